@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Korivel needs.
+#   scripts/setup.sh          what building and running needs
+#   scripts/setup.sh --test   also what the test suite and benchmarks need
+# Packages already installed are skipped; the package lists are refreshed
+# only when something is missing.
+set -euo pipefail
+
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          libicu-dev nlohmann-json3-dev libzip-dev
+          fonts-noto-color-emoji fonts-dejavu)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(libbenchmark-dev python3 python3-lxml libreoffice-impress poppler-utils
+             fonts-liberation2 unzip)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "setup: run as root or install sudo to get: ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

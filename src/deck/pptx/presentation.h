@@ -1,0 +1,120 @@
+#pragma once
+
+// A small PresentationML writer: a deck made from our own default template,
+// slides on a layout, rectangles, text boxes and pictures, paragraph-level
+// text properties, and a save that never leaves a half-written file behind.
+//
+// Every failing operation throws pptx::Error, whose description() is a
+// sentence a person understands (it names the file, the folder or the
+// character that was the problem).
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace pptx {
+
+using Emu = std::int64_t;
+
+constexpr Emu kEmuPerInch = 914400;
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& description);
+    const QString& description() const { return m_description; }
+
+private:
+    QString m_description;
+};
+
+enum class Alignment { Center, Right };
+
+struct CharacterProperties {
+    double sizePt = 18;                 // written as sz = sizePt * 100
+    std::optional<bool> bold;           // b="1" / b="0" / absent
+    QString typeface;                   // a:latin typeface
+    Rgb color;                          // a:solidFill/a:srgbClr
+};
+
+class Paragraph {
+public:
+    virtual ~Paragraph() = default;
+    // Replaces the content: each line feed becomes a:br, the text between
+    // them a:r runs without run properties; "" leaves no text at all.
+    // Throws Error for a character XML 1.0 cannot hold.
+    virtual void setText(const QString& text) = 0;
+    virtual void setAlignment(Alignment alignment) = 0;
+    virtual void setCharacterProperties(const CharacterProperties& props) = 0;
+};
+
+class TextFrame {
+public:
+    virtual ~TextFrame() = default;
+    virtual void setWordWrap() = 0;           // a:bodyPr wrap="square"
+    virtual void setShrinkOnOverflow() = 0;   // a:bodyPr/a:normAutofit
+    virtual void setMiddleAnchor() = 0;       // a:bodyPr anchor="ctr"
+    // Appends a:p after the existing paragraphs (a new shape starts with
+    // one empty paragraph, which stays first).
+    virtual Paragraph& addParagraph() = 0;
+};
+
+class Shape {
+public:
+    virtual ~Shape() = default;
+    virtual void setNoFill() = 0;
+    virtual void setSolidFill(Rgb color) = 0;
+    virtual void setNoOutline() = 0;
+    virtual void setOutlineColor(Rgb color) = 0;   // width left unset
+    virtual TextFrame& textFrame() = 0;
+};
+
+class SlideLayout {
+public:
+    virtual ~SlideLayout() = default;
+    virtual int index() const = 0;
+};
+
+class Slide {
+public:
+    virtual ~Slide() = default;
+    virtual void setSolidBackground(Rgb color) = 0;
+    virtual Shape& addRectangle(Emu left, Emu top, Emu width, Emu height) = 0;
+    virtual Shape& addTextBox(Emu left, Emu top, Emu width, Emu height) = 0;
+    // Stores the PNG or JPEG picture at imagePath in the deck (once per
+    // distinct content) and stretches it to exactly width x height.
+    // Throws Error when the file cannot be read or is not a PNG or JPEG.
+    virtual void addPicture(const QString& imagePath, Emu left, Emu top, Emu width,
+                            Emu height) = 0;
+};
+
+class Presentation {
+public:
+    // A deck from the default template: master, theme and eleven layouts,
+    // no slide.
+    static std::unique_ptr<Presentation> create();
+    virtual ~Presentation() = default;
+
+    virtual void setSlideSize(Emu width, Emu height) = 0;
+    virtual Emu slideWidth() const = 0;
+    virtual Emu slideHeight() const = 0;
+    // Layout 6 of the default template is the blank one. Throws Error for
+    // an index the template does not have.
+    virtual const SlideLayout& layout(int index) const = 0;
+    virtual Slide& addSlide(const SlideLayout& layout) = 0;
+    virtual int slideCount() const = 0;
+    // Writes the whole deck to path, replacing a file of that name. The
+    // folder is not created; on failure an existing file stays unchanged.
+    virtual void save(const QString& path) const = 0;
+};
+
+} // namespace pptx

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// One verse of the verse file. Chapter and verse number are kept as the
+// file holds them: a string, or a whole number.
+struct AyetKaydi {
+    using Number = std::variant<QString, long long>;
+
+    QString kitap;
+    Number bolum;
+    Number ayet;
+    QString metin;
+};
+
+// "kitap bolum:ayet", numbers in decimal with a minus sign when negative.
+QString reference_label(const AyetKaydi& verse);
+
+// Reads the verse file at path. Any problem with the file (missing, not a
+// regular file, not strict UTF-8 JSON, a byte-order mark, not an array)
+// gives an empty store; records of the wrong form are left out.
+std::vector<AyetKaydi> load_verse_file(const QString& path);
