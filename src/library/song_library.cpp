@@ -122,8 +122,13 @@ std::vector<IlahiKaydi> load_song_folder(const QString& folder)
         if (auto song = read_song_file(path))
             songs.push_back(std::move(*song));
     }
+    sort_by_title(songs);
+    return songs;
+}
+
+void sort_by_title(std::vector<IlahiKaydi>& songs)
+{
     std::stable_sort(songs.begin(), songs.end(), [](const IlahiKaydi& a, const IlahiKaydi& b) {
         return code_point_less(a.title, b.title);
     });
-    return songs;
 }

@@ -25,5 +25,9 @@ std::optional<IlahiKaydi> read_song_file(const QString& path);
 // The same rules applied to the bytes of a song file.
 std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes);
 
+// Sorts by title in code-point order; songs with equal titles keep their
+// order.
+void sort_by_title(std::vector<IlahiKaydi>& songs);
+
 // True when a comes before b in Unicode code-point order (a prefix first).
 bool code_point_less(QStringView a, QStringView b);
