@@ -120,7 +120,8 @@ std::optional<QString> decode_one_byte(QByteArrayView bytes, UConverter* convert
                         &status);
     if (U_FAILURE(status))
         return std::nullopt;
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Room for two units a byte, in case an encoding maps a byte beyond U+FFFF.
+    QString text(2 * bytes.size(), Qt::Uninitialized);
     auto* target = reinterpret_cast<UChar*>(text.data());
     const char* source = bytes.data();
     ucnv_toUnicode(converter, &target, target + text.size(), &source, source + bytes.size(),
