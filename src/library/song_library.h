@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
+#include <optional>
 #include <vector>
 
 struct IlahiKaydi {
@@ -14,3 +17,17 @@ struct IlahiKaydi {
 // folder gives an empty library; a file that is not a readable XML
 // document is left out.
 std::vector<IlahiKaydi> load_song_folder(const QString& folder);
+
+// One song file; nothing when it is not a regular file or not a readable,
+// well-formed XML document.
+std::optional<IlahiKaydi> read_song_file(const QString& path);
+
+// The same rules applied to the bytes of a song file.
+std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes);
+
+// Sorts by title in code-point order; songs with equal titles keep their
+// order.
+void sort_by_title(std::vector<IlahiKaydi>& songs);
+
+// True when a comes before b in Unicode code-point order (a prefix first).
+bool code_point_less(QStringView a, QStringView b);

@@ -23,3 +23,6 @@ QString reference_label(const AyetKaydi& verse);
 // regular file, not strict UTF-8 JSON, a byte-order mark, not an array)
 // gives an empty store; records of the wrong form are left out.
 std::vector<AyetKaydi> load_verse_file(const QString& path);
+
+// The same rules applied to the bytes of a verse file.
+std::vector<AyetKaydi> parse_verse_json(const QByteArray& json);

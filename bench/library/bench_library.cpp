@@ -1,0 +1,176 @@
+// Load and search times of the verse store and the song library, and the
+// memory that a loaded Bible and song library hold.
+//
+// Song libraries are made by the shared generator into
+// $TMPDIR/korivel-bench-songs-<N> on the first run and reused afterwards.
+
+#include "library/song_index.h"
+#include "library/song_library.h"
+#include "library/verse_index.h"
+#include "library/verse_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const QString kKjv = QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json");
+
+QString song_folder(int count)
+{
+    const QString folder =
+        QDir::temp().filePath(QStringLiteral("korivel-bench-songs-%1").arg(count));
+    if (QFileInfo(folder + QStringLiteral(".manifest.json")).exists())
+        return folder;
+    const int exitCode = QProcess::execute(
+        QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
+        {QStringLiteral("-n"), QString::number(count), QStringLiteral("--force"), folder});
+    if (exitCode != 0) {
+        std::fprintf(stderr, "make-song-library failed for %d songs\n", count);
+        std::exit(1);
+    }
+    return folder;
+}
+
+// Resident set size from /proc, in bytes.
+double resident_bytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096.0;
+}
+
+double heap_in_use()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// Registered first so that it runs in a fresh process: the resident size
+// is not yet inflated by the other benchmarks' freed memory.
+void BM_Memory_KjvAnd5000Songs(benchmark::State& state)
+{
+    const QString folder = song_folder(5000);
+    for (auto _ : state) {
+        const double rssBefore = resident_bytes();
+        const double heapBefore = heap_in_use();
+        const auto verses = load_verse_file(kKjv);
+        const auto songs = load_song_folder(folder);
+        const VerseIndex verseIndex(verses);
+        const SongIndex songIndex(songs);
+        state.counters["rss_delta_MB"] = (resident_bytes() - rssBefore) / 1e6;
+        state.counters["heap_delta_MB"] = (heap_in_use() - heapBefore) / 1e6;
+        state.counters["verses"] = double(verses.size());
+        state.counters["songs"] = double(songs.size());
+    }
+}
+BENCHMARK(BM_Memory_KjvAnd5000Songs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadKjv(benchmark::State& state)
+{
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const auto verses = load_verse_file(kKjv);
+        count = verses.size();
+        benchmark::DoNotOptimize(verses.data());
+    }
+    state.counters["verses"] = double(count);
+}
+BENCHMARK(BM_LoadKjv)->Unit(benchmark::kMillisecond);
+
+void BM_BuildVerseIndexKjv(benchmark::State& state)
+{
+    const auto verses = load_verse_file(kKjv);
+    for (auto _ : state) {
+        const VerseIndex index(verses);
+        benchmark::DoNotOptimize(&index);
+    }
+}
+BENCHMARK(BM_BuildVerseIndexKjv)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSongs(benchmark::State& state)
+{
+    const QString folder = song_folder(int(state.range(0)));
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const auto songs = load_song_folder(folder);
+        count = songs.size();
+        benchmark::DoNotOptimize(songs.data());
+    }
+    state.counters["songs"] = double(count);
+}
+BENCHMARK(BM_LoadSongs)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_BuildSongIndex(benchmark::State& state)
+{
+    const auto songs = load_song_folder(song_folder(int(state.range(0))));
+    for (auto _ : state) {
+        const SongIndex index(songs);
+        benchmark::DoNotOptimize(&index);
+    }
+}
+BENCHMARK(BM_BuildSongIndex)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Queries that occur nowhere, so the whole store is scanned: a short one,
+// one that starts with a very common letter, and a longer Turkish one.
+const char* const kNoMatchQueries[] = {"qx", "ezzz", "İsa'nın qqq sözü"};
+
+void BM_VerseQueryNoMatch(benchmark::State& state)
+{
+    const auto verses = load_verse_file(kKjv);
+    const VerseIndex index(verses);
+    const QString query = QString::fromUtf8(kNoMatchQueries[state.range(0)]);
+    state.SetLabel(query.toStdString());
+    for (auto _ : state) {
+        const auto found = index.find(query);
+        if (!found.empty())
+            state.SkipWithError("the query was meant to match nothing");
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_VerseQueryNoMatch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_SongQueryNoMatch20000(benchmark::State& state)
+{
+    const auto songs = load_song_folder(song_folder(20000));
+    const SongIndex index(songs);
+    const QString query = QString::fromUtf8(kNoMatchQueries[state.range(0)]);
+    state.SetLabel(query.toStdString());
+    for (auto _ : state) {
+        const auto found = index.find(query);
+        if (!found.empty())
+            state.SkipWithError("the query was meant to match nothing");
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_SongQueryNoMatch20000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A typical key press: a short query with many matches, cut at 50.
+void BM_SongQueryCommon20000(benchmark::State& state)
+{
+    const auto songs = load_song_folder(song_folder(20000));
+    const SongIndex index(songs);
+    const QString query = QStringLiteral("rab");
+    for (auto _ : state) {
+        const auto found = index.find(query);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_SongQueryCommon20000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

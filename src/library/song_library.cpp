@@ -1,0 +1,134 @@
+#include "library/song_library.h"
+
+#include "library/regular_file.h"
+#include "library/xml_text_decoder.h"
+
+#include <QDirIterator>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+const QString kUntitled = QStringLiteral("İsimsiz");
+
+// The character data of the element the reader has just entered, up to its
+// first child element; the rest of the element is passed over.
+QString leading_text(QXmlStreamReader& reader)
+{
+    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            reader.skipCurrentElement(); // the child
+            while (reader.readNext() != QXmlStreamReader::EndElement && !reader.atEnd()) {
+                if (reader.tokenType() == QXmlStreamReader::StartElement)
+                    reader.skipCurrentElement();
+            }
+            return text;
+        case QXmlStreamReader::EndElement:
+            return text;
+        default:
+            break; // comments and processing instructions: the text around them joins
+        }
+    }
+    return text;
+}
+
+bool is_plain(const QXmlStreamReader& reader, QLatin1String name)
+{
+    return reader.namespaceUri().isEmpty() && reader.name() == name;
+}
+
+// Walks the whole document, so that a fault anywhere in it is found.
+std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
+{
+    std::optional<QString> title;
+    std::optional<QString> lyrics;
+    if (!reader.readNextStartElement())
+        return std::nullopt; // no root element
+    while (reader.readNextStartElement()) {
+        if (!title && is_plain(reader, QLatin1String("title")))
+            title = leading_text(reader);
+        else if (!lyrics && is_plain(reader, QLatin1String("lyrics")))
+            lyrics = leading_text(reader);
+        else
+            reader.skipCurrentElement();
+    }
+    while (!reader.atEnd())
+        reader.readNext(); // after the root: only comments, PIs and white space are allowed
+    if (reader.hasError())
+        return std::nullopt;
+    return IlahiKaydi{title.value_or(kUntitled), lyrics.value_or(QString())};
+}
+
+} // namespace
+
+bool code_point_less(QStringView a, QStringView b)
+{
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (mismatch.second == b.end())
+        return false;
+    if (mismatch.first == a.end())
+        return true;
+    // UTF-16 units order code points correctly except that surrogates
+    // (characters beyond U+FFFF) must come after U+E000..U+FFFF: move the
+    // surrogates up and the units above them down.
+    const auto rank = [](char16_t unit) -> unsigned {
+        if (unit >= 0xE000)
+            return unit - 0x800u;
+        if (unit >= 0xD800)
+            return unit + 0x2000u;
+        return unit;
+    };
+    return rank(mismatch.first->unicode()) < rank(mismatch.second->unicode());
+}
+
+std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes)
+{
+    const std::optional<QString> text = decode_xml_document(bytes);
+    if (!text)
+        return std::nullopt;
+    // Handing the reader text rather than bytes keeps it from decoding a
+    // second time. It never loads external entities, and it stops entity
+    // expansion at its own limit.
+    QXmlStreamReader reader(*text);
+    reader.setNamespaceProcessing(true);
+    return read_song(reader);
+}
+
+std::optional<IlahiKaydi> read_song_file(const QString& path)
+{
+    const auto bytes = read_regular_file(path);
+    if (!bytes)
+        return std::nullopt;
+    return parse_song_document(*bytes);
+}
+
+std::vector<IlahiKaydi> load_song_folder(const QString& folder)
+{
+    std::vector<IlahiKaydi> songs;
+    // Every entry is listed; read_song_file() decides what is a regular file,
+    // following links, so a broken link or a folder named x.xml is left out.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (entries.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        if (auto song = read_song_file(path))
+            songs.push_back(std::move(*song));
+    }
+    sort_by_title(songs);
+    return songs;
+}
+
+void sort_by_title(std::vector<IlahiKaydi>& songs)
+{
+    std::stable_sort(songs.begin(), songs.end(), [](const IlahiKaydi& a, const IlahiKaydi& b) {
+        return code_point_less(a.title, b.title);
+    });
+}
