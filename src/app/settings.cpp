@@ -65,13 +65,27 @@ void write_string(std::string& out, const std::string& s)
     for (std::size_t i = 0; i < s.size();) {
         const char32_t cp = next_code_point(s, i);
         switch (cp) {
-        case U'"': out += "\\\""; break;
-        case U'\\': out += "\\\\"; break;
-        case U'\b': out += "\\b"; break;
-        case U'\f': out += "\\f"; break;
-        case U'\n': out += "\\n"; break;
-        case U'\r': out += "\\r"; break;
-        case U'\t': out += "\\t"; break;
+        case U'"':
+            out += "\\\"";
+            break;
+        case U'\\':
+            out += "\\\\";
+            break;
+        case U'\b':
+            out += "\\b";
+            break;
+        case U'\f':
+            out += "\\f";
+            break;
+        case U'\n':
+            out += "\\n";
+            break;
+        case U'\r':
+            out += "\\r";
+            break;
+        case U'\t':
+            out += "\\t";
+            break;
         default:
             if (cp >= 0x20 && cp <= 0x7e) {
                 out += static_cast<char>(cp);
@@ -131,15 +145,23 @@ void write_value(std::string& out, const Settings& value)
 bool is_falsy(const Settings& value)
 {
     switch (value.type()) {
-    case Settings::value_t::null: return true;
-    case Settings::value_t::boolean: return !value.get<bool>();
-    case Settings::value_t::number_integer: return value.get<std::int64_t>() == 0;
-    case Settings::value_t::number_unsigned: return value.get<std::uint64_t>() == 0;
-    case Settings::value_t::number_float: return value.get<double>() == 0.0;
-    case Settings::value_t::string: return value.get_ref<const std::string&>().empty();
+    case Settings::value_t::null:
+        return true;
+    case Settings::value_t::boolean:
+        return !value.get<bool>();
+    case Settings::value_t::number_integer:
+        return value.get<std::int64_t>() == 0;
+    case Settings::value_t::number_unsigned:
+        return value.get<std::uint64_t>() == 0;
+    case Settings::value_t::number_float:
+        return value.get<double>() == 0.0;
+    case Settings::value_t::string:
+        return value.get_ref<const std::string&>().empty();
     case Settings::value_t::array:
-    case Settings::value_t::object: return value.empty();
-    default: return false;
+    case Settings::value_t::object:
+        return value.empty();
+    default:
+        return false;
     }
 }
 

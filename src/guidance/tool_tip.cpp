@@ -58,8 +58,7 @@ QString ToolTip::shown_text(const QString& text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() <= kMaxLines)
         return text;
-    return lines.first(kMaxLines).join(QLatin1Char('\n')) +
-           QStringLiteral("\n\n... (devamı var)");
+    return lines.first(kMaxLines).join(QLatin1Char('\n')) + QStringLiteral("\n\n... (devamı var)");
 }
 
 void ToolTip::showtip(QEvent*)

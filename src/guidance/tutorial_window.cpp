@@ -32,8 +32,7 @@ TutorialContext with_defaults(TutorialContext context)
 
 TutorialWindow::TutorialWindow(QWidget* master, const LangData& lang_data,
                                const QString& current_lang, TutorialContext context)
-    : QWidget(master, Qt::Window),
-      m_context(with_defaults(std::move(context))),
+    : QWidget(master, Qt::Window), m_context(with_defaults(std::move(context))),
       m_lang(lang_data.value(current_lang))
 {
     setObjectName(QStringLiteral("TutorialWindow"));

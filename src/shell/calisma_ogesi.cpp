@@ -5,12 +5,8 @@
 #include <QPushButton>
 
 CalismaOgesi::CalismaOgesi(const QString& n, const QString& b, const QString& m, QWidget* parent)
-    : QFrame(parent),
-      m_display_label(n),
-      m_orijinal_baslik(b),
-      m_orijinal_metin(m),
-      m_label(new QLabel(n, this)),
-      m_btn_remove(new QPushButton(QStringLiteral("X"), this))
+    : QFrame(parent), m_display_label(n), m_orijinal_baslik(b), m_orijinal_metin(m),
+      m_label(new QLabel(n, this)), m_btn_remove(new QPushButton(QStringLiteral("X"), this))
 {
     setObjectName(QStringLiteral("calisma_ogesi"));
 

@@ -68,16 +68,15 @@ const QList<TextRow>& rows()
         {QStringLiteral("uyari_mesaj"),
          QStringLiteral("Çalışma alanı boş! Lütfen önce ilahi veya ayet ekleyin."),
          QStringLiteral("Workspace is empty! Please add a song or verse first.")},
-        {QStringLiteral("basarili_baslik"), QStringLiteral("Başarılı"),
-         QStringLiteral("Success")},
+        {QStringLiteral("basarili_baslik"), QStringLiteral("Başarılı"), QStringLiteral("Success")},
         {QStringLiteral("basarili_mesaj"), QStringLiteral("Sunum masaüstüne kaydedildi!"),
          QStringLiteral("Presentation successfully saved to desktop!")},
         {QStringLiteral("hata_baslik"), QStringLiteral("Hata"), QStringLiteral("Error")},
         {QStringLiteral("hata_veri_yok"),
          QStringLiteral("data klasörü bulunamadı. Lütfen uygulamanın yanında 'data' "
                         "klasörünün olduğundan emin olun."),
-         QStringLiteral(
-             "'data' folder not found. Please ensure the 'data' folder is next to the executable.")},
+         QStringLiteral("'data' folder not found. Please ensure the 'data' folder is next to the "
+                        "executable.")},
         {QStringLiteral("tut_title"), QStringLiteral("Korivel - Kullanım Rehberi"),
          QStringLiteral("Korivel - User Guide")},
         {QStringLiteral("tut_text"), turkish_guide(), english_guide()},

@@ -8,9 +8,7 @@
 
 SearchPanel::SearchPanel(const SearchPanelNames& names, const QString& heading,
                          const QString& placeholder, QWidget* parent)
-    : QFrame(parent),
-      m_heading(new QLabel(heading, this)),
-      m_field(new SearchField(this)),
+    : QFrame(parent), m_heading(new QLabel(heading, this)), m_field(new SearchField(this)),
       m_list(new ScrollList(2, 0, this))
 {
     setObjectName(names.panel);

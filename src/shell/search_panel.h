@@ -19,8 +19,8 @@ class SearchPanel final : public QFrame {
     Q_OBJECT
 
 public:
-    SearchPanel(const SearchPanelNames& names, const QString& heading,
-                const QString& placeholder, QWidget* parent = nullptr);
+    SearchPanel(const SearchPanelNames& names, const QString& heading, const QString& placeholder,
+                QWidget* parent = nullptr);
 
     QLabel* heading() const { return m_heading; }
     SearchField* field() const { return m_field; }

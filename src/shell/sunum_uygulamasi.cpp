@@ -100,18 +100,17 @@ void SunumUygulamasi::check_data_folder()
     // Turkish, as the window is at start.
     if (QFileInfo::exists(m_context.paths.dataDir))
         return;
-    m_context.messageBoxes->error(this, QStringLiteral("Eksik Klasör"),
-                                  m_lang_data.value(QStringLiteral("tr"))
-                                      .value(QStringLiteral("hata_veri_yok")));
+    m_context.messageBoxes->error(
+        this, QStringLiteral("Eksik Klasör"),
+        m_lang_data.value(QStringLiteral("tr")).value(QStringLiteral("hata_veri_yok")));
 }
 
 void SunumUygulamasi::build_left_panel()
 {
-    m_sol_panel = new SearchPanel({QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
-                                   QStringLiteral("search_ilahiler"),
-                                   QStringLiteral("liste_ilahiler")},
-                                  text(QStringLiteral("ilahiler")),
-                                  text(QStringLiteral("ilahi_ara")), m_central);
+    m_sol_panel = new SearchPanel(
+        {QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
+         QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
+        text(QStringLiteral("ilahiler")), text(QStringLiteral("ilahi_ara")), m_central);
     m_lbl_ilahiler = m_sol_panel->heading();
     m_search_ilahiler = m_sol_panel->field();
     m_liste_ilahiler = m_sol_panel->list();
@@ -123,11 +122,10 @@ void SunumUygulamasi::build_left_panel()
 
 void SunumUygulamasi::build_middle_panel()
 {
-    m_orta_panel = new SearchPanel({QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
-                                    QStringLiteral("search_ayetler"),
-                                    QStringLiteral("liste_ayetler")},
-                                   text(QStringLiteral("kutsal_kitap")),
-                                   text(QStringLiteral("ayet_ara")), m_central);
+    m_orta_panel = new SearchPanel(
+        {QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
+         QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
+        text(QStringLiteral("kutsal_kitap")), text(QStringLiteral("ayet_ara")), m_central);
     m_lbl_ayetler = m_orta_panel->heading();
     m_search_ayetler = m_orta_panel->field();
     m_liste_ayetler = m_orta_panel->list();

@@ -30,10 +30,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
 
     const QRectF track(0.5, (height() - kTrackHeight) / 2.0 + 0.5, kTrackWidth - 1,
                        kTrackHeight - 1);
-    const QColor trackColour = isChecked() ? pal.color(QPalette::Highlight)
-                                           : pal.color(QPalette::Mid);
-    painter.setPen(hasFocus() ? QPen(pal.color(QPalette::Highlight).lighter(140), 1)
-                              : Qt::NoPen);
+    const QColor trackColour =
+        isChecked() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid);
+    painter.setPen(hasFocus() ? QPen(pal.color(QPalette::Highlight).lighter(140), 1) : Qt::NoPen);
     painter.setBrush(underMouse() ? trackColour.lighter(115) : trackColour);
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
 
@@ -43,8 +42,8 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     painter.setBrush(pal.color(QPalette::BrightText));
     painter.drawEllipse(QRectF(knobX, track.top() + 3, knob, knob));
 
-    painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    painter.setPen(
+        pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect textRect(kTrackWidth + kTextGap, 0, width() - kTrackWidth - kTextGap, height());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -8,14 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareText,
-                               QWidget* parent)
-    : QFrame(parent),
-      m_header(new QFrame(this)),
-      m_heading(new QLabel(heading, m_header)),
+WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareText, QWidget* parent)
+    : QFrame(parent), m_header(new QFrame(this)), m_heading(new QLabel(heading, m_header)),
       m_switch(new ToggleSwitch(QStringLiteral("EN"), m_header)),
-      m_help(new QPushButton(QStringLiteral("?"), m_header)),
-      m_list(new WorkspaceList(this)),
+      m_help(new QPushButton(QStringLiteral("?"), m_header)), m_list(new WorkspaceList(this)),
       m_prepare(new QPushButton(prepareText, this))
 {
     setObjectName(QStringLiteral("sag_panel"));

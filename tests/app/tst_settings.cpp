@@ -14,7 +14,14 @@ class TestSettings final : public QObject {
     Q_OBJECT
 
 public:
-    enum Setup { PlainFile, NoFile, FolderNamedSettings, ReadOnlyFolder, ReadOnlyFolderAndFile, NoParentFolder };
+    enum Setup {
+        PlainFile,
+        NoFile,
+        FolderNamedSettings,
+        ReadOnlyFolder,
+        ReadOnlyFolderAndFile,
+        NoParentFolder
+    };
     Q_ENUM(Setup)
 
 private slots:
@@ -51,8 +58,8 @@ void TestSettings::loadAndTickedOk_data()
     QTest::newRow("no file") << NoFile << QByteArray() << true << kDefaultWritten;
     QTest::newRow("false") << PlainFile << QByteArray(R"({"show_tutorial": false})") << false
                            << kDefaultWritten;
-    QTest::newRow("compact false") << PlainFile << QByteArray(R"({"show_tutorial":false})")
-                                   << false << kDefaultWritten;
+    QTest::newRow("compact false")
+        << PlainFile << QByteArray(R"({"show_tutorial":false})") << false << kDefaultWritten;
     QTest::newRow("true") << PlainFile << QByteArray(R"({"show_tutorial": true})") << true
                           << kDefaultWritten;
     QTest::newRow("empty object") << PlainFile << QByteArray("{}") << true << kDefaultWritten;
@@ -64,24 +71,24 @@ void TestSettings::loadAndTickedOk_data()
                          << kDefaultWritten;
     QTest::newRow("minus one") << PlainFile << QByteArray(R"({"show_tutorial": -1})") << true
                                << kDefaultWritten;
-    QTest::newRow("small float") << PlainFile << QByteArray(R"({"show_tutorial": 1e-300})")
-                                 << true << kDefaultWritten;
+    QTest::newRow("small float") << PlainFile << QByteArray(R"({"show_tutorial": 1e-300})") << true
+                                 << kDefaultWritten;
     QTest::newRow("null") << PlainFile << QByteArray(R"({"show_tutorial": null})") << false
                           << kDefaultWritten;
     QTest::newRow("zero") << PlainFile << QByteArray(R"({"show_tutorial": 0})") << false
                           << kDefaultWritten;
-    QTest::newRow("float zero") << PlainFile << QByteArray(R"({"show_tutorial": -0.0})")
-                                << false << kDefaultWritten;
-    QTest::newRow("empty string") << PlainFile << QByteArray(R"({"show_tutorial": ""})")
-                                  << false << kDefaultWritten;
-    QTest::newRow("space string") << PlainFile << QByteArray(R"({"show_tutorial": " "})")
-                                  << true << kDefaultWritten;
-    QTest::newRow("empty array") << PlainFile << QByteArray(R"({"show_tutorial": []})")
-                                 << false << kDefaultWritten;
-    QTest::newRow("array of zero") << PlainFile << QByteArray(R"({"show_tutorial": [0]})")
-                                   << true << kDefaultWritten;
-    QTest::newRow("empty inner object") << PlainFile << QByteArray(R"({"show_tutorial": {}})")
-                                        << false << kDefaultWritten;
+    QTest::newRow("float zero") << PlainFile << QByteArray(R"({"show_tutorial": -0.0})") << false
+                                << kDefaultWritten;
+    QTest::newRow("empty string") << PlainFile << QByteArray(R"({"show_tutorial": ""})") << false
+                                  << kDefaultWritten;
+    QTest::newRow("space string") << PlainFile << QByteArray(R"({"show_tutorial": " "})") << true
+                                  << kDefaultWritten;
+    QTest::newRow("empty array") << PlainFile << QByteArray(R"({"show_tutorial": []})") << false
+                                 << kDefaultWritten;
+    QTest::newRow("array of zero")
+        << PlainFile << QByteArray(R"({"show_tutorial": [0]})") << true << kDefaultWritten;
+    QTest::newRow("empty inner object")
+        << PlainFile << QByteArray(R"({"show_tutorial": {}})") << false << kDefaultWritten;
 
     // Other members: kept in value and order, non-ASCII written as escapes.
     QTest::newRow("members over several lines")
@@ -98,14 +105,14 @@ void TestSettings::loadAndTickedOk_data()
         << PlainFile << QByteArray(R"({"a": {"b": [true, false]}, "z": "x"})") << true
         << QByteArray(R"({"a": {"b": [true, false]}, "z": "x", "show_tutorial": false})");
     QTest::newRow("escapes")
-        << PlainFile
-        << QByteArray(R"({"s": "q\" b\\ \/ \b\f\n\r\t \u0001 \u00E9 \uD83D\uDE00 ~"})")
+        << PlainFile << QByteArray(R"({"s": "q\" b\\ \/ \b\f\n\r\t \u0001 \u00E9 \uD83D\uDE00 ~"})")
         << true
         << QByteArray(
                R"({"s": "q\" b\\ / \b\f\n\r\t \u0001 \u00e9 \ud83d\ude00 ~", "show_tutorial": false})");
     QTest::newRow("numbers keep their values")
         << PlainFile
-        << QByteArray(R"({"i": -9223372036854775808, "u": 18446744073709551615, "f": 0.1, "e": 1E2})")
+        << QByteArray(
+               R"({"i": -9223372036854775808, "u": 18446744073709551615, "f": 0.1, "e": 1E2})")
         << true
         << QByteArray(
                R"({"i": -9223372036854775808, "u": 18446744073709551615, "f": 0.1, "e": 100.0, "show_tutorial": false})");
@@ -115,8 +122,8 @@ void TestSettings::loadAndTickedOk_data()
         << PlainFile << QByteArray(R"({"show_tutorial": false, "x": 1, "show_tutorial": true})")
         << true << QByteArray(R"({"show_tutorial": false, "x": 1})");
     QTest::newRow("duplicate other key")
-        << PlainFile << QByteArray(R"({"a": 1, "show_tutorial": 0, "b": 2, "a": "zwei"})")
-        << false << QByteArray(R"({"a": "zwei", "show_tutorial": false, "b": 2})");
+        << PlainFile << QByteArray(R"({"a": 1, "show_tutorial": 0, "b": 2, "a": "zwei"})") << false
+        << QByteArray(R"({"a": "zwei", "show_tutorial": false, "b": 2})");
 
     // Everything that is not one strict-UTF-8 JSON object: the default.
     QTest::newRow("byte-order mark")
@@ -137,9 +144,9 @@ void TestSettings::loadAndTickedOk_data()
                                << kDefaultWritten;
     QTest::newRow("two documents")
         << PlainFile << QByteArray(R"({"show_tutorial": false} {})") << true << kDefaultWritten;
-    QTest::newRow("latin-1 byte")
-        << PlainFile << QByteArray("{\"show_tutorial\": false, \"ad\": \"G\xFCn\"}") << true
-        << kDefaultWritten;
+    QTest::newRow("latin-1 byte") << PlainFile
+                                  << QByteArray("{\"show_tutorial\": false, \"ad\": \"G\xFCn\"}")
+                                  << true << kDefaultWritten;
     QTest::newRow("overlong utf-8")
         << PlainFile << QByteArray("{\"show_tutorial\": false, \"a\": \"\xC0\xAF\"}") << true
         << kDefaultWritten;
@@ -173,10 +180,15 @@ void TestSettings::loadAndTickedOk()
     switch (setup) {
     case PlainFile:
     case ReadOnlyFolder:
-    case ReadOnlyFolderAndFile: QVERIFY(writeAll(path, content)); break;
-    case FolderNamedSettings: QVERIFY(QDir().mkdir(path)); break;
+    case ReadOnlyFolderAndFile:
+        QVERIFY(writeAll(path, content));
+        break;
+    case FolderNamedSettings:
+        QVERIFY(QDir().mkdir(path));
+        break;
     case NoFile:
-    case NoParentFolder: break;
+    case NoParentFolder:
+        break;
     }
     if (setup == ReadOnlyFolderAndFile)
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
@@ -198,9 +210,15 @@ void TestSettings::loadAndTickedOk()
 
     if (written.isNull()) {
         switch (setup) {
-        case FolderNamedSettings: QVERIFY(QFileInfo(path).isDir()); break;
-        case NoParentFolder: QVERIFY(!QFileInfo::exists(folder)); break;
-        default: QCOMPARE(readAll(path), content); break;
+        case FolderNamedSettings:
+            QVERIFY(QFileInfo(path).isDir());
+            break;
+        case NoParentFolder:
+            QVERIFY(!QFileInfo::exists(folder));
+            break;
+        default:
+            QCOMPARE(readAll(path), content);
+            break;
         }
     } else {
         QCOMPARE(readAll(path), written);
@@ -217,7 +235,8 @@ void TestSettings::writerNeverFailsOnBrokenUtf8()
     // Strings built in code are not checked by the parser; the writer still
     // produces valid, escaped output instead of throwing.
     Settings settings = Settings::object();
-    settings["k"] = std::string("a\xFF" "b\xE2\x82");
+    settings["k"] = std::string("a\xFF"
+                                "b\xE2\x82");
     QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
              QByteArray(R"({"k": "a\ufffdb\ufffd\ufffd"})"));
 }

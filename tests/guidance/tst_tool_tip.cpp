@@ -132,8 +132,10 @@ void TestToolTip::shownText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("two lines") << "a\nb" << "a\nb";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("two lines") << "a\nb"
+                               << "a\nb";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("15 lines") << numberedLines(15) << numberedLines(15);
     QTest::newRow("16 lines") << numberedLines(16) << numberedLines(15) + "\n\n" + kMarker;
     QTest::newRow("40 lines") << numberedLines(40) << numberedLines(15) + "\n\n" + kMarker;
@@ -142,8 +144,10 @@ void TestToolTip::shownText_data()
     QTest::newRow("14 lines and a final line feed")
         << numberedLines(14, "\n") << numberedLines(14, "\n");
     QTest::newRow("empty lines count") << QString(20, '\n') << QString(14, '\n') + "\n\n" + kMarker;
-    QTest::newRow("only line feeds split") << "a\r\nb\rc" << "a\r\nb\rc";
-    QTest::newRow("markup stays text") << "<b>bold</b>" << "<b>bold</b>";
+    QTest::newRow("only line feeds split") << "a\r\nb\rc"
+                                           << "a\r\nb\rc";
+    QTest::newRow("markup stays text") << "<b>bold</b>"
+                                       << "<b>bold</b>";
 }
 
 void TestToolTip::shownText()

@@ -47,32 +47,45 @@ void TestLangData::trickyCodePoints_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("note and dotted I") << "tr" << "ilahiler"
-                                       << cps({0x1F3B5, 0x20, 0x130}) + "lahiler";
-    QTest::newRow("note en") << "en" << "ilahiler" << cps({0x1F3B5, 0x20}) + "Worship Songs";
-    QTest::newRow("book") << "tr" << "kutsal_kitap" << cps({0x1F4D6, 0x20}) + "Kutsal Kitap";
-    QTest::newRow("book en") << "en" << "kutsal_kitap" << cps({0x1F4D6, 0x20}) + "Bible";
-    QTest::newRow("gear with selector")
-        << "tr" << "calisma_alani"
-        << cps({0x2699, 0xFE0F, 0x20, 0xC7, 'a', 'l', 0x131, 0x15F, 'm', 'a', ' ', 'A', 'l', 'a',
-                'n', 0x131});
-    QTest::newRow("gear en") << "en" << "calisma_alani" << cps({0x2699, 0xFE0F, 0x20}) + "Workspace";
+    QTest::newRow("note and dotted I") << "tr"
+                                       << "ilahiler" << cps({0x1F3B5, 0x20, 0x130}) + "lahiler";
+    QTest::newRow("note en") << "en"
+                             << "ilahiler" << cps({0x1F3B5, 0x20}) + "Worship Songs";
+    QTest::newRow("book") << "tr"
+                          << "kutsal_kitap" << cps({0x1F4D6, 0x20}) + "Kutsal Kitap";
+    QTest::newRow("book en") << "en"
+                             << "kutsal_kitap" << cps({0x1F4D6, 0x20}) + "Bible";
+    QTest::newRow("gear with selector") << "tr"
+                                        << "calisma_alani"
+                                        << cps({0x2699, 0xFE0F, 0x20, 0xC7, 'a', 'l', 0x131, 0x15F,
+                                                'm', 'a', ' ', 'A', 'l', 'a', 'n', 0x131});
+    QTest::newRow("gear en") << "en"
+                             << "calisma_alani" << cps({0x2699, 0xFE0F, 0x20}) + "Workspace";
     QTest::newRow("three full stops")
-        << "tr" << "ilahi_ara" << cps({0x130}) + "lahi veya s" + cps({0xF6}) + "z ara...";
-    QTest::newRow("placeholder en") << "en" << "ayet_ara" << "e.g., John 3:16...";
-    QTest::newRow("busy") << "tr" << "hazirlaniyor"
+        << "tr"
+        << "ilahi_ara" << cps({0x130}) + "lahi veya s" + cps({0xF6}) + "z ara...";
+    QTest::newRow("placeholder en") << "en"
+                                    << "ayet_ara"
+                                    << "e.g., John 3:16...";
+    QTest::newRow("busy") << "tr"
+                          << "hazirlaniyor"
                           << "Haz" + cps({0x131}) + "rlan" + cps({0x131}) + "yor...";
     QTest::newRow("plain apostrophes")
-        << "en" << "hata_veri_yok"
+        << "en"
+        << "hata_veri_yok"
         << "'data' folder not found. Please ensure the 'data' folder is next to the executable.";
     QTest::newRow("missing folder tr")
-        << "tr" << "hata_veri_yok"
-        << "data klas" + cps({0xF6}) + "r" + cps({0xFC}) + " bulunamad" + cps({0x131}) +
-               ". L" + cps({0xFC}) + "tfen uygulaman" + cps({0x131}) + "n yan" + cps({0x131}) +
-               "nda 'data' klas" + cps({0xF6}) + "r" + cps({0xFC}) + "n" + cps({0xFC}) +
-               "n oldu" + cps({0x11F}) + "undan emin olun.";
-    QTest::newRow("ok tr") << "tr" << "tut_ok" << "Tamam, Anlad" + cps({0x131}) + "m";
-    QTest::newRow("contact tr") << "tr" << "tut_contact"
+        << "tr"
+        << "hata_veri_yok"
+        << "data klas" + cps({0xF6}) + "r" + cps({0xFC}) + " bulunamad" + cps({0x131}) + ". L" +
+               cps({0xFC}) + "tfen uygulaman" + cps({0x131}) + "n yan" + cps({0x131}) +
+               "nda 'data' klas" + cps({0xF6}) + "r" + cps({0xFC}) + "n" + cps({0xFC}) + "n oldu" +
+               cps({0x11F}) + "undan emin olun.";
+    QTest::newRow("ok tr") << "tr"
+                           << "tut_ok"
+                           << "Tamam, Anlad" + cps({0x131}) + "m";
+    QTest::newRow("contact tr") << "tr"
+                                << "tut_contact"
                                 << "Geli" + cps({0x15F}) + "tiriciye Ula" + cps({0x15F});
 }
 
@@ -100,10 +113,13 @@ void TestLangData::guideTexts_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("workspaceWord");
-    QTest::newRow("tr") << "tr" << "KORIVEL'E HO" + cps({0x15E}) + " GELD" + cps({0x130}) + "N" +
-                                       cps({0x130}) + "Z!"
+    QTest::newRow("tr") << "tr"
+                        << "KORIVEL'E HO" + cps({0x15E}) + " GELD" + cps({0x130}) + "N" +
+                               cps({0x130}) + "Z!"
                         << cps({0xC7}) + "al" + cps({0x131, 0x15F}) + "ma Alan" + cps({0x131});
-    QTest::newRow("en") << "en" << "WELCOME TO KORIVEL!" << "Workspace";
+    QTest::newRow("en") << "en"
+                        << "WELCOME TO KORIVEL!"
+                        << "Workspace";
 }
 
 void TestLangData::guideTexts()

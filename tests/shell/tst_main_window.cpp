@@ -1,3 +1,4 @@
+#include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "shell/main_window_fixture.h"
 #include "shell/scroll_list.h"
@@ -58,6 +59,8 @@ private slots:
     void startupGuideFollowsTheLanguageAtThatMoment();
     void helpOpensANewGuideEachTime();
     void guideBlocksTheMainWindow();
+    void guideKeepsHoverTipsShut_data();
+    void guideKeepsHoverTipsShut();
     void keyReleaseRunsTheSearch_data();
     void keyReleaseRunsTheSearch();
 
@@ -72,21 +75,66 @@ void TestMainWindow::fieldsCarryTheirNames_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("textKey"); // its Turkish text at start, or a fixed text
 
-    QTest::newRow("sol_panel") << "sol_panel" << "QFrame" << "" << "";
-    QTest::newRow("lbl_ilahiler") << "lbl_ilahiler" << "QLabel" << "sol_panel" << "ilahiler";
-    QTest::newRow("search_ilahiler") << "search_ilahiler" << "QLineEdit" << "sol_panel" << "ilahi_ara";
-    QTest::newRow("liste_ilahiler") << "liste_ilahiler" << "QScrollArea" << "sol_panel" << "";
-    QTest::newRow("orta_panel") << "orta_panel" << "QFrame" << "" << "";
-    QTest::newRow("lbl_ayetler") << "lbl_ayetler" << "QLabel" << "orta_panel" << "kutsal_kitap";
-    QTest::newRow("search_ayetler") << "search_ayetler" << "QLineEdit" << "orta_panel" << "ayet_ara";
-    QTest::newRow("liste_ayetler") << "liste_ayetler" << "QScrollArea" << "orta_panel" << "";
-    QTest::newRow("sag_panel") << "sag_panel" << "QFrame" << "" << "";
-    QTest::newRow("sag_ust_frame") << "sag_ust_frame" << "QFrame" << "sag_panel" << "";
-    QTest::newRow("lbl_calisma") << "lbl_calisma" << "QLabel" << "sag_ust_frame" << "calisma_alani";
-    QTest::newRow("lang_switch") << "lang_switch" << "QAbstractButton" << "sag_ust_frame" << "=EN";
-    QTest::newRow("btn_help") << "btn_help" << "QPushButton" << "sag_ust_frame" << "=?";
-    QTest::newRow("liste_calisma") << "liste_calisma" << "QScrollArea" << "sag_panel" << "";
-    QTest::newRow("btn_hazirla") << "btn_hazirla" << "QPushButton" << "sag_panel" << "hazirla_btn";
+    QTest::newRow("sol_panel") << "sol_panel"
+                               << "QFrame"
+                               << ""
+                               << "";
+    QTest::newRow("lbl_ilahiler") << "lbl_ilahiler"
+                                  << "QLabel"
+                                  << "sol_panel"
+                                  << "ilahiler";
+    QTest::newRow("search_ilahiler") << "search_ilahiler"
+                                     << "QLineEdit"
+                                     << "sol_panel"
+                                     << "ilahi_ara";
+    QTest::newRow("liste_ilahiler") << "liste_ilahiler"
+                                    << "QScrollArea"
+                                    << "sol_panel"
+                                    << "";
+    QTest::newRow("orta_panel") << "orta_panel"
+                                << "QFrame"
+                                << ""
+                                << "";
+    QTest::newRow("lbl_ayetler") << "lbl_ayetler"
+                                 << "QLabel"
+                                 << "orta_panel"
+                                 << "kutsal_kitap";
+    QTest::newRow("search_ayetler") << "search_ayetler"
+                                    << "QLineEdit"
+                                    << "orta_panel"
+                                    << "ayet_ara";
+    QTest::newRow("liste_ayetler") << "liste_ayetler"
+                                   << "QScrollArea"
+                                   << "orta_panel"
+                                   << "";
+    QTest::newRow("sag_panel") << "sag_panel"
+                               << "QFrame"
+                               << ""
+                               << "";
+    QTest::newRow("sag_ust_frame") << "sag_ust_frame"
+                                   << "QFrame"
+                                   << "sag_panel"
+                                   << "";
+    QTest::newRow("lbl_calisma") << "lbl_calisma"
+                                 << "QLabel"
+                                 << "sag_ust_frame"
+                                 << "calisma_alani";
+    QTest::newRow("lang_switch") << "lang_switch"
+                                 << "QAbstractButton"
+                                 << "sag_ust_frame"
+                                 << "=EN";
+    QTest::newRow("btn_help") << "btn_help"
+                              << "QPushButton"
+                              << "sag_ust_frame"
+                              << "=?";
+    QTest::newRow("liste_calisma") << "liste_calisma"
+                                   << "QScrollArea"
+                                   << "sag_panel"
+                                   << "";
+    QTest::newRow("btn_hazirla") << "btn_hazirla"
+                                 << "QPushButton"
+                                 << "sag_panel"
+                                 << "hazirla_btn";
 }
 
 void TestMainWindow::fieldsCarryTheirNames()
@@ -105,8 +153,8 @@ void TestMainWindow::fieldsCarryTheirNames()
     if (!container.isEmpty())
         QCOMPARE(w->parentWidget()->objectName(), container);
 
-    const QString expected = textKey.startsWith('=') ? textKey.mid(1)
-                                                     : m_langData["tr"].value(textKey);
+    const QString expected =
+        textKey.startsWith('=') ? textKey.mid(1) : m_langData["tr"].value(textKey);
     if (auto* label = qobject_cast<QLabel*>(w))
         QCOMPARE(label->text(), expected);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -246,7 +294,8 @@ void TestMainWindow::startupTimer_data()
     QTest::newRow("empty object") << QByteArray("{}") << true;
     QTest::newRow("string false") << QByteArray(R"({"show_tutorial": "false"})") << true;
     QTest::newRow("zero") << QByteArray(R"({"show_tutorial": 0})") << false;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"show_tutorial\": false}") << true;
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF{\"show_tutorial\": false}") << true;
 }
 
 void TestMainWindow::startupTimer()
@@ -344,12 +393,44 @@ void TestMainWindow::guideBlocksTheMainWindow()
     QVERIFY(toggle->isChecked());
 }
 
+void TestMainWindow::guideKeepsHoverTipsShut_data()
+{
+    QTest::addColumn<bool>("guideOpen");
+    QTest::newRow("no guide") << false;
+    QTest::newRow("guide open") << true;
+}
+
+void TestMainWindow::guideKeepsHoverTipsShut()
+{
+    // The pointer resting on a widget of the main window opens its tip only
+    // while no guide holds the input.
+    QFETCH(bool, guideOpen);
+
+    MainWindowFixture fixture;
+    auto window = fixture.makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* target = window->findChild<QPushButton*>("btn_hazirla");
+    auto* tip = new ToolTip(target, QStringLiteral("lyrics"));
+    QTest::mouseMove(window->windowHandle(), QPoint(2, 2));
+    if (guideOpen) {
+        window->open_tutorial_manually();
+        QVERIFY(QTest::qWaitForWindowExposed(guides(window.get()).first()));
+    }
+
+    QTest::mouseMove(window->windowHandle(), centreIn(window.get(), target));
+    QTest::qWait(ToolTip::kShowDelayMs + 300);
+    QCOMPARE(tip->tipwindow() != nullptr, !guideOpen);
+}
+
 void TestMainWindow::keyReleaseRunsTheSearch_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("list");
-    QTest::newRow("songs") << "search_ilahiler" << "liste_ilahiler";
-    QTest::newRow("verses") << "search_ayetler" << "liste_ayetler";
+    QTest::newRow("songs") << "search_ilahiler"
+                           << "liste_ilahiler";
+    QTest::newRow("verses") << "search_ayetler"
+                            << "liste_ayetler";
 }
 
 void TestMainWindow::keyReleaseRunsTheSearch()
