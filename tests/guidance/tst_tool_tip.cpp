@@ -113,7 +113,7 @@ void TestToolTip::reenterRestartsTheDelay()
     QTest::qWait(300);
     sendLeave(m_button.get());
     sendEnter(m_button.get());
-    QTest::qWait(300); // 600 ms after the first entry, 300 after the last
+    QTest::qWait(250); // over 500 ms after the first entry, 250 after the last
     QVERIFY(!m_tip->tipwindow());
     QTRY_VERIFY(m_tip->tipwindow());
 }
