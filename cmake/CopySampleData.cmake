@@ -1,6 +1,6 @@
 # Copies the file or folder SRC to DST unless something named DST already
 # exists: what an operator keeps next to the program is never overwritten.
-if(EXISTS "${DST}" OR IS_SYMLINK "${DST}")
+if(NOT EXISTS "${SRC}" OR EXISTS "${DST}" OR IS_SYMLINK "${DST}")
   return()
 endif()
 if(IS_DIRECTORY "${SRC}")

@@ -1,0 +1,114 @@
+#include "shell/lang_data.h"
+
+namespace {
+
+struct TextRow {
+    QString key;
+    QString tr;
+    QString en;
+};
+
+// Lines 2 and 7 are empty; no line feed after the last line.
+QString turkish_guide()
+{
+    return QStringLiteral(
+        "KORIVEL'E HOŞ GELDİNİZ!\n"
+        "\n"
+        "NASIL KULLANILIR?\n"
+        "1. Sol taraftan ilahileri, orta kısımdan Kutsal Kitap ayetlerini arayabilirsiniz.\n"
+        "2. İstediğiniz içeriğe tıklayarak sağdaki 'Çalışma Alanı'na ekleyin.\n"
+        "3. Listeyi hazırladıktan sonra 'PPTX Sunumu Hazırla'ya tıklayın.\n"
+        "\n"
+        "YENİ İLAHİ EKLEME VE DÜZENLEME:\n"
+        "- Uygulamanın yanındaki 'data/ilahiler' klasörüne gidin.\n"
+        "- Yeni bir ilahi eklemek için mevcut XML dosyalarından birini kopyalayıp adını "
+        "değiştirin.\n"
+        "- İçeriğini düzenlemek için dosyaya sağ tıklayıp 'Not Defteri' (Notepad) ile açın ve "
+        "sözleri değiştirin.\n"
+        "- Değişikliklerin uygulamaya yansıması için programı kapatıp tekrar açın.");
+}
+
+QString english_guide()
+{
+    return QStringLiteral(
+        "WELCOME TO KORIVEL!\n"
+        "\n"
+        "HOW TO USE:\n"
+        "1. Search for worship songs on the left, and Bible verses in the middle.\n"
+        "2. Click on any item to add it to your 'Workspace' on the right.\n"
+        "3. Once your list is ready, click 'Prepare PPTX Presentation'.\n"
+        "\n"
+        "ADDING & EDITING SONGS:\n"
+        "- Go to the 'data/ilahiler' folder next to this application.\n"
+        "- To add a new song, duplicate an existing XML file and rename it.\n"
+        "- To edit lyrics, right-click an XML file, open with 'Notepad', and modify the text.\n"
+        "- Restart the application to see your changes.");
+}
+
+// The symbols are spelled as escapes so that no editor can swap them for
+// look-alikes: U+1F3B5 (note), U+1F4D6 (book), U+2699 U+FE0F (gear).
+const QList<TextRow>& rows()
+{
+    static const QList<TextRow> table{
+        {QStringLiteral("ilahiler"), QStringLiteral("\U0001F3B5 \u0130lahiler"),
+         QStringLiteral("\U0001F3B5 Worship Songs")},
+        {QStringLiteral("ilahi_ara"), QStringLiteral("\u0130lahi veya söz ara..."),
+         QStringLiteral("Search worship song or lyrics...")},
+        {QStringLiteral("kutsal_kitap"), QStringLiteral("\U0001F4D6 Kutsal Kitap"),
+         QStringLiteral("\U0001F4D6 Bible")},
+        {QStringLiteral("ayet_ara"), QStringLiteral("Örn: Yuhanna 3:16..."),
+         QStringLiteral("e.g., John 3:16...")},
+        {QStringLiteral("calisma_alani"), QStringLiteral("\u2699\uFE0F Çalışma Alanı"),
+         QStringLiteral("\u2699\uFE0F Workspace")},
+        {QStringLiteral("hazirla_btn"), QStringLiteral("PPTX Sunumu Hazırla"),
+         QStringLiteral("Prepare PPTX Presentation")},
+        {QStringLiteral("hazirlaniyor"), QStringLiteral("Hazırlanıyor..."),
+         QStringLiteral("Preparing...")},
+        {QStringLiteral("uyari_baslik"), QStringLiteral("Uyarı"), QStringLiteral("Warning")},
+        {QStringLiteral("uyari_mesaj"),
+         QStringLiteral("Çalışma alanı boş! Lütfen önce ilahi veya ayet ekleyin."),
+         QStringLiteral("Workspace is empty! Please add a song or verse first.")},
+        {QStringLiteral("basarili_baslik"), QStringLiteral("Başarılı"), QStringLiteral("Success")},
+        {QStringLiteral("basarili_mesaj"), QStringLiteral("Sunum masaüstüne kaydedildi!"),
+         QStringLiteral("Presentation successfully saved to desktop!")},
+        {QStringLiteral("hata_baslik"), QStringLiteral("Hata"), QStringLiteral("Error")},
+        {QStringLiteral("hata_veri_yok"),
+         QStringLiteral("data klasörü bulunamadı. Lütfen uygulamanın yanında 'data' "
+                        "klasörünün olduğundan emin olun."),
+         QStringLiteral("'data' folder not found. Please ensure the 'data' folder is next to the "
+                        "executable.")},
+        {QStringLiteral("tut_title"), QStringLiteral("Korivel - Kullanım Rehberi"),
+         QStringLiteral("Korivel - User Guide")},
+        {QStringLiteral("tut_text"), turkish_guide(), english_guide()},
+        {QStringLiteral("tut_dont_show"), QStringLiteral("Açılışta bir daha gösterme"),
+         QStringLiteral("Do not show again on startup")},
+        {QStringLiteral("tut_contact"), QStringLiteral("Geliştiriciye Ulaş"),
+         QStringLiteral("Contact Developer")},
+        {QStringLiteral("tut_ok"), QStringLiteral("Tamam, Anladım"), QStringLiteral("Got it")},
+    };
+    return table;
+}
+
+} // namespace
+
+LangData make_lang_data()
+{
+    TextMap tr;
+    TextMap en;
+    for (const TextRow& row : rows()) {
+        tr.insert(row.key, row.tr);
+        en.insert(row.key, row.en);
+    }
+    return {{QStringLiteral("tr"), tr}, {QStringLiteral("en"), en}};
+}
+
+const QStringList& text_keys()
+{
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const TextRow& row : rows())
+            list << row.key;
+        return list;
+    }();
+    return keys;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class ScrollList;
+class SearchField;
+
+// The object names of one search panel's widgets.
+struct SearchPanelNames {
+    QString panel;
+    QString heading;
+    QString field;
+    QString list;
+};
+
+// A panel of the main window: heading, search field, result list.
+class SearchPanel final : public QFrame {
+    Q_OBJECT
+
+public:
+    SearchPanel(const SearchPanelNames& names, const QString& heading, const QString& placeholder,
+                QWidget* parent = nullptr);
+
+    QLabel* heading() const { return m_heading; }
+    SearchField* field() const { return m_field; }
+    ScrollList* list() const { return m_list; }
+
+private:
+    QLabel* m_heading;
+    SearchField* m_field;
+    ScrollList* m_list;
+};

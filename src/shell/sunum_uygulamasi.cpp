@@ -1,0 +1,211 @@
+#include "shell/sunum_uygulamasi.h"
+
+#include "app/settings.h"
+#include "guidance/tutorial_window.h"
+#include "shell/message_boxes.h"
+#include "shell/scroll_list.h"
+#include "shell/search_field.h"
+#include "shell/search_panel.h"
+#include "shell/toggle_switch.h"
+#include "shell/workspace_list.h"
+#include "shell/workspace_panel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTutorialDelayMs = 500;
+
+// The looks the window states itself; everything else comes from the theme.
+const char* const kStyle = R"(
+QFrame#sol_panel, QFrame#orta_panel { background-color: #2b2b2b; border-radius: 10px; }
+QFrame#sag_panel { background-color: #2b2b2b; border-radius: 10px; }
+QFrame#sag_ust_frame { background: transparent; }
+QLabel#lbl_ilahiler, QLabel#lbl_ayetler, QLabel#lbl_calisma { font-size: 20px; font-weight: bold; }
+QPushButton#btn_help { background-color: #444444; }
+QPushButton#btn_help:hover { background-color: #666666; }
+QScrollArea#liste_calisma { background-color: #1f1f1f; border-radius: 6px; }
+QScrollArea#liste_calisma > QWidget { background-color: #1f1f1f; border-radius: 6px; }
+QPushButton#btn_hazirla { background-color: #2FA572; font-size: 18px; font-weight: bold; }
+QPushButton#btn_hazirla:hover { background-color: #1D7B50; }
+QFrame#calisma_ogesi { background-color: #343638; border-radius: 5px; }
+QPushButton#btn_sil { background-color: #c93434; }
+QPushButton#btn_sil:hover { background-color: #144870; }
+)";
+
+} // namespace
+
+SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
+    : QMainWindow(parent), m_context(std::move(context))
+{
+    if (!m_context.messageBoxes) {
+        m_ownBoxes = std::make_unique<QtMessageBoxes>();
+        m_context.messageBoxes = m_ownBoxes.get();
+    }
+    setObjectName(QStringLiteral("SunumUygulamasi"));
+    setStyleSheet(QString::fromLatin1(kStyle));
+
+    setWindowTitle(QStringLiteral("Korivel"));
+    set_window_icon();
+    resize(1200, 750);
+    setMinimumSize(1000, 600);
+
+    // Three columns sharing the width equally, one row taking all height;
+    // 10 pixels around every panel.
+    m_central = new QWidget(this);
+    auto* grid = new QGridLayout(m_central);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setSpacing(20);
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnStretch(column, 1);
+    grid->setRowStretch(0, 1);
+    setCentralWidget(m_central);
+
+    m_current_lang = QStringLiteral("tr");
+    m_lang_data = make_lang_data();
+    check_data_folder();
+    m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
+    m_ilahi_verisi = ilahileri_yukle();
+    build_left_panel();
+    ilahi_ara();
+    build_middle_panel();
+    build_right_panel();
+    start_tutorial_timer_if_asked();
+}
+
+SunumUygulamasi::~SunumUygulamasi() = default;
+
+QString SunumUygulamasi::text(const QString& key) const
+{
+    return m_lang_data.value(m_current_lang).value(key);
+}
+
+void SunumUygulamasi::set_window_icon()
+{
+    // A missing or unreadable icon leaves the default one, without a word.
+    const QIcon icon(QDir(m_context.paths.baseDir).filePath(QStringLiteral("app_icon.ico")));
+    if (!icon.availableSizes().isEmpty())
+        setWindowIcon(icon);
+}
+
+void SunumUygulamasi::check_data_folder()
+{
+    // Existence only: a plain file of that name passes. The box is always
+    // Turkish, as the window is at start.
+    if (QFileInfo::exists(m_context.paths.dataDir))
+        return;
+    m_context.messageBoxes->error(
+        this, QStringLiteral("Eksik Klasör"),
+        m_lang_data.value(QStringLiteral("tr")).value(QStringLiteral("hata_veri_yok")));
+}
+
+void SunumUygulamasi::build_left_panel()
+{
+    m_sol_panel = new SearchPanel(
+        {QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
+         QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
+        text(QStringLiteral("ilahiler")), text(QStringLiteral("ilahi_ara")), m_central);
+    m_lbl_ilahiler = m_sol_panel->heading();
+    m_search_ilahiler = m_sol_panel->field();
+    m_liste_ilahiler = m_sol_panel->list();
+    connect(m_search_ilahiler, &SearchField::keyReleased, this, &SunumUygulamasi::ilahi_ara);
+    static_cast<QGridLayout*>(m_central->layout())->addWidget(m_sol_panel, 0, 0);
+    // Columns share the width by their stretch alone, whatever the panels hold.
+    m_sol_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
+void SunumUygulamasi::build_middle_panel()
+{
+    m_orta_panel = new SearchPanel(
+        {QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
+         QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
+        text(QStringLiteral("kutsal_kitap")), text(QStringLiteral("ayet_ara")), m_central);
+    m_lbl_ayetler = m_orta_panel->heading();
+    m_search_ayetler = m_orta_panel->field();
+    m_liste_ayetler = m_orta_panel->list();
+    connect(m_search_ayetler, &SearchField::keyReleased, this, &SunumUygulamasi::ayet_ara);
+    static_cast<QGridLayout*>(m_central->layout())->addWidget(m_orta_panel, 0, 1);
+    m_orta_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
+void SunumUygulamasi::build_right_panel()
+{
+    m_sag_panel = new WorkspacePanel(text(QStringLiteral("calisma_alani")),
+                                     text(QStringLiteral("hazirla_btn")), m_central);
+    m_sag_ust_frame = m_sag_panel->header();
+    m_lbl_calisma = m_sag_panel->heading();
+    m_lang_switch = m_sag_panel->languageSwitch();
+    m_btn_help = m_sag_panel->helpButton();
+    m_liste_calisma = m_sag_panel->list();
+    m_btn_hazirla = m_sag_panel->prepareButton();
+    connect(m_lang_switch, &ToggleSwitch::toggled, this, &SunumUygulamasi::toggle_language);
+    connect(m_btn_help, &QPushButton::clicked, this, &SunumUygulamasi::open_tutorial_manually);
+    connect(m_btn_hazirla, &QPushButton::clicked, this, &SunumUygulamasi::sunumu_hazirla);
+    static_cast<QGridLayout*>(m_central->layout())->addWidget(m_sag_panel, 0, 2);
+    m_sag_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
+void SunumUygulamasi::start_tutorial_timer_if_asked()
+{
+    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
+        QTimer::singleShot(kTutorialDelayMs, this, &SunumUygulamasi::open_tutorial_manually);
+}
+
+void SunumUygulamasi::toggle_language()
+{
+    m_current_lang = m_lang_switch->isChecked() ? QStringLiteral("en") : QStringLiteral("tr");
+    m_lbl_ilahiler->setText(text(QStringLiteral("ilahiler")));
+    m_search_ilahiler->setPlaceholderText(text(QStringLiteral("ilahi_ara")));
+    m_lbl_ayetler->setText(text(QStringLiteral("kutsal_kitap")));
+    m_search_ayetler->setPlaceholderText(text(QStringLiteral("ayet_ara")));
+    m_lbl_calisma->setText(text(QStringLiteral("calisma_alani")));
+    m_btn_hazirla->setText(text(QStringLiteral("hazirla_btn")));
+}
+
+void SunumUygulamasi::open_tutorial_manually()
+{
+    // The guide owns itself (it is deleted when closed); no handle is kept,
+    // and every call opens a new one.
+    new TutorialWindow(this, m_lang_data, m_current_lang,
+                       {m_context.paths.settingsFile, m_context.openLink});
+}
+
+std::vector<AyetKaydi> SunumUygulamasi::kutsal_kitabi_yukle()
+{
+    // The verse store is read from DATA_DIR/kutsal_kitap.json once loading lands.
+    return {};
+}
+
+std::vector<IlahiKaydi> SunumUygulamasi::ilahileri_yukle()
+{
+    // The song library is read from DATA_DIR/ilahiler once loading lands.
+    return {};
+}
+
+void SunumUygulamasi::ilahi_ara(QKeyEvent*)
+{
+    m_liste_ilahiler->clearRows();
+}
+
+void SunumUygulamasi::ayet_ara(QKeyEvent*)
+{
+    m_liste_ayetler->clearRows();
+}
+
+void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, const QString& m)
+{
+    m_liste_calisma->append(n, b, m);
+}
+
+void SunumUygulamasi::sunumu_hazirla() {}
+
+std::vector<std::pair<QString, QString>> SunumUygulamasi::workspace_entries() const
+{
+    return m_liste_calisma->titles_and_texts();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "library/song_library.h"
+#include "library/verse_store.h"
+#include "shell/lang_data.h"
+#include "shell/shell_context.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class ScrollList;
+class SearchField;
+class SearchPanel;
+class ToggleSwitch;
+class WorkspaceList;
+class WorkspacePanel;
+
+// The main window: three panels side by side (songs, verses, workspace).
+// It holds the program's state (language, text table, both stores, the
+// workspace); the panels are built by their own classes and wired here.
+class SunumUygulamasi final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit SunumUygulamasi(ShellContext context, QWidget* parent = nullptr);
+    ~SunumUygulamasi() override;
+
+public slots:
+    void toggle_language();
+    void open_tutorial_manually();
+
+public:
+    std::vector<AyetKaydi> kutsal_kitabi_yukle();
+    std::vector<IlahiKaydi> ilahileri_yukle();
+
+public slots:
+    // The key-release handlers of the two search fields; the event is not used.
+    void ilahi_ara(QKeyEvent* e = nullptr);
+    void ayet_ara(QKeyEvent* e = nullptr);
+
+public:
+    // Appends one entry (display label, title, text) at the bottom of the workspace.
+    void calisma_alanina_ekle(const QString& n, const QString& b, const QString& m);
+
+public slots:
+    void sunumu_hazirla();
+
+public:
+    // (orijinal_baslik, orijinal_metin) of every workspace entry, top to bottom.
+    std::vector<std::pair<QString, QString>> workspace_entries() const;
+
+    const QString& current_lang() const { return m_current_lang; }
+    const LangData& lang_data() const { return m_lang_data; }
+    const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
+    const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
+    const AppPaths& paths() const { return m_context.paths; }
+    MessageBoxes& message_boxes() const { return *m_context.messageBoxes; }
+
+private:
+    void set_window_icon();
+    void check_data_folder();
+    void build_left_panel();
+    void build_middle_panel();
+    void build_right_panel();
+    void start_tutorial_timer_if_asked();
+    QString text(const QString& key) const;
+
+    std::unique_ptr<MessageBoxes> m_ownBoxes;
+    ShellContext m_context;
+    QWidget* m_central = nullptr;
+
+    QString m_current_lang;
+    LangData m_lang_data;
+    std::vector<AyetKaydi> m_kutsal_kitap_verisi;
+    std::vector<IlahiKaydi> m_ilahi_verisi;
+    SearchPanel* m_sol_panel = nullptr;
+    QLabel* m_lbl_ilahiler = nullptr;
+    SearchField* m_search_ilahiler = nullptr;
+    ScrollList* m_liste_ilahiler = nullptr;
+    SearchPanel* m_orta_panel = nullptr;
+    QLabel* m_lbl_ayetler = nullptr;
+    SearchField* m_search_ayetler = nullptr;
+    ScrollList* m_liste_ayetler = nullptr;
+    WorkspacePanel* m_sag_panel = nullptr;
+    QFrame* m_sag_ust_frame = nullptr;
+    QLabel* m_lbl_calisma = nullptr;
+    ToggleSwitch* m_lang_switch = nullptr;
+    QPushButton* m_btn_help = nullptr;
+    WorkspaceList* m_liste_calisma = nullptr;
+    QPushButton* m_btn_hazirla = nullptr;
+};

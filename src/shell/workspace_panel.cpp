@@ -1,0 +1,46 @@
+#include "shell/workspace_panel.h"
+
+#include "shell/toggle_switch.h"
+#include "shell/workspace_list.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareText, QWidget* parent)
+    : QFrame(parent), m_header(new QFrame(this)), m_heading(new QLabel(heading, m_header)),
+      m_switch(new ToggleSwitch(QStringLiteral("EN"), m_header)),
+      m_help(new QPushButton(QStringLiteral("?"), m_header)), m_list(new WorkspaceList(this)),
+      m_prepare(new QPushButton(prepareText, this))
+{
+    setObjectName(QStringLiteral("sag_panel"));
+    m_header->setObjectName(QStringLiteral("sag_ust_frame"));
+    m_heading->setObjectName(QStringLiteral("lbl_calisma"));
+    m_switch->setObjectName(QStringLiteral("lang_switch"));
+    m_switch->setMinimumWidth(40);
+    m_help->setObjectName(QStringLiteral("btn_help"));
+    m_help->setFixedWidth(30);
+    m_help->setAutoDefault(false);
+    m_list->setObjectName(QStringLiteral("liste_calisma"));
+    m_prepare->setObjectName(QStringLiteral("btn_hazirla"));
+    m_prepare->setFixedHeight(50);
+    m_prepare->setAutoDefault(false);
+
+    auto* row = new QHBoxLayout(m_header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_heading);
+    row->addStretch(1);
+    row->addWidget(m_help);
+    row->addSpacing(5);
+    row->addWidget(m_switch);
+
+    // Everything 10 on every side; neighbouring spaces add up.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(20);
+    layout->addWidget(m_header);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_prepare);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/message_boxes.h"
+
+#include <QList>
+#include <QString>
+
+// Records every message box the window asks for instead of blocking.
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    struct Box {
+        QString kind;
+        QWidget* parent;
+        QString title;
+        QString text;
+    };
+
+    void warning(QWidget* p, const QString& title, const QString& text) override
+    {
+        boxes << Box{QStringLiteral("warning"), p, title, text};
+    }
+    void information(QWidget* p, const QString& title, const QString& text) override
+    {
+        boxes << Box{QStringLiteral("information"), p, title, text};
+    }
+    void error(QWidget* p, const QString& title, const QString& text) override
+    {
+        boxes << Box{QStringLiteral("error"), p, title, text};
+    }
+
+    QList<Box> boxes;
+};
