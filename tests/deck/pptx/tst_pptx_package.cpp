@@ -164,7 +164,8 @@ void TstPptxPackage::slideSizeIsWrittenAndChecked()
     const QString path = pathIn(QStringLiteral("size.pptx"));
     deck->save(path);
     PackageReader package(path);
-    const XmlNode* size = package.xml(QStringLiteral("ppt/presentation.xml")).child(QStringLiteral("p:sldSz"));
+    const XmlNode presentation = package.xml(QStringLiteral("ppt/presentation.xml"));
+    const XmlNode* size = presentation.child(QStringLiteral("p:sldSz"));
     QVERIFY(size);
     QCOMPARE(size->attr(QStringLiteral("cx")), QStringLiteral("12191695"));
     QCOMPARE(size->attr(QStringLiteral("cy")), QStringLiteral("6858000"));

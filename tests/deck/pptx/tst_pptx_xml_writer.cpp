@@ -58,11 +58,14 @@ void TstPptxXmlWriter::refusesUnstorableCharacters()
 {
     for (const QString& bad : {QStringLiteral("x\u0001"), QString(QChar(0xFFFE)),
                                QString(QChar(0xD800)) + u'a'}) {
-        QByteArray out;
-        XmlWriter w(out);
-        w.startElement("e");
-        QVERIFY_THROWS_EXCEPTION(Error, w.characters(bad));
-        QVERIFY_THROWS_EXCEPTION(Error, w.attribute("v", bad));
+        QByteArray text;
+        XmlWriter textWriter(text);
+        textWriter.startElement("e");
+        QVERIFY_THROWS_EXCEPTION(Error, textWriter.characters(bad));
+        QByteArray attribute;
+        XmlWriter attributeWriter(attribute);
+        attributeWriter.startElement("e");
+        QVERIFY_THROWS_EXCEPTION(Error, attributeWriter.attribute("v", bad));
     }
 }
 
