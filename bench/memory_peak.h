@@ -8,7 +8,8 @@
 // Peak resident memory of a stretch of work, from the kernel's high-water
 // mark: hand freed heap back to the system (so that earlier runs do not
 // hide the work's own growth), reset the mark (clear_refs 5) to the
-// current size, do the work, read the mark.
+// current size, do the work, read the mark. Giving memory back costs the
+// next run its page faults, so measure once, not in every timed run.
 class MemoryPeak final {
 public:
     MemoryPeak()

@@ -68,15 +68,16 @@ void BM_ContentDeckBuiltAndSaved(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Pazar_Sunumu.pptx"));
     const int slides = int(state.range(0));
-    // The highest peak of any run in this process, the first (cold) one
-    // included, which the library's own trial run would otherwise hide.
+    // Measured once, on the first (cold) build of the process.
     static std::map<int, long> peakKbBySlides;
     long& peakKb = peakKbBySlides[slides];
-    for (auto _ : state) {
+    if (peakKb == 0) {   // once per process, on the cold first run
         MemoryPeak peak;
         buildAndSave(slides, path);
-        peakKb = std::max(peakKb, peak.aboveStartKb());
+        peakKb = peak.aboveStartKb();
     }
+    for (auto _ : state)
+        buildAndSave(slides, path);
     state.counters["slides"] = slides;
     state.counters["peak_MB"] = double(peakKb) / 1024.0;
     state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
