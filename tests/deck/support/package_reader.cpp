@@ -147,7 +147,9 @@ int runPptxCheck(const QString& path, QString* output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-check"), {path});
+    // Strict: warnings (orphan parts, odd content types) fail as well.
+    process.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-check"),
+                  {QStringLiteral("--strict"), path});
     if (!process.waitForFinished(120000)) {
         if (output)
             *output = QStringLiteral("pptx-check did not run: ") + process.errorString();
