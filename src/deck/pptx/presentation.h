@@ -37,6 +37,10 @@ private:
     QString m_description;
 };
 
+// Slide geometry limits of PresentationML (ST_SlideSizeCoordinate).
+constexpr Emu kMinSlideSide = 914400;
+constexpr Emu kMaxSlideSide = 51206400;
+
 enum class Alignment { Center, Right };
 
 struct CharacterProperties {
@@ -54,6 +58,8 @@ public:
     // Throws Error for a character XML 1.0 cannot hold.
     virtual void setText(const QString& text) = 0;
     virtual void setAlignment(Alignment alignment) = 0;
+    // Throws Error for a size outside 1..4000 pt or a typeface holding a
+    // character XML 1.0 cannot hold.
     virtual void setCharacterProperties(const CharacterProperties& props) = 0;
 };
 
@@ -88,6 +94,8 @@ class Slide {
 public:
     virtual ~Slide() = default;
     virtual void setSolidBackground(Rgb color) = 0;
+    // Shapes are stacked in the order they are added. A negative width or
+    // height, or a position outside the drawing plane, throws Error.
     virtual Shape& addRectangle(Emu left, Emu top, Emu width, Emu height) = 0;
     virtual Shape& addTextBox(Emu left, Emu top, Emu width, Emu height) = 0;
     // Stores the PNG or JPEG picture at imagePath in the deck (once per
@@ -104,12 +112,14 @@ public:
     static std::unique_ptr<Presentation> create();
     virtual ~Presentation() = default;
 
+    // Throws Error for a side outside kMinSlideSide..kMaxSlideSide.
     virtual void setSlideSize(Emu width, Emu height) = 0;
     virtual Emu slideWidth() const = 0;
     virtual Emu slideHeight() const = 0;
     // Layout 6 of the default template is the blank one. Throws Error for
     // an index the template does not have.
     virtual const SlideLayout& layout(int index) const = 0;
+    // Throws Error for a layout of another presentation.
     virtual Slide& addSlide(const SlideLayout& layout) = 0;
     virtual int slideCount() const = 0;
     // Writes the whole deck to path, replacing a file of that name. The

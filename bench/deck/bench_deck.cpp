@@ -1,0 +1,113 @@
+#include "deck/service_deck.h"
+#include "deck/slide_text.h"
+#include "memory_peak.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+// The songs of a generated library, as the workspace would hold them.
+std::vector<DeckEntry> generatedSongs(const QString& folder, int count)
+{
+    const QString library = QDir(folder).filePath(QStringLiteral("ilahiler"));
+    QProcess generator;
+    generator.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
+                    {QStringLiteral("-n"), QString::number(count), QStringLiteral("--no-edge-cases"),
+                     library});
+    if (!generator.waitForFinished(120000) || generator.exitCode() != 0)
+        qFatal("make-song-library failed: %s", generator.readAllStandardError().constData());
+    QFile manifest(library + QStringLiteral(".manifest.json"));
+    if (!manifest.open(QIODevice::ReadOnly))
+        qFatal("no manifest");
+    std::vector<DeckEntry> entries;
+    for (const QJsonValue& value : QJsonDocument::fromJson(manifest.readAll()).array()) {
+        const QJsonObject song = value.toObject();
+        if (song.value(QStringLiteral("expect")).toString() == QLatin1String("song"))
+            entries.push_back({song.value(QStringLiteral("title")).toString(),
+                               song.value(QStringLiteral("lyrics")).toString()});
+    }
+    return entries;
+}
+
+// 333 entries of three slide groups each: 999 content slides and the
+// closing slide.
+std::vector<DeckEntry> thousandSlideEntries()
+{
+    std::vector<DeckEntry> entries;
+    for (int i = 0; i < 333; ++i) {
+        QStringList lines;
+        for (int line = 0; line < 12; ++line)
+            lines << QStringLiteral(" Göklerin Kralı, yücelerde övgü sana %1.%2").arg(i).arg(line);
+        entries.push_back({QStringLiteral("%1. Göklerin Kralı").arg(i + 1), lines.join(u'\n')});
+    }
+    return entries;
+}
+
+int slideCount(const std::vector<DeckEntry>& entries)
+{
+    int slides = 1;
+    for (const DeckEntry& entry : entries)
+        slides += int(metni_gruplara_bol(entry.orijinal_metin).size());
+    return slides;
+}
+
+void runDeck(benchmark::State& state, const std::vector<DeckEntry>& entries)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("home/Desktop"));
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const QString output = sunum_cikti_yolu(dir.filePath(QStringLiteral("home")));
+    static std::map<std::size_t, long> peakKbByEntries;   // measured once, on the cold first run
+    long& peakKb = peakKbByEntries[entries.size()];
+    if (peakKb == 0) {   // once per process, on the cold first run
+        MemoryPeak peak;
+        sunum_dosyasini_yaz(entries, data, output);
+        peakKb = peak.aboveStartKb();
+    }
+    for (auto _ : state)
+        sunum_dosyasini_yaz(entries, data, output);
+    state.counters["entries"] = double(entries.size());
+    state.counters["slides"] = slideCount(entries);
+    state.counters["peak_MB"] = double(peakKb) / 1024.0;
+}
+
+void BM_HundredGeneratedSongs(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    static const std::vector<DeckEntry> songs = generatedSongs(folder.path(), 100);
+    runDeck(state, songs);
+}
+
+void BM_ThousandSlideDeck(benchmark::State& state)
+{
+    static const std::vector<DeckEntry> entries = thousandSlideEntries();
+    runDeck(state, entries);
+}
+
+} // namespace
+
+BENCHMARK(BM_HundredGeneratedSongs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandSlideDeck)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "deck/pptx/drawing_xml.h"
+
+#include "deck/pptx/xml_writer.h"
+
+namespace pptx {
+
+void writeTransform(XmlWriter& w, Emu left, Emu top, Emu width, Emu height)
+{
+    w.startElement("a:xfrm");
+    w.startElement("a:off");
+    w.attribute("x", left);
+    w.attribute("y", top);
+    w.endElement();
+    w.startElement("a:ext");
+    w.attribute("cx", width);
+    w.attribute("cy", height);
+    w.endElement();
+    w.endElement();
+}
+
+void writeRectGeometry(XmlWriter& w)
+{
+    w.startElement("a:prstGeom");
+    w.attribute("prst", u"rect");
+    w.emptyElement("a:avLst");
+    w.endElement();
+}
+
+void writeSolidFill(XmlWriter& w, Rgb color)
+{
+    w.startElement("a:solidFill");
+    w.startElement("a:srgbClr");
+    w.hexColorAttribute("val", color.r, color.g, color.b);
+    w.endElement();
+    w.endElement();
+}
+
+void writeNonVisualName(XmlWriter& w, int shapeId, const char16_t* baseName)
+{
+    w.startElement("p:cNvPr");
+    w.attribute("id", shapeId);
+    w.attribute("name", QString::fromUtf16(baseName) + QLatin1Char(' ') + QString::number(shapeId - 1));
+    w.endElement();
+}
+
+} // namespace pptx

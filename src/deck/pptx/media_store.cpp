@@ -1,0 +1,86 @@
+#include "deck/pptx/media_store.h"
+
+#include "deck/pptx/image_check.h"
+#include "deck/pptx/presentation.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace pptx {
+
+namespace {
+
+[[noreturn]] void refusePicture(const QString& path, const QString& reason)
+{
+    throw Error(QStringLiteral("The picture \u201C%1\u201D cannot be used: %2.")
+                    .arg(QDir::toNativeSeparators(path), reason));
+}
+
+QByteArray readPictureFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        refusePicture(path, QStringLiteral("the file does not exist"));
+    if (info.isDir())
+        refusePicture(path, QStringLiteral("it is a folder, not a file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refusePicture(path, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        refusePicture(path, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    if (bytes.isEmpty())
+        refusePicture(path, QStringLiteral("the file is empty"));
+    return bytes;
+}
+
+} // namespace
+
+int MediaStore::add(const QString& path)
+{
+    QByteArray bytes = readPictureFile(path);
+    if (const auto known = m_indexByContent.constFind(bytes); known != m_indexByContent.cend())
+        return known.value();
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    QString extension;
+    QString contentType;
+    if (format == "png") {
+        extension = QStringLiteral("png");
+        contentType = QStringLiteral("image/png");
+    } else if (format == "jpeg" || format == "jpg") {
+        extension = QStringLiteral("jpeg");
+        contentType = QStringLiteral("image/jpeg");
+    } else if (format.isEmpty()) {
+        refusePicture(path, QStringLiteral("its content is not a PNG or JPEG picture"));
+    } else {
+        refusePicture(path, QStringLiteral("its content is a %1 picture, only PNG and JPEG "
+                                           "pictures can be used")
+                                .arg(QString::fromLatin1(format).toUpper()));
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        refusePicture(path, QStringLiteral("the picture cannot be decoded (%1)")
+                                .arg(reader.errorString()));
+    const QString damage = extension == QLatin1String("png") ? pngStructureProblem(bytes)
+                                                             : jpegStructureProblem(bytes);
+    if (!damage.isEmpty())
+        refusePicture(path, damage);
+
+    const int index = int(m_media.size());
+    m_media.push_back(Media{bytes,
+                            QStringLiteral("ppt/media/image%1.%2").arg(index + 1).arg(extension),
+                            contentType});
+    m_indexByContent.insert(bytes, index);
+    return index;
+}
+
+} // namespace pptx

@@ -1,0 +1,171 @@
+#include "deck/pptx/package_parts.h"
+
+#include "deck/pptx/xml_writer.h"
+
+#include <QMap>
+#include <QXmlStreamReader>
+
+namespace pptx::parts {
+
+namespace {
+
+QString extensionOf(const QString& partName)
+{
+    const qsizetype slash = partName.lastIndexOf(u'/');
+    const qsizetype dot = partName.lastIndexOf(u'.');
+    return dot > slash ? partName.mid(dot + 1).toLower() : QString();
+}
+
+} // namespace
+
+QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
+{
+    // An extension gets a Default when all its parts agree on the type;
+    // "xml" is always the generic XML type, so every specific part
+    // stays visible as an Override.
+    QMap<QString, QString> defaults;
+    QMap<QString, bool> mixed;
+    for (const PackagePart& part : parts) {
+        const QString ext = extensionOf(part.name);
+        if (ext.isEmpty() || ext == QLatin1String("xml"))
+            continue;
+        const auto it = defaults.constFind(ext);
+        if (it == defaults.cend())
+            defaults.insert(ext, part.contentType);
+        else if (it.value() != part.contentType)
+            mixed.insert(ext, true);
+    }
+    for (auto it = mixed.cbegin(); it != mixed.cend(); ++it)
+        defaults.remove(it.key());
+    defaults.insert(QStringLiteral("xml"), QStringLiteral("application/xml"));
+
+    QByteArray out;
+    XmlWriter w(out);
+    w.writeDeclaration();
+    w.startElement("Types");
+    w.attribute("xmlns", u"http://schemas.openxmlformats.org/package/2006/content-types");
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        w.startElement("Default");
+        w.attribute("Extension", it.key());
+        w.attribute("ContentType", it.value());
+        w.endElement();
+    }
+    for (const PackagePart& part : parts) {
+        if (part.name == QLatin1String("[Content_Types].xml"))
+            continue;
+        if (defaults.value(extensionOf(part.name)) == part.contentType)
+            continue;
+        w.startElement("Override");
+        w.attribute("PartName", QStringLiteral("/") + part.name);
+        w.attribute("ContentType", part.contentType);
+        w.endElement();
+    }
+    w.endElement();
+    return out;
+}
+
+QByteArray relationshipsXml(const std::vector<Relationship>& relationships)
+{
+    QByteArray out;
+    out.reserve(160 + 160 * qsizetype(relationships.size()));
+    XmlWriter w(out);
+    w.writeDeclaration();
+    w.startElement("Relationships");
+    w.attribute("xmlns", ns::kRelationships);
+    for (const Relationship& rel : relationships) {
+        w.startElement("Relationship");
+        w.attribute("Id", rel.id);
+        w.attribute("Type", rel.type);
+        w.attribute("Target", rel.target);
+        w.endElement();
+    }
+    w.endElement();
+    return out;
+}
+
+QByteArray appPropertiesXml(int slideCount)
+{
+    QByteArray out;
+    XmlWriter w(out);
+    w.writeDeclaration();
+    w.startElement("Properties");
+    w.attribute("xmlns",
+                u"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties");
+    w.attribute("xmlns:vt",
+                u"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes");
+    const auto element = [&w](const char* name, const QString& value) {
+        w.startElement(name);
+        w.characters(value);
+        w.endElement();
+    };
+    element("Application", QStringLiteral("Korivel"));
+    element("PresentationFormat", QStringLiteral("Custom"));
+    element("Slides", QString::number(slideCount));
+    element("Notes", QStringLiteral("0"));
+    element("HiddenSlides", QStringLiteral("0"));
+    element("MMClips", QStringLiteral("0"));
+    element("ScaleCrop", QStringLiteral("false"));
+    element("LinksUpToDate", QStringLiteral("false"));
+    element("SharedDoc", QStringLiteral("false"));
+    element("HyperlinksChanged", QStringLiteral("false"));
+    w.endElement();
+    return out;
+}
+
+QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
+                           int firstSlideRelId)
+{
+    QByteArray out;
+    out.reserve(templatePart.size() + 64 * slideCount);
+    XmlWriter w(out);
+    QXmlStreamReader reader(templatePart);
+    // The template is copied event by event; only the slide list and the
+    // slide size are ours to fill.
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            w.writeDeclaration();
+            break;
+        case QXmlStreamReader::StartElement: {
+            const QString name = reader.qualifiedName().toString();
+            w.startElement(name.toUtf8());
+            for (const QXmlStreamNamespaceDeclaration& decl : reader.namespaceDeclarations()) {
+                const QByteArray attr = decl.prefix().isEmpty()
+                                            ? QByteArray("xmlns")
+                                            : "xmlns:" + decl.prefix().toUtf8();
+                w.attribute(attr, decl.namespaceUri());
+            }
+            if (name == QLatin1String("p:sldSz")) {
+                w.attribute("cx", width);
+                w.attribute("cy", height);
+                break;
+            }
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                w.attribute(a.qualifiedName().toUtf8(), a.value());
+            if (name == QLatin1String("p:sldIdLst")) {
+                for (int i = 0; i < slideCount; ++i) {
+                    w.startElement("p:sldId");
+                    w.attribute("id", 256 + i);
+                    w.attribute("r:id", QStringLiteral("rId") + QString::number(firstSlideRelId + i));
+                    w.endElement();
+                }
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            w.endElement();
+            break;
+        case QXmlStreamReader::Characters:
+            w.characters(reader.text());
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw Error(QStringLiteral("The presentation template is damaged: %1")
+                        .arg(reader.errorString()));
+    return out;
+}
+
+} // namespace pptx::parts

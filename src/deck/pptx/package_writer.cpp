@@ -1,0 +1,163 @@
+#include "deck/pptx/package_writer.h"
+
+#include "deck/pptx/presentation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+namespace pptx {
+
+namespace {
+
+// Deflate level 6 is zlib's own balance; our XML is repetitive enough that
+// a lower level gains little size and a higher one costs time.
+constexpr zip_uint32_t kDeflateLevel = 6;
+
+struct ZipDiscarder {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipDiscarder>;
+
+// 2000-01-01 00:00 local time: local, because zip stores local DOS time,
+// so the same stamp appears whatever the machine's time zone.
+time_t fixedEntryTime()
+{
+    std::tm tm{};
+    tm.tm_year = 100;
+    tm.tm_mon = 0;
+    tm.tm_mday = 1;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+[[noreturn]] void failSave(const QString& path, const QString& reason)
+{
+    throw Error(QStringLiteral("The presentation could not be saved as \u201C%1\u201D: %2.")
+                    .arg(nativePath(path), reason));
+}
+
+QString systemReason(int systemError)
+{
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+// Turns a libzip error into the reason shown to the operator.
+[[noreturn]] void failFromZipError(const QString& path, int code, int sys)
+{
+    QString detail;
+    if (sys != 0) {
+        detail = systemReason(sys);
+    } else {
+        zip_error_t plain;
+        zip_error_init_with_code(&plain, code);
+        detail = QString::fromLocal8Bit(zip_error_strerror(&plain));
+        zip_error_fini(&plain);
+    }
+    const QString folder = nativePath(QFileInfo(path).absolutePath());
+    switch (code) {
+    case ZIP_ER_TMPOPEN:
+        failSave(path, QStringLiteral("no file can be written in the folder \u201C%1\u201D (%2)")
+                           .arg(folder, detail));
+    case ZIP_ER_WRITE:
+    case ZIP_ER_CLOSE:
+        failSave(path, QStringLiteral("writing the file failed (%1); an earlier file of that "
+                                      "name was left as it was")
+                           .arg(detail));
+    case ZIP_ER_RENAME:
+        failSave(path, QStringLiteral("the finished file could not replace the old one (%1)")
+                           .arg(detail));
+    case ZIP_ER_MEMORY:
+        failSave(path, QStringLiteral("there is not enough memory"));
+    default:
+        failSave(path, detail);
+    }
+}
+
+[[noreturn]] void failFromZipError(const QString& path, zip_error_t* error)
+{
+    const int code = zip_error_code_zip(error);
+    const int sys = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+    failFromZipError(path, code, sys);
+}
+
+void checkTarget(const QString& path)
+{
+    if (path.isEmpty())
+        failSave(path, QStringLiteral("no file name was given"));
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        failSave(path, QStringLiteral("the folder \u201C%1\u201D does not exist")
+                           .arg(nativePath(folder.absoluteFilePath())));
+    if (!folder.isDir())
+        failSave(path, QStringLiteral("\u201C%1\u201D is not a folder")
+                           .arg(nativePath(folder.absoluteFilePath())));
+    if (target.isDir())
+        failSave(path, QStringLiteral("a folder of that name is in the way"));
+    if (target.exists() && !target.isFile())
+        failSave(path, QStringLiteral("something that is not a regular file is in the way"));
+}
+
+} // namespace
+
+void writePackage(const QString& path, const std::vector<PackagePart>& parts)
+{
+    checkTarget(path);
+
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t* file = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1,
+                                                &openError);
+    ZipHandle archive(file ? zip_open_from_source(file, ZIP_CREATE | ZIP_TRUNCATE, &openError)
+                           : nullptr);
+    if (!archive) {
+        if (file)
+            zip_source_free(file);
+        const int code = zip_error_code_zip(&openError);
+        const int sys = zip_error_system_type(&openError) == ZIP_ET_SYS
+                            ? zip_error_code_system(&openError)
+                            : 0;
+        zip_error_fini(&openError);
+        failFromZipError(path, code, sys);
+    }
+    zip_error_fini(&openError);
+
+    const time_t stamp = fixedEntryTime();
+    for (const PackagePart& part : parts) {
+        zip_source_t* source = zip_source_buffer(archive.get(), part.data.constData(),
+                                                 zip_uint64_t(part.data.size()), 0);
+        if (!source)
+            failFromZipError(path, zip_get_error(archive.get()));
+        const zip_int64_t index = zip_file_add(archive.get(), part.name.toUtf8().constData(),
+                                               source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            failFromZipError(path, zip_get_error(archive.get()));
+        }
+        const auto entry = zip_uint64_t(index);
+        if (zip_set_file_compression(archive.get(), entry,
+                                     part.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                     part.compress ? kDeflateLevel : 0)
+                != 0
+            || zip_file_set_mtime(archive.get(), entry, stamp, 0) != 0)
+            failFromZipError(path, zip_get_error(archive.get()));
+    }
+
+    if (zip_close(archive.get()) != 0)
+        failFromZipError(path, zip_get_error(archive.get()));   // archive discarded below
+    archive.release();   // zip_close freed it
+}
+
+} // namespace pptx

@@ -1,0 +1,42 @@
+#include "deck/pptx/picture_item.h"
+
+#include "deck/pptx/drawing_xml.h"
+#include "deck/pptx/xml_writer.h"
+
+namespace pptx {
+
+PictureItem::PictureItem(int relationshipId, Emu left, Emu top, Emu width, Emu height)
+    : m_relationshipId(relationshipId)
+    , m_left(left)
+    , m_top(top)
+    , m_width(width)
+    , m_height(height)
+{
+}
+
+void PictureItem::write(XmlWriter& w, int shapeId) const
+{
+    w.startElement("p:pic");
+    w.startElement("p:nvPicPr");
+    writeNonVisualName(w, shapeId, u"Picture");
+    w.emptyElement("p:cNvPicPr");
+    w.emptyElement("p:nvPr");
+    w.endElement();
+
+    w.startElement("p:blipFill");
+    w.startElement("a:blip");
+    w.attribute("r:embed", QStringLiteral("rId") + QString::number(m_relationshipId));
+    w.endElement();
+    w.startElement("a:stretch");
+    w.emptyElement("a:fillRect");
+    w.endElement();
+    w.endElement();
+
+    w.startElement("p:spPr");
+    writeTransform(w, m_left, m_top, m_width, m_height);
+    writeRectGeometry(w);
+    w.endElement();
+    w.endElement();
+}
+
+} // namespace pptx

@@ -1,0 +1,145 @@
+#include "deck/pptx/slide_impl.h"
+
+#include "deck/pptx/drawing_xml.h"
+#include "deck/pptx/media_store.h"
+#include "deck/pptx/picture_item.h"
+#include "deck/pptx/shape_impl.h"
+#include "deck/pptx/xml_writer.h"
+
+#include <algorithm>
+
+namespace pptx {
+
+namespace {
+
+// ST_Coordinate and ST_PositiveCoordinate bound the drawing plane.
+constexpr Emu kMaxCoordinate = 27273042316900;
+
+void requirePlacement(Emu left, Emu top, Emu width, Emu height)
+{
+    const auto inPlane = [](Emu v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; };
+    if (width < 0 || height < 0)
+        throw Error(QStringLiteral("A shape cannot have a negative size (%1 x %2 EMU).")
+                        .arg(width)
+                        .arg(height));
+    if (!inPlane(left) || !inPlane(top) || width > kMaxCoordinate || height > kMaxCoordinate)
+        throw Error(QStringLiteral("A shape at %1, %2 of %3 x %4 EMU lies outside the drawing "
+                                   "area a presentation can hold.")
+                        .arg(left)
+                        .arg(top)
+                        .arg(width)
+                        .arg(height));
+}
+
+} // namespace
+
+SlideImpl::SlideImpl(int layoutIndex, MediaStore& media)
+    : m_layoutIndex(layoutIndex)
+    , m_media(media)
+{
+}
+
+void SlideImpl::setSolidBackground(Rgb color)
+{
+    m_background = color;
+}
+
+Shape& SlideImpl::addRectangle(Emu left, Emu top, Emu width, Emu height)
+{
+    requirePlacement(left, top, width, height);
+    auto shape = std::make_unique<ShapeImpl>(ShapeImpl::Kind::Rectangle, left, top, width, height);
+    Shape& result = *shape;
+    m_items.push_back(std::move(shape));
+    return result;
+}
+
+Shape& SlideImpl::addTextBox(Emu left, Emu top, Emu width, Emu height)
+{
+    requirePlacement(left, top, width, height);
+    auto shape = std::make_unique<ShapeImpl>(ShapeImpl::Kind::TextBox, left, top, width, height);
+    Shape& result = *shape;
+    m_items.push_back(std::move(shape));
+    return result;
+}
+
+void SlideImpl::addPicture(const QString& imagePath, Emu left, Emu top, Emu width, Emu height)
+{
+    requirePlacement(left, top, width, height);
+    const int media = m_media.add(imagePath);
+    auto used = std::find(m_mediaUsed.begin(), m_mediaUsed.end(), media);
+    if (used == m_mediaUsed.end())
+        used = m_mediaUsed.insert(m_mediaUsed.end(), media);
+    const int relationshipId = 2 + int(used - m_mediaUsed.begin());
+    m_items.push_back(std::make_unique<PictureItem>(relationshipId, left, top, width, height));
+}
+
+QByteArray SlideImpl::xml() const
+{
+    QByteArray out;
+    out.reserve(1024 + 1024 * qsizetype(m_items.size()));
+    XmlWriter w(out);
+    w.writeDeclaration();
+    w.startElement("p:sld");
+    w.attribute("xmlns:a", parts::ns::kDrawing);
+    w.attribute("xmlns:r", parts::ns::kOfficeRel);
+    w.attribute("xmlns:p", parts::ns::kPresentation);
+    w.startElement("p:cSld");
+    if (m_background) {
+        w.startElement("p:bg");
+        w.startElement("p:bgPr");
+        writeSolidFill(w, *m_background);
+        w.emptyElement("a:effectLst");
+        w.endElement();
+        w.endElement();
+    }
+    w.startElement("p:spTree");
+    w.startElement("p:nvGrpSpPr");
+    w.startElement("p:cNvPr");
+    w.attribute("id", 1);
+    w.attribute("name", u"");
+    w.endElement();
+    w.emptyElement("p:cNvGrpSpPr");
+    w.emptyElement("p:nvPr");
+    w.endElement();
+    w.startElement("p:grpSpPr");
+    w.startElement("a:xfrm");
+    const auto zeroPair = [&w](const char* element, const char* first, const char* second) {
+        w.startElement(element);
+        w.attribute(first, 0);
+        w.attribute(second, 0);
+        w.endElement();
+    };
+    zeroPair("a:off", "x", "y");
+    zeroPair("a:ext", "cx", "cy");
+    zeroPair("a:chOff", "x", "y");
+    zeroPair("a:chExt", "cx", "cy");
+    w.endElement();
+    w.endElement();
+    int shapeId = 2;
+    for (const auto& item : m_items)
+        item->write(w, shapeId++);
+    w.endElement();   // p:spTree
+    w.endElement();   // p:cSld
+    w.startElement("p:clrMapOvr");
+    w.emptyElement("a:masterClrMapping");
+    w.endElement();
+    w.endElement();
+    return out;
+}
+
+std::vector<parts::Relationship>
+SlideImpl::relationships(const std::vector<QString>& mediaPartNames) const
+{
+    std::vector<parts::Relationship> rels;
+    rels.reserve(1 + m_mediaUsed.size());
+    rels.push_back({QStringLiteral("rId1"), QString::fromUtf16(parts::type::kSlideLayout),
+                    QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(m_layoutIndex + 1)});
+    for (std::size_t i = 0; i < m_mediaUsed.size(); ++i) {
+        const QString& part = mediaPartNames[std::size_t(m_mediaUsed[i])];
+        rels.push_back({QStringLiteral("rId%1").arg(i + 2), QString::fromUtf16(parts::type::kImage),
+                        QStringLiteral("../media/") + part.mid(part.lastIndexOf(u'/') + 1)});
+    }
+    return rels;
+}
+
+} // namespace pptx

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Cuts the text of one workspace entry into slide groups of at most four
+// prepared lines. Lines are split at line feeds only; each is trimmed of
+// white space; blank lines and lines whose first character is "." or "["
+// are dropped; every "//" is removed from the lines kept. Never empty: a
+// text with no line left gives one group holding one empty line.
+QList<QStringList> metni_gruplara_bol(const QString& text);
+
+// The 29 white-space characters that trimming removes.
+bool is_slide_text_space(char32_t c);

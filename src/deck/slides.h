@@ -1,0 +1,27 @@
+#pragma once
+
+#include "deck/pptx/presentation.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The path of the first of baseName + ".png", ".jpg", ".jpeg" that exists
+// in dataDir, or nothing. Existence is the only test; a missing folder
+// simply gives nothing.
+std::optional<QString> resim_yolu_bul(const QString& dataDir, const QString& baseName);
+
+// Appends one content slide: the group's lines in large centred type on a
+// light ground, the cross emblem (the picture at ozel_hac_yolu, or a drawn
+// cross) at the bottom centre and orijinal_baslik at the bottom right.
+// Errors of the writer (a picture that is not one, unstorable text) are
+// not handled here.
+void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
+                        const QStringList& group, const QString& orijinal_baslik,
+                        const std::optional<QString>& ozel_hac_yolu);
+
+// Appends the closing slide: the picture "arkaplan" of the data folder over
+// the whole slide, or, without one, the fixed service times and verse.
+void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
+                         const QString& dataDir);

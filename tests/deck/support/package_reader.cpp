@@ -1,0 +1,161 @@
+#include "package_reader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <stdexcept>
+
+const XmlNode* XmlNode::child(const QString& childName) const
+{
+    for (const XmlNode& c : children)
+        if (c.name == childName)
+            return &c;
+    return nullptr;
+}
+
+std::vector<const XmlNode*> XmlNode::childrenNamed(const QString& childName) const
+{
+    std::vector<const XmlNode*> out;
+    for (const XmlNode& c : children)
+        if (c.name == childName)
+            out.push_back(&c);
+    return out;
+}
+
+const XmlNode* XmlNode::at(const QString& path) const
+{
+    const XmlNode* node = this;
+    for (const QString& step : path.split(u'/')) {
+        node = node->child(step);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+namespace {
+
+void readElement(QXmlStreamReader& reader, XmlNode& node)
+{
+    node.name = reader.qualifiedName().toString();
+    for (const QXmlStreamAttribute& a : reader.attributes())
+        node.attributes.insert(a.qualifiedName().toString(), a.value().toString());
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            node.children.emplace_back();
+            readElement(reader, node.children.back());
+        } else if (token == QXmlStreamReader::Characters) {
+            node.text += reader.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+XmlNode parseXml(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    XmlNode root;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            readElement(reader, root);
+            break;
+        }
+    }
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        throw std::runtime_error(reader.errorString().toStdString());
+    return root;
+}
+
+PackageReader::PackageReader(const QString& path)
+{
+    int error = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+}
+
+PackageReader::~PackageReader()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+}
+
+QStringList PackageReader::entryNames() const
+{
+    QStringList names;
+    for (const ZipEntryInfo& e : entries())
+        names << e.name;
+    return names;
+}
+
+std::vector<ZipEntryInfo> PackageReader::entries() const
+{
+    std::vector<ZipEntryInfo> out;
+    if (!m_zip)
+        return out;
+    const zip_int64_t n = zip_get_num_entries(m_zip, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        out.push_back({QString::fromUtf8(st.name), int(st.comp_method), st.mtime});
+    }
+    return out;
+}
+
+bool PackageReader::contains(const QString& name) const
+{
+    return m_zip && zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0;
+}
+
+QByteArray PackageReader::read(const QString& name) const
+{
+    if (!m_zip)
+        return {};
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(m_zip, name.toUtf8().constData(), 0, &st) != 0)
+        return {};
+    zip_file_t* file = zip_fopen(m_zip, name.toUtf8().constData(), 0);
+    if (!file)
+        return {};
+    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+    const zip_int64_t got = zip_fread(file, data.data(), st.size);
+    zip_fclose(file);
+    if (got != zip_int64_t(st.size))
+        return {};
+    return data;
+}
+
+XmlNode PackageReader::xml(const QString& name) const
+{
+    const QByteArray data = read(name);
+    if (data.isEmpty())
+        throw std::runtime_error("missing part " + name.toStdString());
+    return parseXml(data);
+}
+
+int runPptxCheck(const QString& path, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // Strict: warnings (orphan parts, odd content types) fail as well.
+    process.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-check"),
+                  {QStringLiteral("--strict"), path});
+    if (!process.waitForFinished(120000)) {
+        if (output)
+            *output = QStringLiteral("pptx-check did not run: ") + process.errorString();
+        return -1;
+    }
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}

@@ -1,0 +1,52 @@
+#include "deck/service_deck.h"
+
+#include "package_reader.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+// A whole service deck opened by LibreOffice (pptx-render): one page per
+// slide. The pages stay in render-deck/ of the test's working folder.
+class TstDeckRender final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullDeckRendersOnePagePerSlide();
+};
+
+void TstDeckRender::fullDeckRendersOnePagePerSlide()
+{
+    QDir out(QDir::current().filePath(QStringLiteral("render-deck")));
+    out.removeRecursively();
+    QVERIFY(QDir::current().mkpath(out.filePath(QStringLiteral("home/Desktop"))));
+    QVERIFY(QDir::current().mkpath(out.filePath(QStringLiteral("data"))));
+
+    const std::vector<DeckEntry> entries{
+        {QStringLiteral("Rab Çobanımdır"),
+         QStringLiteral("[V1]\n Rab çobanımdır\n Eksiğim olmaz\n Yeşil çayırlarda\n Yatırır "
+                        "beni\n\n Durgun sulara // götürür")},
+        {QStringLiteral("Yuhanna 3:16"),
+         QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi. Öyle ki, "
+                        "O'na iman edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun.")}};
+    const QString path = sunum_cikti_yolu(out.filePath(QStringLiteral("home")));
+    sunum_dosyasini_yaz(entries, out.filePath(QStringLiteral("data")), path);
+    QString check;
+    QVERIFY2(runPptxCheck(path, &check) == 0, qPrintable(check));
+
+    QProcess render;
+    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"), {path, out.path()});
+    QVERIFY(render.waitForFinished(300000));
+    QVERIFY2(render.exitCode() == 0, render.readAllStandardError().constData());
+    QCOMPARE(render.readAllStandardOutput().trimmed(), QByteArray("4"));
+    for (int page = 1; page <= 4; ++page) {
+        const QImage image(out.filePath(QStringLiteral("page-%1.png").arg(page)));
+        QVERIFY(!image.isNull());
+        const QRgb corner = image.pixel(3, 3);
+        QVERIFY(qAbs(qRed(corner) - 245) < 12 && qAbs(qBlue(corner) - 220) < 12);
+    }
+}
+
+QTEST_GUILESS_MAIN(TstDeckRender)
+#include "tst_deck_render.moc"
