@@ -1,6 +1,8 @@
 #include "shell/sunum_uygulamasi.h"
 
 #include "app/settings.h"
+#include "deck/pptx/presentation.h"
+#include "deck/service_deck.h"
 #include "guidance/tutorial_window.h"
 #include "shell/message_boxes.h"
 #include "shell/scroll_list.h"
@@ -10,6 +12,7 @@
 #include "shell/workspace_list.h"
 #include "shell/workspace_panel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -203,7 +206,52 @@ void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, c
     m_liste_calisma->append(n, b, m);
 }
 
-void SunumUygulamasi::sunumu_hazirla() {}
+void SunumUygulamasi::sunumu_hazirla()
+{
+    // The run works from what the workspace holds and the language that is
+    // current at the press, whatever happens while it runs.
+    std::vector<DeckEntry> snapshot;
+    for (auto& [baslik, metin] : workspace_entries())
+        snapshot.push_back({std::move(baslik), std::move(metin)});
+    const TextMap run = m_lang_data.value(m_current_lang);
+    MessageBoxes& boxes = message_boxes();
+
+    if (snapshot.empty()) {
+        boxes.warning(this, run.value(QStringLiteral("uyari_baslik")),
+                      run.value(QStringLiteral("uyari_mesaj")));
+        return;
+    }
+
+    m_btn_hazirla->setText(run.value(QStringLiteral("hazirlaniyor")));
+    m_btn_hazirla->setEnabled(false);
+    QCoreApplication::processEvents();
+
+    // The button comes back on every way out, after the outcome box closed.
+    struct RestoreButton {
+        QPushButton* button;
+        QString text;
+        ~RestoreButton()
+        {
+            button->setText(text);
+            button->setEnabled(true);
+        }
+    } restore{m_btn_hazirla, run.value(QStringLiteral("hazirla_btn"))};
+
+    try {
+        const QString masaustu = sunum_cikti_yolu(QDir::homePath());
+        sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu);
+        boxes.information(this, run.value(QStringLiteral("basarili_baslik")),
+                          run.value(QStringLiteral("basarili_mesaj")) + QLatin1Char('\n') +
+                              QStringLiteral("Konum: ") + masaustu);
+    } catch (const pptx::Error& error) {
+        boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description());
+    } catch (const std::exception& error) {
+        // Anything else the run meets (out of memory, say) is reported the
+        // same way rather than ending the program.
+        boxes.error(this, run.value(QStringLiteral("hata_baslik")),
+                    QString::fromLocal8Bit(error.what()));
+    }
+}
 
 std::vector<std::pair<QString, QString>> SunumUygulamasi::workspace_entries() const
 {
