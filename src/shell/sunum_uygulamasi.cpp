@@ -212,6 +212,9 @@ void SunumUygulamasi::add_result(ScrollList* list, ResultButton* button)
 {
     connect(button, &ResultButton::picked, this, &SunumUygulamasi::calisma_alanina_ekle);
     list->appendRow(button);
+    // Shown here rather than from the layout's queued call, so that the
+    // rebuilt list is laid out once instead of twice.
+    button->show();
 }
 
 void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, const QString& m)
