@@ -230,7 +230,7 @@ void TestSearchPanels::typingRebuildsTheSongList_data()
 
     QTest::newRow("empty field") << "" << QStringList{isik, isikGeldi, rab, ovgu, isikYolu};
     QTest::newRow("only in the lyrics") << "hallelujah" << QStringList{ovgu};
-    QTest::newRow("title in capitals") << "Geldi" << QStringList{isikGeldi};
+    QTest::newRow("query with a capital") << "Geldi" << QStringList{isikGeldi};
     QTest::newRow("IŞIK") << isik << QStringList{isik};
     QTest::newRow("işik") << QString::fromUtf8("i\xC5\x9Fik") << QStringList{isik};
     QTest::newRow("ışık") << QString::fromUtf8("\xC4\xB1\xC5\x9F\xC4\xB1k")
