@@ -1,3 +1,7 @@
 # Loading and searching the content library.
 korivel_add_bench(bench_library ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_library.cpp)
 target_link_libraries(bench_library PRIVATE korivel_core)
+
+# A key release in the real main window's search fields, offscreen.
+korivel_add_bench(bench_search_panel ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_search_panel.cpp)
+target_link_libraries(bench_search_panel PRIVATE korivel_widgets)

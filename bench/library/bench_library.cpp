@@ -4,6 +4,7 @@
 // Song libraries are made by the shared generator into
 // $TMPDIR/korivel-bench-songs-<N> on the first run and reused afterwards.
 
+#include "bench_song_folder.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
 #include "library/verse_index.h"
@@ -11,37 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QString>
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 namespace {
 
 const QString kKjv = QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json");
-
-QString song_folder(int count)
-{
-    const QString folder =
-        QDir::temp().filePath(QStringLiteral("korivel-bench-songs-%1").arg(count));
-    if (QFileInfo(folder + QStringLiteral(".manifest.json")).exists())
-        return folder;
-    const int exitCode = QProcess::execute(
-        QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
-        {QStringLiteral("-n"), QString::number(count), QStringLiteral("--force"), folder});
-    if (exitCode != 0) {
-        std::fprintf(stderr, "make-song-library failed for %d songs\n", count);
-        std::exit(1);
-    }
-    return folder;
-}
 
 // Resident set size from /proc, in bytes.
 double resident_bytes()
@@ -63,7 +43,7 @@ double heap_in_use()
 // is not yet inflated by the other benchmarks' freed memory.
 void BM_Memory_KjvAnd5000Songs(benchmark::State& state)
 {
-    const QString folder = song_folder(5000);
+    const QString folder = bench_song_folder(5000);
     for (auto _ : state) {
         const double rssBefore = resident_bytes();
         const double heapBefore = heap_in_use();
@@ -103,7 +83,7 @@ BENCHMARK(BM_BuildVerseIndexKjv)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSongs(benchmark::State& state)
 {
-    const QString folder = song_folder(int(state.range(0)));
+    const QString folder = bench_song_folder(int(state.range(0)));
     std::size_t count = 0;
     for (auto _ : state) {
         const auto songs = load_song_folder(folder);
@@ -116,7 +96,7 @@ BENCHMARK(BM_LoadSongs)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_BuildSongIndex(benchmark::State& state)
 {
-    const auto songs = load_song_folder(song_folder(int(state.range(0))));
+    const auto songs = load_song_folder(bench_song_folder(int(state.range(0))));
     for (auto _ : state) {
         const SongIndex index(songs);
         benchmark::DoNotOptimize(&index);
@@ -145,7 +125,7 @@ BENCHMARK(BM_VerseQueryNoMatch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)
 
 void BM_SongQueryNoMatch20000(benchmark::State& state)
 {
-    const auto songs = load_song_folder(song_folder(20000));
+    const auto songs = load_song_folder(bench_song_folder(20000));
     const SongIndex index(songs);
     const QString query = QString::fromUtf8(kNoMatchQueries[state.range(0)]);
     state.SetLabel(query.toStdString());
@@ -161,7 +141,7 @@ BENCHMARK(BM_SongQueryNoMatch20000)->DenseRange(0, 2)->Unit(benchmark::kMicrosec
 // A typical key press: a short query with many matches, cut at 50.
 void BM_SongQueryCommon20000(benchmark::State& state)
 {
-    const auto songs = load_song_folder(song_folder(20000));
+    const auto songs = load_song_folder(bench_song_folder(20000));
     const SongIndex index(songs);
     const QString query = QStringLiteral("rab");
     for (auto _ : state) {

@@ -14,6 +14,9 @@ ScrollList::ScrollList(int vertical, int horizontal, QWidget* parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    // A click on a row must not pull the keyboard out of the search field
+    // the operator is typing in; the wheel still scrolls.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void ScrollList::appendRow(QWidget* row)

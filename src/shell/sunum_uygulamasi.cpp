@@ -4,6 +4,7 @@
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 #include "guidance/tutorial_window.h"
+#include "library/result_button.h"
 #include "shell/message_boxes.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
@@ -40,6 +41,8 @@ QPushButton#btn_hazirla:hover { background-color: #1D7B50; }
 QFrame#calisma_ogesi { background-color: #343638; border-radius: 5px; }
 QPushButton#btn_sil { background-color: #c93434; }
 QPushButton#btn_sil:hover { background-color: #144870; }
+QPushButton#result_button { text-align: left; border: none; }
+QPushButton#result_button:!hover { background-color: transparent; }
 )";
 
 } // namespace
@@ -75,6 +78,8 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     check_data_folder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ilahi_verisi = ilahileri_yukle();
+    m_verseIndex.emplace(m_kutsal_kitap_verisi);
+    m_songIndex.emplace(m_ilahi_verisi);
     build_left_panel();
     ilahi_ara();
     build_middle_panel();
@@ -181,24 +186,38 @@ void SunumUygulamasi::open_tutorial_manually()
 
 std::vector<AyetKaydi> SunumUygulamasi::kutsal_kitabi_yukle()
 {
-    // The verse store is read from DATA_DIR/kutsal_kitap.json once loading lands.
-    return {};
+    return load_verse_file(
+        QDir(m_context.paths.dataDir).filePath(QStringLiteral("kutsal_kitap.json")));
 }
 
 std::vector<IlahiKaydi> SunumUygulamasi::ilahileri_yukle()
 {
-    // The song library is read from DATA_DIR/ilahiler once loading lands.
-    return {};
+    return load_song_folder(QDir(m_context.paths.dataDir).filePath(QStringLiteral("ilahiler")));
 }
 
 void SunumUygulamasi::ilahi_ara(QKeyEvent*)
 {
+    // The old buttons go at once, and with them their hover tips: an open
+    // tip closes and a pending one never opens.
     m_liste_ilahiler->clearRows();
+    for (const std::size_t i : m_songIndex->find(m_search_ilahiler->text()))
+        add_result(m_liste_ilahiler, ResultButton::forSong(m_ilahi_verisi[i]));
 }
 
 void SunumUygulamasi::ayet_ara(QKeyEvent*)
 {
     m_liste_ayetler->clearRows();
+    for (const std::size_t i : m_verseIndex->find(m_search_ayetler->text()))
+        add_result(m_liste_ayetler, ResultButton::forVerse(m_kutsal_kitap_verisi[i]));
+}
+
+void SunumUygulamasi::add_result(ScrollList* list, ResultButton* button)
+{
+    connect(button, &ResultButton::picked, this, &SunumUygulamasi::calisma_alanina_ekle);
+    list->appendRow(button);
+    // Shown here rather than from the layout's queued call, so that the
+    // rebuilt list is laid out once instead of twice.
+    button->show();
 }
 
 void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, const QString& m)

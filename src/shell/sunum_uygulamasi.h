@@ -1,6 +1,8 @@
 #pragma once
 
+#include "library/song_index.h"
 #include "library/song_library.h"
+#include "library/verse_index.h"
 #include "library/verse_store.h"
 #include "shell/lang_data.h"
 #include "shell/shell_context.h"
@@ -9,12 +11,14 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class ResultButton;
 class ScrollList;
 class SearchField;
 class SearchPanel;
@@ -70,6 +74,7 @@ private:
     void build_middle_panel();
     void build_right_panel();
     void start_tutorial_timer_if_asked();
+    void add_result(ScrollList* list, ResultButton* button);
     QString text(const QString& key) const;
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
@@ -80,6 +85,9 @@ private:
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     std::vector<IlahiKaydi> m_ilahi_verisi;
+    // Lower-cased copies of the stores' texts, made once after loading.
+    std::optional<VerseIndex> m_verseIndex;
+    std::optional<SongIndex> m_songIndex;
     SearchPanel* m_sol_panel = nullptr;
     QLabel* m_lbl_ilahiler = nullptr;
     SearchField* m_search_ilahiler = nullptr;

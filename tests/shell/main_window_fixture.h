@@ -36,6 +36,7 @@ public:
     }
 
     QString settingsFile() const { return QDir(m_base.path()).filePath("settings.json"); }
+    QString dataDir() const { return QDir(m_base.path()).filePath("data"); }
 
     RecordingMessageBoxes boxes;
     QList<QUrl> links;

@@ -1,0 +1,47 @@
+#include "library/result_button.h"
+
+#include "guidance/tool_tip.h"
+
+namespace {
+
+// U+1F3B5 and U+1F4D6, each followed by one space.
+const QString kSongPrefix = QStringLiteral("\U0001F3B5 ");
+const QString kVersePrefix = QStringLiteral("\U0001F4D6 ");
+
+} // namespace
+
+ResultButton::ResultButton(const QString& displayLabel, const QString& title, const QString& body,
+                           QWidget* parent)
+    : QPushButton(parent), m_display_label(displayLabel), m_title(title), m_body(body)
+{
+    // The look (transparent, text on the left) is set by object name in the
+    // window's style sheet: a sheet of its own per button would be parsed
+    // fifty times on every key press.
+    setObjectName(QStringLiteral("result_button"));
+    // A button reads "&" as a mnemonic marker; doubled, it shows as itself
+    // and no Alt shortcut is made from a title.
+    QString shown = title;
+    setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // A long title must not widen the list (and with it the panel): it is
+    // cut at the button's edge instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A click leaves the keyboard in the search field, so typing goes on
+    // there; Tab still reaches the results.
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this,
+            [this] { emit picked(m_display_label, m_title, m_body); });
+}
+
+ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
+{
+    auto* button = new ResultButton(kSongPrefix + song.title, song.title, song.lyrics, parent);
+    new ToolTip(button, song.lyrics);
+    return button;
+}
+
+ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
+{
+    const QString label = reference_label(verse);
+    return new ResultButton(kVersePrefix + label, label, verse.metin, parent);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "library/song_library.h"
+#include "library/verse_store.h"
+
+#include <QPushButton>
+#include <QString>
+
+// One search result: a flat, left-aligned button showing a song title or a
+// verse reference. It carries copies of what it hands to the workspace,
+// taken when it is made, so later changes elsewhere never reach an entry.
+class ResultButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    // A song result shows the title and has the lyrics as its hover tip.
+    static ResultButton* forSong(const IlahiKaydi& song, QWidget* parent = nullptr);
+    // A verse result shows the reference label and has no hover tip.
+    static ResultButton* forVerse(const AyetKaydi& verse, QWidget* parent = nullptr);
+
+    // The workspace values: display label, title, text.
+    const QString& display_label() const { return m_display_label; }
+    const QString& title() const { return m_title; }
+    const QString& body() const { return m_body; }
+
+signals:
+    void picked(const QString& displayLabel, const QString& title, const QString& body);
+
+private:
+    ResultButton(const QString& displayLabel, const QString& title, const QString& body,
+                 QWidget* parent);
+
+    const QString m_display_label;
+    const QString m_title;
+    const QString m_body;
+};
