@@ -4,5 +4,4 @@
 # a temporary folder when the program starts.
 korivel_add_bench(bench_deck ${CMAKE_CURRENT_SOURCE_DIR}/deck/bench_deck.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/memory_peak.h)
-target_include_directories(bench_deck PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(bench_deck PRIVATE korivel_core)

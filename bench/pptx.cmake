@@ -2,5 +2,4 @@
 #   build-rel/bench/bench_pptx
 korivel_add_bench(bench_pptx ${CMAKE_CURRENT_SOURCE_DIR}/pptx/bench_pptx.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/memory_peak.h)
-target_include_directories(bench_pptx PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(bench_pptx PRIVATE korivel_core)

@@ -1,3 +1,4 @@
+#include "run_benchmarks.h"
 #include "deck/service_deck.h"
 #include "deck/slide_text.h"
 #include "memory_peak.h"
@@ -104,10 +105,5 @@ BENCHMARK(BM_ThousandSlideDeck)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }

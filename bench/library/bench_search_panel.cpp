@@ -3,6 +3,7 @@
 // 50 result buttons with their hover tips, and the same followed by the
 // event processing that lays out, shows and paints the new buttons.
 
+#include "run_benchmarks.h"
 #include "bench_song_folder.h"
 #include "library/result_button.h"
 #include "shell/dark_theme.h"
@@ -120,10 +121,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     apply_dark_theme(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }

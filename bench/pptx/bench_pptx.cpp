@@ -1,3 +1,4 @@
+#include "run_benchmarks.h"
 #include "deck/pptx/presentation.h"
 #include "memory_peak.h"
 
@@ -90,10 +91,5 @@ BENCHMARK(BM_ContentDeckBuiltAndSaved)->Arg(100)->Arg(1000)->Unit(benchmark::kMi
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "app/settings.h"
 
 #include <QDir>
@@ -33,18 +34,6 @@ private slots:
 namespace {
 
 const QByteArray kDefaultWritten = R"({"show_tutorial": false})";
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "deck_reader.h"
 #include "package_reader.h"
 #include "shell/main_window_fixture.h"
@@ -41,19 +42,6 @@ private:
         boxes << Box{kind, title, text, button->text(), button->isEnabled()};
     }
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 std::size_t slideCount(const QString& deck)
 {
@@ -114,7 +102,8 @@ std::unique_ptr<SunumUygulamasi> TestDeckRun::makeWindow(bool english)
     ShellContext context{AppPaths::fromBase(home().path() + QStringLiteral("/base")), &m_boxes,
                          [](const QUrl&) {}};
     QDir(home().path()).mkpath(QStringLiteral("base/data"));
-    writeAll(context.paths.settingsFile, R"({"show_tutorial": false})");
+    if (!writeAll(context.paths.settingsFile, R"({"show_tutorial": false})"))
+        qFatal("cannot write the settings file of the test");
     auto window = std::make_unique<SunumUygulamasi>(context);
     if (english)
         QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("lang_switch")),
@@ -135,7 +124,7 @@ void TestDeckRun::emptyWorkspaceOnlyWarns()
     auto window = makeWindow(english);
     const TextMap texts = m_lang.value(english ? "en" : "tr");
     QCOMPARE(window->current_lang(), english ? QStringLiteral("en") : QStringLiteral("tr"));
-    writeAll(deckPath(), "an older deck");
+    QVERIFY(writeAll(deckPath(), "an older deck"));
 
     window->sunumu_hazirla();
 
@@ -215,12 +204,12 @@ void TestDeckRun::failureReportsTheDescriptionAndKeepsTheOldDeck()
     } else if (fault == "folder") {
         QVERIFY(QDir().mkpath(deckPath()));
     } else {
-        writeAll(deckPath(), oldDeck);
+        QVERIFY(writeAll(deckPath(), oldDeck));
     }
     if (fault == "bad-hac")
-        writeAll(dataDir + "/hac.png", "not a picture at all");
+        QVERIFY(writeAll(dataDir + "/hac.png", "not a picture at all"));
     if (fault == "bad-arkaplan")
-        writeAll(dataDir + "/arkaplan.jpg", "\xFF\xD8 not a JPEG either");
+        QVERIFY(writeAll(dataDir + "/arkaplan.jpg", "\xFF\xD8 not a JPEG either"));
     if (fault == "control-char")
         window->calisma_alanina_ekle("🎵 B", "B", QStringLiteral("bell\x01"));
 

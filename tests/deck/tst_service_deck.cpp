@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 
@@ -14,12 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Three entries whose texts give 2, 1 and 3 slide groups.
 std::vector<DeckEntry> threeEntries()

@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "deck/pptx/presentation.h"
 
 #include "deck_reader.h"
@@ -13,23 +14,6 @@
 #include <QTest>
 
 using namespace pptx;
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 class TstPptxSave final : public QObject {
     Q_OBJECT
@@ -99,7 +83,7 @@ void TstPptxSave::expectSaveError(const Presentation& deck, const QString& path,
 void TstPptxSave::replacesAnExistingFile()
 {
     const QString path = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
-    writeFile(path, "an older file that is not even a zip");
+    QVERIFY(writeAll(path, "an older file that is not even a zip"));
     deck(2)->save(path);
     QString output;
     QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
@@ -120,7 +104,7 @@ void TstPptxSave::pathThatIsAFolderIsReported()
 {
     const QString path = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Pazar_Sunumu.pptx")));
-    writeFile(path + QStringLiteral("/inside.txt"), "keep");
+    QVERIFY(writeAll(path + QStringLiteral("/inside.txt"), "keep"));
     expectSaveError(*deck(1), path, QStringLiteral("folder"));
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(readAll(path + QStringLiteral("/inside.txt")), QByteArray("keep"));
@@ -129,7 +113,7 @@ void TstPptxSave::pathThatIsAFolderIsReported()
 void TstPptxSave::parentThatIsAFileIsReported()
 {
     const QString file = m_dir->filePath(QStringLiteral("Desktop"));
-    writeFile(file, "a file, not a folder");
+    QVERIFY(writeAll(file, "a file, not a folder"));
     expectSaveError(*deck(1), file + QStringLiteral("/Pazar_Sunumu.pptx"), QStringLiteral("not a folder"));
     QCOMPARE(readAll(file), QByteArray("a file, not a folder"));
 }
