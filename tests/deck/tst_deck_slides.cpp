@@ -53,11 +53,7 @@ std::vector<SlideInfo> TstDeckSlides::saveAndRead(const pptx::Presentation& deck
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     deck.save(path);
-    QString output;
-    const int code = runPptxCheck(path, &output);
-    if (code != 0)
-        qWarning("%s", qPrintable(output));
-    [&] { QCOMPARE(code, 0); }();
+    [&] { QVERIFY(passesPptxCheck(path)); }();
     m_package = std::make_unique<PackageReader>(path);
     if (keep)
         *keep = m_package.get();

@@ -79,11 +79,7 @@ QString TstPptxPictures::save(const Presentation& deck) const
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     deck.save(path);
-    QString output;
-    const int code = runPptxCheck(path, &output);
-    if (code != 0)
-        qWarning("%s", qPrintable(output));
-    return code == 0 ? path : QString();
+    return passesPptxCheck(path) ? path : QString();
 }
 
 void TstPptxPictures::formatComesFromTheContent()

@@ -44,11 +44,7 @@ std::vector<SlideInfo> TstPptxShapes::saveAndRead(const Presentation& deck)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     deck.save(path);
-    QString output;
-    const int code = runPptxCheck(path, &output);
-    if (code != 0)
-        qWarning("%s", qPrintable(output));
-    [&] { QCOMPARE(code, 0); }();
+    [&] { QVERIFY(passesPptxCheck(path)); }();
     PackageReader package(path);
     return readSlides(package);
 }

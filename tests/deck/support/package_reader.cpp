@@ -159,3 +159,12 @@ int runPptxCheck(const QString& path, QString* output)
         *output = QString::fromUtf8(process.readAll());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
+
+bool passesPptxCheck(const QString& path)
+{
+    QString output;
+    const int code = runPptxCheck(path, &output);
+    if (code != 0)
+        qWarning("%s", qPrintable(output));
+    return code == 0;
+}

@@ -56,3 +56,7 @@ private:
 // Runs the shared package checker on path; returns its exit code and puts
 // its output into output.
 int runPptxCheck(const QString& path, QString* output);
+
+// Whether the deck at path passes the checker; its findings are printed as a
+// warning when it does not.
+bool passesPptxCheck(const QString& path);
