@@ -14,6 +14,8 @@ namespace pptx {
 
 namespace {
 
+constexpr int kDecodeLimitMb = 1024;
+
 [[noreturn]] void refusePicture(const QString& path, const QString& reason)
 {
     throw Error(QStringLiteral("The picture \u201C%1\u201D cannot be used: %2.")
@@ -27,6 +29,9 @@ QByteArray readPictureFile(const QString& path)
         refusePicture(path, QStringLiteral("the file does not exist"));
     if (info.isDir())
         refusePicture(path, QStringLiteral("it is a folder, not a file"));
+    // A named pipe would block the run and a device could be endless.
+    if (!info.isFile())
+        refusePicture(path, QStringLiteral("it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         refusePicture(path, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
@@ -42,7 +47,16 @@ QByteArray readPictureFile(const QString& path)
 
 int MediaStore::add(const QString& path)
 {
-    QByteArray bytes = readPictureFile(path);
+    // The emblem goes on every slide: read and check its file once.
+    if (const auto known = m_indexByPath.constFind(path); known != m_indexByPath.cend())
+        return known.value();
+    const int index = addContent(path, readPictureFile(path));
+    m_indexByPath.insert(path, index);
+    return index;
+}
+
+int MediaStore::addContent(const QString& path, QByteArray bytes)
+{
     if (const auto known = m_indexByContent.constFind(bytes); known != m_indexByContent.cend())
         return known.value();
 
@@ -66,6 +80,12 @@ int MediaStore::add(const QString& path)
                                            "pictures can be used")
                                 .arg(QString::fromLatin1(format).toUpper()));
     }
+    // Qt refuses to decode pictures above 128 MB by default, which a 48
+    // megapixel photo already is; a larger but still sane limit keeps such a
+    // closing picture usable while a picture that claims absurd dimensions
+    // is still refused.
+    if (QImageReader::allocationLimit() < kDecodeLimitMb)
+        QImageReader::setAllocationLimit(kDecodeLimitMb);
     const QImage image = reader.read();
     if (image.isNull())
         refusePicture(path, QStringLiteral("the picture cannot be decoded (%1)")

@@ -19,7 +19,8 @@ public:
         QString contentType;   // image/png or image/jpeg
     };
 
-    // Reads the file at path and returns the index of its media part.
+    // Reads the file at path (once per path: the same emblem goes on every
+    // slide) and returns the index of its media part.
     // Throws Error naming the file and the reason when the file cannot be
     // read or is not a complete PNG or JPEG picture.
     int add(const QString& path);
@@ -27,8 +28,11 @@ public:
     const std::vector<Media>& media() const { return m_media; }
 
 private:
+    int addContent(const QString& path, QByteArray bytes);
+
     std::vector<Media> m_media;
     QHash<QByteArray, int> m_indexByContent;
+    QHash<QString, int> m_indexByPath;
 };
 
 } // namespace pptx

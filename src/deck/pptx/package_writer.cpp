@@ -108,12 +108,27 @@ void checkTarget(const QString& path)
         failSave(path, QStringLiteral("a folder of that name is in the way"));
     if (target.exists() && !target.isFile())
         failSave(path, QStringLiteral("something that is not a regular file is in the way"));
+    // libzip replaces the file by renaming a new one over it, which the
+    // folder's rights allow even where the file itself may not be written.
+    if (target.exists() && !target.isWritable())
+        failSave(path, QStringLiteral("the file is write-protected"));
+}
+
+// The file a link at path leads to: the deck replaces that file rather than
+// the link (a dangling link's target is created).
+QString followLinks(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
 }
 
 } // namespace
 
-void writePackage(const QString& path, const std::vector<PackagePart>& parts)
+void writePackage(const QString& requestedPath, const std::vector<PackagePart>& parts)
 {
+    const QString path = requestedPath.isEmpty() ? requestedPath : followLinks(requestedPath);
     checkTarget(path);
 
     zip_error_t openError;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace pptx;
 
 namespace {
@@ -52,6 +54,7 @@ private slots:
     void pictureIsStretchedToTheBox();
     void unusablePictureIsRefused_data();
     void unusablePictureIsRefused();
+    void photoOfManyMegapixelsIsUsed();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) const;
@@ -181,6 +184,7 @@ void TstPptxPictures::unusablePictureIsRefused_data()
     QTest::newRow("truncated PNG") << "cut.png" << png.left(png.size() / 2) << "PNG";
     QTest::newRow("truncated JPEG") << "cut.jpg" << jpeg.left(jpeg.size() - 40) << "JPEG";
     QTest::newRow("PNG with a damaged chunk") << "crc.png" << pngWithDamagedChunk() << "damaged";
+    QTest::newRow("named pipe") << "pipe.png" << QByteArray("<fifo>") << "not a regular file";
 }
 
 void TstPptxPictures::unusablePictureIsRefused()
@@ -192,6 +196,8 @@ void TstPptxPictures::unusablePictureIsRefused()
     QString path = m_dir->filePath(name);
     if (bytes == "<dir>")
         QVERIFY(QDir(m_dir->path()).mkdir(name));
+    else if (bytes == "<fifo>")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (bytes != "<none>")
         path = write(name, bytes);
 
@@ -210,6 +216,24 @@ void TstPptxPictures::unusablePictureIsRefused()
     QVERIFY(readSlides(package).at(0).shapes.empty());
     for (const QString& entry : package.entryNames())
         QVERIFY2(!entry.startsWith(QLatin1String("ppt/media/")), qPrintable(entry));
+}
+
+void TstPptxPictures::photoOfManyMegapixelsIsUsed()
+{
+    // 35 megapixels decode to 140 MB, beyond the toolkit's default limit of
+    // 128 MB for one picture; a closing photo of that size is ordinary.
+    QImage photo(7000, 5000, QImage::Format_RGB32);
+    photo.fill(qRgb(20, 40, 90));
+    const QString path = m_dir->filePath(QStringLiteral("arkaplan.jpg"));
+    QVERIFY(photo.save(path, "JPEG", 30));
+    photo = QImage();
+
+    auto deck = Presentation::create();
+    deck->addSlide(deck->layout(6)).addPicture(path, 0, 0, deck->slideWidth(), deck->slideHeight());
+    const QString saved = save(*deck);
+    QVERIFY(!saved.isEmpty());
+    PackageReader package(saved);
+    QCOMPARE(readSlides(package).at(0).shapes.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TstPptxPictures)

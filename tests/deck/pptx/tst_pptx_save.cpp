@@ -25,6 +25,8 @@ private slots:
     void pathThatIsAFolderIsReported();
     void parentThatIsAFileIsReported();
     void unwritableFolderLeavesOldFileUnchanged();
+    void writeProtectedFileIsReportedAndKept();
+    void linkIsFollowedToItsFile();
     void failureWhileWritingLeavesOldFileUnchanged();
 
 private:
@@ -134,6 +136,34 @@ void TstPptxSave::unwritableFolderLeavesOldFileUnchanged()
     }
     QCOMPARE(readAll(path), old);
     QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("Pazar_Sunumu.pptx")});
+}
+
+void TstPptxSave::writeProtectedFileIsReportedAndKept()
+{
+    const QString path = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
+    QVERIFY(writeAll(path, "a deck somebody protected"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    if (QFileInfo(path).isWritable())
+        QSKIP("this process may write any file (it runs as root)");
+    expectSaveError(*deck(1), path, QStringLiteral("write-protected"));
+    QCOMPARE(readAll(path), QByteArray("a deck somebody protected"));
+}
+
+void TstPptxSave::linkIsFollowedToItsFile()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("decks")));
+    const QString real = m_dir->filePath(QStringLiteral("decks/this-week.pptx"));
+    QVERIFY(writeAll(real, "last week"));
+    const QString link = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
+    QVERIFY(QFile::link(real, link));
+
+    deck(2)->save(link);
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    PackageReader package(real);
+    QCOMPARE(int(readSlides(package).size()), 2);
+    QCOMPARE(folderEntries(m_dir->filePath(QStringLiteral("decks"))),
+             QStringList{QStringLiteral("this-week.pptx")});
 }
 
 void TstPptxSave::failureWhileWritingLeavesOldFileUnchanged()
