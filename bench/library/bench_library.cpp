@@ -108,10 +108,10 @@ BENCHMARK(BM_BuildSongIndex)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecon
 // one that starts with a very common letter, and a longer Turkish one.
 const char* const kNoMatchQueries[] = {"qx", "ezzz", "İsa'nın qqq sözü"};
 
-void BM_VerseQueryNoMatch(benchmark::State& state)
+// Times index.find over a query that must match nothing.
+template <typename Index>
+void run_no_match_query(benchmark::State& state, const Index& index)
 {
-    const auto verses = load_verse_file(kKjv);
-    const VerseIndex index(verses);
     const QString query = QString::fromUtf8(kNoMatchQueries[state.range(0)]);
     state.SetLabel(query.toStdString());
     for (auto _ : state) {
@@ -121,20 +121,18 @@ void BM_VerseQueryNoMatch(benchmark::State& state)
         benchmark::DoNotOptimize(found.data());
     }
 }
+
+void BM_VerseQueryNoMatch(benchmark::State& state)
+{
+    const auto verses = load_verse_file(kKjv);
+    run_no_match_query(state, VerseIndex(verses));
+}
 BENCHMARK(BM_VerseQueryNoMatch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_SongQueryNoMatch20000(benchmark::State& state)
 {
     const auto songs = load_song_folder(bench_song_folder(20000));
-    const SongIndex index(songs);
-    const QString query = QString::fromUtf8(kNoMatchQueries[state.range(0)]);
-    state.SetLabel(query.toStdString());
-    for (auto _ : state) {
-        const auto found = index.find(query);
-        if (!found.empty())
-            state.SkipWithError("the query was meant to match nothing");
-        benchmark::DoNotOptimize(found.data());
-    }
+    run_no_match_query(state, SongIndex(songs));
 }
 BENCHMARK(BM_SongQueryNoMatch20000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

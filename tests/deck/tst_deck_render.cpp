@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
 // A whole service deck opened by LibreOffice (pptx-render): one page per
@@ -32,14 +31,11 @@ void TstDeckRender::fullDeckRendersOnePagePerSlide()
                         "O'na iman edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun.")}};
     const QString path = sunum_cikti_yolu(out.filePath(QStringLiteral("home")));
     sunum_dosyasini_yaz(entries, out.filePath(QStringLiteral("data")), path);
-    QString check;
-    QVERIFY2(runPptxCheck(path, &check) == 0, qPrintable(check));
+    QVERIFY(passesPptxCheck(path));
 
-    QProcess render;
-    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"), {path, out.path()});
-    QVERIFY(render.waitForFinished(300000));
-    QVERIFY2(render.exitCode() == 0, render.readAllStandardError().constData());
-    QCOMPARE(render.readAllStandardOutput().trimmed(), QByteArray("4"));
+    QString renderError;
+    const int pages = renderPages(path, out.path(), &renderError);
+    QVERIFY2(pages == 4, qPrintable(renderError));
     for (int page = 1; page <= 4; ++page) {
         const QImage image(out.filePath(QStringLiteral("page-%1.png").arg(page)));
         QVERIFY(!image.isNull());

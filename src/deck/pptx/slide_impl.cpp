@@ -46,17 +46,18 @@ void SlideImpl::setSolidBackground(Rgb color)
 
 Shape& SlideImpl::addRectangle(Emu left, Emu top, Emu width, Emu height)
 {
-    requirePlacement(left, top, width, height);
-    auto shape = std::make_unique<ShapeImpl>(ShapeImpl::Kind::Rectangle, left, top, width, height);
-    Shape& result = *shape;
-    m_items.push_back(std::move(shape));
-    return result;
+    return addShape(ShapeImpl::Kind::Rectangle, left, top, width, height);
 }
 
 Shape& SlideImpl::addTextBox(Emu left, Emu top, Emu width, Emu height)
 {
+    return addShape(ShapeImpl::Kind::TextBox, left, top, width, height);
+}
+
+Shape& SlideImpl::addShape(ShapeImpl::Kind kind, Emu left, Emu top, Emu width, Emu height)
+{
     requirePlacement(left, top, width, height);
-    auto shape = std::make_unique<ShapeImpl>(ShapeImpl::Kind::TextBox, left, top, width, height);
+    auto shape = std::make_unique<ShapeImpl>(kind, left, top, width, height);
     Shape& result = *shape;
     m_items.push_back(std::move(shape));
     return result;

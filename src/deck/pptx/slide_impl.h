@@ -2,6 +2,7 @@
 
 #include "deck/pptx/package_parts.h"
 #include "deck/pptx/presentation.h"
+#include "deck/pptx/shape_impl.h"
 #include "deck/pptx/slide_item.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ public:
     std::vector<parts::Relationship> relationships(const std::vector<QString>& mediaPartNames) const;
 
 private:
+    Shape& addShape(ShapeImpl::Kind kind, Emu left, Emu top, Emu width, Emu height);
+
     int m_layoutIndex;
     MediaStore& m_media;
     std::optional<Rgb> m_background;

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
 using namespace pptx;
@@ -88,14 +87,11 @@ void TstPptxRender::sampleDeckRendersOnePagePerSlide()
 
     const QString path = out.filePath(QStringLiteral("sample.pptx"));
     deck->save(path);
-    QString check;
-    QVERIFY2(runPptxCheck(path, &check) == 0, qPrintable(check));
+    QVERIFY(passesPptxCheck(path));
 
-    QProcess render;
-    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"), {path, out.path()});
-    QVERIFY(render.waitForFinished(300000));
-    QVERIFY2(render.exitCode() == 0, render.readAllStandardError().constData());
-    QCOMPARE(render.readAllStandardOutput().trimmed(), QByteArray("2"));
+    QString renderError;
+    const int pages = renderPages(path, out.path(), &renderError);
+    QVERIFY2(pages == 2, qPrintable(renderError));
 
     const QImage page1(out.filePath(QStringLiteral("page-1.png")));
     const QImage page2(out.filePath(QStringLiteral("page-2.png")));

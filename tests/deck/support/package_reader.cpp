@@ -168,3 +168,18 @@ bool passesPptxCheck(const QString& path)
         qWarning("%s", qPrintable(output));
     return code == 0;
 }
+
+int renderPages(const QString& path, const QString& outDir, QString* error)
+{
+    QProcess render;
+    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"), {path, outDir});
+    if (!render.waitForFinished(300000) || render.exitStatus() != QProcess::NormalExit ||
+        render.exitCode() != 0) {
+        if (error)
+            *error = QString::fromUtf8(render.readAllStandardError()) + render.errorString();
+        return -1;
+    }
+    bool ok = false;
+    const int pages = render.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? pages : -1;
+}

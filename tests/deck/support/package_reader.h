@@ -60,3 +60,7 @@ int runPptxCheck(const QString& path, QString* output);
 // Whether the deck at path passes the checker; its findings are printed as a
 // warning when it does not.
 bool passesPptxCheck(const QString& path);
+
+// Renders the deck at path with LibreOffice into outDir (page-1.png, ...)
+// and returns the page count, or -1 with the reason in error.
+int renderPages(const QString& path, const QString& outDir, QString* error);
