@@ -113,6 +113,13 @@ void SunumUygulamasi::check_data_folder()
         m_lang_data.value(QStringLiteral("tr")).value(QStringLiteral("hata_veri_yok")));
 }
 
+void SunumUygulamasi::place_in_column(QWidget* panel, int column)
+{
+    static_cast<QGridLayout*>(m_central->layout())->addWidget(panel, 0, column);
+    // Columns share the width by their stretch alone, whatever the panels hold.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
 void SunumUygulamasi::build_left_panel()
 {
     m_sol_panel = new SearchPanel(
@@ -123,9 +130,7 @@ void SunumUygulamasi::build_left_panel()
     m_search_ilahiler = m_sol_panel->field();
     m_liste_ilahiler = m_sol_panel->list();
     connect(m_search_ilahiler, &SearchField::keyReleased, this, &SunumUygulamasi::ilahi_ara);
-    static_cast<QGridLayout*>(m_central->layout())->addWidget(m_sol_panel, 0, 0);
-    // Columns share the width by their stretch alone, whatever the panels hold.
-    m_sol_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    place_in_column(m_sol_panel, 0);
 }
 
 void SunumUygulamasi::build_middle_panel()
@@ -138,8 +143,7 @@ void SunumUygulamasi::build_middle_panel()
     m_search_ayetler = m_orta_panel->field();
     m_liste_ayetler = m_orta_panel->list();
     connect(m_search_ayetler, &SearchField::keyReleased, this, &SunumUygulamasi::ayet_ara);
-    static_cast<QGridLayout*>(m_central->layout())->addWidget(m_orta_panel, 0, 1);
-    m_orta_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    place_in_column(m_orta_panel, 1);
 }
 
 void SunumUygulamasi::build_right_panel()
@@ -155,8 +159,7 @@ void SunumUygulamasi::build_right_panel()
     connect(m_lang_switch, &ToggleSwitch::toggled, this, &SunumUygulamasi::toggle_language);
     connect(m_btn_help, &QPushButton::clicked, this, &SunumUygulamasi::open_tutorial_manually);
     connect(m_btn_hazirla, &QPushButton::clicked, this, &SunumUygulamasi::sunumu_hazirla);
-    static_cast<QGridLayout*>(m_central->layout())->addWidget(m_sag_panel, 0, 2);
-    m_sag_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    place_in_column(m_sag_panel, 2);
 }
 
 void SunumUygulamasi::start_tutorial_timer_if_asked()

@@ -73,6 +73,7 @@ private:
     void build_left_panel();
     void build_middle_panel();
     void build_right_panel();
+    void place_in_column(QWidget* panel, int column);
     void start_tutorial_timer_if_asked();
     void add_result(ScrollList* list, ResultButton* button);
     QString text(const QString& key) const;
