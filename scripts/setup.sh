@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages Korivel needs.
 #   scripts/setup.sh          what building and running needs
 #   scripts/setup.sh --test   also what the test suite and benchmarks need
+#   scripts/setup.sh --fuzz   also clang and its runtime, for the fuzz targets
 # Packages already installed are skipped; the package lists are refreshed
 # only when something is missing.
 set -euo pipefail
@@ -11,7 +12,10 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl
           fonts-noto-color-emoji fonts-dejavu)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libbenchmark-dev python3 python3-lxml libreoffice-impress poppler-utils
-             fonts-liberation2 unzip)
+             fonts-liberation2 unzip valgrind)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()

@@ -11,6 +11,49 @@ namespace {
 
 constexpr const char* kShowTutorial = "show_tutorial";
 
+// Copying or comparing a JSON value recurses once per level of nesting, and
+// adding a member to an object copies the members already there: a value
+// nested a few thousand levels deep overflows the stack. A settings file is
+// never nested like that by hand, so deeper files count as unreadable.
+constexpr int kMaxNesting = 256;
+
+// Whether brackets and braces outside strings nest deeper than limit. Runs
+// before the parser, so the deep value is never built.
+bool nests_deeper_than(const QByteArray& json, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 void append_u_escape(std::string& out, unsigned unit)
 {
     std::array<char, 7> buf{};
@@ -184,7 +227,7 @@ Settings load_settings(const QString& settingsFile)
         return default_settings();
     // The parser would skip a byte-order mark silently; the file format does
     // not allow one.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF") || nests_deeper_than(bytes, kMaxNesting))
         return default_settings();
 
     Settings parsed = Settings::parse(bytes.cbegin(), bytes.cend(), nullptr,

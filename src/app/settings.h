@@ -16,7 +16,8 @@ Settings default_settings();
 
 // Reads the file anew on every call. Anything but a readable file holding one
 // JSON object in strict UTF-8 (missing, a folder, a byte-order mark, bad
-// UTF-8, a syntax error, an array ...) gives the default settings.
+// UTF-8, a syntax error, an array, arrays and objects nested more than 256
+// levels deep ...) gives the default settings.
 Settings load_settings(const QString& settingsFile);
 
 // Replaces the file with the compact one-line form of settings. Never

@@ -115,6 +115,23 @@ void TestSettings::loadAndTickedOk_data()
         << QByteArray(R"({"a": "zwei", "show_tutorial": false, "b": 2})");
 
     // Everything that is not one strict-UTF-8 JSON object: the default.
+    {
+        // The object itself is the first of the 256 levels.
+        const QByteArray deepest = QByteArray(255, '[') + QByteArray(255, ']');
+        QTest::newRow("nested as deep as allowed")
+            << PlainFile << QByteArray("{\"a\": " + deepest + "}") << true
+            << QByteArray("{\"a\": " + deepest + ", \"show_tutorial\": false}");
+        QTest::newRow("nested one level too deep")
+            << PlainFile << QByteArray("{\"a\": [" + deepest + "]}") << true << kDefaultWritten;
+        QTest::newRow("nested 100000 levels deep")
+            << PlainFile
+            << QByteArray("{\"a\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+            << true << kDefaultWritten;
+        QTest::newRow("brackets inside strings do not nest")
+            << PlainFile
+            << QByteArray("{\"a\": \"" + QByteArray(1000, '[') + "\\\"{\", \"show_tutorial\": 0}")
+            << false << QByteArray("{\"a\": \"" + QByteArray(1000, '[') + "\\\"{\", \"show_tutorial\": false}");
+    }
     QTest::newRow("byte-order mark")
         << PlainFile << QByteArray("\xEF\xBB\xBF{\"show_tutorial\": false}") << true
         << kDefaultWritten;

@@ -1,0 +1,79 @@
+// Any text through slide preparation: never empty, groups of one to four
+// lines, no "//" left, and white space at either end of a line only where
+// a "//" next to it was removed.
+#include "deck/slide_text.h"
+#include "fuzz_support.h"
+
+namespace {
+
+bool is_space(QChar c)
+{
+    return is_slide_text_space(c.unicode());
+}
+
+bool starts_or_ends_with_space(const QString& line)
+{
+    return !line.isEmpty() && (is_space(line.front()) || is_space(line.back()));
+}
+
+// The input lines that survive preparation, trimmed but with their "//"
+// still in place, in order.
+QStringList kept_input_lines(const QString& text)
+{
+    QStringList kept;
+    for (const QString& piece : text.split(u'\n')) {
+        qsizetype begin = 0;
+        qsizetype end = piece.size();
+        while (begin < end && is_space(piece[begin]))
+            ++begin;
+        while (end > begin && is_space(piece[end - 1]))
+            --end;
+        const QString line = piece.mid(begin, end - begin);
+        if (line.isEmpty() || line.front() == u'.' || line.front() == u'[')
+            continue;
+        kept << line;
+    }
+    return kept;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = fuzz_text(data, size);
+    const QList<QStringList> groups = metni_gruplara_bol(text);
+    const QString shown = fuzz_show(text);
+
+    FUZZ_CHECK(!groups.isEmpty(), shown);
+    QStringList prepared;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        FUZZ_CHECK(groups[g].size() >= 1 && groups[g].size() <= 4, shown);
+        // Only the last group may be short.
+        if (g + 1 < groups.size())
+            FUZZ_CHECK(groups[g].size() == 4, shown);
+        prepared += groups[g];
+    }
+
+    const QStringList source = kept_input_lines(text);
+    if (source.isEmpty()) {
+        FUZZ_CHECK(groups.size() == 1 && groups[0] == QStringList{QString()}, shown);
+        return 0;
+    }
+    FUZZ_CHECK(prepared.size() == source.size(), shown);
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const QString& line = prepared[i];
+        FUZZ_CHECK(!line.contains(QStringLiteral("//")), shown);
+        FUZZ_CHECK(!line.contains(u'\n'), shown);
+        // Removing "//" only takes characters away: the prepared line is the
+        // source line with some "//" pairs cut out.
+        FUZZ_CHECK(line.size() <= source[i].size() && (source[i].size() - line.size()) % 2 == 0,
+                   shown);
+        if (starts_or_ends_with_space(line)) {
+            const bool spaceAtStart = is_space(line.front());
+            const bool spaceAtEnd = is_space(line.back());
+            FUZZ_CHECK(!spaceAtStart || source[i].startsWith(QStringLiteral("//")), shown);
+            FUZZ_CHECK(!spaceAtEnd || source[i].endsWith(QStringLiteral("//")), shown);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Any bytes as a song file, in whatever encoding they declare: reading
+// never crashes or hangs, reading the file gives what reading its bytes
+// gives, and a song that is read holds only characters an XML document can
+// carry, so the deck writer can always store it.
+#include "deck/pptx/storable_text.h"
+#include "fuzz_support.h"
+#include "library/song_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString& song_file()
+{
+    static QTemporaryDir dir;
+    static const QString path = QDir(dir.path()).filePath(QStringLiteral("song.xml"));
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input = fuzz_bytes(data, size);
+    const std::optional<IlahiKaydi> song = parse_song_document(input);
+
+    {
+        QFile file(song_file());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate), song_file());
+        FUZZ_CHECK(file.write(input) == input.size(), song_file());
+    }
+    const std::optional<IlahiKaydi> fromFile = read_song_file(song_file());
+    FUZZ_CHECK(song.has_value() == fromFile.has_value(), QString::fromLatin1(input.left(200)));
+    if (!song)
+        return 0;
+    FUZZ_CHECK(song->title == fromFile->title && song->lyrics == fromFile->lyrics,
+               fuzz_show(song->title));
+
+    FUZZ_CHECK(!pptx::findUnstorableCharacter(song->title), fuzz_show(song->title));
+    FUZZ_CHECK(!pptx::findUnstorableCharacter(song->lyrics), fuzz_show(song->lyrics));
+    return 0;
+}
