@@ -7,6 +7,7 @@
 #include "deck_reader.h"
 #include "fuzz_support.h"
 #include "package_reader.h"
+#include "pptx_text_input.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,21 +21,6 @@ const QString& deck_file()
     static QTemporaryDir dir;
     static const QString path = QDir(dir.path()).filePath(QStringLiteral("text.pptx"));
     return path;
-}
-
-// Paragraph text and typeface, cut at the first U+001F; that character can
-// never be stored, so no storable input is lost by the cut.
-struct Input {
-    QString text;
-    QString typeface;
-};
-
-Input split_input(const QString& whole)
-{
-    const qsizetype cut = whole.indexOf(QChar(0x1F));
-    if (cut < 0)
-        return {whole, QStringLiteral("Arial")};
-    return {whole.left(cut), whole.mid(cut + 1)};
 }
 
 // Sets value through set(), which must either take it or refuse it with the
@@ -60,7 +46,7 @@ bool stored_or_refused(const QString& value, Setter set)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Input input = split_input(fuzz_text(data, size));
+    const PptxTextInput input = split_pptx_text_input(fuzz_text(data, size));
 
     auto deck = pptx::Presentation::create();
     pptx::Slide& slide = deck->addSlide(deck->layout(6));

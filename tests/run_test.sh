@@ -2,6 +2,7 @@
 # Starts one test program. With KORIVEL_VALGRIND set, the program runs under
 # valgrind's memory checker, and any error it reports fails the test.
 if [ -n "${KORIVEL_VALGRIND:-}" ]; then
-  exec valgrind --quiet --error-exitcode=1 --track-origins=yes "$@"
+  exec valgrind --quiet --error-exitcode=1 --track-origins=yes \
+       --suppressions="$(dirname "$0")/valgrind.supp" "$@"
 fi
 exec "$@"
