@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -208,6 +213,48 @@ bool is_falsy(const Settings& value)
     }
 }
 
+// Whether the folder holding path takes no new file for want of rights. A
+// full or read-only disk does not count: there, writing the file in place
+// would fail as well, after cutting it.
+bool folderRefusesNewFiles(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(folder.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+// Overwrites the existing regular file at path with text. The file is not
+// cut first, and the room for a longer text is reserved before its first
+// byte changes, so a disk without that room leaves the old file as it was.
+void writeInPlace(const QString& path, const std::string& text)
+{
+    // Non-blocking, so that a pipe of that name is refused instead of
+    // waiting for a reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    const auto oldSize = info.st_size;
+    const auto newSize = static_cast<off_t>(text.size());
+    if (newSize > oldSize && ::posix_fallocate(fd, 0, newSize) != 0) {
+        // Some file systems keep part of a failed reservation.
+        (void)::ftruncate(fd, oldSize);
+        return;
+    }
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done,
+                                   static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+    (void)::ftruncate(fd, newSize);
+}
+
 } // namespace
 
 Settings default_settings()
@@ -241,15 +288,21 @@ void save_settings(const Settings& settings, const QString& settingsFile)
 {
     const std::string text = settings_to_text(settings);
     // A temporary file beside the old one, renamed over it once it is
-    // complete: a failed write never leaves a cut-short settings file. Where
-    // the folder takes no new file but the file itself is writable, the file
-    // is written in place as the last resort.
+    // complete: a failed write never leaves a cut-short settings file.
     QSaveFile file(settingsFile);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The last resort, where the folder takes no new file but the file
+        // itself may be written.
+        if (folderRefusesNewFiles(settingsFile))
+            writeInPlace(settingsFile, text);
         return;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
+    }
+    // The explicit flush matters: a short text stays in the write buffer,
+    // and commit() does not notice when its own final flush fails (a full
+    // disk), so it would rename the empty temporary file over the old one.
+    if (file.write(text.data(), static_cast<qint64>(text.size()))
+            != static_cast<qint64>(text.size())
+        || !file.flush()) {
         file.cancelWriting();
         return;
     }

@@ -8,9 +8,11 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <unistd.h>
 
 namespace pptx {
 
@@ -110,8 +112,12 @@ void checkTarget(const QString& path)
         failSave(path, QStringLiteral("something that is not a regular file is in the way"));
     // libzip replaces the file by renaming a new one over it, which the
     // folder's rights allow even where the file itself may not be written.
-    if (target.exists() && !target.isWritable())
+    if (target.exists() && !target.isWritable()) {
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS)
+            failSave(path, QStringLiteral("the disk holding it is read-only (%1)")
+                               .arg(systemReason(EROFS)));
         failSave(path, QStringLiteral("the file is write-protected"));
+    }
 }
 
 // The file a link at path leads to: the deck replaces that file rather than
