@@ -39,13 +39,13 @@ QJsonArray songs_of(const SunumUygulamasi& window)
 {
     QJsonArray songs;
     for (const IlahiKaydi& song : window.ilahi_verisi()) {
-        songs.append(QJsonObject{
-            {QStringLiteral("title"), song.title},
-            {QStringLiteral("lyrics_length"), double(song.lyrics.size())},
-            {QStringLiteral("lyrics_sha1"),
-             QString::fromLatin1(QCryptographicHash::hash(song.lyrics.toUtf8(),
-                                                          QCryptographicHash::Sha1)
-                                     .toHex())}});
+        songs.append(
+            QJsonObject{{QStringLiteral("title"), song.title},
+                        {QStringLiteral("lyrics_length"), double(song.lyrics.size())},
+                        {QStringLiteral("lyrics_sha1"),
+                         QString::fromLatin1(QCryptographicHash::hash(song.lyrics.toUtf8(),
+                                                                      QCryptographicHash::Sha1)
+                                                 .toHex())}});
     }
     return songs;
 }
@@ -72,7 +72,8 @@ int main(int argc, char* argv[])
     RecordingMessageBoxes boxes;
     QElapsedTimer clock;
     clock.start();
-    SunumUygulamasi window(ShellContext{AppPaths::fromBase(args.at(1)), &boxes, [](const QUrl&) {}});
+    SunumUygulamasi window(
+        ShellContext{AppPaths::fromBase(args.at(1)), &boxes, [](const QUrl&) {}});
     const qint64 buildMs = clock.elapsed();
     window.show();
     QApplication::processEvents();

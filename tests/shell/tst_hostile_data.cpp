@@ -70,8 +70,8 @@ QByteArray song_xml(const QString& title, const QString& lyrics)
 
 QByteArray verse_json(const char* kitap, const char* bolum, const char* ayet, const char* metin)
 {
-    return QByteArray("{\"kitap\": \"") + kitap + "\", \"bolum\": " + bolum + ", \"ayet\": " +
-           ayet + ", \"metin\": \"" + metin + "\"}";
+    return QByteArray("{\"kitap\": \"") + kitap + "\", \"bolum\": " + bolum +
+           ", \"ayet\": " + ayet + ", \"metin\": \"" + metin + "\"}";
 }
 
 const QByteArray kVerse1 = verse_json("Yuhanna", "3", "16", "Çünkü Tanrı dünyayı öyle sevdi ki");
@@ -168,6 +168,7 @@ QByteArray write_repeated(const QString& path, const QByteArray& head, const QBy
     return ok ? hash.result().toHex() : QByteArray();
 }
 
+// The verse file cases come first; the rest are song cases.
 enum class Case {
     VersePipe,
     VerseFolder,
@@ -257,8 +258,8 @@ void make_song_case(Case c, BaseFolder& base, const QString& outside)
         const QByteArray unit = line.toUtf8();
         const qint64 repeats = kHugeLyricsBytes / unit.size();
         const QString path = base.song(QStringLiteral("buyuk.xml"));
-        const QByteArray hash = write_repeated(path, "<song><title>Büyük</title><lyrics>",
-                                               unit, repeats, "</lyrics></song>");
+        const QByteArray hash = write_repeated(path, "<song><title>Büyük</title><lyrics>", unit,
+                                               repeats, "</lyrics></song>");
         QVERIFY(!hash.isEmpty());
         base.noteSize(QFileInfo(path).size());
         base.songs.append({QStringLiteral("Büyük"), qsizetype(repeats * line.size()), hash});
@@ -272,15 +273,15 @@ void make_song_case(Case c, BaseFolder& base, const QString& outside)
         break;
     case Case::SongUnreadable:
         base.writeSong(QStringLiteral("gizli.xml"), song_xml(QStringLiteral("Gizli"), {}));
-        QVERIFY(::chmod(QFile::encodeName(base.song(QStringLiteral("gizli.xml"))).constData(),
-                        0) == 0);
+        QVERIFY(::chmod(QFile::encodeName(base.song(QStringLiteral("gizli.xml"))).constData(), 0) ==
+                0);
         base.asNobody = ::geteuid() == 0; // root reads it all the same
         break;
     case Case::SongDevices:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), base.song(QStringLiteral("zero.xml"))));
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), base.song(QStringLiteral("null.xml"))));
-        QVERIFY(QFile::link(QStringLiteral("/dev/urandom"),
-                            base.song(QStringLiteral("urandom.xml"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("/dev/urandom"), base.song(QStringLiteral("urandom.xml"))));
         QVERIFY(::mkfifo(QFile::encodeName(base.song(QStringLiteral("boru.xml"))).constData(),
                          0644) == 0);
         // Names that are devices elsewhere are plain files here.
@@ -330,12 +331,12 @@ void make_song_case(Case c, BaseFolder& base, const QString& outside)
         break;
     case Case::SongEntitiesOutside: {
         const QList<std::pair<QString, QByteArray>> files{
-            {QStringLiteral("Mutlak"), "<!DOCTYPE song [<!ENTITY e SYSTEM \"" + outsideUrl +
-                                           "/gizli.txt\">]>"},
+            {QStringLiteral("Mutlak"),
+             "<!DOCTYPE song [<!ENTITY e SYSTEM \"" + outsideUrl + "/gizli.txt\">]>"},
             {QStringLiteral("Göreli"), "<!DOCTYPE song [<!ENTITY e SYSTEM \"../../gizli.txt\">]>"},
             {QStringLiteral("DTD"), "<!DOCTYPE song SYSTEM \"" + outsideUrl + "/dis.dtd\">"},
-            {QStringLiteral("Parametre"), "<!DOCTYPE song [<!ENTITY % p SYSTEM \"" + outsideUrl +
-                                              "/dis.dtd\"> %p;]>"}};
+            {QStringLiteral("Parametre"),
+             "<!DOCTYPE song [<!ENTITY % p SYSTEM \"" + outsideUrl + "/dis.dtd\"> %p;]>"}};
         for (const auto& [title, doctype] : files) {
             base.writeSong(title + QStringLiteral(".xml"),
                            doctype + song_xml(title, QStringLiteral("önce &e; sonra")));
@@ -464,8 +465,8 @@ void TestHostileData::startupSurvives()
             const rlimit limit{8 * 1024 * kMiB, 8 * 1024 * kMiB};
             ::setrlimit(RLIMIT_AS, &limit);
         }
-        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-                         ::setuid(kNobody) != 0))
+        if (asNobody &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(125);
     });
 
@@ -524,8 +525,8 @@ void TestHostileData::cleanupTestCase()
 {
     qInfo("%-46s %9s %9s %9s %9s", "case", "wall ms", "build ms", "RSS MiB", "file MiB");
     for (const Figures& f : m_figures) {
-        qInfo("%-46s %9lld %9lld %9lld %9lld", f.row.constData(), f.wallMs, f.buildMs,
-              f.peakRssMiB, f.largestFileMiB);
+        qInfo("%-46s %9lld %9lld %9lld %9lld", f.row.constData(), f.wallMs, f.buildMs, f.peakRssMiB,
+              f.largestFileMiB);
     }
 }
 
