@@ -187,7 +187,13 @@ enum class Case {
 };
 
 constexpr int kDepth = 100000;
+#if defined(KORIVEL_ASAN) || !defined(__OPTIMIZE__)
+// Unoptimised and under the sanitizers the JSON parser reads a few megabytes
+// a second; a tenth of the size still goes far past anything it buffers.
+constexpr qint64 kHugeVerseBytes = 20 * kMiB;
+#else
 constexpr qint64 kHugeVerseBytes = 200 * kMiB;
+#endif
 constexpr qint64 kHugeLyricsBytes = 50 * kMiB;
 
 void make_verse_case(Case c, BaseFolder& base)
@@ -402,8 +408,8 @@ void TestHostileData::startupSurvives_data()
     QTest::addColumn<Case>("hostile");
     QTest::newRow("verse file is a named pipe") << Case::VersePipe;
     QTest::newRow("verse file is a folder") << Case::VerseFolder;
-    QTest::newRow("verse file with 200 MB of white space") << Case::VerseHugeWhiteSpace;
-    QTest::newRow("verse file with a 200 MB unended string") << Case::VerseHugeString;
+    QTest::newRow("verse file of huge white space") << Case::VerseHugeWhiteSpace;
+    QTest::newRow("verse file with a huge unended string") << Case::VerseHugeString;
     QTest::newRow("verse file nested 100,000 arrays deep") << Case::VerseDeepArrays;
     QTest::newRow("songs nested 100,000 elements deep") << Case::SongDeepElements;
     QTest::newRow("song with 50 MB of lyrics") << Case::SongHugeLyrics;
