@@ -1,5 +1,6 @@
 #include "library/song_library.h"
 
+#include "library/entity_expansion.h"
 #include "library/regular_file.h"
 #include "library/xml_text_decoder.h"
 
@@ -11,6 +12,21 @@
 namespace {
 
 const QString kUntitled = QStringLiteral("İsimsiz");
+
+// The most one entity reference may expand into: the reader's own default,
+// set here because the bound below depends on it.
+constexpr int kEntityExpansionLimit = 4096;
+
+// The reader limits what one reference expands into, not how often an
+// entity is referenced: three megabytes of references to one entity of
+// 4,000 characters expand to gigabytes. References may add up to 8 Mi
+// characters to a song, or as many as the document itself holds when that
+// is more; no song written by hand comes near either.
+bool entity_expansion_allowed(QStringView text)
+{
+    const qint64 allowed = std::max<qint64>(8 * 1024 * 1024, text.size());
+    return entity_expansion_bound(text, kEntityExpansionLimit, allowed) <= allowed;
+}
 
 // The character data of the element the reader has just entered, up to its
 // first child element; the rest of the element is passed over.
@@ -90,12 +106,12 @@ bool code_point_less(QStringView a, QStringView b)
 std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes)
 {
     const std::optional<QString> text = decode_xml_document(bytes);
-    if (!text)
+    if (!text || !entity_expansion_allowed(*text))
         return std::nullopt;
     // Handing the reader text rather than bytes keeps it from decoding a
-    // second time. It never loads external entities, and it stops entity
-    // expansion at its own limit.
+    // second time. It never loads external entities.
     QXmlStreamReader reader(*text);
+    reader.setEntityExpansionLimit(kEntityExpansionLimit);
     reader.setNamespaceProcessing(true);
     return read_song(reader);
 }

@@ -77,6 +77,8 @@ private slots:
     void loadsFolderAsLibrary();
     void missingFolderGivesEmptyLibrary();
     void neverLoadsExternalEntities();
+    void boundsEntityExpansion_data();
+    void boundsEntityExpansion();
     void loadsHugeLyrics();
     void sortsByCodePointStably_data();
     void sortsByCodePointStably();
@@ -234,6 +236,65 @@ void TestSongLibrary::neverLoadsExternalEntities()
                                              song_xml("c&e;d", "x"));
     QVERIFY(withDtd.has_value());
     QCOMPARE(withDtd->title, QStringLiteral("cd"));
+}
+
+void TestSongLibrary::boundsEntityExpansion_data()
+{
+    // Each reference below stays under what the reader lets one entity
+    // expand into; only their number makes the expansion huge.
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<qsizetype>("lyricsLength"); // -1: refused
+
+    const QByteArray big = "<!ENTITY a \"" + QByteArray(4000, 'x') + "\">";
+    const auto song = [](const QByteArray& dtd, const QByteArray& body) {
+        return "<!DOCTYPE song [" + dtd + "]><song><title>t</title>" + body + "</song>";
+    };
+    const auto lyrics = [](const QByteArray& text) { return "<lyrics>" + text + "</lyrics>"; };
+
+    QTest::newRow("a few references expand")
+        << song("<!ENTITY n \"Rab\">", lyrics("&n; &n;")) << qsizetype(7);
+    // 2,000 x 4,000 characters is just under 8 Mi; 2,100 is over.
+    QTest::newRow("8 million characters expand")
+        << song(big, lyrics(QByteArray("&a;").repeated(2000))) << qsizetype(8000000);
+    QTest::newRow("8.4 million characters refused")
+        << song(big, lyrics(QByteArray("&a;").repeated(2100))) << qsizetype(-1);
+    QTest::newRow("a million references in the lyrics")
+        << song(big, lyrics(QByteArray("&a;").repeated(1000000))) << qsizetype(-1);
+    QTest::newRow("a million references in elements passed over")
+        << song(big, lyrics("y") + QByteArray("<x>&a;</x>").repeated(1000000))
+        << qsizetype(-1);
+    QTest::newRow("a million references in an attribute")
+        << song(big, lyrics("y") + "<x a=\"" + QByteArray("&a;").repeated(1000000) + "\"/>")
+        << qsizetype(-1);
+    QTest::newRow("a million parameter entities declaring")
+        << song("<!ENTITY % d \"<!ENTITY b '" + QByteArray(4000, 'x') + "'>\">" +
+                    QByteArray("%d;").repeated(1000000),
+                lyrics("y"))
+        << qsizetype(-1);
+    QTest::newRow("declaration hidden behind a character reference")
+        << song("<!ENTITY % d \"&#60;!ENTITY b '" + QByteArray(4000, 'x') + "'>\"> %d;",
+                lyrics(QByteArray("&b;").repeated(1000000)))
+        << qsizetype(-1);
+    QTest::newRow("reference hidden behind a character reference")
+        << song(big + "<!ENTITY c \"&#38;a;\">", lyrics(QByteArray("&c;").repeated(1000000)))
+        << qsizetype(-1);
+    QTest::newRow("predefined entity declared anew")
+        << song("<!ENTITY amp \"" + QByteArray(4000, 'x') + "\">",
+                lyrics(QByteArray("&amp;").repeated(1000000)))
+        << qsizetype(-1);
+}
+
+void TestSongLibrary::boundsEntityExpansion()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(qsizetype, lyricsLength);
+    const auto song = parse_song_document(document);
+    if (lyricsLength < 0) {
+        QVERIFY(!song.has_value());
+    } else {
+        QVERIFY(song.has_value());
+        QCOMPARE(song->lyrics.size(), lyricsLength);
+    }
 }
 
 void TestSongLibrary::loadsHugeLyrics()
