@@ -83,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The parser's own verdict, as an independent reading of the rules: a
     // strict UTF-8 JSON object without a byte-order mark, nested at most 256
     // levels deep, is taken as it is; anything else gives the default.
-    const bool readable = !input.startsWith("\xEF\xBB\xBF") && nesting_depth(input) <= 256;
+    // The parser stops at a NUL byte as if the input ended there; JSON text
+    // has no place for one, so such input is not JSON.
+    const bool readable = !input.startsWith("\xEF\xBB\xBF") && !input.contains('\0')
+                          && nesting_depth(input) <= 256;
     const Settings reference = readable
                                    ? Settings::parse(input.cbegin(), input.cend(), nullptr, false)
                                    : Settings();

@@ -25,7 +25,9 @@ std::optional<AyetKaydi::Number> number_field(const nlohmann::json& value)
 
 std::vector<AyetKaydi> reference_records(const QByteArray& input)
 {
-    if (input.startsWith("\xEF\xBB\xBF"))
+    // The parser stops at a NUL byte as if the input ended there; JSON text
+    // has no place for one.
+    if (input.startsWith("\xEF\xBB\xBF") || input.contains('\0'))
         return {};
     const auto document = nlohmann::json::parse(input.cbegin(), input.cend(), nullptr, false);
     if (!document.is_array())

@@ -274,7 +274,10 @@ Settings load_settings(const QString& settingsFile)
         return default_settings();
     // The parser would skip a byte-order mark silently; the file format does
     // not allow one.
-    if (bytes.startsWith("\xEF\xBB\xBF") || nests_deeper_than(bytes, kMaxNesting))
+    // Nor a NUL byte, which JSON has no place for but which the parser takes
+    // as the end of the input, accepting whatever came before it.
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.contains('\0')
+        || nests_deeper_than(bytes, kMaxNesting))
         return default_settings();
 
     Settings parsed = Settings::parse(bytes.cbegin(), bytes.cend(), nullptr,

@@ -158,7 +158,9 @@ std::vector<AyetKaydi> parse_verse_json(const QByteArray& json)
 {
     // The parser would step over a byte-order mark without a word; the
     // verse file must not have one.
-    if (json.startsWith("\xEF\xBB\xBF"))
+    // Nor a NUL byte: JSON has no place for one, and the parser would take
+    // it as the end of the input.
+    if (json.startsWith("\xEF\xBB\xBF") || json.contains('\0'))
         return {};
     VerseCollector collector;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(json.constData());

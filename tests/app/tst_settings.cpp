@@ -132,6 +132,8 @@ void TestSettings::loadAndTickedOk_data()
             << QByteArray("{\"a\": \"" + QByteArray(1000, '[') + "\\\"{\", \"show_tutorial\": 0}")
             << false << QByteArray("{\"a\": \"" + QByteArray(1000, '[') + "\\\"{\", \"show_tutorial\": false}");
     }
+    QTest::newRow("NUL byte after the object")
+        << PlainFile << QByteArray("{\"show_tutorial\": false}\0{", 26) << true << kDefaultWritten;
     QTest::newRow("byte-order mark")
         << PlainFile << QByteArray("\xEF\xBB\xBF{\"show_tutorial\": false}") << true
         << kDefaultWritten;

@@ -53,6 +53,10 @@ void TestVerseStore::parsesVerseFile_data()
         << QStringList();
     QTest::newRow("string at top level") << QByteArray(R"("[]")") << QStringList();
     QTest::newRow("two values") << kOneVerse + "[]" << QStringList();
+    QTest::newRow("NUL byte after the array")
+        << kOneVerse + QByteArray("\0[", 2) << QStringList();
+    QTest::newRow("NUL byte alone after the array")
+        << kOneVerse + QByteArray(1, '\0') << QStringList();
     QTest::newRow("trailing comma")
         << QByteArray(R"([{"kitap":"A","bolum":1,"ayet":1,"metin":"x"},])") << QStringList();
     QTest::newRow("cut off") << kOneVerse.chopped(1) << QStringList();
