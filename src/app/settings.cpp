@@ -216,7 +216,7 @@ bool is_falsy(const Settings& value)
 // Whether the folder holding path takes no new file for want of rights. A
 // full or read-only disk does not count: there, writing the file in place
 // would fail as well, after cutting it.
-bool folderRefusesNewFiles(const QString& path)
+bool folder_refuses_new_files(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     return ::access(folder.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
@@ -225,7 +225,7 @@ bool folderRefusesNewFiles(const QString& path)
 // Overwrites the existing regular file at path with text. The file is not
 // cut first, and the room for a longer text is reserved before its first
 // byte changes, so a disk without that room leaves the old file as it was.
-void writeInPlace(const QString& path, const std::string& text)
+void write_in_place(const QString& path, const std::string& text)
 {
     // Non-blocking, so that a pipe of that name is refused instead of
     // waiting for a reader.
@@ -296,8 +296,8 @@ void save_settings(const Settings& settings, const QString& settingsFile)
     if (!file.open(QIODevice::WriteOnly)) {
         // The last resort, where the folder takes no new file but the file
         // itself may be written.
-        if (folderRefusesNewFiles(settingsFile))
-            writeInPlace(settingsFile, text);
+        if (folder_refuses_new_files(settingsFile))
+            write_in_place(settingsFile, text);
         return;
     }
     // The explicit flush matters: a short text stays in the write buffer,
