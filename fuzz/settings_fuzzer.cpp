@@ -3,9 +3,9 @@
 // printable ASCII.
 #include "app/settings.h"
 #include "fuzz_support.h"
+#include "test_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -17,19 +17,6 @@ const QString& settings_file()
     static QTemporaryDir dir;
     static const QString path = QDir(dir.path()).filePath(QStringLiteral("settings.json"));
     return path;
-}
-
-QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate), path);
-    FUZZ_CHECK(file.write(bytes) == bytes.size(), path);
 }
 
 // The deepest nesting of arrays and objects, as the parser's own events
@@ -75,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString& path = settings_file();
     const QByteArray input = fuzz_bytes(data, size);
-    write_file(path, input);
+    FUZZ_CHECK(writeAll(path, input), path);
 
     const Settings first = load_settings(path);
     FUZZ_CHECK(first.is_object(), QString::fromUtf8(input.left(200)));
@@ -96,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(first == default_settings(), QString::fromUtf8(input.left(200)));
 
     save_settings(first, path);
-    const QByteArray written = read_file(path);
+    const QByteArray written = readAll(path);
     FUZZ_CHECK(written.toStdString() == settings_to_text(first), QString::fromLatin1(written.left(200)));
     for (const char c : written)
         FUZZ_CHECK(c >= 0x20 && c <= 0x7e, QString::fromLatin1(written.left(200)));

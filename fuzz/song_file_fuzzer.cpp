@@ -5,9 +5,9 @@
 #include "deck/pptx/storable_text.h"
 #include "fuzz_support.h"
 #include "library/song_library.h"
+#include "test_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -26,11 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input = fuzz_bytes(data, size);
     const std::optional<IlahiKaydi> song = parse_song_document(input);
 
-    {
-        QFile file(song_file());
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate), song_file());
-        FUZZ_CHECK(file.write(input) == input.size(), song_file());
-    }
+    FUZZ_CHECK(writeAll(song_file(), input), song_file());
     const std::optional<IlahiKaydi> fromFile = read_song_file(song_file());
     FUZZ_CHECK(song.has_value() == fromFile.has_value(), QString::fromLatin1(input.left(200)));
     if (!song)
