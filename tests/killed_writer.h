@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_files.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -139,10 +141,7 @@ inline KillFigures killWriterRepeatedly(const QString& folder, const QString& ta
         ::waitpid(child, &status, 0);
         ++figures.rounds;
 
-        const QByteArray left = [&] {
-            QFile file(targetPath);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray left = readAll(targetPath);
         if (versions.contains(left))
             ++figures.wholeAfterKill;
         else
