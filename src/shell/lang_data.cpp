@@ -89,26 +89,52 @@ const QList<TextRow>& rows()
     return table;
 }
 
-} // namespace
+// Texts of the features added beside the first table; same rules.
+const QList<TextRow>& feature_rows()
+{
+    static const QList<TextRow> table{};
+    return table;
+}
 
-LangData make_lang_data()
+LangData table_of(const QList<TextRow>& rows)
 {
     TextMap tr;
     TextMap en;
-    for (const TextRow& row : rows()) {
+    for (const TextRow& row : rows) {
         tr.insert(row.key, row.tr);
         en.insert(row.key, row.en);
     }
     return {{QStringLiteral("tr"), tr}, {QStringLiteral("en"), en}};
 }
 
+QStringList keys_of(const QList<TextRow>& rows)
+{
+    QStringList list;
+    for (const TextRow& row : rows)
+        list << row.key;
+    return list;
+}
+
+} // namespace
+
+LangData make_lang_data()
+{
+    return table_of(rows());
+}
+
 const QStringList& text_keys()
 {
-    static const QStringList keys = [] {
-        QStringList list;
-        for (const TextRow& row : rows())
-            list << row.key;
-        return list;
-    }();
+    static const QStringList keys = keys_of(rows());
+    return keys;
+}
+
+LangData make_feature_texts()
+{
+    return table_of(feature_rows());
+}
+
+const QStringList& feature_text_keys()
+{
+    static const QStringList keys = keys_of(feature_rows());
     return keys;
 }

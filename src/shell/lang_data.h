@@ -15,3 +15,12 @@ LangData make_lang_data();
 
 // The 18 text keys in the table's own order.
 const QStringList& text_keys();
+
+// The texts of the features that came after the first 18 keys (service
+// files, the slide preview, scripture references...): the same two
+// languages, every key in both, no key shared with the table above. The
+// window looks a key up in the table above first, then here.
+LangData make_feature_texts();
+
+// The feature text keys in the table's own order.
+const QStringList& feature_text_keys();

@@ -75,6 +75,7 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
 
     m_current_lang = QStringLiteral("tr");
     m_lang_data = make_lang_data();
+    m_feature_texts = make_feature_texts();
     check_data_folder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ilahi_verisi = ilahileri_yukle();
@@ -91,7 +92,11 @@ SunumUygulamasi::~SunumUygulamasi() = default;
 
 QString SunumUygulamasi::text(const QString& key) const
 {
-    return m_lang_data.value(m_current_lang).value(key);
+    const TextMap& texts = m_lang_data.value(m_current_lang);
+    const auto found = texts.constFind(key);
+    if (found != texts.constEnd())
+        return *found;
+    return m_feature_texts.value(m_current_lang).value(key);
 }
 
 void SunumUygulamasi::set_window_icon()

@@ -62,6 +62,7 @@ public:
 
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
+    const LangData& feature_texts() const { return m_feature_texts; }
     const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
     const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
     const AppPaths& paths() const { return m_context.paths; }
@@ -84,6 +85,7 @@ private:
 
     QString m_current_lang;
     LangData m_lang_data;
+    LangData m_feature_texts;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     std::vector<IlahiKaydi> m_ilahi_verisi;
     // Lower-cased copies of the stores' texts, made once after loading.
