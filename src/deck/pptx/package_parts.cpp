@@ -16,6 +16,33 @@ QString extensionOf(const QString& partName)
     return dot > slash ? partName.mid(dot + 1).toLower() : QString();
 }
 
+// PowerPoint's extension for sections, which readers that do not know it
+// skip.
+void writeSections(XmlWriter& w, const std::vector<Section>& sections)
+{
+    w.startElement("p:extLst");
+    w.startElement("p:ext");
+    w.attribute("uri", u"{521415D9-36F7-43E2-AB2F-B90AF26B5E84}");
+    w.startElement("p14:sectionLst");
+    w.attribute("xmlns:p14", ns::kPowerPoint2010);
+    for (const Section& section : sections) {
+        w.startElement("p14:section");
+        w.attribute("name", section.name);
+        w.attribute("id", section.id);
+        w.startElement("p14:sldIdLst");
+        for (int i = 0; i < section.slideCount; ++i) {
+            w.startElement("p14:sldId");
+            w.attribute("id", 256 + section.firstSlide + i);
+            w.endElement();
+        }
+        w.endElement();
+        w.endElement();
+    }
+    w.endElement();
+    w.endElement();
+    w.endElement();
+}
+
 } // namespace
 
 QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
@@ -113,7 +140,7 @@ QByteArray appPropertiesXml(int slideCount)
 }
 
 QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
-                           int firstSlideRelId)
+                           int firstSlideRelId, const std::vector<Section>& sections)
 {
     QByteArray out;
     out.reserve(templatePart.size() + 64 * slideCount);
@@ -130,9 +157,8 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
             const QString name = reader.qualifiedName().toString();
             w.startElement(name.toUtf8());
             for (const QXmlStreamNamespaceDeclaration& decl : reader.namespaceDeclarations()) {
-                const QByteArray attr = decl.prefix().isEmpty()
-                                            ? QByteArray("xmlns")
-                                            : "xmlns:" + decl.prefix().toUtf8();
+                const QByteArray attr = decl.prefix().isEmpty() ? QByteArray("xmlns")
+                                                                : "xmlns:" + decl.prefix().toUtf8();
                 w.attribute(attr, decl.namespaceUri());
             }
             if (name == QLatin1String("p:sldSz")) {
@@ -146,13 +172,17 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
                 for (int i = 0; i < slideCount; ++i) {
                     w.startElement("p:sldId");
                     w.attribute("id", 256 + i);
-                    w.attribute("r:id", QStringLiteral("rId") + QString::number(firstSlideRelId + i));
+                    w.attribute("r:id",
+                                QStringLiteral("rId") + QString::number(firstSlideRelId + i));
                     w.endElement();
                 }
             }
             break;
         }
         case QXmlStreamReader::EndElement:
+            // The extension list is the last child of p:presentation.
+            if (!sections.empty() && reader.qualifiedName() == QLatin1String("p:presentation"))
+                writeSections(w, sections);
             w.endElement();
             break;
         case QXmlStreamReader::Characters:
@@ -163,8 +193,8 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
         }
     }
     if (reader.hasError())
-        throw Error(QStringLiteral("The presentation template is damaged: %1")
-                        .arg(reader.errorString()));
+        throw Error(
+            QStringLiteral("The presentation template is damaged: %1").arg(reader.errorString()));
     return out;
 }
 

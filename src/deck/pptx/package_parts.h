@@ -20,6 +20,8 @@ inline constexpr char16_t kOfficeRel[] =
 inline constexpr char16_t kDrawing[] = u"http://schemas.openxmlformats.org/drawingml/2006/main";
 inline constexpr char16_t kPresentation[] =
     u"http://schemas.openxmlformats.org/presentationml/2006/main";
+inline constexpr char16_t kPowerPoint2010[] =
+    u"http://schemas.microsoft.com/office/powerpoint/2010/main";
 } // namespace ns
 
 namespace type {
@@ -50,10 +52,20 @@ QByteArray relationshipsXml(const std::vector<Relationship>& relationships);
 // docProps/app.xml
 QByteArray appPropertiesXml(int slideCount);
 
+// A PowerPoint section: its name, a braced GUID and its slides, as
+// indexes into the slide list.
+struct Section {
+    QString name;
+    QString id;
+    int firstSlide = 0;
+    int slideCount = 0;
+};
+
 // ppt/presentation.xml: the template's part with the slide list filled in
-// (slide i gets id 256 + i and relationship rId<firstSlideRelId + i>) and
-// the slide size set.
+// (slide i gets id 256 + i and relationship rId<firstSlideRelId + i>), the
+// slide size set and, when there are sections, PowerPoint's section list in
+// the part's extension list.
 QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
-                           int firstSlideRelId);
+                           int firstSlideRelId, const std::vector<Section>& sections = {});
 
 } // namespace pptx::parts

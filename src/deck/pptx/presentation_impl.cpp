@@ -2,7 +2,10 @@
 
 #include "deck/pptx/package_parts.h"
 #include "deck/pptx/package_writer.h"
+#include "deck/pptx/storable_text.h"
 #include "deck/pptx/template_parts.h"
+
+#include <QUuid>
 
 namespace pptx {
 
@@ -27,8 +30,7 @@ std::array<SlideLayoutImpl, sizeof...(I)> makeLayouts(std::index_sequence<I...>)
 } // namespace
 
 Error::Error(const QString& description)
-    : std::runtime_error(description.toStdString())
-    , m_description(description)
+    : std::runtime_error(description.toStdString()), m_description(description)
 {
 }
 
@@ -67,12 +69,38 @@ const SlideLayout& PresentationImpl::layout(int index) const
 Slide& PresentationImpl::addSlide(const SlideLayout& layout)
 {
     const auto* own = static_cast<const void*>(&layout);
-    if (own < static_cast<const void*>(m_layouts.data())
-        || own >= static_cast<const void*>(m_layouts.data() + m_layouts.size()))
+    if (own < static_cast<const void*>(m_layouts.data()) ||
+        own >= static_cast<const void*>(m_layouts.data() + m_layouts.size()))
         throw Error(QStringLiteral("A slide can only be added on a layout of its own "
                                    "presentation."));
     m_slides.push_back(std::make_unique<SlideImpl>(layout.index(), m_media));
     return *m_slides.back();
+}
+
+void PresentationImpl::startSection(const QString& name)
+{
+    if (m_sectionStarts.empty() && !m_slides.empty())
+        throw Error(QStringLiteral("A section cannot start after the first slide when no section "
+                                   "holds the slides before it."));
+    requireStorableText(name);
+    m_sectionStarts.emplace_back(name, slideCount());
+}
+
+// Each section's id is a GUID derived from its place and name, so that the
+// same deck gives the same file.
+std::vector<parts::Section> PresentationImpl::sections() const
+{
+    static const QUuid kNamespace(QStringLiteral("{6f6b0e4e-5d0b-4c52-9a1e-4b6f72697665}"));
+    std::vector<parts::Section> out;
+    out.reserve(m_sectionStarts.size());
+    for (std::size_t i = 0; i < m_sectionStarts.size(); ++i) {
+        const auto& [name, first] = m_sectionStarts[i];
+        const int end =
+            i + 1 < m_sectionStarts.size() ? m_sectionStarts[i + 1].second : slideCount();
+        const QUuid id = QUuid::createUuidV5(kNamespace, QString::number(i) + u'/' + name);
+        out.push_back({name, id.toString(QUuid::WithBraces).toUpper(), first, end - first});
+    }
+    return out;
 }
 
 // The package, part by part, in the order it is written: the content types
@@ -83,7 +111,8 @@ std::vector<PackagePart> PresentationImpl::packageParts() const
     using parts::Relationship;
     std::vector<PackagePart> out;
     out.reserve(32 + 2 * m_slides.size() + m_media.media().size());
-    const QString relsType = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
+    const QString relsType =
+        QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
     const auto fixed = [&out](const QString& name, const QString& type) {
         out.push_back({name, type, templatePart(name), true});
     };
@@ -94,7 +123,8 @@ std::vector<PackagePart> PresentationImpl::packageParts() const
 
     out.push_back({QStringLiteral("[Content_Types].xml"),
                    QStringLiteral("application/vnd.openxmlformats-package.content-types+xml"),
-                   {}, true});
+                   {},
+                   true});
     rels(QStringLiteral("_rels/.rels"),
          {{QStringLiteral("rId1"), kOfficeRelBase + QLatin1String("officeDocument"),
            QStringLiteral("ppt/presentation.xml")},
@@ -114,10 +144,11 @@ std::vector<PackagePart> PresentationImpl::packageParts() const
     // Relationship ids of the presentation: the master is rId1 in the
     // template part; the slides follow the four fixed parts.
     constexpr int kFirstSlideRel = 6;
-    out.push_back({QStringLiteral("ppt/presentation.xml"), presentationType("presentation.main+xml"),
-                   parts::presentationXml(templatePart(QStringLiteral("ppt/presentation.xml")),
-                                          m_width, m_height, slideCount(), kFirstSlideRel),
-                   true});
+    out.push_back(
+        {QStringLiteral("ppt/presentation.xml"), presentationType("presentation.main+xml"),
+         parts::presentationXml(templatePart(QStringLiteral("ppt/presentation.xml")), m_width,
+                                m_height, slideCount(), kFirstSlideRel, sections()),
+         true});
     std::vector<Relationship> presentationRels{
         {QStringLiteral("rId1"), QString::fromUtf16(parts::type::kSlideMaster),
          QStringLiteral("slideMasters/slideMaster1.xml")},
@@ -141,8 +172,7 @@ std::vector<PackagePart> PresentationImpl::packageParts() const
           QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
     fixed(QStringLiteral("ppt/tableStyles.xml"), presentationType("tableStyles+xml"));
 
-    fixed(QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
-          presentationType("slideMaster+xml"));
+    fixed(QStringLiteral("ppt/slideMasters/slideMaster1.xml"), presentationType("slideMaster+xml"));
     std::vector<Relationship> masterRels;
     for (int i = 0; i < kLayoutCount; ++i)
         masterRels.push_back({QStringLiteral("rId%1").arg(i + 1),
