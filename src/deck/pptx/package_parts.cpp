@@ -45,6 +45,13 @@ void writeSections(XmlWriter& w, const std::vector<Section>& sections)
 
 } // namespace
 
+QString RelationshipList::add(const QString& type, const QString& target)
+{
+    QString id = QStringLiteral("rId") + QString::number(m_items.size() + 1);
+    m_items.push_back({id, type, target});
+    return id;
+}
+
 QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
 {
     // An extension gets a Default when all its parts agree on the type;
@@ -139,11 +146,12 @@ QByteArray appPropertiesXml(int slideCount)
     return out;
 }
 
-QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
-                           int firstSlideRelId, const std::vector<Section>& sections)
+QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height,
+                           const QString& masterRelId, const std::vector<QString>& slideRelIds,
+                           const std::vector<Section>& sections)
 {
     QByteArray out;
-    out.reserve(templatePart.size() + 64 * slideCount);
+    out.reserve(templatePart.size() + 64 * qsizetype(slideRelIds.size() + sections.size()));
     XmlWriter w(out);
     QXmlStreamReader reader(templatePart);
     // The template is copied event by event; only the slide list and the
@@ -166,14 +174,17 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
                 w.attribute("cy", height);
                 break;
             }
-            for (const QXmlStreamAttribute& a : reader.attributes())
-                w.attribute(a.qualifiedName().toUtf8(), a.value());
+            const bool master = name == QLatin1String("p:sldMasterId");
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                const bool relId = a.qualifiedName() == QLatin1String("r:id");
+                w.attribute(a.qualifiedName().toUtf8(),
+                            master && relId ? QStringView(masterRelId) : a.value());
+            }
             if (name == QLatin1String("p:sldIdLst")) {
-                for (int i = 0; i < slideCount; ++i) {
+                for (std::size_t i = 0; i < slideRelIds.size(); ++i) {
                     w.startElement("p:sldId");
-                    w.attribute("id", 256 + i);
-                    w.attribute("r:id",
-                                QStringLiteral("rId") + QString::number(firstSlideRelId + i));
+                    w.attribute("id", 256 + std::int64_t(i));
+                    w.attribute("r:id", slideRelIds[i]);
                     w.endElement();
                 }
             }

@@ -43,6 +43,18 @@ struct Relationship {
     QString target;
 };
 
+// The relationships of one part. Each gets the next id, rId1, rId2, ..., as
+// it is added, so no id is ever written by hand.
+class RelationshipList final {
+public:
+    // Returns the new relationship's id.
+    QString add(const QString& type, const QString& target);
+    const std::vector<Relationship>& items() const { return m_items; }
+
+private:
+    std::vector<Relationship> m_items;
+};
+
 // [Content_Types].xml for the given parts: a Default for every extension
 // whose parts share one content type, an Override for every other part.
 QByteArray contentTypesXml(const std::vector<PackagePart>& parts);
@@ -61,11 +73,12 @@ struct Section {
     int slideCount = 0;
 };
 
-// ppt/presentation.xml: the template's part with the slide list filled in
-// (slide i gets id 256 + i and relationship rId<firstSlideRelId + i>), the
-// slide size set and, when there are sections, PowerPoint's section list in
-// the part's extension list.
-QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
-                           int firstSlideRelId, const std::vector<Section>& sections = {});
+// ppt/presentation.xml: the template's part with the master's relationship
+// id, the slide list filled in (slide i gets id 256 + i and the relationship
+// slideRelIds[i]), the slide size set and, when there are sections,
+// PowerPoint's section list in the part's extension list.
+QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height,
+                           const QString& masterRelId, const std::vector<QString>& slideRelIds,
+                           const std::vector<Section>& sections = {});
 
 } // namespace pptx::parts

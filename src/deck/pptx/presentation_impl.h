@@ -32,6 +32,12 @@ public:
 
 private:
     std::vector<PackagePart> packageParts() const;
+    void addPackageRelationships(std::vector<PackagePart>& out) const;
+    void addDocumentProperties(std::vector<PackagePart>& out) const;
+    void addPresentation(std::vector<PackagePart>& out) const;
+    void addSlideMaster(std::vector<PackagePart>& out) const;
+    void addSlideLayouts(std::vector<PackagePart>& out) const;
+    void addSlides(std::vector<PackagePart>& out) const;
     std::vector<parts::Section> sections() const;
 
     Emu m_width = 12192000;
