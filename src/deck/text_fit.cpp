@@ -178,7 +178,7 @@ TextLayout layOut(const std::vector<MeasuredParagraph>& paragraphs, const SlideB
     if (withLines)
         layout.lines.reserve(paragraphs.size());
     const double areaWidth = text_area_width_pt(box) * kWidthShare;
-    layout.heightPt = slide_geometry::kEmptyParagraphPt * scale * kEmptyParagraphLineEm;
+    layout.heightPt = empty_paragraph_height_pt(scale);
     for (const MeasuredParagraph& paragraph : paragraphs) {
         const double sizePt = paragraph.sizePt * scale;
         const double unitsPerPt = double(kBundledFontUnitsPerEm) / sizePt;
@@ -212,6 +212,11 @@ double text_line_height_pt(double sizePt)
 {
     return sizePt * double(kBundledFontAscender + kBundledFontDescender) /
            double(kBundledFontUnitsPerEm);
+}
+
+double empty_paragraph_height_pt(double scale)
+{
+    return slide_geometry::kEmptyParagraphPt * scale * kEmptyParagraphLineEm;
 }
 
 double text_width_pt(QStringView text, double sizePt)

@@ -23,6 +23,7 @@ class TstDeckPlan final : public QObject {
 private slots:
     void init();
     void fileFollowsThePlan();
+    void hostileTextGivesValidDeck();
     void kapanisFile_data();
     void kapanisFile();
     void closingPictureWinsOverKapanisFile();
@@ -141,6 +142,28 @@ void TstDeckPlan::fileFollowsThePlan()
     const QByteArray first = package.read(QStringLiteral("ppt/presentation.xml"));
     const PackageReader again(deckFor(entries));
     QCOMPARE(again.read(QStringLiteral("ppt/presentation.xml")), first);
+}
+
+void TstDeckPlan::hostileTextGivesValidDeck()
+{
+    const std::vector<DeckEntry> entries{
+        {QStringLiteral("Uzun"), QString(QStringLiteral("övgü ")).repeated(20000)},
+        {QStringLiteral("Dört"), QStringList(4, QString(2000, u'a')).join(u'\n')},
+        {QStringLiteral("🙏"), QString(QStringLiteral("🙏🕊️🔥")).repeated(300)},
+        {QStringLiteral("Yok"),
+         QString(400, QChar(0xE000)) + QString(QStringLiteral("𝔄")).repeated(200)},
+    };
+    const DeckPlan plan = plan_deck(entries, m_data);
+    const QString path = deckFor(entries);
+    QVERIFY(passesPptxCheck(path));
+    const PackageReader package(path);
+    const std::vector<SlideInfo> slides = readSlides(package);
+    QCOMPARE(int(slides.size()), plan.slideCount());
+    for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
+        QVERIFY(plan.contentSlides[i].fit.fontScale);
+        QCOMPARE(autofitOf(package, slides[i].part),
+                 expectedAutofit(plan.contentSlides[i].fit, true));
+    }
 }
 
 void TstDeckPlan::kapanisFile_data()
