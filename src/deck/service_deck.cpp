@@ -1,7 +1,8 @@
 #include "deck/service_deck.h"
 
+#include "deck/deck_plan.h"
 #include "deck/pptx/presentation.h"
-#include "deck/slide_text.h"
+#include "deck/slide_geometry.h"
 #include "deck/slides.h"
 
 #include <QDir>
@@ -10,21 +11,24 @@
 
 namespace {
 
-constexpr pptx::Emu kSlideWidth = 12191695;   // 13.333 in
-constexpr pptx::Emu kSlideHeight = 6858000;   // 7.5 in
-constexpr int kBlankLayout = 6;
-
 void buildAndSave(const std::vector<DeckEntry>& entries, const QString& dataDir,
                   const QString& outputPath)
 {
+    const DeckPlan plan = plan_deck(entries, dataDir);
     auto deck = pptx::Presentation::create();
-    deck->setSlideSize(kSlideWidth, kSlideHeight);
-    const pptx::SlideLayout& blank = deck->layout(kBlankLayout);
-    const std::optional<QString> hac = resim_yolu_bul(dataDir, QStringLiteral("hac"));
-    for (const DeckEntry& entry : entries)
-        for (const QStringList& group : metni_gruplara_bol(entry.orijinal_metin))
-            icerik_slaydi_ekle(*deck, blank, group, entry.orijinal_baslik, hac);
-    kapanis_slaydi_ekle(*deck, blank, dataDir);
+    deck->setSlideSize(slide_geometry::kSlideWidth, slide_geometry::kSlideHeight);
+    const pptx::SlideLayout& blank = deck->layout(slide_geometry::kBlankLayout);
+    auto section = plan.sections.cbegin();
+    const auto startSectionAt = [&](int slideIndex) {
+        for (; section != plan.sections.cend() && section->firstSlide == slideIndex; ++section)
+            deck->startSection(section->name);
+    };
+    for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
+        startSectionAt(int(i));
+        add_content_slide(*deck, blank, plan.contentSlides[i], plan.emblemPicturePath);
+    }
+    startSectionAt(int(plan.contentSlides.size()));
+    add_closing_slide(*deck, blank, plan.closing);
     deck->save(outputPath);
 }
 

@@ -6,8 +6,8 @@
 
 // What the deck needs of one workspace entry.
 struct DeckEntry {
-    QString orijinal_baslik;   // the footer of each of the entry's slides
-    QString orijinal_metin;    // cut into slide groups
+    QString orijinal_baslik; // the footer of each of the entry's slides
+    QString orijinal_metin;  // cut into slide groups
 };
 
 // "<home>/Desktop/Pazar_Sunumu.pptx" with the platform's separators.

@@ -1,63 +1,31 @@
 #include "deck/slides.h"
 
+#include "deck/slide_geometry.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-using pptx::Alignment;
-using pptx::CharacterProperties;
-using pptx::Emu;
-using pptx::Rgb;
+namespace sg = slide_geometry;
 
 namespace {
 
 const QString kTypeface = QStringLiteral("Georgia");
 
-constexpr Rgb kGround{245, 245, 220};
-constexpr Rgb kGroupText{30, 30, 30};
-constexpr Rgb kShadow{160, 150, 130};
-constexpr Rgb kBeam{139, 69, 19};
-constexpr Rgb kBeamOutline{90, 40, 10};
-constexpr Rgb kFooterText{100, 100, 100};
-
-struct Box {
-    Emu left, top, width, height;
-};
-
-constexpr Box kTextBox{914400, 457200, 10362895, 4846320};
-constexpr Box kEmblemPicture{5724144, 5577840, 731520, 1097280};
-constexpr Box kFooter{457200, 5943600, 11277295, 731520};
-constexpr Box kClosingText{914400, 914400, 10362895, 5029200};
-
-// The drawn cross, bottom to top: each shadow is its beam moved 0.03 in
-// right and down, drawn first so the beams cover it.
-struct CrossPart {
-    Box box;
-    Rgb fill;
-    bool outlined;
-};
-constexpr CrossPart kCross[] = {
-    {{6053328, 5879592, 137160, 640080}, kShadow, false},   // v_shadow
-    {{5934456, 6062472, 374904, 137160}, kShadow, false},   // h_shadow
-    {{6025896, 5852160, 137160, 640080}, kBeam, true},      // v_beam
-    {{5907024, 6035040, 374904, 137160}, kBeam, true},      // h_beam
-};
-
-pptx::Shape& addRectangle(pptx::Slide& slide, const Box& b)
+pptx::Shape& addRectangle(pptx::Slide& slide, const SlideBox& b)
 {
     return slide.addRectangle(b.left, b.top, b.width, b.height);
 }
 
-void appendParagraph(pptx::TextFrame& frame, const QString& text, Alignment alignment,
-                     double sizePt, std::optional<bool> bold, Rgb color)
+void appendParagraph(pptx::TextFrame& frame, const PlannedParagraph& planned)
 {
     pptx::Paragraph& p = frame.addParagraph();
-    p.setText(text);
-    p.setAlignment(alignment);
-    CharacterProperties props;
-    props.sizePt = sizePt;
-    props.bold = bold;
+    p.setText(planned.text);
+    p.setAlignment(planned.alignment);
+    pptx::CharacterProperties props;
+    props.sizePt = planned.sizePt;
+    props.bold = planned.bold;
     props.typeface = kTypeface;
-    props.color = color;
+    props.color = planned.color;
     p.setCharacterProperties(props);
 }
 
@@ -74,64 +42,73 @@ std::optional<QString> resim_yolu_bul(const QString& dataDir, const QString& bas
     return std::nullopt;
 }
 
-void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
-                        const QStringList& group, const QString& orijinal_baslik,
-                        const std::optional<QString>& ozel_hac_yolu)
+void add_content_slide(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
+                       const ContentSlidePlan& plan,
+                       const std::optional<QString>& emblemPicturePath)
 {
     pptx::Slide& slide = deck.addSlide(blankLayout);
-    slide.setSolidBackground(kGround);
+    slide.setSolidBackground(sg::kGround);
 
-    pptx::Shape& text = addRectangle(slide, kTextBox);
+    pptx::Shape& text = addRectangle(slide, sg::kGroupText);
     text.setNoFill();
     text.setNoOutline();
     pptx::TextFrame& frame = text.textFrame();
     frame.setWordWrap();
-    frame.setShrinkOnOverflow();
+    frame.setShrinkOnOverflow(plan.fit.fontScale);
     frame.setMiddleAnchor();
-    appendParagraph(frame, group.join(u'\n'), Alignment::Center, 42, true, kGroupText);
+    appendParagraph(frame, plan.text);
 
-    if (ozel_hac_yolu) {
-        slide.addPicture(*ozel_hac_yolu, kEmblemPicture.left, kEmblemPicture.top,
-                         kEmblemPicture.width, kEmblemPicture.height);
+    if (emblemPicturePath) {
+        const SlideBox& b = sg::kEmblemPicture;
+        slide.addPicture(*emblemPicturePath, b.left, b.top, b.width, b.height);
     } else {
-        for (const CrossPart& part : kCross) {
+        for (const sg::CrossPart& part : sg::kCross) {
             pptx::Shape& rect = addRectangle(slide, part.box);
             rect.setSolidFill(part.fill);
             if (part.outlined)
-                rect.setOutlineColor(kBeamOutline);
+                rect.setOutlineColor(sg::kBeamOutline);
             else
                 rect.setNoOutline();
         }
     }
 
-    pptx::Shape& footer = slide.addTextBox(kFooter.left, kFooter.top, kFooter.width, kFooter.height);
-    appendParagraph(footer.textFrame(), orijinal_baslik, Alignment::Right, 22, std::nullopt,
-                    kFooterText);
+    const SlideBox& f = sg::kFooter;
+    pptx::Shape& footer = slide.addTextBox(f.left, f.top, f.width, f.height);
+    appendParagraph(footer.textFrame(), plan.footer);
+}
+
+void add_closing_slide(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
+                       const ClosingSlidePlan& plan)
+{
+    pptx::Slide& slide = deck.addSlide(blankLayout);
+    if (plan.picturePath) {
+        slide.addPicture(*plan.picturePath, 0, 0, deck.slideWidth(), deck.slideHeight());
+        return;
+    }
+
+    slide.setSolidBackground(sg::kGround);
+    pptx::Shape& text = addRectangle(slide, sg::kClosingText);
+    text.setNoFill();
+    text.setNoOutline();
+    pptx::TextFrame& frame = text.textFrame();
+    frame.setWordWrap();
+    // This frame shrinks nothing unless its text would overflow.
+    if (plan.fit.fontScale)
+        frame.setShrinkOnOverflow(plan.fit.fontScale);
+    frame.setMiddleAnchor();
+    for (const PlannedParagraph& paragraph : plan.paragraphs)
+        appendParagraph(frame, paragraph);
+}
+
+void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
+                        const QStringList& group, const QString& orijinal_baslik,
+                        const std::optional<QString>& ozel_hac_yolu)
+{
+    add_content_slide(deck, blankLayout, plan_content_slide(group, orijinal_baslik), ozel_hac_yolu);
 }
 
 void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
                          const QString& dataDir)
 {
-    pptx::Slide& slide = deck.addSlide(blankLayout);
-    if (const auto picture = resim_yolu_bul(dataDir, QStringLiteral("arkaplan"))) {
-        slide.addPicture(*picture, 0, 0, deck.slideWidth(), deck.slideHeight());
-        return;
-    }
-
-    slide.setSolidBackground(kGround);
-    pptx::Shape& text = addRectangle(slide, kClosingText);
-    text.setNoFill();
-    text.setNoOutline();
-    pptx::TextFrame& frame = text.textFrame();
-    frame.setWordWrap();
-    frame.setMiddleAnchor();
-    appendParagraph(frame, QStringLiteral("Türkçe Toplantı Her Pazar Saat 13.00"),
-                    Alignment::Center, 44, true, Rgb{30, 30, 30});
-    appendParagraph(frame, QStringLiteral("\nEnglish Service at 10.30 am"), Alignment::Center, 44,
-                    false, Rgb{60, 60, 60});
-    appendParagraph(frame,
-                    QStringLiteral("\n\n\"Bazılarının alışkanlık edindiği gibi, bir araya gelmekten "
-                                   "vazgeçmeyelim; birbirimizi daha çok yüreklendirelim.\"\n"
-                                   "(İbraniler 10:25)"),
-                    Alignment::Center, 26, std::nullopt, Rgb{80, 80, 80});
+    add_closing_slide(deck, blankLayout, plan_closing_slide(dataDir));
 }

@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 
 namespace pptx {
 
 namespace {
 
 constexpr int kDecodeLimitMb = 1024;
+// High enough that a photo turned upright loses nothing one can see.
+constexpr int kUprightJpegQuality = 95;
 
 [[noreturn]] void refusePicture(const QString& path, const QString& reason)
 {
@@ -41,6 +44,33 @@ QByteArray readPictureFile(const QString& path)
     if (bytes.isEmpty())
         refusePicture(path, QStringLiteral("the file is empty"));
     return bytes;
+}
+
+// A JPEG whose EXIF orientation asks readers to turn it (a phone photo
+// taken sideways): presentation programs do not all honour the tag, so the
+// picture is turned and stored upright, without the tag. Any other picture
+// keeps its own bytes.
+QByteArray uprightJpeg(const QString& path, const QByteArray& bytes,
+                       QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationNone)
+        return bytes;
+    QByteArray source = bytes;
+    QBuffer in(&source);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in, "jpeg");
+    reader.setAutoTransform(true);
+    const QImage upright = reader.read();
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kUprightJpegQuality);
+    if (upright.isNull() || !writer.write(upright))
+        refusePicture(path,
+                      QStringLiteral("the photo cannot be turned upright (%1)")
+                          .arg(upright.isNull() ? reader.errorString() : writer.errorString()));
+    return out;
 }
 
 } // namespace
@@ -86,19 +116,23 @@ int MediaStore::addContent(const QString& path, QByteArray bytes)
     // is still refused.
     if (QImageReader::allocationLimit() < kDecodeLimitMb)
         QImageReader::setAllocationLimit(kDecodeLimitMb);
+    reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull())
-        refusePicture(path, QStringLiteral("the picture cannot be decoded (%1)")
-                                .arg(reader.errorString()));
+        refusePicture(
+            path, QStringLiteral("the picture cannot be decoded (%1)").arg(reader.errorString()));
     const QString damage = extension == QLatin1String("png") ? pngStructureProblem(bytes)
                                                              : jpegStructureProblem(bytes);
     if (!damage.isEmpty())
         refusePicture(path, damage);
 
+    const QByteArray stored = extension == QLatin1String("jpeg")
+                                  ? uprightJpeg(path, bytes, reader.transformation())
+                                  : bytes;
+
     const int index = int(m_media.size());
-    m_media.push_back(Media{bytes,
-                            QStringLiteral("ppt/media/image%1.%2").arg(index + 1).arg(extension),
-                            contentType});
+    m_media.push_back(Media{
+        stored, QStringLiteral("ppt/media/image%1.%2").arg(index + 1).arg(extension), contentType});
     m_indexByContent.insert(bytes, index);
     return index;
 }

@@ -16,7 +16,41 @@ QString extensionOf(const QString& partName)
     return dot > slash ? partName.mid(dot + 1).toLower() : QString();
 }
 
+// PowerPoint's extension for sections, which readers that do not know it
+// skip.
+void writeSections(XmlWriter& w, const std::vector<Section>& sections)
+{
+    w.startElement("p:extLst");
+    w.startElement("p:ext");
+    w.attribute("uri", u"{521415D9-36F7-43E2-AB2F-B90AF26B5E84}");
+    w.startElement("p14:sectionLst");
+    w.attribute("xmlns:p14", ns::kPowerPoint2010);
+    for (const Section& section : sections) {
+        w.startElement("p14:section");
+        w.attribute("name", section.name);
+        w.attribute("id", section.id);
+        w.startElement("p14:sldIdLst");
+        for (int i = 0; i < section.slideCount; ++i) {
+            w.startElement("p14:sldId");
+            w.attribute("id", 256 + section.firstSlide + i);
+            w.endElement();
+        }
+        w.endElement();
+        w.endElement();
+    }
+    w.endElement();
+    w.endElement();
+    w.endElement();
+}
+
 } // namespace
+
+QString RelationshipList::add(const QString& type, const QString& target)
+{
+    QString id = QStringLiteral("rId") + QString::number(m_items.size() + 1);
+    m_items.push_back({id, type, target});
+    return id;
+}
 
 QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
 {
@@ -112,11 +146,12 @@ QByteArray appPropertiesXml(int slideCount)
     return out;
 }
 
-QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
-                           int firstSlideRelId)
+QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height,
+                           const QString& masterRelId, const std::vector<QString>& slideRelIds,
+                           const std::vector<Section>& sections)
 {
     QByteArray out;
-    out.reserve(templatePart.size() + 64 * slideCount);
+    out.reserve(templatePart.size() + 64 * qsizetype(slideRelIds.size() + sections.size()));
     XmlWriter w(out);
     QXmlStreamReader reader(templatePart);
     // The template is copied event by event; only the slide list and the
@@ -130,9 +165,8 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
             const QString name = reader.qualifiedName().toString();
             w.startElement(name.toUtf8());
             for (const QXmlStreamNamespaceDeclaration& decl : reader.namespaceDeclarations()) {
-                const QByteArray attr = decl.prefix().isEmpty()
-                                            ? QByteArray("xmlns")
-                                            : "xmlns:" + decl.prefix().toUtf8();
+                const QByteArray attr = decl.prefix().isEmpty() ? QByteArray("xmlns")
+                                                                : "xmlns:" + decl.prefix().toUtf8();
                 w.attribute(attr, decl.namespaceUri());
             }
             if (name == QLatin1String("p:sldSz")) {
@@ -140,19 +174,26 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
                 w.attribute("cy", height);
                 break;
             }
-            for (const QXmlStreamAttribute& a : reader.attributes())
-                w.attribute(a.qualifiedName().toUtf8(), a.value());
+            const bool master = name == QLatin1String("p:sldMasterId");
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                const bool relId = a.qualifiedName() == QLatin1String("r:id");
+                w.attribute(a.qualifiedName().toUtf8(),
+                            master && relId ? QStringView(masterRelId) : a.value());
+            }
             if (name == QLatin1String("p:sldIdLst")) {
-                for (int i = 0; i < slideCount; ++i) {
+                for (std::size_t i = 0; i < slideRelIds.size(); ++i) {
                     w.startElement("p:sldId");
-                    w.attribute("id", 256 + i);
-                    w.attribute("r:id", QStringLiteral("rId") + QString::number(firstSlideRelId + i));
+                    w.attribute("id", 256 + std::int64_t(i));
+                    w.attribute("r:id", slideRelIds[i]);
                     w.endElement();
                 }
             }
             break;
         }
         case QXmlStreamReader::EndElement:
+            // The extension list is the last child of p:presentation.
+            if (!sections.empty() && reader.qualifiedName() == QLatin1String("p:presentation"))
+                writeSections(w, sections);
             w.endElement();
             break;
         case QXmlStreamReader::Characters:
@@ -163,8 +204,8 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
         }
     }
     if (reader.hasError())
-        throw Error(QStringLiteral("The presentation template is damaged: %1")
-                        .arg(reader.errorString()));
+        throw Error(
+            QStringLiteral("The presentation template is damaged: %1").arg(reader.errorString()));
     return out;
 }
 

@@ -20,6 +20,8 @@ inline constexpr char16_t kOfficeRel[] =
 inline constexpr char16_t kDrawing[] = u"http://schemas.openxmlformats.org/drawingml/2006/main";
 inline constexpr char16_t kPresentation[] =
     u"http://schemas.openxmlformats.org/presentationml/2006/main";
+inline constexpr char16_t kPowerPoint2010[] =
+    u"http://schemas.microsoft.com/office/powerpoint/2010/main";
 } // namespace ns
 
 namespace type {
@@ -41,6 +43,18 @@ struct Relationship {
     QString target;
 };
 
+// The relationships of one part. Each gets the next id, rId1, rId2, ..., as
+// it is added, so no id is ever written by hand.
+class RelationshipList final {
+public:
+    // Returns the new relationship's id.
+    QString add(const QString& type, const QString& target);
+    const std::vector<Relationship>& items() const { return m_items; }
+
+private:
+    std::vector<Relationship> m_items;
+};
+
 // [Content_Types].xml for the given parts: a Default for every extension
 // whose parts share one content type, an Override for every other part.
 QByteArray contentTypesXml(const std::vector<PackagePart>& parts);
@@ -50,10 +64,21 @@ QByteArray relationshipsXml(const std::vector<Relationship>& relationships);
 // docProps/app.xml
 QByteArray appPropertiesXml(int slideCount);
 
-// ppt/presentation.xml: the template's part with the slide list filled in
-// (slide i gets id 256 + i and relationship rId<firstSlideRelId + i>) and
-// the slide size set.
-QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height, int slideCount,
-                           int firstSlideRelId);
+// A PowerPoint section: its name, a braced GUID and its slides, as
+// indexes into the slide list.
+struct Section {
+    QString name;
+    QString id;
+    int firstSlide = 0;
+    int slideCount = 0;
+};
+
+// ppt/presentation.xml: the template's part with the master's relationship
+// id, the slide list filled in (slide i gets id 256 + i and the relationship
+// slideRelIds[i]), the slide size set and, when there are sections,
+// PowerPoint's section list in the part's extension list.
+QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height,
+                           const QString& masterRelId, const std::vector<QString>& slideRelIds,
+                           const std::vector<Section>& sections = {});
 
 } // namespace pptx::parts

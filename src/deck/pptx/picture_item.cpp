@@ -5,12 +5,8 @@
 
 namespace pptx {
 
-PictureItem::PictureItem(int relationshipId, Emu left, Emu top, Emu width, Emu height)
-    : m_relationshipId(relationshipId)
-    , m_left(left)
-    , m_top(top)
-    , m_width(width)
-    , m_height(height)
+PictureItem::PictureItem(const QString& relationshipId, Emu left, Emu top, Emu width, Emu height)
+    : m_relationshipId(relationshipId), m_left(left), m_top(top), m_width(width), m_height(height)
 {
 }
 
@@ -25,7 +21,7 @@ void PictureItem::write(XmlWriter& w, int shapeId) const
 
     w.startElement("p:blipFill");
     w.startElement("a:blip");
-    w.attribute("r:embed", QStringLiteral("rId") + QString::number(m_relationshipId));
+    w.attribute("r:embed", m_relationshipId);
     w.endElement();
     w.startElement("a:stretch");
     w.emptyElement("a:fillRect");

@@ -3,16 +3,18 @@
 #include "deck/pptx/presentation.h"
 #include "deck/pptx/slide_item.h"
 
+#include <QString>
+
 namespace pptx {
 
 // A picture on a slide: the stored image, stretched over the given box.
 class PictureItem final : public SlideItem {
 public:
-    PictureItem(int relationshipId, Emu left, Emu top, Emu width, Emu height);
+    PictureItem(const QString& relationshipId, Emu left, Emu top, Emu width, Emu height);
     void write(XmlWriter& w, int shapeId) const override;
 
 private:
-    int m_relationshipId;
+    QString m_relationshipId;
     Emu m_left;
     Emu m_top;
     Emu m_width;

@@ -44,10 +44,10 @@ constexpr Emu kMaxSlideSide = 51206400;
 enum class Alignment { Center, Right };
 
 struct CharacterProperties {
-    double sizePt = 18;                 // written as sz = sizePt * 100
-    std::optional<bool> bold;           // b="1" / b="0" / absent
-    QString typeface;                   // a:latin typeface
-    Rgb color;                          // a:solidFill/a:srgbClr
+    double sizePt = 18;       // written as sz = sizePt * 100
+    std::optional<bool> bold; // b="1" / b="0" / absent
+    QString typeface;         // a:latin typeface
+    Rgb color;                // a:solidFill/a:srgbClr
 };
 
 class Paragraph {
@@ -66,9 +66,12 @@ public:
 class TextFrame {
 public:
     virtual ~TextFrame() = default;
-    virtual void setWordWrap() = 0;           // a:bodyPr wrap="square"
-    virtual void setShrinkOnOverflow() = 0;   // a:bodyPr/a:normAutofit
-    virtual void setMiddleAnchor() = 0;       // a:bodyPr anchor="ctr"
+    virtual void setWordWrap() = 0; // a:bodyPr wrap="square"
+    // a:bodyPr/a:normAutofit, with fontScale (1000ths of a percent: the
+    // scale at which the text fits, as PowerPoint stores it) when given.
+    // Throws Error for a scale outside 1000..100000.
+    virtual void setShrinkOnOverflow(std::optional<int> fontScale = std::nullopt) = 0;
+    virtual void setMiddleAnchor() = 0; // a:bodyPr anchor="ctr"
     // Appends a:p after the existing paragraphs (a new shape starts with
     // one empty paragraph, which stays first).
     virtual Paragraph& addParagraph() = 0;
@@ -80,7 +83,7 @@ public:
     virtual void setNoFill() = 0;
     virtual void setSolidFill(Rgb color) = 0;
     virtual void setNoOutline() = 0;
-    virtual void setOutlineColor(Rgb color) = 0;   // width left unset
+    virtual void setOutlineColor(Rgb color) = 0; // width left unset
     virtual TextFrame& textFrame() = 0;
 };
 
@@ -101,8 +104,7 @@ public:
     // Stores the PNG or JPEG picture at imagePath in the deck (once per
     // distinct content) and stretches it to exactly width x height.
     // Throws Error when the file cannot be read or is not a PNG or JPEG.
-    virtual void addPicture(const QString& imagePath, Emu left, Emu top, Emu width,
-                            Emu height) = 0;
+    virtual void addPicture(const QString& imagePath, Emu left, Emu top, Emu width, Emu height) = 0;
 };
 
 class Presentation {
@@ -122,6 +124,11 @@ public:
     // Throws Error for a layout of another presentation.
     virtual Slide& addSlide(const SlideLayout& layout) = 0;
     virtual int slideCount() const = 0;
+    // Starts a PowerPoint section named name: it holds the slides added
+    // from now until the next section starts. A deck with sections has its
+    // first section started before its first slide; otherwise this throws
+    // Error. Throws Error for a name XML 1.0 cannot hold.
+    virtual void startSection(const QString& name) = 0;
     // Writes the whole deck to path, replacing a file of that name. The
     // folder is not created; on failure an existing file stays unchanged.
     virtual void save(const QString& path) const = 0;

@@ -2,7 +2,10 @@
 
 #include "deck/pptx/package_parts.h"
 #include "deck/pptx/package_writer.h"
+#include "deck/pptx/storable_text.h"
 #include "deck/pptx/template_parts.h"
+
+#include <QUuid>
 
 namespace pptx {
 
@@ -18,6 +21,18 @@ QString presentationType(const char* tail)
     return kPresentationType + QLatin1String(tail);
 }
 
+void addTemplatePart(std::vector<PackagePart>& out, const QString& name, const QString& type)
+{
+    out.push_back({name, type, templatePart(name), true});
+}
+
+void addRelationships(std::vector<PackagePart>& out, const QString& name,
+                      const parts::RelationshipList& rels)
+{
+    out.push_back({name, QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"),
+                   parts::relationshipsXml(rels.items()), true});
+}
+
 template <std::size_t... I>
 std::array<SlideLayoutImpl, sizeof...(I)> makeLayouts(std::index_sequence<I...>)
 {
@@ -27,8 +42,7 @@ std::array<SlideLayoutImpl, sizeof...(I)> makeLayouts(std::index_sequence<I...>)
 } // namespace
 
 Error::Error(const QString& description)
-    : std::runtime_error(description.toStdString())
-    , m_description(description)
+    : std::runtime_error(description.toStdString()), m_description(description)
 {
 }
 
@@ -67,116 +81,154 @@ const SlideLayout& PresentationImpl::layout(int index) const
 Slide& PresentationImpl::addSlide(const SlideLayout& layout)
 {
     const auto* own = static_cast<const void*>(&layout);
-    if (own < static_cast<const void*>(m_layouts.data())
-        || own >= static_cast<const void*>(m_layouts.data() + m_layouts.size()))
+    if (own < static_cast<const void*>(m_layouts.data()) ||
+        own >= static_cast<const void*>(m_layouts.data() + m_layouts.size()))
         throw Error(QStringLiteral("A slide can only be added on a layout of its own "
                                    "presentation."));
     m_slides.push_back(std::make_unique<SlideImpl>(layout.index(), m_media));
     return *m_slides.back();
 }
 
+void PresentationImpl::startSection(const QString& name)
+{
+    if (m_sectionStarts.empty() && !m_slides.empty())
+        throw Error(QStringLiteral("A section cannot start after the first slide when no section "
+                                   "holds the slides before it."));
+    requireStorableText(name);
+    m_sectionStarts.emplace_back(name, slideCount());
+}
+
+// Each section's id is a GUID derived from its place and name, so that the
+// same deck gives the same file.
+std::vector<parts::Section> PresentationImpl::sections() const
+{
+    static const QUuid kNamespace(QStringLiteral("{6f6b0e4e-5d0b-4c52-9a1e-4b6f72697665}"));
+    std::vector<parts::Section> out;
+    out.reserve(m_sectionStarts.size());
+    for (std::size_t i = 0; i < m_sectionStarts.size(); ++i) {
+        const auto& [name, first] = m_sectionStarts[i];
+        const int end =
+            i + 1 < m_sectionStarts.size() ? m_sectionStarts[i + 1].second : slideCount();
+        const QUuid id = QUuid::createUuidV5(kNamespace, QString::number(i) + u'/' + name);
+        out.push_back({name, id.toString(QUuid::WithBraces).toUpper(), first, end - first});
+    }
+    return out;
+}
+
 // The package, part by part, in the order it is written: the content types
 // first (readers look for them there), then the document properties, the
-// presentation and what it refers to, the slides and the pictures.
+// presentation and what it refers to, the slides and the pictures. Every
+// relationship id is given by the list it is added to.
 std::vector<PackagePart> PresentationImpl::packageParts() const
 {
-    using parts::Relationship;
     std::vector<PackagePart> out;
     out.reserve(32 + 2 * m_slides.size() + m_media.media().size());
-    const QString relsType = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
-    const auto fixed = [&out](const QString& name, const QString& type) {
-        out.push_back({name, type, templatePart(name), true});
-    };
-    const auto rels = [&out, &relsType](const QString& name,
-                                        const std::vector<Relationship>& list) {
-        out.push_back({name, relsType, parts::relationshipsXml(list), true});
-    };
-
     out.push_back({QStringLiteral("[Content_Types].xml"),
                    QStringLiteral("application/vnd.openxmlformats-package.content-types+xml"),
-                   {}, true});
-    rels(QStringLiteral("_rels/.rels"),
-         {{QStringLiteral("rId1"), kOfficeRelBase + QLatin1String("officeDocument"),
-           QStringLiteral("ppt/presentation.xml")},
-          {QStringLiteral("rId2"),
-           QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/"
-                          "metadata/core-properties"),
-           QStringLiteral("docProps/core.xml")},
-          {QStringLiteral("rId3"), kOfficeRelBase + QLatin1String("extended-properties"),
-           QStringLiteral("docProps/app.xml")}});
-    fixed(QStringLiteral("docProps/core.xml"),
-          QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
+                   {},
+                   true});
+    addPackageRelationships(out);
+    addDocumentProperties(out);
+    addPresentation(out);
+    addSlideMaster(out);
+    addSlideLayouts(out);
+    addSlides(out);
+    for (const MediaStore::Media& media : m_media.media())
+        out.push_back({media.partName, media.contentType, media.bytes, false});
+    out.front().data = parts::contentTypesXml(out);
+    return out;
+}
+
+void PresentationImpl::addPackageRelationships(std::vector<PackagePart>& out) const
+{
+    parts::RelationshipList rels;
+    rels.add(kOfficeRelBase + QLatin1String("officeDocument"),
+             QStringLiteral("ppt/presentation.xml"));
+    rels.add(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/"
+                            "metadata/core-properties"),
+             QStringLiteral("docProps/core.xml"));
+    rels.add(kOfficeRelBase + QLatin1String("extended-properties"),
+             QStringLiteral("docProps/app.xml"));
+    addRelationships(out, QStringLiteral("_rels/.rels"), rels);
+}
+
+void PresentationImpl::addDocumentProperties(std::vector<PackagePart>& out) const
+{
+    addTemplatePart(out, QStringLiteral("docProps/core.xml"),
+                    QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
     out.push_back({QStringLiteral("docProps/app.xml"),
                    QStringLiteral("application/vnd.openxmlformats-officedocument.extended-"
                                   "properties+xml"),
                    parts::appPropertiesXml(slideCount()), true});
+}
 
-    // Relationship ids of the presentation: the master is rId1 in the
-    // template part; the slides follow the four fixed parts.
-    constexpr int kFirstSlideRel = 6;
-    out.push_back({QStringLiteral("ppt/presentation.xml"), presentationType("presentation.main+xml"),
-                   parts::presentationXml(templatePart(QStringLiteral("ppt/presentation.xml")),
-                                          m_width, m_height, slideCount(), kFirstSlideRel),
-                   true});
-    std::vector<Relationship> presentationRels{
-        {QStringLiteral("rId1"), QString::fromUtf16(parts::type::kSlideMaster),
-         QStringLiteral("slideMasters/slideMaster1.xml")},
-        {QStringLiteral("rId2"), QString::fromUtf16(parts::type::kTheme),
-         QStringLiteral("theme/theme1.xml")},
-        {QStringLiteral("rId3"), kOfficeRelBase + QLatin1String("presProps"),
-         QStringLiteral("presProps.xml")},
-        {QStringLiteral("rId4"), kOfficeRelBase + QLatin1String("viewProps"),
-         QStringLiteral("viewProps.xml")},
-        {QStringLiteral("rId5"), kOfficeRelBase + QLatin1String("tableStyles"),
-         QStringLiteral("tableStyles.xml")}};
+// The presentation part, its relationships and the fixed parts only it
+// refers to: properties, view, theme and table styles.
+void PresentationImpl::addPresentation(std::vector<PackagePart>& out) const
+{
+    parts::RelationshipList rels;
+    const QString master = rels.add(QString::fromUtf16(parts::type::kSlideMaster),
+                                    QStringLiteral("slideMasters/slideMaster1.xml"));
+    rels.add(QString::fromUtf16(parts::type::kTheme), QStringLiteral("theme/theme1.xml"));
+    rels.add(kOfficeRelBase + QLatin1String("presProps"), QStringLiteral("presProps.xml"));
+    rels.add(kOfficeRelBase + QLatin1String("viewProps"), QStringLiteral("viewProps.xml"));
+    rels.add(kOfficeRelBase + QLatin1String("tableStyles"), QStringLiteral("tableStyles.xml"));
+    std::vector<QString> slides;
+    slides.reserve(m_slides.size());
     for (int i = 0; i < slideCount(); ++i)
-        presentationRels.push_back({QStringLiteral("rId%1").arg(kFirstSlideRel + i),
-                                    QString::fromUtf16(parts::type::kSlide),
-                                    QStringLiteral("slides/slide%1.xml").arg(i + 1)});
-    rels(QStringLiteral("ppt/_rels/presentation.xml.rels"), presentationRels);
+        slides.push_back(rels.add(QString::fromUtf16(parts::type::kSlide),
+                                  QStringLiteral("slides/slide%1.xml").arg(i + 1)));
 
-    fixed(QStringLiteral("ppt/presProps.xml"), presentationType("presProps+xml"));
-    fixed(QStringLiteral("ppt/viewProps.xml"), presentationType("viewProps+xml"));
-    fixed(QStringLiteral("ppt/theme/theme1.xml"),
-          QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
-    fixed(QStringLiteral("ppt/tableStyles.xml"), presentationType("tableStyles+xml"));
+    out.push_back({QStringLiteral("ppt/presentation.xml"),
+                   presentationType("presentation.main+xml"),
+                   parts::presentationXml(templatePart(QStringLiteral("ppt/presentation.xml")),
+                                          m_width, m_height, master, slides, sections()),
+                   true});
+    addRelationships(out, QStringLiteral("ppt/_rels/presentation.xml.rels"), rels);
+    addTemplatePart(out, QStringLiteral("ppt/presProps.xml"), presentationType("presProps+xml"));
+    addTemplatePart(out, QStringLiteral("ppt/viewProps.xml"), presentationType("viewProps+xml"));
+    addTemplatePart(out, QStringLiteral("ppt/theme/theme1.xml"),
+                    QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
+    addTemplatePart(out, QStringLiteral("ppt/tableStyles.xml"),
+                    presentationType("tableStyles+xml"));
+}
 
-    fixed(QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
-          presentationType("slideMaster+xml"));
-    std::vector<Relationship> masterRels;
+// The master's relationships: its layouts first, in the order the template
+// part lists them, then the theme.
+void PresentationImpl::addSlideMaster(std::vector<PackagePart>& out) const
+{
+    addTemplatePart(out, QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
+                    presentationType("slideMaster+xml"));
+    parts::RelationshipList rels;
     for (int i = 0; i < kLayoutCount; ++i)
-        masterRels.push_back({QStringLiteral("rId%1").arg(i + 1),
-                              QString::fromUtf16(parts::type::kSlideLayout),
-                              QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(i + 1)});
-    masterRels.push_back({QStringLiteral("rId%1").arg(kLayoutCount + 1),
-                          QString::fromUtf16(parts::type::kTheme),
-                          QStringLiteral("../theme/theme1.xml")});
-    rels(QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"), masterRels);
+        rels.add(QString::fromUtf16(parts::type::kSlideLayout),
+                 QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(i + 1));
+    rels.add(QString::fromUtf16(parts::type::kTheme), QStringLiteral("../theme/theme1.xml"));
+    addRelationships(out, QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"), rels);
+}
 
+void PresentationImpl::addSlideLayouts(std::vector<PackagePart>& out) const
+{
     for (int i = 0; i < kLayoutCount; ++i) {
-        fixed(QStringLiteral("ppt/slideLayouts/slideLayout%1.xml").arg(i + 1),
-              presentationType("slideLayout+xml"));
-        rels(QStringLiteral("ppt/slideLayouts/_rels/slideLayout%1.xml.rels").arg(i + 1),
-             {{QStringLiteral("rId1"), QString::fromUtf16(parts::type::kSlideMaster),
-               QStringLiteral("../slideMasters/slideMaster1.xml")}});
+        addTemplatePart(out, QStringLiteral("ppt/slideLayouts/slideLayout%1.xml").arg(i + 1),
+                        presentationType("slideLayout+xml"));
+        parts::RelationshipList rels;
+        rels.add(QString::fromUtf16(parts::type::kSlideMaster),
+                 QStringLiteral("../slideMasters/slideMaster1.xml"));
+        addRelationships(
+            out, QStringLiteral("ppt/slideLayouts/_rels/slideLayout%1.xml.rels").arg(i + 1), rels);
     }
+}
 
-    std::vector<QString> mediaNames;
-    mediaNames.reserve(m_media.media().size());
-    for (const MediaStore::Media& media : m_media.media())
-        mediaNames.push_back(media.partName);
+void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
+{
     for (int i = 0; i < slideCount(); ++i) {
         const SlideImpl& slide = *m_slides[std::size_t(i)];
         out.push_back({QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1),
                        presentationType("slide+xml"), slide.xml(), true});
-        rels(QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
-             slide.relationships(mediaNames));
+        addRelationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
+                         slide.relationships());
     }
-    for (const MediaStore::Media& media : m_media.media())
-        out.push_back({media.partName, media.contentType, media.bytes, false});
-
-    out.front().data = parts::contentTypesXml(out);
-    return out;
 }
 
 void PresentationImpl::save(const QString& path) const

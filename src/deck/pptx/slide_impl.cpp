@@ -34,9 +34,10 @@ void requirePlacement(Emu left, Emu top, Emu width, Emu height)
 } // namespace
 
 SlideImpl::SlideImpl(int layoutIndex, MediaStore& media)
-    : m_layoutIndex(layoutIndex)
-    , m_media(media)
+    : m_layoutIndex(layoutIndex), m_media(media)
 {
+    m_relationships.add(QString::fromUtf16(parts::type::kSlideLayout),
+                        QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(layoutIndex + 1));
 }
 
 void SlideImpl::setSolidBackground(Rgb color)
@@ -67,11 +68,15 @@ void SlideImpl::addPicture(const QString& imagePath, Emu left, Emu top, Emu widt
 {
     requirePlacement(left, top, width, height);
     const int media = m_media.add(imagePath);
-    auto used = std::find(m_mediaUsed.begin(), m_mediaUsed.end(), media);
-    if (used == m_mediaUsed.end())
-        used = m_mediaUsed.insert(m_mediaUsed.end(), media);
-    const int relationshipId = 2 + int(used - m_mediaUsed.begin());
-    m_items.push_back(std::make_unique<PictureItem>(relationshipId, left, top, width, height));
+    auto used = m_relationshipByMedia.constFind(media);
+    if (used == m_relationshipByMedia.cend()) {
+        const QString& part = m_media.media()[std::size_t(media)].partName;
+        used = m_relationshipByMedia.insert(
+            media, m_relationships.add(QString::fromUtf16(parts::type::kImage),
+                                       QStringLiteral("../media/") +
+                                           part.mid(part.lastIndexOf(u'/') + 1)));
+    }
+    m_items.push_back(std::make_unique<PictureItem>(used.value(), left, top, width, height));
 }
 
 QByteArray SlideImpl::xml() const
@@ -119,28 +124,13 @@ QByteArray SlideImpl::xml() const
     int shapeId = 2;
     for (const auto& item : m_items)
         item->write(w, shapeId++);
-    w.endElement();   // p:spTree
-    w.endElement();   // p:cSld
+    w.endElement(); // p:spTree
+    w.endElement(); // p:cSld
     w.startElement("p:clrMapOvr");
     w.emptyElement("a:masterClrMapping");
     w.endElement();
     w.endElement();
     return out;
-}
-
-std::vector<parts::Relationship>
-SlideImpl::relationships(const std::vector<QString>& mediaPartNames) const
-{
-    std::vector<parts::Relationship> rels;
-    rels.reserve(1 + m_mediaUsed.size());
-    rels.push_back({QStringLiteral("rId1"), QString::fromUtf16(parts::type::kSlideLayout),
-                    QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(m_layoutIndex + 1)});
-    for (std::size_t i = 0; i < m_mediaUsed.size(); ++i) {
-        const QString& part = mediaPartNames[std::size_t(m_mediaUsed[i])];
-        rels.push_back({QStringLiteral("rId%1").arg(i + 2), QString::fromUtf16(parts::type::kImage),
-                        QStringLiteral("../media/") + part.mid(part.lastIndexOf(u'/') + 1)});
-    }
-    return rels;
 }
 
 } // namespace pptx

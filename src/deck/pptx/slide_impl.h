@@ -6,6 +6,7 @@
 #include "deck/pptx/slide_item.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include <memory>
 #include <optional>
@@ -25,8 +26,8 @@ public:
     void addPicture(const QString& imagePath, Emu left, Emu top, Emu width, Emu height) override;
 
     QByteArray xml() const;
-    // rId1 is the layout; the pictures follow in the order first used.
-    std::vector<parts::Relationship> relationships(const std::vector<QString>& mediaPartNames) const;
+    // The layout first, then the pictures in the order first used.
+    const parts::RelationshipList& relationships() const { return m_relationships; }
 
 private:
     Shape& addShape(ShapeImpl::Kind kind, Emu left, Emu top, Emu width, Emu height);
@@ -35,7 +36,8 @@ private:
     MediaStore& m_media;
     std::optional<Rgb> m_background;
     std::vector<std::unique_ptr<SlideItem>> m_items;
-    std::vector<int> m_mediaUsed;   // media index per relationship rId2, rId3, ...
+    parts::RelationshipList m_relationships;
+    QHash<int, QString> m_relationshipByMedia;
 };
 
 } // namespace pptx

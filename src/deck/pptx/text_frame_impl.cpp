@@ -4,10 +4,20 @@
 
 namespace pptx {
 
-TextFrameImpl::TextFrameImpl(bool wrapByDefault)
-    : m_wrap(wrapByDefault)
+TextFrameImpl::TextFrameImpl(bool wrapByDefault) : m_wrap(wrapByDefault)
 {
     m_paragraphs.push_back(std::make_unique<ParagraphImpl>());
+}
+
+void TextFrameImpl::setShrinkOnOverflow(std::optional<int> fontScale)
+{
+    // ST_TextFontScalePercent: 1 % to 100 %, in 1000ths of a percent.
+    if (fontScale && (*fontScale < 1000 || *fontScale > 100000))
+        throw Error(QStringLiteral("A text scale of %1 cannot be stored: scales run from 1000 "
+                                   "(1 %) to 100000 (100 %).")
+                        .arg(*fontScale));
+    m_shrinkOnOverflow = true;
+    m_fontScale = fontScale;
 }
 
 Paragraph& TextFrameImpl::addParagraph()
@@ -25,8 +35,12 @@ void TextFrameImpl::write(XmlWriter& w) const
     w.attribute("rtlCol", u"0");
     if (m_middleAnchor)
         w.attribute("anchor", u"ctr");
-    if (m_shrinkOnOverflow)
-        w.emptyElement("a:normAutofit");
+    if (m_shrinkOnOverflow) {
+        w.startElement("a:normAutofit");
+        if (m_fontScale)
+            w.attribute("fontScale", *m_fontScale);
+        w.endElement();
+    }
     w.endElement();
     w.emptyElement("a:lstStyle");
     for (const auto& paragraph : m_paragraphs)

@@ -4,6 +4,7 @@
 #include "deck/pptx/presentation.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pptx {
@@ -17,7 +18,7 @@ public:
     explicit TextFrameImpl(bool wrapByDefault);
 
     void setWordWrap() override { m_wrap = true; }
-    void setShrinkOnOverflow() override { m_shrinkOnOverflow = true; }
+    void setShrinkOnOverflow(std::optional<int> fontScale) override;
     void setMiddleAnchor() override { m_middleAnchor = true; }
     Paragraph& addParagraph() override;
 
@@ -28,6 +29,7 @@ private:
     std::vector<std::unique_ptr<ParagraphImpl>> m_paragraphs;
     bool m_wrap = false;
     bool m_shrinkOnOverflow = false;
+    std::optional<int> m_fontScale;
     bool m_middleAnchor = false;
 };
 

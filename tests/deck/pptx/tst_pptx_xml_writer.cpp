@@ -27,15 +27,16 @@ void TstPptxXmlWriter::escapesTextAndAttributes_data()
 
     QTest::newRow("markup") << QStringLiteral("a<b>&\"c'") << QByteArray("a&lt;b&gt;&amp;\"c'")
                             << QByteArray("a&lt;b&gt;&amp;&quot;c'");
-    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QByteArray("a&#13;b")
-                                     << QByteArray("a&#13;b");
-    QTest::newRow("tab and line feed") << QStringLiteral("a\tb\nc") << QByteArray("a\tb\nc")
-                                       << QByteArray("a&#9;b&#10;c");
-    QTest::newRow("dotted capital I") << QStringLiteral("\u0130stanbul")
-                                      << QByteArray("\xC4\xB0stanbul")
-                                      << QByteArray("\xC4\xB0stanbul");
-    QTest::newRow("beyond the BMP") << QStringLiteral("\U0001F54A") << QByteArray("\xF0\x9F\x95\x8A")
-                                    << QByteArray("\xF0\x9F\x95\x8A");
+    QTest::newRow("carriage return")
+        << QStringLiteral("a\rb") << QByteArray("a&#13;b") << QByteArray("a&#13;b");
+    QTest::newRow("tab and line feed")
+        << QStringLiteral("a\tb\nc") << QByteArray("a\tb\nc") << QByteArray("a&#9;b&#10;c");
+    QTest::newRow("dotted capital I")
+        << QStringLiteral("\u0130stanbul") << QByteArray("\xC4\xB0stanbul")
+        << QByteArray("\xC4\xB0stanbul");
+    QTest::newRow("beyond the BMP")
+        << QStringLiteral("\U0001F54A") << QByteArray("\xF0\x9F\x95\x8A")
+        << QByteArray("\xF0\x9F\x95\x8A");
     QTest::newRow("empty") << QString() << QByteArray() << QByteArray();
 }
 
@@ -56,8 +57,8 @@ void TstPptxXmlWriter::escapesTextAndAttributes()
 
 void TstPptxXmlWriter::refusesUnstorableCharacters()
 {
-    for (const QString& bad : {QStringLiteral("x\u0001"), QString(QChar(0xFFFE)),
-                               QString(QChar(0xD800)) + u'a'}) {
+    for (const QString& bad :
+         {QStringLiteral("x\u0001"), QString(QChar(0xFFFE)), QString(QChar(0xD800)) + u'a'}) {
         QByteArray text;
         XmlWriter textWriter(text);
         textWriter.startElement("e");
@@ -119,12 +120,14 @@ void TstPptxXmlWriter::presentationPartFillsSlideListAndSize()
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<p:presentation xmlns:r=\"urn:r\" xmlns:p=\"urn:p\" saveSubsetFonts=\"1\">\n"
         "  <p:sldIdLst/>\n  <p:sldSz cx=\"1\" cy=\"2\"/>\n</p:presentation>\n");
-    QCOMPARE(parts::presentationXml(templ, 12191695, 6858000, 2, 6),
-             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                        "<p:presentation xmlns:r=\"urn:r\" xmlns:p=\"urn:p\" saveSubsetFonts=\"1\">\n"
-                        "  <p:sldIdLst><p:sldId id=\"256\" r:id=\"rId6\"/>"
-                        "<p:sldId id=\"257\" r:id=\"rId7\"/></p:sldIdLst>\n"
-                        "  <p:sldSz cx=\"12191695\" cy=\"6858000\"/>\n</p:presentation>"));
+    QCOMPARE(
+        parts::presentationXml(templ, 12191695, 6858000, QStringLiteral("rId1"),
+                               {QStringLiteral("rId6"), QStringLiteral("rId7")}),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                   "<p:presentation xmlns:r=\"urn:r\" xmlns:p=\"urn:p\" saveSubsetFonts=\"1\">\n"
+                   "  <p:sldIdLst><p:sldId id=\"256\" r:id=\"rId6\"/>"
+                   "<p:sldId id=\"257\" r:id=\"rId7\"/></p:sldIdLst>\n"
+                   "  <p:sldSz cx=\"12191695\" cy=\"6858000\"/>\n</p:presentation>"));
 }
 
 QTEST_GUILESS_MAIN(TstPptxXmlWriter)

@@ -169,10 +169,13 @@ bool passesPptxCheck(const QString& path)
     return code == 0;
 }
 
-int renderPages(const QString& path, const QString& outDir, QString* error)
+int renderPages(const QString& path, const QString& outDir, QString* error,
+                const QProcessEnvironment& environment, int dpi)
 {
     QProcess render;
-    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"), {path, outDir});
+    render.setProcessEnvironment(environment);
+    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"),
+                 {QStringLiteral("-r"), QString::number(dpi), path, outDir});
     if (!render.waitForFinished(300000) || render.exitStatus() != QProcess::NormalExit ||
         render.exitCode() != 0) {
         if (error)
@@ -182,4 +185,31 @@ int renderPages(const QString& path, const QString& outDir, QString* error)
     bool ok = false;
     const int pages = render.readAllStandardOutput().trimmed().toInt(&ok);
     return ok ? pages : -1;
+}
+
+bool rewritePackage(const QString& from, const QString& to,
+                    const std::function<QByteArray(const QString&, const QByteArray&)>& edit)
+{
+    const PackageReader source(from);
+    if (!source.isOpen())
+        return false;
+    int error = 0;
+    zip_t* target = zip_open(QFile::encodeName(to).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!target)
+        return false;
+    // The buffers must live until zip_close has written them.
+    std::vector<QByteArray> kept;
+    const QStringList names = source.entryNames();
+    kept.reserve(std::size_t(names.size()));
+    for (const QString& name : names) {
+        kept.push_back(edit(name, source.read(name)));
+        zip_source_t* data =
+            zip_source_buffer(target, kept.back().constData(), zip_uint64_t(kept.back().size()), 0);
+        if (!data || zip_file_add(target, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(data);
+            zip_discard(target);
+            return false;
+        }
+    }
+    return zip_close(target) == 0;
 }

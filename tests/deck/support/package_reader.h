@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QProcessEnvironment>
+
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,9 +16,9 @@
 // each XML part as a small element tree read with QXmlStreamReader.
 
 struct XmlNode {
-    QString name;                    // qualified, e.g. "a:p"
+    QString name; // qualified, e.g. "a:p"
     QMap<QString, QString> attributes;
-    QString text;                    // character data directly inside
+    QString text; // character data directly inside
     std::vector<XmlNode> children;
 
     const XmlNode* child(const QString& childName) const;
@@ -31,7 +34,7 @@ XmlNode parseXml(const QByteArray& xml);
 
 struct ZipEntryInfo {
     QString name;
-    int compressionMethod = -1;   // 0 stored, 8 deflated
+    int compressionMethod = -1; // 0 stored, 8 deflated
     std::time_t mtime = 0;
 };
 
@@ -43,10 +46,10 @@ public:
     PackageReader& operator=(const PackageReader&) = delete;
 
     bool isOpen() const { return m_zip != nullptr; }
-    QStringList entryNames() const;           // in the order stored
+    QStringList entryNames() const; // in the order stored
     std::vector<ZipEntryInfo> entries() const;
     bool contains(const QString& name) const;
-    QByteArray read(const QString& name) const;   // empty if missing
+    QByteArray read(const QString& name) const; // empty if missing
     XmlNode xml(const QString& name) const;
 
 private:
@@ -63,4 +66,12 @@ bool passesPptxCheck(const QString& path);
 
 // Renders the deck at path with LibreOffice into outDir (page-1.png, ...)
 // and returns the page count, or -1 with the reason in error.
-int renderPages(const QString& path, const QString& outDir, QString* error);
+int renderPages(const QString& path, const QString& outDir, QString* error,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                int dpi = 50);
+
+// Copies the package at from to to, every entry passed through edit (its
+// name and bytes in, the bytes to store out). Returns false when a package
+// cannot be read or written.
+bool rewritePackage(const QString& from, const QString& to,
+                    const std::function<QByteArray(const QString&, const QByteArray&)>& edit);
