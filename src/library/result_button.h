@@ -9,6 +9,9 @@
 // One search result: a flat, left-aligned button showing a song title or a
 // verse reference. It carries copies of what it hands to the workspace,
 // taken when it is made, so later changes elsewhere never reach an entry.
+// The workspace display label of a verse: the book pictograph, a space, the label.
+QString verse_display_label(const QString& referenceLabel);
+
 class ResultButton final : public QPushButton {
     Q_OBJECT
 
