@@ -212,7 +212,7 @@ std::optional<ScriptureReference> read_scripture_reference(QStringView text)
     int verseOfChapter = 0; // after ",", when the last item named verses
     while (true) {
         const auto span = read_item(tokens, verseOfChapter);
-        if (!span)
+        if (!span || reference.spans.size() == kMaxReferenceItems)
             return std::nullopt;
         reference.spans.push_back(*span);
         const Tokens::Kind separator = tokens.kind();

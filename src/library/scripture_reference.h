@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct ScriptureReference {
     std::vector<VerseSpan> spans; // never empty
 };
 
+// A reference lists at most this many items; a longer list is no passage
+// that one slide entry should hold (and reading stops there).
+inline constexpr std::size_t kMaxReferenceItems = 200;
+
 // Reads a reference written the way churches cite Scripture:
 //   a book, then a chapter, optionally ":verse", optionally a range
 //   "-verse" or "-chapter:verse", and further items after "," or ";".
@@ -42,9 +47,10 @@ struct ScriptureReference {
 //
 // Nothing is returned when the text does not have that form: no book, no
 // chapter, a number of 0 or of more than nine digits, a range that runs
-// backwards ("3:18-16") or is left open ("3:16-"), a trailing separator, or
-// any other character (an emoji, an unpaired surrogate). Never fails
-// otherwise; the work is linear in the length of the text.
+// backwards ("3:18-16") or is left open ("3:16-"), a trailing separator,
+// more than kMaxReferenceItems items, or any other character (an emoji, an
+// unpaired surrogate). Never fails otherwise; the work is linear in the
+// length of the text.
 std::optional<ScriptureReference> read_scripture_reference(QStringView text);
 
 // The chapters and verses written back in one standard form: "3:16",
