@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -44,6 +45,7 @@ QPushButton#btn_sil:hover { background-color: #144870; }
 QPushButton#result_button { text-align: left; border: none; }
 QPushButton#result_button:!hover { background-color: transparent; }
 QLabel#lbl_pasaj { font-size: 12px; color: #a8a8a8; }
+QLabel#lbl_pasaj[refused="true"] { color: #e0a050; }
 )";
 
 } // namespace
@@ -248,6 +250,14 @@ void SunumUygulamasi::show_passage_hint()
         break;
     }
     m_lbl_pasaj->setText(hint);
+    // A passage that Enter would not add reads in a warning colour.
+    const bool refused =
+        passage.status == Passage::Status::NotFound || passage.status == Passage::Status::TooLong;
+    if (m_lbl_pasaj->property("refused").toBool() != refused) {
+        m_lbl_pasaj->setProperty("refused", refused);
+        m_lbl_pasaj->style()->unpolish(m_lbl_pasaj);
+        m_lbl_pasaj->style()->polish(m_lbl_pasaj);
+    }
 }
 
 bool SunumUygulamasi::add_passage_from_verse_field()

@@ -208,6 +208,12 @@ void TestVersePassages::hintNamesThePassage()
     // The list below is the plain search's, reference or not.
     QCOMPARE(resultTitles(*window), searchTitles(*window));
 
+    // What Enter would refuse reads in the warning colour.
+    const bool refused = english.endsWith(QStringLiteral("not found")) ||
+                         english.contains(QStringLiteral("too long"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbl_pasaj"))->property("refused").toBool(),
+             refused);
+
     switchLanguage(*window);
     QCOMPARE(hint(*window), english);
     QTest::keyClick(verseField(*window), Qt::Key_Left);
