@@ -113,6 +113,8 @@ void BM_VerseKeyReleaseToPaintedList(benchmark::State& state, const char* query)
     run(state, kVerses, QString::fromUtf8(query), true);
 }
 BENCHMARK_CAPTURE(BM_VerseKeyReleaseToPaintedList, lord, "lord")->Unit(benchmark::kMillisecond);
+// A reference: 50 results, and the line under the field naming John 3.
+BENCHMARK_CAPTURE(BM_VerseKeyReleaseToPaintedList, john_3, "John 3")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -33,6 +33,11 @@ ResultButton::ResultButton(const QString& displayLabel, const QString& title, co
             [this] { emit picked(m_display_label, m_title, m_body); });
 }
 
+QString verse_display_label(const QString& referenceLabel)
+{
+    return kVersePrefix + referenceLabel;
+}
+
 ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
 {
     auto* button = new ResultButton(kSongPrefix + song.title, song.title, song.lyrics, parent);
@@ -43,5 +48,5 @@ ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
 ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
 {
     const QString label = reference_label(verse);
-    return new ResultButton(kVersePrefix + label, label, verse.metin, parent);
+    return new ResultButton(verse_display_label(label), label, verse.metin, parent);
 }

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QString>
 
+// The workspace display label of a verse: the book pictograph, a space, the label.
+QString verse_display_label(const QString& referenceLabel);
+
 // One search result: a flat, left-aligned button showing a song title or a
 // verse reference. It carries copies of what it hands to the workspace,
 // taken when it is made, so later changes elsewhere never reach an entry.

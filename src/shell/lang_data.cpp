@@ -90,9 +90,22 @@ const QList<TextRow>& rows()
 }
 
 // Texts of the features added beside the first table; same rules.
+// U+21B5 is the return-key arrow, U+00B7 a middle dot.
 const QList<TextRow>& feature_rows()
 {
-    static const QList<TextRow> table{};
+    static const QList<TextRow> table{
+        // The hint under the verse field while it holds a Bible reference;
+        // %1 is the passage ("John 3:16-18"), %2 a number of verses.
+        {QStringLiteral("pasaj_ipucu"), QStringLiteral("\u21B5 %1 \u00B7 %2 ayet"),
+         QStringLiteral("\u21B5 %1 \u00B7 %2 verses")},
+        {QStringLiteral("pasaj_ipucu_tek"), QStringLiteral("\u21B5 %1 \u00B7 1 ayet"),
+         QStringLiteral("\u21B5 %1 \u00B7 1 verse")},
+        {QStringLiteral("pasaj_bulunamadi"), QStringLiteral("%1 \u00B7 bulunamadı"),
+         QStringLiteral("%1 \u00B7 not found")},
+        {QStringLiteral("pasaj_cok_uzun"),
+         QStringLiteral("%1 \u00B7 %2 ayetten uzun, tek seferde eklenemez"),
+         QStringLiteral("%1 \u00B7 over %2 verses, too long to add at once")},
+    };
     return table;
 }
 

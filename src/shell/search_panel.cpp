@@ -25,6 +25,26 @@ SearchPanel::SearchPanel(const SearchPanelNames& names, const QString& heading,
     layout->addWidget(m_heading, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
     layout->addWidget(m_field);
-    layout->addSpacing(20);
+    m_fieldToList = new QSpacerItem(0, kFieldToListSpace, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(m_fieldToList);
     layout->addWidget(m_list, 1);
+}
+
+QLabel* SearchPanel::addHintLine(const QString& objectName)
+{
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    const int at = layout->indexOf(m_fieldToList);
+    layout->removeItem(m_fieldToList);
+    delete m_fieldToList;
+    m_fieldToList = nullptr;
+
+    auto* hint = new QLabel(this);
+    hint->setObjectName(objectName);
+    hint->setFixedHeight(kFieldToListSpace);
+    hint->setContentsMargins(2, 0, 0, 0);
+    // A long passage must not widen the panel; it is cut at the edge.
+    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    hint->setTextFormat(Qt::PlainText);
+    layout->insertWidget(at, hint);
+    return hint;
 }

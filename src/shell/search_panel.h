@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QLabel;
+class QSpacerItem;
 class ScrollList;
 class SearchField;
 
@@ -22,12 +23,19 @@ public:
     SearchPanel(const SearchPanelNames& names, const QString& heading, const QString& placeholder,
                 QWidget* parent = nullptr);
 
+    // Puts a one-line label into the space between the field and the list,
+    // which keeps its height, so the list does not move.
+    QLabel* addHintLine(const QString& objectName);
+
     QLabel* heading() const { return m_heading; }
     SearchField* field() const { return m_field; }
     ScrollList* list() const { return m_list; }
 
 private:
+    static constexpr int kFieldToListSpace = 20;
+
     QLabel* m_heading;
     SearchField* m_field;
     ScrollList* m_list;
+    QSpacerItem* m_fieldToList;
 };

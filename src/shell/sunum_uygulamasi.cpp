@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -43,6 +44,8 @@ QPushButton#btn_sil { background-color: #c93434; }
 QPushButton#btn_sil:hover { background-color: #144870; }
 QPushButton#result_button { text-align: left; border: none; }
 QPushButton#result_button:!hover { background-color: transparent; }
+QLabel#lbl_pasaj { font-size: 12px; color: #a8a8a8; }
+QLabel#lbl_pasaj[refused="true"] { color: #e0a050; }
 )";
 
 } // namespace
@@ -81,6 +84,7 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_ilahi_verisi = ilahileri_yukle();
     m_verseIndex.emplace(m_kutsal_kitap_verisi);
     m_songIndex.emplace(m_ilahi_verisi);
+    m_passageIndex.emplace(m_kutsal_kitap_verisi);
     build_left_panel();
     ilahi_ara();
     build_middle_panel();
@@ -147,7 +151,10 @@ void SunumUygulamasi::build_middle_panel()
     m_lbl_ayetler = m_orta_panel->heading();
     m_search_ayetler = m_orta_panel->field();
     m_liste_ayetler = m_orta_panel->list();
+    m_lbl_pasaj = m_orta_panel->addHintLine(QStringLiteral("lbl_pasaj"));
     connect(m_search_ayetler, &SearchField::keyReleased, this, &SunumUygulamasi::ayet_ara);
+    connect(m_search_ayetler, &QLineEdit::returnPressed, this,
+            [this] { add_passage_from_verse_field(); });
     place_in_column(m_orta_panel, 1);
 }
 
@@ -182,6 +189,7 @@ void SunumUygulamasi::toggle_language()
     m_search_ayetler->setPlaceholderText(text(QStringLiteral("ayet_ara")));
     m_lbl_calisma->setText(text(QStringLiteral("calisma_alani")));
     m_btn_hazirla->setText(text(QStringLiteral("hazirla_btn")));
+    show_passage_hint();
 }
 
 void SunumUygulamasi::open_tutorial_manually()
@@ -217,6 +225,51 @@ void SunumUygulamasi::ayet_ara(QKeyEvent*)
     m_liste_ayetler->clearRows();
     for (const std::size_t i : m_verseIndex->find(m_search_ayetler->text()))
         add_result(m_liste_ayetler, ResultButton::forVerse(m_kutsal_kitap_verisi[i]));
+    show_passage_hint();
+}
+
+void SunumUygulamasi::show_passage_hint()
+{
+    const Passage passage = m_passageIndex->find(m_search_ayetler->text());
+    QString hint;
+    switch (passage.status) {
+    case Passage::Status::NotAReference:
+        break;
+    case Passage::Status::NotFound:
+        hint = text(QStringLiteral("pasaj_bulunamadi")).arg(passage.label);
+        break;
+    case Passage::Status::TooLong:
+        hint = text(QStringLiteral("pasaj_cok_uzun"))
+                   .arg(passage.label, QString::number(PassageIndex::kMaxVerses));
+        break;
+    case Passage::Status::Found:
+        hint = passage.verses.size() == 1
+                   ? text(QStringLiteral("pasaj_ipucu_tek")).arg(passage.label)
+                   : text(QStringLiteral("pasaj_ipucu"))
+                         .arg(passage.label, QString::number(passage.verses.size()));
+        break;
+    }
+    m_lbl_pasaj->setText(hint);
+    // A passage that Enter would not add reads in a warning colour.
+    const bool refused =
+        passage.status == Passage::Status::NotFound || passage.status == Passage::Status::TooLong;
+    if (m_lbl_pasaj->property("refused").toBool() != refused) {
+        m_lbl_pasaj->setProperty("refused", refused);
+        m_lbl_pasaj->style()->unpolish(m_lbl_pasaj);
+        m_lbl_pasaj->style()->polish(m_lbl_pasaj);
+    }
+}
+
+bool SunumUygulamasi::add_passage_from_verse_field()
+{
+    const Passage passage = m_passageIndex->find(m_search_ayetler->text());
+    if (passage.status == Passage::Status::NotAReference)
+        return false;
+    if (passage.status == Passage::Status::Found) {
+        const QString title = m_passageIndex->title(passage);
+        calisma_alanina_ekle(verse_display_label(title), title, m_passageIndex->text(passage));
+    }
+    return true;
 }
 
 void SunumUygulamasi::add_result(ScrollList* list, ResultButton* button)

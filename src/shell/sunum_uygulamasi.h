@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/passage_index.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
 #include "library/verse_index.h"
@@ -57,6 +58,12 @@ public slots:
     void sunumu_hazirla();
 
 public:
+    // Enter in the verse field: when its text reads as a Bible reference,
+    // adds the passage as one workspace entry if the store holds it and it
+    // is not too long, and returns true (also when nothing was added);
+    // returns false for any other text, which is left to the search.
+    bool add_passage_from_verse_field();
+
     // (orijinal_baslik, orijinal_metin) of every workspace entry, top to bottom.
     std::vector<std::pair<QString, QString>> workspace_entries() const;
 
@@ -77,6 +84,7 @@ private:
     void place_in_column(QWidget* panel, int column);
     void start_tutorial_timer_if_asked();
     void add_result(ScrollList* list, ResultButton* button);
+    void show_passage_hint();
     QString text(const QString& key) const;
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
@@ -91,6 +99,7 @@ private:
     // Lower-cased copies of the stores' texts, made once after loading.
     std::optional<VerseIndex> m_verseIndex;
     std::optional<SongIndex> m_songIndex;
+    std::optional<PassageIndex> m_passageIndex;
     SearchPanel* m_sol_panel = nullptr;
     QLabel* m_lbl_ilahiler = nullptr;
     SearchField* m_search_ilahiler = nullptr;
@@ -98,6 +107,7 @@ private:
     SearchPanel* m_orta_panel = nullptr;
     QLabel* m_lbl_ayetler = nullptr;
     SearchField* m_search_ayetler = nullptr;
+    QLabel* m_lbl_pasaj = nullptr; // names the passage the verse field reads as
     ScrollList* m_liste_ayetler = nullptr;
     WorkspacePanel* m_sag_panel = nullptr;
     QFrame* m_sag_ust_frame = nullptr;

@@ -1,0 +1,198 @@
+#include "library/passage_index.h"
+
+#include "library/bible_books.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+constexpr int kMinimumPrefixLetters = 2;
+constexpr int kMaxNumberDigits = 9;
+
+// A chapter or verse number the passages can use: a whole number from 1 up,
+// or a string of ASCII digits that reads as one.
+std::optional<int> verse_number(const AyetKaydi::Number& number)
+{
+    if (const auto* value = std::get_if<long long>(&number)) {
+        if (*value < 1 || *value > INT_MAX)
+            return std::nullopt;
+        return int(*value);
+    }
+    const QString& text = std::get<QString>(number);
+    if (text.isEmpty() || text.size() > kMaxNumberDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+qsizetype letter_count(const QString& key)
+{
+    return std::count_if(key.begin(), key.end(),
+                         [](QChar c) { return c != QLatin1Char(' ') && !c.isDigit(); });
+}
+
+} // namespace
+
+PassageIndex::PassageIndex(const std::vector<AyetKaydi>& verses) : m_verses(&verses)
+{
+    const auto books = bible_books();
+    m_books.resize(books.size());
+    for (int i = 0; i < int(books.size()); ++i) {
+        for (const QStringView name : {books[i].english, books[i].turkish})
+            m_names.push_back({book_name_key(name), name.toString(), i, true});
+    }
+    for (const BookSpelling& spelling : book_spellings())
+        m_names.push_back(
+            {book_name_key(spelling.name), spelling.name.toString(), spelling.book, false});
+
+    collectPlaces(verses);
+
+    // Equal keys name one book (the table's names are checked for that);
+    // the main name of a key comes first.
+    std::stable_sort(m_names.begin(), m_names.end(), [](const Name& a, const Name& b) {
+        return std::tie(a.key, b.main) < std::tie(b.key, a.main);
+    });
+    for (Book& book : m_books) {
+        std::stable_sort(book.places.begin(), book.places.end(),
+                         [](const Place& a, const Place& b) {
+                             return std::tie(a.chapter, a.verse) < std::tie(b.chapter, b.verse);
+                         });
+        // The first record of a verse, in store order, is the one kept.
+        const auto end =
+            std::unique(book.places.begin(), book.places.end(), [](const Place& a, const Place& b) {
+                return a.chapter == b.chapter && a.verse == b.verse;
+            });
+        book.places.erase(end, book.places.end());
+    }
+}
+
+void PassageIndex::collectPlaces(const std::vector<AyetKaydi>& verses)
+{
+    QHash<QString, int> bookOfKey;
+    for (const Name& name : m_names)
+        bookOfKey.insert(name.key, name.book);
+
+    // Verse files keep a book's verses together, so the last name met is
+    // nearly always the next one's too.
+    QHash<QString, int> bookOfKitap;
+    const QString* lastKitap = nullptr;
+    int lastBook = -1;
+    for (std::size_t record = 0; record < verses.size(); ++record) {
+        const AyetKaydi& verse = verses[record];
+        if (!lastKitap || verse.kitap != *lastKitap) {
+            auto known = bookOfKitap.constFind(verse.kitap);
+            if (known == bookOfKitap.constEnd()) {
+                const QString key = book_name_key(verse.kitap);
+                int book = -1;
+                if (!key.isEmpty()) {
+                    book = bookOfKey.value(key, -1);
+                    if (book < 0) {
+                        // A book the table does not know goes by its own name.
+                        book = int(m_books.size());
+                        m_books.push_back({});
+                        m_names.push_back({key, verse.kitap, book, true});
+                        bookOfKey.insert(key, book);
+                    }
+                    if (m_books[std::size_t(book)].storeName.isEmpty())
+                        m_books[std::size_t(book)].storeName = verse.kitap;
+                }
+                known = bookOfKitap.insert(verse.kitap, book);
+            }
+            lastKitap = &verse.kitap;
+            lastBook = *known;
+        }
+        if (lastBook < 0)
+            continue;
+        const auto chapter = verse_number(verse.bolum);
+        const auto number = verse_number(verse.ayet);
+        if (chapter && number)
+            m_books[std::size_t(lastBook)].places.push_back(
+                {*chapter, *number, std::uint32_t(record)});
+    }
+}
+
+const PassageIndex::Name* PassageIndex::findName(const QString& key) const
+{
+    if (key.isEmpty())
+        return nullptr;
+    auto it = std::lower_bound(m_names.begin(), m_names.end(), key,
+                               [](const Name& name, const QString& k) { return name.key < k; });
+    if (it != m_names.end() && it->key == key)
+        return &*it;
+    if (letter_count(key) < kMinimumPrefixLetters)
+        return nullptr;
+    const Name* chosen = nullptr;
+    for (; it != m_names.end() && it->key.startsWith(key); ++it) {
+        if (chosen && it->book != chosen->book)
+            return nullptr; // the beginning fits more than one book
+        if (!chosen || (!chosen->main && it->main))
+            chosen = &*it;
+    }
+    return chosen;
+}
+
+Passage PassageIndex::find(QStringView text) const
+{
+    Passage passage;
+    const auto reference = read_scripture_reference(text);
+    if (!reference)
+        return passage;
+    const Name* name = findName(book_name_key(reference->book));
+    if (!name)
+        return passage;
+
+    const Book& book = m_books[std::size_t(name->book)];
+    passage.label = (book.storeName.isEmpty() ? name->shown : book.storeName) + QLatin1Char(' ') +
+                    spans_label(reference->spans);
+    std::vector<bool> taken(book.places.size());
+    for (const VerseSpan& span : reference->spans) {
+        const auto from = std::make_pair(span.fromChapter, span.fromVerse);
+        const auto to =
+            std::make_pair(span.toChapter, span.wholeChapters() ? INT_MAX : span.toVerse);
+        auto it = std::lower_bound(book.places.begin(), book.places.end(), from,
+                                   [](const Place& place, const std::pair<int, int>& at) {
+                                       return std::make_pair(place.chapter, place.verse) < at;
+                                   });
+        for (; it != book.places.end() && std::make_pair(it->chapter, it->verse) <= to; ++it) {
+            const auto position = std::size_t(it - book.places.begin());
+            if (taken[position])
+                continue;
+            taken[position] = true;
+            passage.verses.push_back(it->record);
+            if (passage.verses.size() > kMaxVerses) {
+                passage.verses.clear();
+                passage.status = Passage::Status::TooLong;
+                return passage;
+            }
+        }
+    }
+    if (passage.verses.empty()) {
+        passage.status = Passage::Status::NotFound;
+        return passage;
+    }
+    passage.status = Passage::Status::Found;
+    if (passage.verses.size() == 1)
+        passage.label = reference_label((*m_verses)[passage.verses.front()]);
+    return passage;
+}
+
+QString PassageIndex::text(const Passage& passage) const
+{
+    QString joined;
+    for (std::size_t i = 0; i < passage.verses.size(); ++i) {
+        if (i > 0)
+            joined += QLatin1Char('\n');
+        joined += (*m_verses)[passage.verses[i]].metin;
+    }
+    return joined;
+}

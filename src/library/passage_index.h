@@ -1,0 +1,95 @@
+#pragma once
+
+#include "library/scripture_reference.h"
+#include "library/verse_store.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a text in the verse field names, looked up in the verse store.
+struct Passage {
+    enum class Status {
+        NotAReference, // not a reference, or no book goes by that name
+        NotFound,      // a book and chapters, but the store holds none of those verses
+        TooLong,       // more than PassageIndex::kMaxVerses verses
+        Found,
+    };
+
+    Status status = Status::NotAReference;
+    // The book as the store names it (or as the name table does, when the
+    // store does not hold the book), then the chapters and verses in their
+    // standard form: "John 3:16-18", "Psalms 23". A single verse found is
+    // named by its own reference label, exactly as the verse search shows it.
+    QString label;
+    // Indices into the store, in passage order; filled when Found.
+    std::vector<std::size_t> verses;
+};
+
+// Finds Bible references ("Yuhanna 3:16-18", "Mezmur 23", "psa 23") in a
+// verse store. Built once after the store is loaded; it keeps a pointer to
+// the records, which must outlive it unchanged.
+//
+// Books: a reference names a book by its English or Turkish name, or by any
+// further spelling the name table knows, compared in the folded form of
+// book_name_key(): any case, with or without Turkish letters, the book
+// number as "1 ", "1." or "1". A name that is not whole may be a beginning
+// of at least two letters that fits one book only ("yuh", "1 yu", "mez");
+// "Ye" fits Yeşu, Yeşaya and Yeremya and so names none. The store's `kitap`
+// names are matched to the same books through either name, so English and
+// Turkish verse files both work; a `kitap` the table does not know is a
+// book of its own, found by its own name. Two `kitap` spellings of one book
+// count as one book, named after the spelling met first.
+//
+// Verses: a record counts under its chapter and verse when both are whole
+// numbers from 1 up, or strings of ASCII digits ("16"); any other record
+// ("16a", "-1", "") is left to the text search. When the store holds a verse
+// twice, the record that comes first in the store is the one used. A range
+// gives the verses of it that the store holds, in chapter and verse order;
+// a gap is simply passed over. Items of a list follow one another as
+// written, and a verse already in the passage is not taken again.
+class PassageIndex final {
+public:
+    static constexpr std::size_t kMaxVerses = 200;
+
+    explicit PassageIndex(const std::vector<AyetKaydi>& verses);
+
+    // Reads the text and looks it up; never fails. The cost is that of
+    // reading the text plus a binary search per item and the verses taken
+    // (at most kMaxVerses + 1 before it stops).
+    Passage find(QStringView text) const;
+
+    // What a found passage puts into the workspace: its label and the
+    // verses' texts in order, each starting on a new line. A single verse
+    // gives exactly its record's reference label and `metin`.
+    QString title(const Passage& passage) const { return passage.label; }
+    QString text(const Passage& passage) const;
+
+private:
+    struct Place {
+        int chapter;
+        int verse;
+        std::uint32_t record;
+    };
+    struct Book {
+        QString storeName;         // empty when the store does not hold the book
+        std::vector<Place> places; // by chapter and verse, one per verse
+    };
+    struct Name {
+        QString key;   // book_name_key() of the name
+        QString shown; // the name itself
+        int book;      // index into m_books
+        bool main;     // a name of the table or the store, not a further spelling
+    };
+
+    // The name whose key is `key`, or the one book whose names begin with it.
+    const Name* findName(const QString& key) const;
+    void collectPlaces(const std::vector<AyetKaydi>& verses);
+
+    const std::vector<AyetKaydi>* m_verses;
+    std::vector<Book> m_books; // the table's books in order, then the store's others
+    std::vector<Name> m_names; // sorted by key
+};
