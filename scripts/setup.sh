@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libicu-dev nlohmann-json3-dev libzip-dev
-          fonts-noto-color-emoji fonts-dejavu)
+          fonts-noto-color-emoji fonts-dejavu qt6-translations-l10n)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libbenchmark-dev python3 python3-lxml libreoffice-impress poppler-utils
              fonts-liberation2 unzip valgrind)
