@@ -7,9 +7,12 @@
 # only when something is missing.
 set -euo pipefail
 
+# libxcursor1: Qt's X11 platform plugin loads it while running (the desktop's
+# cursor theme) without depending on it. qt6-translations-l10n: Qt's own
+# texts (box buttons, context menus) in Turkish.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libicu-dev nlohmann-json3-dev libzip-dev
-          fonts-noto-color-emoji fonts-dejavu)
+          libicu-dev nlohmann-json3-dev libzip-dev libxcursor1
+          fonts-noto-color-emoji fonts-dejavu qt6-translations-l10n)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libbenchmark-dev python3 python3-lxml libreoffice-impress poppler-utils
              fonts-liberation2 unzip valgrind)

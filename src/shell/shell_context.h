@@ -12,4 +12,5 @@ struct ShellContext {
     AppPaths paths;
     MessageBoxes* messageBoxes = nullptr; // nullptr: modal QMessageBox boxes
     LinkOpener openLink;                  // empty: the desktop's handler
+    QString qtTranslationsDir{};          // empty: Qt's own translations folder
 };

@@ -77,6 +77,8 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     setCentralWidget(m_central);
 
     m_current_lang = QStringLiteral("tr");
+    m_qt_texts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
+    m_qt_texts->set_language(m_current_lang);
     m_lang_data = make_lang_data();
     m_feature_texts = make_feature_texts();
     check_data_folder();
@@ -183,6 +185,7 @@ void SunumUygulamasi::start_tutorial_timer_if_asked()
 void SunumUygulamasi::toggle_language()
 {
     m_current_lang = m_lang_switch->isChecked() ? QStringLiteral("en") : QStringLiteral("tr");
+    m_qt_texts->set_language(m_current_lang);
     m_lbl_ilahiler->setText(text(QStringLiteral("ilahiler")));
     m_search_ilahiler->setPlaceholderText(text(QStringLiteral("ilahi_ara")));
     m_lbl_ayetler->setText(text(QStringLiteral("kutsal_kitap")));

@@ -6,6 +6,7 @@
 #include "library/verse_index.h"
 #include "library/verse_store.h"
 #include "shell/lang_data.h"
+#include "shell/qt_text_language.h"
 #include "shell/shell_context.h"
 
 #include <QKeyEvent>
@@ -92,6 +93,8 @@ private:
     QWidget* m_central = nullptr;
 
     QString m_current_lang;
+    // Qt's own texts (box buttons, context menus) follow m_current_lang.
+    std::unique_ptr<QtTextLanguage> m_qt_texts;
     LangData m_lang_data;
     LangData m_feature_texts;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;

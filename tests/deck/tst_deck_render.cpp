@@ -1,6 +1,7 @@
 #include "deck/service_deck.h"
 
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QImage>
@@ -17,6 +18,8 @@ private slots:
 
 void TstDeckRender::fullDeckRendersOnePagePerSlide()
 {
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-check");
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-render");
     QDir out(QDir::current().filePath(QStringLiteral("render-deck")));
     out.removeRecursively();
     QVERIFY(QDir::current().mkpath(out.filePath(QStringLiteral("home/Desktop"))));

@@ -1,6 +1,7 @@
 #include "test_files.h"
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 #include "shell/main_window_fixture.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,7 @@ private:
 
     ProbingMessageBoxes m_boxes;
     std::unique_ptr<QTemporaryDir> m_homeDir; // a fresh home for every test
+    SideChecks m_sideChecks;
     QTemporaryDir& home() { return *m_homeDir; }
     QByteArray m_oldHome;
     const LangData m_lang = make_lang_data();
@@ -95,6 +97,7 @@ void TestDeckRun::init()
 void TestDeckRun::cleanup()
 {
     qputenv("HOME", m_oldHome);
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
 std::unique_ptr<SunumUygulamasi> TestDeckRun::makeWindow(bool english)
@@ -174,7 +177,8 @@ void TestDeckRun::successReportsWhereTheDeckIs()
 
     QCOMPARE(slideCount(deckPath()), std::size_t(7));
     QString checkOutput;
-    QCOMPARE(runPptxCheck(deckPath(), &checkOutput), 0);
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QCOMPARE(runPptxCheck(deckPath(), &checkOutput), 0);
     QCOMPARE(window->workspace_entries(), before);
 }
 

@@ -4,6 +4,7 @@
 #include "deck_expectations.h"
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@ class TstDeckSlides final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void pictureLookup_data();
     void pictureLookup();
     void pictureLookupWithoutDataFolder();
@@ -31,6 +33,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<PackageReader> m_package;
+    SideChecks m_sideChecks;
 };
 
 void TstDeckSlides::init()
@@ -38,6 +41,11 @@ void TstDeckSlides::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_package.reset();
+}
+
+void TstDeckSlides::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
 QString TstDeckSlides::makePicture(const QString& name, QSize size, QRgb color) const
@@ -53,7 +61,8 @@ std::vector<SlideInfo> TstDeckSlides::saveAndRead(const pptx::Presentation& deck
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     deck.save(path);
-    [&] { QVERIFY(passesPptxCheck(path)); }();
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        [&] { QVERIFY(passesPptxCheck(path)); }();
     m_package = std::make_unique<PackageReader>(path);
     if (keep)
         *keep = m_package.get();

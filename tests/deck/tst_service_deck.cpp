@@ -6,6 +6,7 @@
 #include "deck_reader.h"
 #include "file_faults.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@ class TstServiceDeck final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void outputPathIsOnTheDesktop();
     void threeEntriesGiveSevenSlidesInOrder_data();
     void threeEntriesGiveSevenSlidesInOrder();
@@ -57,6 +59,7 @@ private:
     QString m_data;
     QString m_desktop;
     QString m_output;
+    SideChecks m_sideChecks;
 };
 
 void TstServiceDeck::init()
@@ -68,6 +71,11 @@ void TstServiceDeck::init()
     QVERIFY(QDir().mkpath(m_data));
     QVERIFY(QDir().mkpath(m_desktop));
     m_output = sunum_cikti_yolu(m_dir->filePath(QStringLiteral("home")));
+}
+
+void TstServiceDeck::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
 QString TstServiceDeck::putPicture(const QString& name, QRgb color) const
@@ -120,7 +128,8 @@ void TstServiceDeck::threeEntriesGiveSevenSlidesInOrder()
 
     sunum_dosyasini_yaz(threeEntries(), m_data, m_output);
     QString output;
-    QVERIFY2(runPptxCheck(m_output, &output) == 0, qPrintable(output));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY2(runPptxCheck(m_output, &output) == 0, qPrintable(output));
 
     PackageReader package(m_output);
     const auto slides = readSlides(package);

@@ -6,6 +6,7 @@
 #include "library/song_library.h"
 #include "package_reader.h"
 #include "pptx_text_input.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,9 +19,18 @@ class TstCorpusDecks final : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void writerTextMakesValidDeck();
     void loadedSongsMakeValidDeck();
+
+private:
+    SideChecks m_sideChecks;
 };
+
+void TstCorpusDecks::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
 
 namespace {
 
@@ -74,7 +84,8 @@ void TstCorpusDecks::writerTextMakesValidDeck()
     const QString path = dir.filePath(QStringLiteral("corpus.pptx"));
     deck->save(path);
     QString output;
-    QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
 
     const PackageReader package(path);
     const auto slides = readSlides(package);
@@ -105,7 +116,8 @@ void TstCorpusDecks::loadedSongsMakeValidDeck()
     const QString path = dir.filePath(QStringLiteral("Pazar_Sunumu.pptx"));
     sunum_dosyasini_yaz(entries, dir.filePath(QStringLiteral("no-data")), path);
     QString output;
-    QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
     const PackageReader package(path);
     QVERIFY(readSlides(package).size() > entries.size());
 }

@@ -1,4 +1,5 @@
 #include "library/song_library.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -348,10 +349,11 @@ void TestSongLibrary::sortsByCodePointStably()
 
 void TestSongLibrary::matchesGeneratedLibrary()
 {
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/make-song-library");
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("ilahiler"));
     QProcess generator;
-    generator.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
+    generator.start(shared_path(QStringLiteral("tools/make-song-library")),
                     {QStringLiteral("-n"), QStringLiteral("300"), folder});
     QVERIFY(generator.waitForFinished(120000));
     QCOMPARE(generator.exitCode(), 0);

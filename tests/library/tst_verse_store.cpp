@@ -1,4 +1,5 @@
 #include "library/verse_store.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,7 +199,8 @@ void TestVerseStore::readsOnlyRegularFile()
 
 void TestVerseStore::loadsKingJamesBible()
 {
-    const auto verses = load_verse_file(QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json"));
+    KORIVEL_SKIP_WITHOUT_SHARED("data/kjv.json");
+    const auto verses = load_verse_file(shared_path(QStringLiteral("data/kjv.json")));
     QCOMPARE(verses.size(), std::size_t(31102));
     QCOMPARE(reference_label(verses.front()), QStringLiteral("Genesis 1:1"));
     QCOMPARE(verses.front().metin,

@@ -2,6 +2,7 @@
 
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -16,6 +17,7 @@ class TstPptxPackage final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void templateDeckHasNoSlideAndElevenLayouts();
     void blankLayoutIsIndexSixWithNoShape();
     void layoutIndexOutsideTemplateIsRefused();
@@ -30,15 +32,21 @@ private slots:
 private:
     QString pathIn(const QString& name) const { return m_dir->filePath(name); }
     std::unique_ptr<Presentation> sampleDeck() const;
-    static void verifyChecks(const QString& path);
+    void verifyChecks(const QString& path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    SideChecks m_sideChecks;
 };
 
 void TstPptxPackage::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void TstPptxPackage::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
 std::unique_ptr<Presentation> TstPptxPackage::sampleDeck() const
@@ -62,6 +70,8 @@ std::unique_ptr<Presentation> TstPptxPackage::sampleDeck() const
 
 void TstPptxPackage::verifyChecks(const QString& path)
 {
+    if (!m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        return;
     QString output;
     const int code = runPptxCheck(path, &output);
     QVERIFY2(code == 0, qPrintable(output));

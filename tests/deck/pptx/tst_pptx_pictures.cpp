@@ -2,6 +2,7 @@
 
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -49,6 +50,7 @@ class TstPptxPictures final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void formatComesFromTheContent();
     void samePictureIsStoredOnce();
     void pictureIsStretchedToTheBox();
@@ -58,15 +60,21 @@ private slots:
 
 private:
     QString write(const QString& name, const QByteArray& bytes) const;
-    QString save(const Presentation& deck) const;
+    QString save(const Presentation& deck);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    SideChecks m_sideChecks;
 };
 
 void TstPptxPictures::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void TstPptxPictures::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
 QString TstPptxPictures::write(const QString& name, const QByteArray& bytes) const
@@ -78,10 +86,12 @@ QString TstPptxPictures::write(const QString& name, const QByteArray& bytes) con
     return path;
 }
 
-QString TstPptxPictures::save(const Presentation& deck) const
+QString TstPptxPictures::save(const Presentation& deck)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     deck.save(path);
+    if (!m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        return path;
     return passesPptxCheck(path) ? path : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "deck/pptx/presentation.h"
 
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QImage>
@@ -41,6 +42,8 @@ int countPixels(const QImage& page, const QRectF& area, const std::function<bool
 
 void TstPptxRender::sampleDeckRendersOnePagePerSlide()
 {
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-check");
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-render");
     QDir out(QDir::current().filePath(QStringLiteral("render-pptx")));
     out.removeRecursively();
     QVERIFY(QDir::current().mkpath(out.path()));

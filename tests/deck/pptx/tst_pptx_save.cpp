@@ -4,6 +4,7 @@
 #include "deck_reader.h"
 #include "file_faults.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +21,7 @@ class TstPptxSave final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void replacesAnExistingFile();
     void missingFolderIsReportedAndNotCreated();
     void pathThatIsAFolderIsReported();
@@ -35,6 +37,7 @@ private:
     QStringList folderEntries(const QString& folder) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    SideChecks m_sideChecks;
 };
 
 void TstPptxSave::init()
@@ -82,13 +85,19 @@ void TstPptxSave::expectSaveError(const Presentation& deck, const QString& path,
     }
 }
 
+void TstPptxSave::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
+
 void TstPptxSave::replacesAnExistingFile()
 {
     const QString path = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
     QVERIFY(writeAll(path, "an older file that is not even a zip"));
     deck(2)->save(path);
     QString output;
-    QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
     PackageReader package(path);
     QCOMPARE(int(readSlides(package).size()), 2);
     QCOMPARE(folderEntries(m_dir->path()), QStringList{QStringLiteral("Pazar_Sunumu.pptx")});

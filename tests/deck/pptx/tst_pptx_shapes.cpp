@@ -2,6 +2,7 @@
 
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@ class TstPptxShapes final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void newSlideHoldsNoShapeAndNoBackground();
     void solidBackground();
     void rectangleIsPlacedWithOneEmptyParagraph();
@@ -32,6 +34,7 @@ private:
     std::vector<SlideInfo> saveAndRead(const Presentation& deck);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    SideChecks m_sideChecks;
 };
 
 void TstPptxShapes::init()
@@ -40,11 +43,17 @@ void TstPptxShapes::init()
     QVERIFY(m_dir->isValid());
 }
 
+void TstPptxShapes::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
+
 std::vector<SlideInfo> TstPptxShapes::saveAndRead(const Presentation& deck)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     deck.save(path);
-    [&] { QVERIFY(passesPptxCheck(path)); }();
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        [&] { QVERIFY(passesPptxCheck(path)); }();
     PackageReader package(path);
     return readSlides(package);
 }

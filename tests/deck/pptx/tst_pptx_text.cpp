@@ -2,6 +2,7 @@
 
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,11 +15,20 @@ class TstPptxText final : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void textReadsBackExactly_data();
     void textReadsBackExactly();
     void unstorableCharacterIsRefused_data();
     void unstorableCharacterIsRefused();
+
+private:
+    SideChecks m_sideChecks;
 };
+
+void TstPptxText::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
 
 void TstPptxText::textReadsBackExactly_data()
 {
@@ -56,7 +66,8 @@ void TstPptxText::textReadsBackExactly()
     const QString path = dir.filePath(QStringLiteral("t.pptx"));
     deck->save(path);
     QString output;
-    QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));
 
     PackageReader package(path);
     const auto slides = readSlides(package);

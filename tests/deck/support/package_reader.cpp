@@ -1,5 +1,7 @@
 #include "package_reader.h"
 
+#include "shared_folder.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -148,7 +150,7 @@ int runPptxCheck(const QString& path, QString* output)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Strict: warnings (orphan parts, odd content types) fail as well.
-    process.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-check"),
+    process.start(shared_path(QStringLiteral("tools/pptx-check")),
                   {QStringLiteral("--strict"), path});
     if (!process.waitForFinished(120000)) {
         if (output)
@@ -174,7 +176,7 @@ int renderPages(const QString& path, const QString& outDir, QString* error,
 {
     QProcess render;
     render.setProcessEnvironment(environment);
-    render.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/pptx-render"),
+    render.start(shared_path(QStringLiteral("tools/pptx-render")),
                  {QStringLiteral("-r"), QString::number(dpi), path, outDir});
     if (!render.waitForFinished(300000) || render.exitStatus() != QProcess::NormalExit ||
         render.exitCode() != 0) {
