@@ -4,6 +4,7 @@
 #include "deck/slide_geometry.h"
 
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,8 @@ void TstDeckFitRender::initTestCase()
 
 void TstDeckFitRender::fittedTextStaysInItsRectangle()
 {
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-check");
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-render");
     const QString esther = fixture("esther-8-9.txt");
     QVERIFY(!esther.isEmpty());
     const QString line = QStringLiteral(

@@ -5,6 +5,7 @@
 #include "deck_expectations.h"
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ class TstDeckPlan final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void fileFollowsThePlan();
     void hostileTextGivesValidDeck();
     void kapanisFile_data();
@@ -33,6 +35,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_data;
+    SideChecks m_sideChecks;
 };
 
 namespace {
@@ -81,6 +84,11 @@ void TstDeckPlan::init()
     QVERIFY(QDir().mkpath(m_data));
 }
 
+void TstDeckPlan::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
+
 QString TstDeckPlan::deckFor(const std::vector<DeckEntry>& entries)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
@@ -99,7 +107,8 @@ void TstDeckPlan::fileFollowsThePlan()
     QCOMPARE(plan.contentSlides[2].entryIndex, 1);
 
     const QString path = deckFor(entries);
-    QVERIFY(passesPptxCheck(path));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY(passesPptxCheck(path));
     const PackageReader package(path);
     const std::vector<SlideInfo> slides = readSlides(package);
     QCOMPARE(int(slides.size()), plan.slideCount());
@@ -155,7 +164,8 @@ void TstDeckPlan::hostileTextGivesValidDeck()
     };
     const DeckPlan plan = plan_deck(entries, m_data);
     const QString path = deckFor(entries);
-    QVERIFY(passesPptxCheck(path));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY(passesPptxCheck(path));
     const PackageReader package(path);
     const std::vector<SlideInfo> slides = readSlides(package);
     QCOMPARE(int(slides.size()), plan.slideCount());
@@ -227,7 +237,8 @@ void TstDeckPlan::kapanisFile()
     QCOMPARE(read.value_or(QStringList()), lines);
 
     const QString deck = deckFor({{QStringLiteral("Bir"), QStringLiteral("bir")}});
-    QVERIFY(passesPptxCheck(deck));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY(passesPptxCheck(deck));
     const PackageReader package(deck);
     const std::vector<SlideInfo> slides = readSlides(package);
     QCOMPARE(int(slides.size()), 2);

@@ -1,6 +1,7 @@
 #include "library/bible_books.h"
 #include "library/passage_index.h"
 #include "library/scripture_reference.h"
+#include "shared_folder.h"
 #include "test_files.h"
 
 #include <QFileInfo>
@@ -14,8 +15,8 @@
 
 namespace {
 
-const QString kKjvPath = QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json");
-const QString kBookListPath = QStringLiteral(KORIVEL_SHARED_DIR "/data/bible-books.tsv");
+const QString kKjvPath = shared_path(QStringLiteral("data/kjv.json"));
+const QString kBookListPath = shared_path(QStringLiteral("data/bible-books.tsv"));
 
 // english -> turkish from the shared name list, or nothing when it is absent.
 QList<QPair<QString, QString>> sharedBookList()
@@ -376,8 +377,7 @@ void TestScriptureReference::resolvesInTheFullBible_data()
 
 void TestScriptureReference::resolvesInTheFullBible()
 {
-    if (!QFileInfo::exists(kKjvPath))
-        QSKIP("the shared KJV verse file is not there");
+    KORIVEL_SKIP_WITHOUT_SHARED("data/kjv.json");
     QFETCH(QString, store);
     QFETCH(QString, text);
     QFETCH(QString, status);
@@ -506,9 +506,8 @@ void TestScriptureReference::oddStores()
 
 void TestScriptureReference::tableMatchesTheSharedList()
 {
+    KORIVEL_SKIP_WITHOUT_SHARED("data/bible-books.tsv");
     const auto shared = sharedBookList();
-    if (shared.isEmpty())
-        QSKIP("the shared list of book names is not there");
     QCOMPARE(qsizetype(bible_books().size()), shared.size());
     for (qsizetype i = 0; i < shared.size(); ++i) {
         QCOMPARE(bible_books()[std::size_t(i)].english.toString(), shared[i].first);

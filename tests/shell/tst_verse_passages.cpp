@@ -2,6 +2,7 @@
 #include "library/result_button.h"
 #include "library/verse_index.h"
 #include "package_reader.h"
+#include "shared_folder.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/main_window_fixture.h"
 #include "shell/scroll_list.h"
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<SunumUygulamasi> makeWindow();
 
     std::unique_ptr<MainWindowFixture> m_fixture;
+    SideChecks m_sideChecks;
 };
 
 void TestVersePassages::init()
@@ -137,6 +139,7 @@ void TestVersePassages::init()
 void TestVersePassages::cleanup()
 {
     m_fixture.reset();
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
 std::unique_ptr<SunumUygulamasi> TestVersePassages::makeWindow()
@@ -339,8 +342,8 @@ void TestVersePassages::deckHoldsThePassageSlides()
         footer, QString());
     verifyContentSlide(slides[1], {"Psalm 23 verse 5"}, footer, QString());
     verifyClosingTextSlide(slides[2]);
-    QString checkOutput;
-    QCOMPARE(runPptxCheck(deck, &checkOutput), 0);
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY(passesPptxCheck(deck));
 }
 
 void TestVersePassages::bundledDataAnswersTheFieldsExample()
