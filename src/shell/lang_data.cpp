@@ -92,7 +92,19 @@ const QList<TextRow>& rows()
 // Texts of the features added beside the first table; same rules.
 const QList<TextRow>& feature_rows()
 {
-    static const QList<TextRow> table{};
+    static const QList<TextRow> table{
+        // Slide preview: the hover tip of its button, its window.
+        {QStringLiteral("onizleme_ipucu"),
+         QStringLiteral("Slayt önizlemesi (F5)\nSunumun slaytlarını dosya yazmadan gösterir."),
+         QStringLiteral("Slide preview (F5)\nShows the slides of the presentation without "
+                        "writing a file.")},
+        {QStringLiteral("onizleme_baslik"), QStringLiteral("Korivel - Slayt Önizlemesi"),
+         QStringLiteral("Korivel - Slide Preview")},
+        {QStringLiteral("onizleme_sayi"), QStringLiteral("Slayt sayısı: %1 (kapanış dahil)"),
+         QStringLiteral("Slides: %1 (closing slide included)")},
+        {QStringLiteral("onizleme_kapanis"), QStringLiteral("Kapanış"),
+         QStringLiteral("Closing slide")},
+    };
     return table;
 }
 

@@ -7,9 +7,12 @@ WorkspaceList::WorkspaceList(QWidget* parent) : ScrollList(3, 2, parent) {}
 CalismaOgesi* WorkspaceList::append(const QString& n, const QString& b, const QString& m)
 {
     auto* entry = new CalismaOgesi(n, b, m);
-    connect(entry, &CalismaOgesi::removeRequested, this,
-            [this](CalismaOgesi* self) { removeRow(self); });
+    connect(entry, &CalismaOgesi::removeRequested, this, [this](CalismaOgesi* self) {
+        removeRow(self);
+        emit changed();
+    });
     appendRow(entry);
+    emit changed();
     return entry;
 }
 
