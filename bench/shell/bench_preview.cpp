@@ -13,10 +13,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -63,7 +63,7 @@ public:
             m_window->calisma_alanina_ekle(QStringLiteral("A"), QStringLiteral("Giriş %1").arg(i),
                                            entryText(random, i));
         m_window->show();
-        QCoreApplication::processEvents();
+        static_cast<void>(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     SunumUygulamasi& window() { return *m_window; }
@@ -81,10 +81,11 @@ private:
 
 void pressPreviewKey(SunumUygulamasi& window)
 {
-    QKeyEvent press(QEvent::KeyPress, SunumUygulamasi::kPreviewKey, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, SunumUygulamasi::kPreviewKey, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.windowHandle(), &press);
-    QCoreApplication::sendEvent(window.windowHandle(), &release);
+    // Through the window system's path, where the shortcut is found; the
+    // shortcut belongs to the active window.
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    QTest::keyClick(window.windowHandle(), SunumUygulamasi::kPreviewKey);
 }
 
 void closePreview(SunumUygulamasi& window)
