@@ -34,7 +34,6 @@ PreviewWindow::PreviewWindow(EntrySource entries, QString dataDir, const TextMap
 
     connect(m_grid, &SlideGrid::selectedChanged, m_view, &SlideView::showSlide);
     replan();
-    updateTexts();
     m_grid->setFocus();
 }
 
