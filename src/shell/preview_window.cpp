@@ -14,16 +14,24 @@ PreviewWindow::PreviewWindow(EntrySource entries, QString dataDir, const TextMap
                              QWidget* parent)
     : QWidget(parent, Qt::Window), m_entries(std::move(entries)), m_dataDir(std::move(dataDir)),
       m_texts(texts), m_count(new QLabel(this)), m_grid(new SlideGrid(m_images, this)),
-      m_view(new SlideView(m_images, this))
+      m_view(new SlideView(m_images, this)), m_viewCaption(new QLabel(this))
 {
     setObjectName(QStringLiteral("onizleme_penceresi"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1100, 640);
     m_count->setObjectName(QStringLiteral("lbl_onizleme_sayi"));
 
+    m_viewCaption->setObjectName(QStringLiteral("lbl_onizleme_slayt"));
+    m_viewCaption->setAlignment(Qt::AlignCenter);
+    auto* large = new QWidget(this);
+    auto* largeLayout = new QVBoxLayout(large);
+    largeLayout->setContentsMargins(0, 0, 0, 0);
+    largeLayout->addWidget(m_view, 1);
+    largeLayout->addWidget(m_viewCaption);
+
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_grid);
-    splitter->addWidget(m_view);
+    splitter->addWidget(large);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({500, 600});
@@ -32,7 +40,7 @@ PreviewWindow::PreviewWindow(EntrySource entries, QString dataDir, const TextMap
     layout->addWidget(m_count);
     layout->addWidget(splitter, 1);
 
-    connect(m_grid, &SlideGrid::selectedChanged, m_view, &SlideView::showSlide);
+    connect(m_grid, &SlideGrid::selectedChanged, this, &PreviewWindow::showSelected);
     replan();
     m_grid->setFocus();
 }
@@ -68,17 +76,29 @@ void PreviewWindow::replan()
 {
     m_images.setPlan(plan_deck(m_entries(), m_dataDir));
     m_grid->setCaptions(captions());
-    m_view->showSlide(m_grid->selected());
     updateTexts();
+}
+
+void PreviewWindow::showSelected(int index)
+{
+    m_view->showSlide(index);
+    m_viewCaption->setText(
+        QStringLiteral("%1 / %2   %3").arg(index + 1).arg(slideCount()).arg(captionOf(index)));
+}
+
+QString PreviewWindow::captionOf(int index) const
+{
+    if (index >= 0 && index < int(plan().contentSlides.size()))
+        return plan().contentSlides[std::size_t(index)].footer.text.simplified();
+    return m_texts.value(QStringLiteral("onizleme_kapanis"));
 }
 
 QStringList PreviewWindow::captions() const
 {
     QStringList list;
     list.reserve(slideCount());
-    for (const ContentSlidePlan& slide : plan().contentSlides)
-        list << slide.footer.text.simplified();
-    list << m_texts.value(QStringLiteral("onizleme_kapanis"));
+    for (int i = 0; i < slideCount(); ++i)
+        list << captionOf(i);
     return list;
 }
 

@@ -48,6 +48,9 @@ protected:
 private:
     void replan();
     void updateTexts();
+    void showSelected(int index);
+    // The slide's entry title, or the closing slide's name.
+    QString captionOf(int index) const;
     QStringList captions() const;
 
     EntrySource m_entries;
@@ -57,5 +60,6 @@ private:
     QLabel* m_count;
     SlideGrid* m_grid;
     SlideView* m_view;
+    QLabel* m_viewCaption;
     bool m_replanPending = false;
 };

@@ -305,8 +305,12 @@ void TestPreviewWindow::selectionShowsTheSlideLarge()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(3).center());
     QCOMPARE(grid->selected(), 3);
     QCOMPARE(preview->view()->slide(), 3);
+    QCOMPARE(preview->findChild<QLabel*>("lbl_onizleme_slayt")->text(),
+             QStringLiteral("4 / 7   3"));
     QTest::keyClick(grid, Qt::Key_End);
     QCOMPARE(preview->view()->slide(), 6); // the closing slide
+    QCOMPARE(preview->findChild<QLabel*>("lbl_onizleme_slayt")->text(),
+             QStringLiteral("7 / 7   ") + m_texts["tr"]["onizleme_kapanis"]);
 
     // The large view is the slide itself: its ground at the corner, the
     // drawn cross at the bottom centre.
