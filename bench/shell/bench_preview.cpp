@@ -95,6 +95,27 @@ void closePreview(SunumUygulamasi& window)
     QCoreApplication::processEvents();
 }
 
+// The same, once, as the first press after start: the slide font is
+// registered and every glyph cache is cold. Registered first so it runs
+// first; a repetition of it is no longer a first press.
+void BM_PreviewFirstOpen(benchmark::State& state)
+{
+    SunumUygulamasi& window = BenchWindow::instance().window();
+    for (auto _ : state) {
+        pressPreviewKey(window);
+        if (!window.preview_window()) {
+            state.SkipWithError("the key opened no preview");
+            return;
+        }
+        QCoreApplication::processEvents();
+        window.preview_window()->repaint();
+        state.PauseTiming();
+        closePreview(window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PreviewFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The key press to the painted window: a new window each time.
 void BM_PreviewOpenedAndPainted(benchmark::State& state)
 {
