@@ -2,6 +2,7 @@
 
 #include "deck/bundled_font.h"
 #include "deck/bundled_font_widths.h"
+#include "deck/pptx/image_check.h"
 #include "deck/slide_geometry.h"
 #include "library/regular_file.h"
 
@@ -28,6 +29,9 @@ constexpr double kEmptyParagraphLineEm = 1.15;
 // Images are kept at 72 dots per inch, so that a font's point size is
 // one unit of the slide's coordinates.
 constexpr int kDotsPerMeterAt72Dpi = 2835;
+// Pictures as large as the deck writer decodes (pptx/media_store.cpp) are
+// shown, rather than refused by the image reader's smaller default.
+constexpr int kDecodeLimitMb = 1024;
 
 double pt(pptx::Emu emu)
 {
@@ -249,19 +253,34 @@ QImage SlidePictures::picture(const QString& path)
     Entry entry{modified, size, {}};
     // Only a regular file is read: a named pipe under a picture's name must
     // not stop the window.
-    if (std::optional<QByteArray> bytes = read_regular_file(path)) {
-        QBuffer buffer(&*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        // Upright, as the deck stores a turned phone photo.
-        reader.setAutoTransform(true);
-        const QSize full = reader.size();
-        if (full.isValid() && (full.width() > kMaxSide || full.height() > kMaxSide))
-            reader.setScaledSize(full.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
-        entry.image = reader.read();
-    }
+    if (std::optional<QByteArray> bytes = read_regular_file(path))
+        entry.image = readPicture(*bytes);
     m_entries.insert(path, entry);
     return entry.image;
+}
+
+// A picture the deck writer takes (pptx/media_store.cpp): PNG or JPEG by
+// content, decodable, whole; anything else is null.
+QImage SlidePictures::readPicture(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader::allocationLimit() < kDecodeLimitMb)
+        QImageReader::setAllocationLimit(kDecodeLimitMb);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    const bool png = format == "png";
+    if (!png && format != "jpeg" && format != "jpg")
+        return {};
+    if (!(png ? pptx::pngStructureProblem(bytes) : pptx::jpegStructureProblem(bytes)).isEmpty())
+        return {};
+    // Upright, as the deck stores a turned phone photo.
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && (full.width() > kMaxSide || full.height() > kMaxSide))
+        reader.setScaledSize(full.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 void paint_slide(QPainter& painter, const DeckPlan& plan, int index, SlidePictures& pictures)

@@ -53,8 +53,9 @@ std::vector<PlacedTextLine> content_slide_lines(const ContentSlidePlan& slide);
 std::vector<PlacedTextLine> closing_slide_lines(const ClosingSlidePlan& closing);
 
 // The pictures of a plan ("hac", "arkaplan"), read once per file and kept
-// while the file keeps its size and time. A file that is not a readable
-// picture gives a null image. Large pictures are kept reduced to at most
+// while the file keeps its size and time. A file the deck writer would
+// refuse (not a regular file, not a whole PNG or JPEG by its content, not
+// decodable) gives a null image. Large pictures are kept reduced to at most
 // kMaxSide pixels a side: enough for any preview.
 class SlidePictures final {
 public:
@@ -63,6 +64,8 @@ public:
     QImage picture(const QString& path);
 
 private:
+    static QImage readPicture(QByteArray bytes);
+
     struct Entry {
         QDateTime modified;
         qint64 size = -1;

@@ -94,11 +94,12 @@ void write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-void writeImage(const QString& path, QColor color, QSize size = QSize(40, 60))
+void writeImage(const QString& path, QColor color, QSize size = QSize(40, 60),
+                const char* format = nullptr)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
-    QVERIFY(image.save(path));
+    QVERIFY(image.save(path, format));
 }
 
 } // namespace
@@ -257,6 +258,8 @@ void TstSlidePainter::unreadablePicturesAreMarked_data()
     QTest::newRow("empty file") << "empty";
     QTest::newRow("folder") << "folder";
     QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("a BMP by content") << "bmp";
+    QTest::newRow("a PNG cut short") << "cut";
 }
 
 void TstSlidePainter::unreadablePicturesAreMarked()
@@ -270,7 +273,13 @@ void TstSlidePainter::unreadablePicturesAreMarked()
         write(path, "");
     else if (kind == "folder")
         QVERIFY(QDir(data.path()).mkdir("hac.png"));
-    else
+    else if (kind == "bmp")
+        writeImage(path, Qt::blue, QSize(40, 60), "BMP");
+    else if (kind == "cut") {
+        writeImage(path, Qt::blue);
+        QFile png(path);
+        QVERIFY(png.resize(png.size() - 12)); // no IEND: a strict reader refuses it
+    } else
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
     const DeckPlan plan = planOf(QStringLiteral("Amin"), data.path());
