@@ -7,11 +7,12 @@ WorkspaceList::WorkspaceList(QWidget* parent) : ScrollList(3, 2, parent) {}
 CalismaOgesi* WorkspaceList::append(const QString& n, const QString& b, const QString& m)
 {
     auto* entry = new CalismaOgesi(n, b, m);
-    connect(entry, &CalismaOgesi::removeRequested, this, [this](CalismaOgesi* self) {
-        removeRow(self);
-        emit changed();
-    });
+    connect(entry, &CalismaOgesi::removeRequested, this,
+            [this](CalismaOgesi* self) { removeRow(self); });
     appendRow(entry);
+    // Views that follow the workspace hear of the add and, once the row is
+    // out, of its removal.
+    connect(entry, &CalismaOgesi::removeRequested, this, &WorkspaceList::changed);
     emit changed();
     return entry;
 }
