@@ -3,7 +3,6 @@
 #include "shell/slide_grid.h"
 #include "shell/slide_view.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
