@@ -1,7 +1,11 @@
 // Any text through slide preparation: never empty, groups of one to four
 // lines, no "//" left, and white space at either end of a line only where
-// a "//" next to it was removed.
+// a "//" next to it was removed. Every group is fitted into the slide's text
+// rectangle: the fitted layout fits (unless even the least scale cannot
+// hold it) and keeps every character that is not a space.
+#include "deck/slide_geometry.h"
 #include "deck/slide_text.h"
+#include "deck/text_fit.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -36,6 +40,25 @@ QStringList kept_input_lines(const QString& text)
     return kept;
 }
 
+QString withoutSpaces(QString text)
+{
+    text.remove(u' ');
+    text.remove(u'\n');
+    return text;
+}
+
+void checkFit(const QStringList& group, const QString& shown)
+{
+    const SlideBox& box = slide_geometry::kGroupText;
+    const TextFit fit = fit_text({{group.join(u'\n'), slide_geometry::kGroupTextPt}}, box);
+    FUZZ_CHECK(!fit.fontScale || (*fit.fontScale >= 1000 && *fit.fontScale < 100000), shown);
+    FUZZ_CHECK(text_layout_fits(fit.layout, box) || fit.fontScale == 1000, shown);
+    FUZZ_CHECK(fit.layout.lines.size() == 1, shown);
+    FUZZ_CHECK(withoutSpaces(fit.layout.lines[0].join(QString())) ==
+                   withoutSpaces(group.join(QString())),
+               shown);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -52,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (g + 1 < groups.size())
             FUZZ_CHECK(groups[g].size() == 4, shown);
         prepared += groups[g];
+        checkFit(groups[g], shown);
     }
 
     const QStringList source = kept_input_lines(text);

@@ -1,7 +1,10 @@
-#include "run_benchmarks.h"
+#include "deck/deck_plan.h"
 #include "deck/service_deck.h"
+#include "deck/slide_geometry.h"
 #include "deck/slide_text.h"
+#include "deck/text_fit.h"
 #include "memory_peak.h"
+#include "run_benchmarks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,9 +26,9 @@ std::vector<DeckEntry> generatedSongs(const QString& folder, int count)
 {
     const QString library = QDir(folder).filePath(QStringLiteral("ilahiler"));
     QProcess generator;
-    generator.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
-                    {QStringLiteral("-n"), QString::number(count), QStringLiteral("--no-edge-cases"),
-                     library});
+    generator.start(
+        QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
+        {QStringLiteral("-n"), QString::number(count), QStringLiteral("--no-edge-cases"), library});
     if (!generator.waitForFinished(120000) || generator.exitCode() != 0)
         qFatal("make-song-library failed: %s", generator.readAllStandardError().constData());
     QFile manifest(library + QStringLiteral(".manifest.json"));
@@ -70,9 +73,9 @@ void runDeck(benchmark::State& state, const std::vector<DeckEntry>& entries)
     QDir(dir.path()).mkpath(QStringLiteral("data"));
     const QString data = dir.filePath(QStringLiteral("data"));
     const QString output = sunum_cikti_yolu(dir.filePath(QStringLiteral("home")));
-    static std::map<std::size_t, long> peakKbByEntries;   // measured once, on the cold first run
+    static std::map<std::size_t, long> peakKbByEntries; // measured once, on the cold first run
     long& peakKb = peakKbByEntries[entries.size()];
-    if (peakKb == 0) {   // once per process, on the cold first run
+    if (peakKb == 0) { // once per process, on the cold first run
         MemoryPeak peak;
         sunum_dosyasini_yaz(entries, data, output);
         peakKb = peak.aboveStartKb();
@@ -97,8 +100,51 @@ void BM_ThousandSlideDeck(benchmark::State& state)
     runDeck(state, entries);
 }
 
+// 1,000 slide groups of four lines each: short lines that fit at full size,
+// or long ones (about 170 characters) that each need a smaller scale.
+std::vector<std::vector<FitParagraph>> thousandGroups(bool longLines)
+{
+    std::vector<std::vector<FitParagraph>> groups;
+    groups.reserve(1000);
+    for (int i = 0; i < 1000; ++i) {
+        QStringList lines;
+        for (int line = 0; line < 4; ++line) {
+            QString text =
+                QStringLiteral(" Göklerin Kralı, yücelerde övgü sana %1.%2").arg(i).arg(line);
+            lines << (longLines ? text.repeated(4) : text);
+        }
+        groups.push_back({{lines.join(u'\n'), slide_geometry::kGroupTextPt}});
+    }
+    return groups;
+}
+
+void BM_FitThousandGroups(benchmark::State& state)
+{
+    const bool longLines = state.range(0) != 0;
+    const std::vector<std::vector<FitParagraph>> groups = thousandGroups(longLines);
+    int shrunk = 0;
+    for (auto _ : state) {
+        shrunk = 0;
+        for (const auto& group : groups)
+            shrunk += fit_text(group, slide_geometry::kGroupText).fontScale ? 1 : 0;
+        benchmark::DoNotOptimize(shrunk);
+    }
+    state.counters["shrunk"] = shrunk;
+}
+
+// The plan alone (groups, fitting, sections) of the 1,000-slide deck.
+void BM_PlanThousandSlideDeck(benchmark::State& state)
+{
+    static const std::vector<DeckEntry> entries = thousandSlideEntries();
+    QTemporaryDir dir;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plan_deck(entries, dir.path()).slideCount());
+}
+
 } // namespace
 
+BENCHMARK(BM_FitThousandGroups)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanThousandSlideDeck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HundredGeneratedSongs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandSlideDeck)->Unit(benchmark::kMillisecond);
 

@@ -60,6 +60,16 @@ bool isTextCharacter(char16_t c)
     return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+// The slide sorter shows a section's name on one line.
+QString sectionName(const QString& orijinal_baslik)
+{
+    QString name = orijinal_baslik;
+    for (QChar& c : name)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    return name;
+}
+
 } // namespace
 
 std::optional<QStringList> read_kapanis_lines(const QString& dataDir)
@@ -120,7 +130,7 @@ DeckPlan plan_deck(const std::vector<DeckEntry>& entries, const QString& dataDir
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const DeckEntry& entry = entries[e];
-        SectionPlan section{entry.orijinal_baslik, int(plan.contentSlides.size()), 0};
+        SectionPlan section{sectionName(entry.orijinal_baslik), int(plan.contentSlides.size()), 0};
         for (const QStringList& group : metni_gruplara_bol(entry.orijinal_metin)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.orijinal_baslik));
             plan.contentSlides.back().entryIndex = int(e);

@@ -47,8 +47,8 @@ struct ClosingSlidePlan {
     bool fromKapanisFile = false;             // the text came from data/kapanis.txt
 };
 
-// A section of the deck: one per entry, named by its orijinal_baslik, and
-// "Kapanış" for the closing slide.
+// A section of the deck: one per entry, named by its orijinal_baslik (line
+// breaks and tabs as spaces), and "Kapanış" for the closing slide.
 struct SectionPlan {
     QString name;
     int firstSlide = 0; // index into the deck's slides

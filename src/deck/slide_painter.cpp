@@ -24,8 +24,6 @@ namespace sg = slide_geometry;
 namespace {
 
 constexpr double kPointsPerEmu = 1.0 / double(sg::kEmuPerPoint);
-// The empty first paragraph: one line of the template's 18 pt Arial.
-constexpr double kEmptyParagraphLineEm = 1.15;
 // Images are kept at 72 dots per inch, so that a font's point size is
 // one unit of the slide's coordinates.
 constexpr int kDotsPerMeterAt72Dpi = 2835;
@@ -136,8 +134,7 @@ void paintFooter(QPainter& painter, const PlannedParagraph& footer)
     // The footer box is not fitted: top-anchored, wrapped in its width,
     // below its empty first paragraph; what runs further is cut by the slide.
     const double inset = pt(sg::kInsetLeftRight);
-    const double top =
-        pt(sg::kFooter.top + sg::kInsetTopBottom) + sg::kEmptyParagraphPt * kEmptyParagraphLineEm;
+    const double top = pt(sg::kFooter.top + sg::kInsetTopBottom) + empty_paragraph_height_pt(1.0);
     const QRectF area(pt(sg::kFooter.left) + inset, top, pt(sg::kFooter.width) - 2 * inset,
                       slide_height_pt() - top);
     painter.setFont(slideFont(painter, footer.sizePt, footer.bold.value_or(false)));
@@ -211,8 +208,8 @@ std::vector<PlacedTextLine> place_fitted_lines(const std::vector<PlannedParagrap
     const double right = left + text_area_width_pt(box);
     // Middle anchor: the whole body, its empty first paragraph included, is
     // centred in the area (and spills evenly above and below when too high).
-    double top = areaTop + (areaHeight - fit.layout.heightPt) / 2 +
-                 sg::kEmptyParagraphPt * scale * kEmptyParagraphLineEm;
+    double top =
+        areaTop + (areaHeight - fit.layout.heightPt) / 2 + empty_paragraph_height_pt(scale);
     const std::size_t count = std::min(paragraphs.size(), fit.layout.lines.size());
     for (std::size_t p = 0; p < count; ++p) {
         const PlannedParagraph& paragraph = paragraphs[p];

@@ -74,28 +74,52 @@ std::vector<Glyph> glyphsOf(QStringView line)
     return glyphs;
 }
 
-// Greedy wrapping of one line of text (no line feeds) in maxUnits font
-// units, the way PowerPoint fills a line: whole words while they fit, the
-// spaces at a wrap dropped, a word wider than the line broken between its
-// letters.
-void wrapLine(QStringView line, double maxUnits, QStringList& out, double& widestUnits)
-{
-    const std::vector<Glyph> glyphs = glyphsOf(line);
-    const std::size_t n = glyphs.size();
-    const auto textBetween = [&](std::size_t from, std::size_t to) {
-        const qsizetype start = from < n ? glyphs[from].at : line.size();
-        const qsizetype end = to < n ? glyphs[to].at : line.size();
-        return line.mid(start, end - start).toString();
-    };
+// A line of text between line feeds, measured once for every scale tried.
+struct HardLine {
+    QStringView text;
+    std::vector<Glyph> glyphs;
+};
 
+struct MeasuredParagraph {
+    double sizePt;
+    std::vector<HardLine> lines;
+};
+
+std::vector<MeasuredParagraph> measure(const std::vector<FitParagraph>& paragraphs)
+{
+    std::vector<MeasuredParagraph> out;
+    out.reserve(paragraphs.size());
+    for (const FitParagraph& paragraph : paragraphs) {
+        MeasuredParagraph measured{paragraph.sizePt, {}};
+        for (QStringView line : QStringView(paragraph.text).split(u'\n'))
+            measured.lines.push_back({line, glyphsOf(line)});
+        out.push_back(std::move(measured));
+    }
+    return out;
+}
+
+// Greedy wrapping of one line of text in maxUnits font units, the way
+// PowerPoint fills a line: whole words while they fit, the spaces at a wrap
+// dropped, a word wider than the line broken between its letters. Returns
+// the number of lines; their text goes to out when it is given.
+int wrapLine(const HardLine& line, double maxUnits, QStringList* out, double& widestUnits)
+{
+    const std::vector<Glyph>& glyphs = line.glyphs;
+    const std::size_t n = glyphs.size();
     std::size_t lineStart = 0; // first glyph of the current line
     std::size_t lineEnd = 0;   // past its last word
     double lineUnits = 0;      // up to lineEnd
     bool hasWord = false;
+    int count = 0;
     std::size_t i = 0;
     const auto finishLine = [&](std::size_t end, double units) {
-        out.append(textBetween(lineStart, end));
+        ++count;
         widestUnits = std::max(widestUnits, units);
+        if (!out)
+            return;
+        const qsizetype from = lineStart < n ? glyphs[lineStart].at : line.text.size();
+        const qsizetype to = end < n ? glyphs[end].at : line.text.size();
+        out->append(line.text.mid(from, to - from).toString());
     };
 
     while (i < n) {
@@ -137,10 +161,39 @@ void wrapLine(QStringView line, double maxUnits, QStringList& out, double& wides
         lineEnd = i;
         hasWord = true;
     }
-    if (hasWord)
+    if (hasWord) {
         finishLine(lineEnd, lineUnits);
-    else
-        out.append(line.toString()); // empty, or only spaces: one line
+    } else { // empty, or only spaces: one line
+        ++count;
+        if (out)
+            out->append(line.text.toString());
+    }
+    return count;
+}
+
+TextLayout layOut(const std::vector<MeasuredParagraph>& paragraphs, const SlideBox& box,
+                  double scale, bool withLines)
+{
+    TextLayout layout;
+    if (withLines)
+        layout.lines.reserve(paragraphs.size());
+    const double areaWidth = text_area_width_pt(box) * kWidthShare;
+    layout.heightPt = empty_paragraph_height_pt(scale);
+    for (const MeasuredParagraph& paragraph : paragraphs) {
+        const double sizePt = paragraph.sizePt * scale;
+        const double unitsPerPt = double(kBundledFontUnitsPerEm) / sizePt;
+        QStringList lines;
+        int count = 0;
+        double widestUnits = 0;
+        for (const HardLine& line : paragraph.lines)
+            count +=
+                wrapLine(line, areaWidth * unitsPerPt, withLines ? &lines : nullptr, widestUnits);
+        layout.heightPt += double(count) * text_line_height_pt(sizePt);
+        layout.widthPt = std::max(layout.widthPt, widestUnits / unitsPerPt);
+        if (withLines)
+            layout.lines.push_back(std::move(lines));
+    }
+    return layout;
 }
 
 } // namespace
@@ -161,6 +214,11 @@ double text_line_height_pt(double sizePt)
            double(kBundledFontUnitsPerEm);
 }
 
+double empty_paragraph_height_pt(double scale)
+{
+    return slide_geometry::kEmptyParagraphPt * scale * kEmptyParagraphLineEm;
+}
+
 double text_width_pt(QStringView text, double sizePt)
 {
     double units = 0;
@@ -172,22 +230,7 @@ double text_width_pt(QStringView text, double sizePt)
 TextLayout lay_out_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& box,
                         double scale)
 {
-    TextLayout layout;
-    layout.lines.reserve(paragraphs.size());
-    const double areaWidth = text_area_width_pt(box) * kWidthShare;
-    layout.heightPt = slide_geometry::kEmptyParagraphPt * scale * kEmptyParagraphLineEm;
-    for (const FitParagraph& paragraph : paragraphs) {
-        const double sizePt = paragraph.sizePt * scale;
-        const double unitsPerPt = double(kBundledFontUnitsPerEm) / sizePt;
-        QStringList lines;
-        double widestUnits = 0;
-        for (QStringView hardLine : QStringView(paragraph.text).split(u'\n'))
-            wrapLine(hardLine, areaWidth * unitsPerPt, lines, widestUnits);
-        layout.heightPt += double(lines.size()) * text_line_height_pt(sizePt);
-        layout.widthPt = std::max(layout.widthPt, widestUnits / unitsPerPt);
-        layout.lines.push_back(std::move(lines));
-    }
-    return layout;
+    return layOut(measure(paragraphs), box, scale, true);
 }
 
 bool text_layout_fits(const TextLayout& layout, const SlideBox& box)
@@ -198,10 +241,12 @@ bool text_layout_fits(const TextLayout& layout, const SlideBox& box)
 
 TextFit fit_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& box)
 {
+    const std::vector<MeasuredParagraph> measured = measure(paragraphs);
     TextFit fit;
-    fit.layout = lay_out_text(paragraphs, box, 1.0);
-    if (text_layout_fits(fit.layout, box))
+    if (text_layout_fits(layOut(measured, box, 1.0, false), box)) {
+        fit.layout = layOut(measured, box, 1.0, true);
         return fit;
+    }
 
     // The steps, largest first: 2.5 % down to 25 %, 0.5 % down to 5 %,
     // 0.1 % down to 1 %. Fitting only gets easier as the scale drops, so
@@ -218,23 +263,15 @@ TextFit fit_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& bo
     }();
     std::size_t lo = 0;            // first candidate not yet known to fail
     std::size_t hi = steps.size(); // first known to fit (none yet)
-    TextLayout found;
     while (lo < hi) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        TextLayout layout = lay_out_text(paragraphs, box, steps[mid] / 100000.0);
-        if (text_layout_fits(layout, box)) {
+        if (text_layout_fits(layOut(measured, box, steps[mid] / 100000.0, false), box))
             hi = mid;
-            found = std::move(layout);
-        } else {
+        else
             lo = mid + 1;
-        }
     }
-    if (hi == steps.size()) { // nothing fits: the least scale a file holds
-        fit.fontScale = steps.back();
-        fit.layout = lay_out_text(paragraphs, box, steps.back() / 100000.0);
-    } else {
-        fit.fontScale = steps[hi];
-        fit.layout = std::move(found);
-    }
+    // Nothing fits: the least scale a file holds.
+    fit.fontScale = steps[std::min(hi, steps.size() - 1)];
+    fit.layout = layOut(measured, box, *fit.fontScale / 100000.0, true);
     return fit;
 }

@@ -67,6 +67,10 @@ double text_area_height_pt(const SlideBox& box);
 // One line's height at sizePt.
 double text_line_height_pt(double sizePt);
 
+// The height of the empty first paragraph at scale: the first line of every
+// layout's heightPt, above the paragraphs' lines.
+double empty_paragraph_height_pt(double scale);
+
 // The width of text set on one line at sizePt.
 double text_width_pt(QStringView text, double sizePt);
 

@@ -118,6 +118,14 @@ void TstTextFit::groupFitsOrGetsCloseScale()
     QCOMPARE(int(shown.lines.size()), 1);
     QCOMPARE(withoutSpaces(shown.lines[0].join(QString())), withoutSpaces(group.join(QString())));
     QVERIFY(shown.lines[0].size() >= group.size());
+    // What a preview draws: the empty paragraph, then the lines at the fitted size.
+    QVERIFY(
+        qFuzzyCompare(shown.heightPt, empty_paragraph_height_pt(fit.scale()) +
+                                          double(shown.lines[0].size()) *
+                                              text_line_height_pt(sg::kGroupTextPt * fit.scale())));
+    for (const QString& line : shown.lines[0])
+        QVERIFY(text_width_pt(line, sg::kGroupTextPt * fit.scale()) <=
+                text_area_width_pt(box) + 1e-9);
 
     if (shrunk) {
         QVERIFY(*fit.fontScale >= 1000 && *fit.fontScale < 100000);
