@@ -105,6 +105,17 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("pasaj_cok_uzun"),
          QStringLiteral("%1 \u00B7 %2 ayetten uzun, tek seferde eklenemez"),
          QStringLiteral("%1 \u00B7 over %2 verses, too long to add at once")},
+        // Slide preview: the hover tip of its button, its window.
+        {QStringLiteral("onizleme_ipucu"),
+         QStringLiteral("Slayt önizlemesi (F5)\nSunumun slaytlarını dosya yazmadan gösterir."),
+         QStringLiteral("Slide preview (F5)\nShows the slides of the presentation without "
+                        "writing a file.")},
+        {QStringLiteral("onizleme_baslik"), QStringLiteral("Korivel - Slayt Önizlemesi"),
+         QStringLiteral("Korivel - Slide Preview")},
+        {QStringLiteral("onizleme_sayi"), QStringLiteral("Slayt sayısı: %1 (kapanış dahil)"),
+         QStringLiteral("Slides: %1 (closing slide included)")},
+        {QStringLiteral("onizleme_kapanis"), QStringLiteral("Kapanış"),
+         QStringLiteral("Closing slide")},
     };
     return table;
 }

@@ -3,9 +3,11 @@
 #include "app/settings.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
+#include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "library/result_button.h"
 #include "shell/message_boxes.h"
+#include "shell/preview_window.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 #include "shell/search_panel.h"
@@ -20,6 +22,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -35,6 +38,8 @@ QFrame#sag_ust_frame { background: transparent; }
 QLabel#lbl_ilahiler, QLabel#lbl_ayetler, QLabel#lbl_calisma { font-size: 20px; font-weight: bold; }
 QPushButton#btn_help { background-color: #444444; }
 QPushButton#btn_help:hover { background-color: #666666; }
+QPushButton#btn_onizleme { background-color: #444444; }
+QPushButton#btn_onizleme:hover { background-color: #666666; }
 QScrollArea#liste_calisma { background-color: #1f1f1f; border-radius: 6px; }
 QScrollArea#liste_calisma > QWidget { background-color: #1f1f1f; border-radius: 6px; }
 QPushButton#btn_hazirla { background-color: #2FA572; font-size: 18px; font-weight: bold; }
@@ -174,6 +179,7 @@ void SunumUygulamasi::build_right_panel()
     connect(m_btn_help, &QPushButton::clicked, this, &SunumUygulamasi::open_tutorial_manually);
     connect(m_btn_hazirla, &QPushButton::clicked, this, &SunumUygulamasi::sunumu_hazirla);
     place_in_column(m_sag_panel, 2);
+    build_preview_access();
 }
 
 void SunumUygulamasi::start_tutorial_timer_if_asked()
@@ -193,6 +199,7 @@ void SunumUygulamasi::toggle_language()
     m_lbl_calisma->setText(text(QStringLiteral("calisma_alani")));
     m_btn_hazirla->setText(text(QStringLiteral("hazirla_btn")));
     show_passage_hint();
+    update_preview_texts();
 }
 
 void SunumUygulamasi::open_tutorial_manually()
@@ -339,4 +346,53 @@ void SunumUygulamasi::sunumu_hazirla()
 std::vector<std::pair<QString, QString>> SunumUygulamasi::workspace_entries() const
 {
     return m_liste_calisma->titles_and_texts();
+}
+
+// Slide preview ------------------------------------------------------------
+
+void SunumUygulamasi::build_preview_access()
+{
+    m_btn_onizleme = m_sag_panel->previewButton();
+    connect(m_btn_onizleme, &QPushButton::clicked, this, &SunumUygulamasi::open_preview);
+    m_previewTip = new ToolTip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
+    auto* shortcut = new QShortcut(QKeySequence(kPreviewKey), this);
+    connect(shortcut, &QShortcut::activated, this, &SunumUygulamasi::open_preview);
+}
+
+void SunumUygulamasi::open_preview()
+{
+    if (m_preview) {
+        if (m_preview->isMinimized())
+            m_preview->showNormal();
+        m_preview->raise();
+        m_preview->activateWindow();
+        return;
+    }
+    // The preview reads the workspace, never changes it.
+    const auto entries = [this] {
+        std::vector<DeckEntry> list;
+        for (auto& [baslik, metin] : workspace_entries())
+            list.push_back({std::move(baslik), std::move(metin)});
+        return list;
+    };
+    m_preview =
+        new PreviewWindow(entries, paths().dataDir, m_feature_texts.value(m_current_lang), this);
+    connect(m_liste_calisma, &WorkspaceList::changed, m_preview, &PreviewWindow::workspaceChanged);
+    m_preview->show();
+    m_preview->activateWindow();
+}
+
+PreviewWindow* SunumUygulamasi::preview_window() const
+{
+    return m_preview;
+}
+
+void SunumUygulamasi::update_preview_texts()
+{
+    // A tip keeps its text for life: the button gets a new one.
+    m_previewTip->hidetip();
+    delete m_previewTip;
+    m_previewTip = new ToolTip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
+    if (m_preview)
+        m_preview->setTexts(m_feature_texts.value(m_current_lang));
 }

@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -20,11 +21,13 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class PreviewWindow;
 class ResultButton;
 class ScrollList;
 class SearchField;
 class SearchPanel;
 class ToggleSwitch;
+class ToolTip;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -76,6 +79,12 @@ public:
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& message_boxes() const { return *m_context.messageBoxes; }
 
+    // Slide preview: the button left of "?" and F5 open it (one window at
+    // a time; a second press raises it). It follows the workspace.
+    static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
+    void open_preview();
+    PreviewWindow* preview_window() const;
+
 private:
     void set_window_icon();
     void check_data_folder();
@@ -87,6 +96,8 @@ private:
     void add_result(ScrollList* list, ResultButton* button);
     void show_passage_hint();
     QString text(const QString& key) const;
+    void build_preview_access();
+    void update_preview_texts();
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     ShellContext m_context;
@@ -119,4 +130,8 @@ private:
     QPushButton* m_btn_help = nullptr;
     WorkspaceList* m_liste_calisma = nullptr;
     QPushButton* m_btn_hazirla = nullptr;
+    // Slide preview.
+    QPushButton* m_btn_onizleme = nullptr;
+    ToolTip* m_previewTip = nullptr;
+    QPointer<PreviewWindow> m_preview;
 };

@@ -10,6 +10,10 @@ CalismaOgesi* WorkspaceList::append(const QString& n, const QString& b, const QS
     connect(entry, &CalismaOgesi::removeRequested, this,
             [this](CalismaOgesi* self) { removeRow(self); });
     appendRow(entry);
+    // Views that follow the workspace hear of the add and, once the row is
+    // out, of its removal.
+    connect(entry, &CalismaOgesi::removeRequested, this, &WorkspaceList::changed);
+    emit changed();
     return entry;
 }
 

@@ -21,4 +21,9 @@ public:
     QList<CalismaOgesi*> entries() const;
     // (orijinal_baslik, orijinal_metin) of each entry, top to bottom.
     std::vector<std::pair<QString, QString>> titles_and_texts() const;
+
+signals:
+    // The entries or their order changed: emitted after every add and
+    // remove, for views that follow the workspace (the slide preview).
+    void changed();
 };

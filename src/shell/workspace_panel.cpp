@@ -5,14 +5,38 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A small slide with a play mark, drawn here so that no font or image file
+// is needed.
+QIcon previewIcon()
+{
+    QPixmap pixmap(36, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xdc, 0xe4, 0xee), 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2, 2, 32, 20), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xdc, 0xe4, 0xee));
+    painter.drawPolygon(QPolygonF({QPointF(14, 7), QPointF(24, 12), QPointF(14, 17)}));
+    painter.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareText, QWidget* parent)
     : QFrame(parent), m_header(new QFrame(this)), m_heading(new QLabel(heading, m_header)),
       m_switch(new ToggleSwitch(QStringLiteral("EN"), m_header)),
       m_help(new QPushButton(QStringLiteral("?"), m_header)), m_list(new WorkspaceList(this)),
-      m_prepare(new QPushButton(prepareText, this))
+      m_prepare(new QPushButton(prepareText, this)), m_preview(new QPushButton(m_header))
 {
     setObjectName(QStringLiteral("sag_panel"));
     m_header->setObjectName(QStringLiteral("sag_ust_frame"));
@@ -32,6 +56,7 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     row->setSpacing(0);
     row->addWidget(m_heading);
     row->addStretch(1);
+    addPreviewButton(row);
     row->addWidget(m_help);
     row->addSpacing(5);
     row->addWidget(m_switch);
@@ -43,4 +68,15 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     layout->addWidget(m_header);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_prepare);
+}
+
+void WorkspacePanel::addPreviewButton(QHBoxLayout* row)
+{
+    m_preview->setObjectName(QStringLiteral("btn_onizleme"));
+    m_preview->setIcon(previewIcon());
+    m_preview->setIconSize(QSize(18, 12));
+    m_preview->setFixedWidth(30);
+    m_preview->setAutoDefault(false);
+    row->addWidget(m_preview);
+    row->addSpacing(5);
 }

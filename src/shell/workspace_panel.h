@@ -2,13 +2,15 @@
 
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class ToggleSwitch;
 class WorkspaceList;
 
-// The right panel: a header row (heading, free space, "?", a 5-pixel gap,
-// the "EN" switch), the workspace list and the prepare button.
+// The right panel: a header row (heading, free space, the preview button,
+// "?", a 5-pixel gap, the "EN" switch), the workspace list and the prepare
+// button.
 class WorkspacePanel final : public QFrame {
     Q_OBJECT
 
@@ -21,12 +23,17 @@ public:
     QPushButton* helpButton() const { return m_help; }
     WorkspaceList* list() const { return m_list; }
     QPushButton* prepareButton() const { return m_prepare; }
+    // Slide preview: a small button left of "?", with 5 pixels between.
+    QPushButton* previewButton() const { return m_preview; }
 
 private:
+    void addPreviewButton(QHBoxLayout* row);
+
     QFrame* m_header;
     QLabel* m_heading;
     ToggleSwitch* m_switch;
     QPushButton* m_help;
     WorkspaceList* m_list;
     QPushButton* m_prepare;
+    QPushButton* m_preview;
 };

@@ -1,0 +1,66 @@
+#include "deck/slide_images.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr QChar kSeparator = u'\x1f';
+
+QString fileStamp(const std::optional<QString>& path)
+{
+    if (!path)
+        return {};
+    const QFileInfo info(*path);
+    return *path + kSeparator + QString::number(info.size()) + kSeparator +
+           QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+SlideImages::SlideImages() : m_kept(int(kMaxKeptBytes / 1024)) {}
+
+void SlideImages::setPlan(DeckPlan plan)
+{
+    m_plan = std::move(plan);
+    // A picture replaced under the same name changes every slide showing it.
+    const QString stamp = picturesStamp();
+    if (stamp != m_picturesStamp)
+        m_kept.clear();
+    m_picturesStamp = stamp;
+}
+
+QString SlideImages::picturesStamp() const
+{
+    return fileStamp(m_plan.emblemPicturePath) + kSeparator + fileStamp(m_plan.closing.picturePath);
+}
+
+// Everything a slide's image depends on, besides the pictures' files.
+QString SlideImages::contentKey(int index) const
+{
+    if (index < int(m_plan.contentSlides.size())) {
+        const ContentSlidePlan& slide = m_plan.contentSlides[std::size_t(index)];
+        return QStringLiteral("c") + m_plan.emblemPicturePath.value_or(QString()) + kSeparator +
+               QString::number(slide.fit.fontScale.value_or(0)) + kSeparator + slide.footer.text +
+               kSeparator + slide.text.text;
+    }
+    const ClosingSlidePlan& closing = m_plan.closing;
+    QString key = QStringLiteral("k") + closing.picturePath.value_or(QString()) + kSeparator +
+                  QString::number(closing.fit.fontScale.value_or(0));
+    for (const PlannedParagraph& paragraph : closing.paragraphs)
+        key += kSeparator + paragraph.text;
+    return key;
+}
+
+QImage SlideImages::image(int index, QSize size)
+{
+    if (index < 0 || index >= slideCount() || size.isEmpty())
+        return {};
+    const QString key = QString::number(size.width()) + u'x' + QString::number(size.height()) +
+                        kSeparator + contentKey(index);
+    if (const QImage* kept = m_kept.object(key))
+        return *kept;
+    QImage drawn = draw_slide(m_plan, index, size, m_pictures);
+    ++m_drawCount;
+    m_kept.insert(key, new QImage(drawn), std::max<qsizetype>(1, drawn.sizeInBytes() / 1024));
+    return drawn;
+}
