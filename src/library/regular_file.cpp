@@ -30,34 +30,42 @@ private:
 
 std::optional<QByteArray> read_regular_file(const QString& path)
 {
+    QByteArray data;
+    if (!read_regular_file_at(AT_FDCWD, QFile::encodeName(path).constData(), data))
+        return std::nullopt;
+    return data;
+}
+
+bool read_regular_file_at(int folder, const char* name, QByteArray& bytes)
+{
     // O_NONBLOCK keeps open() from waiting for a writer when the name is a
     // named pipe; the type is then checked on the opened descriptor, so the
     // file cannot be swapped between the check and the read.
-    const FileDescriptor fd(::open(QFile::encodeName(path).constData(),
-                                   O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return std::nullopt;
+        return false;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+        return false;
 
-    QByteArray data;
-    data.resize(static_cast<qsizetype>(info.st_size));
+    // One byte more than the size: a file that did not grow then finds its
+    // end without the buffer growing.
+    bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
-        if (filled == data.size())
-            data.resize(data.size() + 64 * 1024); // the file grew while we read it
-        const ssize_t got = ::read(fd.get(), data.data() + filled,
-                                   static_cast<size_t>(data.size() - filled));
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 64 * 1024); // the file grew while we read it
+        const ssize_t got =
+            ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return false;
         }
         if (got == 0)
             break;
         filled += got;
     }
-    data.truncate(filled);
-    return data;
+    bytes.truncate(filled);
+    return true;
 }

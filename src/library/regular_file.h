@@ -9,3 +9,9 @@
 // counts as what it points to). A folder, a named pipe, a device, a broken
 // link or a read error give nothing; a named pipe is never waited on.
 std::optional<QByteArray> read_regular_file(const QString& path);
+
+// The same for the entry `name` of the open folder `folder` (a descriptor;
+// AT_FDCWD for the working folder), read into `bytes`, whose storage is
+// kept from one call to the next so that reading many files allocates
+// little. False, with `bytes` unspecified, where the above gives nothing.
+bool read_regular_file_at(int folder, const char* name, QByteArray& bytes);

@@ -3,12 +3,35 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-bool is_ascii(QStringView text)
+// Below this code point every character's full lower-case mapping is the
+// same in any context: the only context-dependent mapping without a
+// language rule is the final sigma (U+03A3).
+constexpr char16_t kTableEnd = 0x250;
+
+// The UTF-8 lower case of each character below kTableEnd, at most three
+// bytes (İ becomes i and U+0307).
+struct LoweredChar {
+    unsigned char size;
+    char bytes[3];
+};
+
+const std::array<LoweredChar, kTableEnd>& lowering_table()
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    static const std::array<LoweredChar, kTableEnd> table = [] {
+        std::array<LoweredChar, kTableEnd> made{};
+        for (char16_t c = 0; c < kTableEnd; ++c) {
+            const QByteArray lowered = search_lower(QStringView(&c, 1)).toUtf8();
+            LoweredChar& entry = made[c];
+            entry.size = static_cast<unsigned char>(lowered.size());
+            std::copy(lowered.begin(), lowered.end(), entry.bytes);
+        }
+        return made;
+    }();
+    return table;
 }
 
 } // namespace
@@ -24,9 +47,9 @@ QString search_lower(QStringView text)
     const auto sourceLength = static_cast<int32_t>(text.size());
     QString lowered(text.size(), Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    int32_t length = u_strToLower(reinterpret_cast<UChar*>(lowered.data()),
-                                  static_cast<int32_t>(lowered.size()), source, sourceLength,
-                                  kRootLocale, &status);
+    int32_t length =
+        u_strToLower(reinterpret_cast<UChar*>(lowered.data()), static_cast<int32_t>(lowered.size()),
+                     source, sourceLength, kRootLocale, &status);
     if (status == U_BUFFER_OVERFLOW_ERROR) {
         // Full mappings may lengthen the text (İ takes two units).
         lowered.resize(length);
@@ -42,17 +65,47 @@ QString search_lower(QStringView text)
 
 std::string search_lower_utf8(QStringView text)
 {
-    if (is_ascii(text)) {
-        // The default mapping of ASCII is A-Z to a-z and nothing else;
-        // this path only saves time on the many plain-ASCII texts.
-        std::string lowered(std::size_t(text.size()), '\0');
-        std::transform(text.begin(), text.end(), lowered.begin(), [](QChar c) {
-            const char16_t unit = c.unicode();
-            return static_cast<char>(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit);
-        });
-        return lowered;
+    std::string lowered;
+    append_search_lower_utf8(text, lowered);
+    return lowered;
+}
+
+bool lowers_by_table(QStringView text)
+{
+    // The largest unit, without stopping early: a loop the compiler can
+    // run on many units at a time.
+    const char16_t* units = text.utf16();
+    char16_t largest = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        largest = std::max(largest, units[i]);
+    return largest < kTableEnd;
+}
+
+void append_search_lower_utf8(QStringView text, std::string& out)
+{
+    if (!lowers_by_table(text)) {
+        out += search_lower(text).toStdString();
+        return;
     }
-    return search_lower(text).toStdString();
+    const auto& table = lowering_table();
+    // Written through a small buffer: appending to out a character at a
+    // time costs more than the lowering itself.
+    char buffer[512];
+    std::size_t filled = 0;
+    for (const QChar c : text) {
+        if (filled > sizeof buffer - 3) {
+            out.append(buffer, filled);
+            filled = 0;
+        }
+        const LoweredChar& lowered = table[c.unicode()];
+        if (lowered.size == 1) {
+            buffer[filled++] = lowered.bytes[0];
+        } else {
+            std::copy(lowered.bytes, lowered.bytes + lowered.size, buffer + filled);
+            filled += lowered.size;
+        }
+    }
+    out.append(buffer, filled);
 }
 
 qsizetype code_point_count(QStringView text)
