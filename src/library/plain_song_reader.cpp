@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -14,6 +19,12 @@ constexpr int kMaxDepth = 64;
 // Elements with more attributes than this go to the general reader, which
 // checks them for repeated names.
 constexpr int kMaxAttributes = 16;
+
+// Equality of two short names, without the general comparison's set-up.
+bool same(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
+}
 
 bool is_space(char16_t c)
 {
@@ -115,7 +126,11 @@ public:
 private:
     bool at_char(char16_t c) const { return m_at < m_size && m_data[m_at] == c; }
 
-    bool at_text(QStringView text) const { return m_text.sliced(m_at).startsWith(text); }
+    template <std::size_t N> bool at_text(const char16_t (&text)[N]) const
+    {
+        constexpr qsizetype size = N - 1; // without the terminating zero
+        return m_size - m_at >= size && std::equal(text, text + size, m_data + m_at);
+    }
 
     void skip_spaces()
     {
@@ -269,7 +284,7 @@ private:
         m_at += 9;
         const qsizetype start = m_at;
         while (m_at < m_size) {
-            if (m_data[m_at] == u']' && m_text.sliced(m_at).startsWith(u"]]>")) {
+            if (m_data[m_at] == u']' && at_text(u"]]>")) {
                 if (value)
                     value->add(m_text.sliced(start, m_at - start));
                 m_at += 3;
@@ -338,22 +353,74 @@ private:
         return true;
     }
 
+    // Steps over units that need no look in character data: anything but
+    // '<', '&', ']', the control characters other than tab, line feed and
+    // carriage return, and U+D800 and above. Eight units at a time where it
+    // can.
+    void skip_plain_units()
+    {
+#ifdef __SSE2__
+        // Unsigned comparisons of 16-bit units, done as signed ones on
+        // units with their top bit flipped.
+        const __m128i flip = _mm_set1_epi16(-0x8000);
+        const __m128i belowSpace = _mm_set1_epi16(0x20 - 0x8000);
+        const __m128i belowSurrogates = _mm_set1_epi16(0xD7FF - 0x8000);
+        const __m128i less = _mm_set1_epi16(u'<');
+        const __m128i amp = _mm_set1_epi16(u'&');
+        const __m128i bracket = _mm_set1_epi16(u']');
+        const __m128i tab = _mm_set1_epi16(u'\t');
+        const __m128i lineFeed = _mm_set1_epi16(u'\n');
+        const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+        while (m_size - m_at >= 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_data + m_at));
+            const __m128i flipped = _mm_xor_si128(units, flip);
+            const __m128i lineSpace = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(units, tab), _mm_cmpeq_epi16(units, lineFeed)),
+                _mm_cmpeq_epi16(units, carriageReturn));
+            const __m128i control =
+                _mm_andnot_si128(lineSpace, _mm_cmplt_epi16(flipped, belowSpace));
+            const __m128i special =
+                _mm_or_si128(_mm_or_si128(control, _mm_cmpgt_epi16(flipped, belowSurrogates)),
+                             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, less),
+                                                       _mm_cmpeq_epi16(units, amp)),
+                                          _mm_cmpeq_epi16(units, bracket)));
+            const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+            if (mask != 0) {
+                m_at += __builtin_ctz(mask) / 2;
+                return;
+            }
+            m_at += 8;
+        }
+#endif
+        while (m_at < m_size) {
+            const char16_t c = m_data[m_at];
+            if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c >= 0xD800 || c == u'<' ||
+                c == u'&' || c == u']')
+                return;
+            ++m_at;
+        }
+    }
+
     // Character data up to the next '<' or '&'; "]]>" may not stand in it.
     bool char_data(Value* value)
     {
         const qsizetype start = m_at;
-        while (m_at < m_size) {
+        for (;;) {
+            skip_plain_units();
+            if (m_at >= m_size)
+                break;
             const char16_t c = m_data[m_at];
-            if (c >= 0x20 && c < 0xD800 && c != u'<' && c != u'&' && c != u']') {
-                ++m_at;
-                continue;
-            }
             if (c == u'<' || c == u'&')
                 break;
-            if (c == u']' && m_text.sliced(m_at).startsWith(u"]]>"))
+            if (c == u'\n' || c == u'\t' || c == u'\r') {
+                ++m_at;
+            } else if (c == u']') {
+                if (at_text(u"]]>"))
+                    return false;
+                ++m_at;
+            } else if (!step_char()) {
                 return false;
-            if (!step_char())
-                return false;
+            }
         }
         if (value && m_at > start)
             value->add(m_text.sliced(start, m_at - start));
@@ -390,7 +457,7 @@ private:
             if (attribute.isEmpty() || attribute.startsWith(u"xmlns") || !quoted_value())
                 return false;
             for (int i = 0; i < count; ++i) {
-                if (attributes[std::size_t(i)] == attribute)
+                if (same(attributes[std::size_t(i)], attribute))
                     return false;
             }
             attributes[std::size_t(count++)] = attribute;
@@ -414,7 +481,7 @@ private:
                 return false;
             if (at_text(u"</")) {
                 m_at += 2;
-                if (name() != open[std::size_t(depth - 1)])
+                if (!same(name(), open[std::size_t(depth - 1)]))
                     return false;
                 skip_spaces();
                 if (!at_char(u'>'))
@@ -466,9 +533,9 @@ private:
     Value* match_child(QStringView tagName, bool empty)
     {
         Value* value = nullptr;
-        if (!m_title && tagName == u"title")
+        if (!m_title && same(tagName, u"title"))
             value = &m_title.emplace();
-        else if (!m_lyrics && tagName == u"lyrics")
+        else if (!m_lyrics && same(tagName, u"lyrics"))
             value = &m_lyrics.emplace();
         return empty ? nullptr : value;
     }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Below this code point every character's full lower-case mapping is the
@@ -81,31 +85,72 @@ bool lowers_by_table(QStringView text)
     return largest < kTableEnd;
 }
 
+namespace {
+
+// Lowers the units [from, end) by the table into out, which has room for
+// three bytes a unit, and gives the end of what it wrote; nothing when a
+// unit is not in the table.
+char* lower_by_table(const char16_t* from, const char16_t* end, char* to)
+{
+    const auto& table = lowering_table();
+    while (from != end) {
+#ifdef __SSE2__
+        // Eight ASCII units at a time: A-Z moved to a-z, packed to bytes.
+        if (end - from >= 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            // Units from 0x8000 up are negative as signed: not ASCII either.
+            const __m128i beyondAscii = _mm_or_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x7F)),
+                                                     _mm_cmplt_epi16(units, _mm_setzero_si128()));
+            if (_mm_movemask_epi8(beyondAscii) == 0) {
+                const __m128i capital =
+                    _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'A' - 1)),
+                                  _mm_cmplt_epi16(units, _mm_set1_epi16(u'Z' + 1)));
+                const __m128i lowered =
+                    _mm_add_epi16(units, _mm_and_si128(capital, _mm_set1_epi16(32)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(to),
+                                 _mm_packus_epi16(lowered, lowered));
+                to += 8;
+                from += 8;
+                continue;
+            }
+        }
+#endif
+        const char16_t unit = *from++;
+        if (unit < 0x80) {
+            *to++ = static_cast<char>(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit);
+        } else if (unit < kTableEnd) {
+            const LoweredChar& lowered = table[unit];
+            to = std::copy(lowered.bytes, lowered.bytes + lowered.size, to);
+        } else {
+            return nullptr;
+        }
+    }
+    return to;
+}
+
+} // namespace
+
 void append_search_lower_utf8(QStringView text, std::string& out)
 {
-    if (!lowers_by_table(text)) {
-        out += search_lower(text).toStdString();
-        return;
-    }
-    const auto& table = lowering_table();
-    // Written through a small buffer: appending to out a character at a
-    // time costs more than the lowering itself.
-    char buffer[512];
-    std::size_t filled = 0;
-    for (const QChar c : text) {
-        if (filled > sizeof buffer - 3) {
-            out.append(buffer, filled);
-            filled = 0;
+    const std::size_t start = out.size();
+    // A piece at a time, each with room for its longest lowering (three
+    // bytes a unit), so that out never holds much more than it needs.
+    constexpr qsizetype kPiece = 4096;
+    for (qsizetype at = 0; at < text.size(); at += kPiece) {
+        const qsizetype size = std::min(kPiece, text.size() - at);
+        const std::size_t written = out.size();
+        out.resize(written + 3 * std::size_t(size));
+        const char16_t* from = text.utf16() + at;
+        char* const to = lower_by_table(from, from + size, out.data() + written);
+        if (!to) {
+            // A character the table does not hold: the whole text is
+            // lowered as one, in its context.
+            out.resize(start);
+            out += search_lower(text).toStdString();
+            return;
         }
-        const LoweredChar& lowered = table[c.unicode()];
-        if (lowered.size == 1) {
-            buffer[filled++] = lowered.bytes[0];
-        } else {
-            std::copy(lowered.bytes, lowered.bytes + lowered.size, buffer + filled);
-            filled += lowered.size;
-        }
+        out.resize(std::size_t(to - out.data()));
     }
-    out.append(buffer, filled);
 }
 
 qsizetype code_point_count(QStringView text)
