@@ -4,7 +4,8 @@
 #   under a private Xvfb, RUNS times (default 11), and prints every run and
 #   the medians in milliseconds: the time on the clock, and the processor
 #   time the program's main thread had used by then, which the load of a
-#   shared machine changes far less. DATASET is
+#   shared machine changes far less; and the peak resident memory by then.
+#   DATASET is
 #     sample  the sample data folder that the build puts next to KORIVEL;
 #     large   the whole KJV and a generated library of 20,000 songs (made
 #             once into $TMPDIR/korivel-bench-songs-20000, as bench_library
@@ -16,11 +17,11 @@ runs=11
 while getopts "n:" opt; do
   case $opt in
     n) runs=$OPTARG ;;
-    *) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    *) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[[ $# -eq 2 ]] || { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+[[ $# -eq 2 ]] || { sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 korivel=$(realpath "$1")
 dataset=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,13 +69,15 @@ display=:$(head -n1 "$work/display")
 
 times=()
 cpus=()
+peaks=()
 for i in $(seq "$runs"); do
-  read -r t cpu < <(DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime \
+  read -r t cpu peak < <(DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime \
                     "$work/window_shown" "$base/korivel")
   times+=("$t")
   cpus+=("$cpu")
-  echo "run $i: shown after $t ms, $cpu ms of processor time"
+  peaks+=("$peak")
+  echo "run $i: shown after $t ms, $cpu ms of processor time, peak memory $peak MB"
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "median of $runs runs ($dataset): shown after $(median "${times[@]}") ms," \
-     "$(median "${cpus[@]}") ms of processor time"
+     "$(median "${cpus[@]}") ms of processor time, peak memory $(median "${peaks[@]}") MB"

@@ -2,7 +2,8 @@
 // the first window that a client maps on the display's root window, and
 // the processor time the program had used by then (its main thread; from
 // /proc/PID/schedstat), which other work on a shared machine hardly
-// changes; then ends the program. Meant for a display with no window manager (Xvfb), where
+// changes, and its peak resident memory by then in megabytes (VmHWM);
+// then ends the program. Meant for a display with no window manager (Xvfb), where
 // the program's top-level window is a direct child of the root window.
 //
 //   window_shown PROGRAM [ARG...]
@@ -41,6 +42,23 @@ static double cpu_ms(pid_t pid)
     return ns / 1e6;
 }
 
+// Peak resident memory of the process so far, in megabytes.
+static double peak_mb(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE* file = fopen(path, "r");
+    char line[256];
+    long kb = 0;
+    while (file && fgets(line, sizeof line, file)) {
+        if (sscanf(line, "VmHWM: %ld", &kb) == 1)
+            break;
+    }
+    if (file)
+        fclose(file);
+    return kb / 1024.0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -76,7 +94,7 @@ int main(int argc, char** argv)
             XNextEvent(display, &event);
             if (event.type == MapNotify) {
                 const double shown = now_ms() - start;
-                printf("%.1f %.1f\n", shown, cpu_ms(child));
+                printf("%.1f %.1f %.1f\n", shown, cpu_ms(child), peak_mb(child));
                 status = 0;
                 goto done;
             }

@@ -61,18 +61,25 @@ public:
             return;
         }
         spill();
-        m_text.reserve(m_text.size() + piece.size());
+        const qsizetype old = m_text.size();
+        m_text.resize(old + piece.size()); // the most the piece can take
+        char16_t* const begin = reinterpret_cast<char16_t*>(m_text.data());
+        char16_t* to = begin + old;
+        const char16_t* from = piece.utf16();
+        const char16_t* const end = from + piece.size();
         // Line ends: carriage return plus line feed, and a lone carriage
         // return, become one line feed.
-        for (qsizetype i = 0; i < piece.size(); ++i) {
-            if (piece[i] == u'\r') {
-                m_text += u'\n';
-                if (i + 1 < piece.size() && piece[i + 1] == u'\n')
-                    ++i;
-            } else {
-                m_text += piece[i];
-            }
+        for (;;) {
+            const char16_t* const carriageReturn = std::find(from, end, u'\r');
+            to = std::copy(from, carriageReturn, to);
+            if (carriageReturn == end)
+                break;
+            *to++ = u'\n';
+            from = carriageReturn + 1;
+            if (from != end && *from == u'\n')
+                ++from;
         }
+        m_text.truncate(to - begin);
     }
 
     // A character from a reference: taken as it is, a carriage return too.
