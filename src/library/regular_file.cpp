@@ -48,23 +48,25 @@ bool read_regular_file_at(int folder, const char* name, QByteArray& bytes)
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
 
-    // One byte more than the size: a file that did not grow then finds its
-    // end without the buffer growing.
+    // One byte more than the size: a file that did not grow then fills
+    // less than the buffer. A read from a regular file gives less than it
+    // was asked for only at the end of the file, so that short read ends
+    // the loop without one more call to find the end.
     bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(bytes.size() + 64 * 1024); // the file grew while we read it
-        const ssize_t got =
-            ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        const auto wanted = static_cast<size_t>(bytes.size() - filled);
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        if (got == 0)
-            break;
         filled += got;
+        if (static_cast<size_t>(got) < wanted)
+            break;
     }
     bytes.truncate(filled);
     return true;

@@ -3,10 +3,15 @@
 #include "library/regular_file.h"
 
 #include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <locale.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -214,26 +219,28 @@ private:
     }
 
     // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; only a whole number
-    // within the range of long long has a kind a record accepts.
+    // within the range of long long has a kind a record accepts. A whole
+    // number is one without fraction and exponent that fits 64 bits (signed
+    // when negative); any other number is a floating-point one, and one too
+    // large for a double fails the whole file, as JSON readers have it.
     bool number(Value* value)
     {
+        const unsigned char* const start = m_at;
         const bool negative = at('-');
         if (negative)
             ++m_at;
         if (m_at >= m_end || *m_at < '0' || *m_at > '9')
             return false;
-        // The magnitude, up to one past the largest that fits.
-        constexpr unsigned long long kLimit = 1ull << 63;
         unsigned long long magnitude = 0;
-        bool fits = true;
+        bool fits = true; // in 64 bits, unsigned
         if (*m_at == '0') {
             ++m_at;
         } else {
             while (m_at < m_end && *m_at >= '0' && *m_at <= '9') {
                 const unsigned digit = *m_at++ - '0';
-                if (magnitude > (kLimit - digit) / 10)
+                if (magnitude > (~0ull - digit) / 10)
                     fits = false;
-                else
+                else if (fits)
                     magnitude = magnitude * 10 + digit;
             }
         }
@@ -252,10 +259,24 @@ private:
                 return false;
             whole = false;
         }
-        if (whole && fits && (negative ? magnitude <= kLimit : magnitude < kLimit))
-            *value = AyetKaydi::Number{negative ? static_cast<long long>(0ull - magnitude)
-                                                : static_cast<long long>(magnitude)};
-        return true;
+        constexpr unsigned long long kSmallest = 1ull << 63; // magnitude of the smallest long long
+        if (whole && fits && (!negative || magnitude <= kSmallest)) {
+            if (negative)
+                *value = AyetKaydi::Number{static_cast<long long>(0ull - magnitude)};
+            else if (magnitude < kSmallest)
+                *value = AyetKaydi::Number{static_cast<long long>(magnitude)};
+            return true;
+        }
+        return finite_number(start, m_at);
+    }
+
+    // True when the number [begin, end) is a finite double.
+    static bool finite_number(const unsigned char* begin, const unsigned char* end)
+    {
+        // Read in the C locale, whatever the program's is.
+        static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        const std::string text(reinterpret_cast<const char*>(begin), std::size_t(end - begin));
+        return std::isfinite(::strtod_l(text.c_str(), nullptr, cLocale));
     }
 
     bool digits()
