@@ -95,24 +95,26 @@ char* lower_by_table(const char16_t* from, const char16_t* end, char* to)
     const auto& table = lowering_table();
     while (from != end) {
 #ifdef __SSE2__
-        // Eight ASCII units at a time: A-Z moved to a-z, packed to bytes.
+        // Eight units at a time while they are ASCII: A-Z moved to a-z,
+        // packed to bytes. All eight are written, but only those before
+        // the first non-ASCII unit are kept; out has room for three bytes
+        // a unit.
         if (end - from >= 8) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
             // Units from 0x8000 up are negative as signed: not ASCII either.
             const __m128i beyondAscii = _mm_or_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x7F)),
                                                      _mm_cmplt_epi16(units, _mm_setzero_si128()));
-            if (_mm_movemask_epi8(beyondAscii) == 0) {
-                const __m128i capital =
-                    _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'A' - 1)),
-                                  _mm_cmplt_epi16(units, _mm_set1_epi16(u'Z' + 1)));
-                const __m128i lowered =
-                    _mm_add_epi16(units, _mm_and_si128(capital, _mm_set1_epi16(32)));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(to),
-                                 _mm_packus_epi16(lowered, lowered));
-                to += 8;
-                from += 8;
+            const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'A' - 1)),
+                                                  _mm_cmplt_epi16(units, _mm_set1_epi16(u'Z' + 1)));
+            const __m128i lowered =
+                _mm_add_epi16(units, _mm_and_si128(capital, _mm_set1_epi16(32)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(lowered, lowered));
+            const auto mask = static_cast<unsigned>(_mm_movemask_epi8(beyondAscii));
+            const int ascii = mask == 0 ? 8 : __builtin_ctz(mask) / 2;
+            from += ascii;
+            to += ascii;
+            if (ascii == 8)
                 continue;
-            }
         }
 #endif
         const char16_t unit = *from++;

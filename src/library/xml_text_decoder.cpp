@@ -114,16 +114,19 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
     while (from != end) {
 #ifdef __SSE2__
         if (end - from >= 16) {
+            // All sixteen bytes are widened, but only those before the
+            // first non-ASCII byte are kept. There is room: the text has
+            // never more units than the bytes read so far.
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            if (_mm_movemask_epi8(block) == 0) {
-                const __m128i zero = _mm_setzero_si128();
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8),
-                                 _mm_unpackhi_epi8(block, zero));
-                from += 16;
-                to += 16;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(block, zero));
+            const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
+            const int ascii = nonAscii == 0 ? 16 : __builtin_ctz(nonAscii);
+            from += ascii;
+            to += ascii;
+            if (ascii == 16 || from == end)
                 continue;
-            }
         }
 #endif
         const unsigned char lead = *from;
