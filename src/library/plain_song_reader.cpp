@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -113,6 +112,23 @@ private:
     QStringView m_first;
     int m_pieces = 0;
     QString m_text;
+};
+
+// A few names, kept as bare pointers and sizes so that making room for
+// them costs nothing: an array of views would be cleared first, for every
+// tag.
+template <int N> class Names final {
+public:
+    void set(int i, QStringView name)
+    {
+        m_data[i] = name.utf16();
+        m_size[i] = name.size();
+    }
+    QStringView at(int i) const { return QStringView(m_data[i], m_size[i]); }
+
+private:
+    const char16_t* m_data[N];
+    qsizetype m_size[N];
 };
 
 class PlainSongReader final {
@@ -442,7 +458,7 @@ private:
         *tagName = name();
         if (tagName->isEmpty())
             return false;
-        std::array<QStringView, kMaxAttributes> attributes;
+        Names<kMaxAttributes> attributes;
         int count = 0;
         for (;;) {
             const bool spaced = skip_required_spaces();
@@ -464,10 +480,10 @@ private:
             if (attribute.isEmpty() || attribute.startsWith(u"xmlns") || !quoted_value())
                 return false;
             for (int i = 0; i < count; ++i) {
-                if (same(attributes[std::size_t(i)], attribute))
+                if (same(attributes.at(i), attribute))
                     return false;
             }
-            attributes[std::size_t(count++)] = attribute;
+            attributes.set(count++, attribute);
         }
     }
 
@@ -476,7 +492,7 @@ private:
     // their own first child.
     bool element()
     {
-        std::array<QStringView, kMaxDepth> open;
+        Names<kMaxDepth> open;
         int depth = 0;
         Value* capture = nullptr; // the value being gathered, if any
         int captureDepth = 0;
@@ -488,7 +504,7 @@ private:
                 return false;
             if (at_text(u"</")) {
                 m_at += 2;
-                if (!same(name(), open[std::size_t(depth - 1)]))
+                if (!same(name(), open.at(depth - 1)))
                     return false;
                 skip_spaces();
                 if (!at_char(u'>'))
@@ -517,7 +533,7 @@ private:
                 if (capture)
                     captureDepth = depth + 1;
                 if (!empty)
-                    open[std::size_t(depth++)] = tagName;
+                    open.set(depth++, tagName);
                 if (depth == 0)
                     return true; // an empty root
             }
