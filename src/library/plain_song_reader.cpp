@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kUntitled = QStringLiteral("İsimsiz");
-
 // Deeper nesting than this goes to the general reader, which copes with
 // any depth; songs nest three levels.
 constexpr int kMaxDepth = 64;
@@ -142,7 +140,7 @@ public:
     {
         if (!declaration() || !misc() || !at_char(u'<') || !element() || !misc() || m_at != m_size)
             return std::nullopt;
-        return IlahiKaydi{m_title ? m_title->take() : kUntitled,
+        return IlahiKaydi{m_title ? m_title->take() : untitled_song_title(),
                           m_lyrics ? m_lyrics->take() : QString()};
     }
 

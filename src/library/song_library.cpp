@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kUntitled = QStringLiteral("İsimsiz");
-
 // The most one entity reference may expand into: the reader's own default,
 // set here because the bound below depends on it.
 constexpr int kEntityExpansionLimit = 4096;
@@ -82,10 +80,16 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{title.value_or(kUntitled), lyrics.value_or(QString())};
+    return IlahiKaydi{title.value_or(untitled_song_title()), lyrics.value_or(QString())};
 }
 
 } // namespace
+
+const QString& untitled_song_title()
+{
+    static const QString title = QStringLiteral("İsimsiz");
+    return title;
+}
 
 bool code_point_less(QStringView a, QStringView b)
 {

@@ -12,6 +12,9 @@ struct IlahiKaydi {
     QString lyrics;
 };
 
+// The title of a song whose file has no title element: "İsimsiz".
+const QString& untitled_song_title();
+
 // Reads every song file directly inside folder and returns the records
 // sorted by title in code-point order (stable). A missing or unreadable
 // folder gives an empty library; a file that is not a readable XML
