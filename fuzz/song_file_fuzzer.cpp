@@ -1,10 +1,14 @@
 // Any bytes as a song file, in whatever encoding they declare: reading
 // never crashes or hangs, reading the file gives what reading its bytes
-// gives, and a song that is read holds only characters an XML document can
-// carry, so the deck writer can always store it.
+// gives, the one-pass reader of plain documents reads what the general XML
+// reader reads wherever it takes a document on, and a song that is read
+// holds only characters an XML document can carry, so the deck writer can
+// always store it.
 #include "deck/pptx/storable_text.h"
 #include "fuzz_support.h"
+#include "library/plain_song_reader.h"
 #include "library/song_library.h"
+#include "library/xml_text_decoder.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -25,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray input = fuzz_bytes(data, size);
     const std::optional<IlahiKaydi> song = parse_song_document(input);
+
+    if (const std::optional<QString> text = decode_xml_document(input)) {
+        if (const std::optional<IlahiKaydi> plain = read_plain_song(*text)) {
+            const std::optional<IlahiKaydi> general = read_song_xml(*text);
+            FUZZ_CHECK(general.has_value(), QString::fromLatin1(input.left(200)));
+            FUZZ_CHECK(plain->title == general->title && plain->lyrics == general->lyrics,
+                       fuzz_show(plain->title) + QStringLiteral(" / ") + fuzz_show(plain->lyrics));
+        }
+    }
 
     FUZZ_CHECK(writeAll(song_file(), input), song_file());
     const std::optional<IlahiKaydi> fromFile = read_song_file(song_file());

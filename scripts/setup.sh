@@ -15,7 +15,8 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl
           fonts-noto-color-emoji fonts-dejavu qt6-translations-l10n)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libbenchmark-dev python3 python3-lxml libreoffice-impress poppler-utils
-             fonts-liberation2 unzip valgrind)
+             fonts-liberation2 unzip valgrind
+             xvfb libx11-dev) # bench/startup/startup_time.sh
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)

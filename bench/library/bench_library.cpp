@@ -9,6 +9,7 @@
 #include "library/song_library.h"
 #include "library/verse_index.h"
 #include "library/verse_store.h"
+#include "memory_peak.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,23 @@ void BM_Memory_KjvAnd5000Songs(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Memory_KjvAnd5000Songs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The high-water mark of the whole start-up's library work: the Bible and
+// 20,000 songs loaded and indexed, as the main window holds them.
+void BM_PeakMemory_KjvAnd20000Songs(benchmark::State& state)
+{
+    const QString folder = bench_song_folder(20000);
+    for (auto _ : state) {
+        const MemoryPeak peak;
+        const auto verses = load_verse_file(kKjv);
+        const auto songs = load_song_folder(folder);
+        const VerseIndex verseIndex(verses);
+        const SongIndex songIndex(songs);
+        state.counters["peak_above_start_MB"] = double(peak.aboveStartKb()) / 1024.0;
+        state.counters["songs"] = double(songs.size());
+    }
+}
+BENCHMARK(BM_PeakMemory_KjvAnd20000Songs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadKjv(benchmark::State& state)
 {
@@ -109,8 +127,7 @@ BENCHMARK(BM_BuildSongIndex)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecon
 const char* const kNoMatchQueries[] = {"qx", "ezzz", "İsa'nın qqq sözü"};
 
 // Times index.find over a query that must match nothing.
-template <typename Index>
-void run_no_match_query(benchmark::State& state, const Index& index)
+template <typename Index> void run_no_match_query(benchmark::State& state, const Index& index)
 {
     const QString query = QString::fromUtf8(kNoMatchQueries[state.range(0)]);
     state.SetLabel(query.toStdString());

@@ -35,40 +35,52 @@ std::optional<QByteArray> read_regular_file(const QString& path)
 
 std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes)
 {
+    QByteArray data;
+    if (!read_regular_file_at(AT_FDCWD, QFile::encodeName(path).constData(), data, maxBytes))
+        return std::nullopt;
+    return data;
+}
+
+bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes)
+{
     // O_NONBLOCK keeps open() from waiting for a writer when the name is a
     // named pipe; the type is then checked on the opened descriptor, so the
     // file cannot be swapped between the check and the read.
-    const FileDescriptor fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return std::nullopt;
+        return false;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+        return false;
     const bool bounded = maxBytes >= 0;
     if (bounded && info.st_size > maxBytes)
-        return std::nullopt;
+        return false;
 
-    QByteArray data;
-    data.resize(static_cast<qsizetype>(info.st_size));
+    // One byte more than the size: a file that did not grow then fills
+    // less than the buffer. Once the size fstat gave is read, a short read
+    // is the end of the file, so no further call is needed to find it; a
+    // short read before that (a network file system, a signal) goes on.
+    bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
-        if (filled == data.size()) {
+        if (filled == bytes.size()) {
             if (bounded && filled > maxBytes)
-                return std::nullopt; // it grew past the bound while we read it
-            data.resize(data.size() + (bounded ? 1 : 64 * 1024)); // the file grew
+                return false; // it grew past the bound while we read it
+            bytes.resize(bytes.size() + (bounded ? 1 : 64 * 1024)); // the file grew
         }
-        const ssize_t got =
-            ::read(fd.get(), data.data() + filled, static_cast<size_t>(data.size() - filled));
+        const auto wanted = static_cast<size_t>(bytes.size() - filled);
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return false;
         }
         if (got == 0)
             break;
         filled += got;
+        if (static_cast<size_t>(got) < wanted && filled >= info.st_size)
+            break;
     }
-    data.truncate(filled);
-    return data;
+    bytes.truncate(filled);
+    return true;
 }

@@ -17,7 +17,27 @@ void SearchCorpus::add_record(std::initializer_list<QStringView> fields)
 {
     m_recordStart.push_back(m_text.size());
     for (const QStringView field : fields) {
-        m_text += search_lower_utf8(field);
+        append_search_lower_utf8(field, m_text);
+        m_text += kFieldEnd;
+    }
+}
+
+void SearchCorpus::add_joined_record(
+    std::initializer_list<std::initializer_list<QStringView>> fields)
+{
+    m_recordStart.push_back(m_text.size());
+    for (const auto& pieces : fields) {
+        // Pieces that each lower-case on their own are lower-cased one by
+        // one; otherwise the context of the joined text may count.
+        if (pieces.size() == 1 || std::all_of(pieces.begin(), pieces.end(), lowers_by_table)) {
+            for (const QStringView piece : pieces)
+                append_search_lower_utf8(piece, m_text);
+        } else {
+            QString joined;
+            for (const QStringView piece : pieces)
+                joined += piece;
+            append_search_lower_utf8(joined, m_text);
+        }
         m_text += kFieldEnd;
     }
 }

@@ -16,6 +16,11 @@ public:
     // Appends one record; each field is lower-cased as a whole string.
     void add_record(std::initializer_list<QStringView> fields);
 
+    // Appends one record whose fields are each given as the pieces they
+    // are joined from; each field is lower-cased as its joined text would
+    // be, without the joined text being made where that can be avoided.
+    void add_joined_record(std::initializer_list<std::initializer_list<QStringView>> fields);
+
     // Indices of the first `limit` records, in order, that hold the
     // already lower-cased query. The empty query is in every record.
     std::vector<std::size_t> find(QStringView loweredQuery, std::size_t limit) const;

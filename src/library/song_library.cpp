@@ -1,17 +1,19 @@
 #include "library/song_library.h"
 
 #include "library/entity_expansion.h"
+#include "library/plain_song_reader.h"
 #include "library/regular_file.h"
 #include "library/xml_text_decoder.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
+
+#include <dirent.h>
 
 namespace {
-
-const QString kUntitled = QStringLiteral("İsimsiz");
 
 // The most one entity reference may expand into: the reader's own default,
 // set here because the bound below depends on it.
@@ -78,10 +80,16 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{title.value_or(kUntitled), lyrics.value_or(QString())};
+    return IlahiKaydi{title.value_or(untitled_song_title()), lyrics.value_or(QString())};
 }
 
 } // namespace
+
+const QString& untitled_song_title()
+{
+    static const QString title = QStringLiteral("İsimsiz");
+    return title;
+}
 
 bool code_point_less(QStringView a, QStringView b)
 {
@@ -103,17 +111,28 @@ bool code_point_less(QStringView a, QStringView b)
     return rank(mismatch.first->unicode()) < rank(mismatch.second->unicode());
 }
 
-std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes)
+std::optional<IlahiKaydi> read_song_xml(const QString& document)
 {
-    const std::optional<QString> text = decode_xml_document(bytes);
-    if (!text || !entity_expansion_allowed(*text))
+    if (!entity_expansion_allowed(document))
         return std::nullopt;
     // Handing the reader text rather than bytes keeps it from decoding a
     // second time. It never loads external entities.
-    QXmlStreamReader reader(*text);
+    QXmlStreamReader reader(document);
     reader.setEntityExpansionLimit(kEntityExpansionLimit);
     reader.setNamespaceProcessing(true);
     return read_song(reader);
+}
+
+std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes)
+{
+    const std::optional<QString> text = decode_xml_document(bytes);
+    if (!text)
+        return std::nullopt;
+    // Nearly every song file is in the plain form, which is read in one
+    // pass; anything else goes to the general reader.
+    if (auto song = read_plain_song(*text))
+        return song;
+    return read_song_xml(*text);
 }
 
 std::optional<IlahiKaydi> read_song_file(const QString& path)
@@ -124,18 +143,48 @@ std::optional<IlahiKaydi> read_song_file(const QString& path)
     return parse_song_document(*bytes);
 }
 
+namespace {
+
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+
+// Entries that are surely no regular file are passed over by their type
+// in the listing, without being opened (a device is never opened). Links,
+// and entries whose type the file system does not report, are decided on
+// the opened file.
+bool may_be_regular(const dirent& entry)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+    case DT_FIFO:
+    case DT_CHR:
+    case DT_BLK:
+    case DT_SOCK:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 std::vector<IlahiKaydi> load_song_folder(const QString& folder)
 {
     std::vector<IlahiKaydi> songs;
-    // Every entry is listed; read_song_file() decides what is a regular file,
-    // following links, so a broken link or a folder named x.xml is left out.
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        if (entries.fileName().startsWith(QLatin1Char('.')))
+    const std::unique_ptr<DIR, DirectoryCloser> directory(
+        ::opendir(QFile::encodeName(folder).constData()));
+    if (!directory)
+        return songs;
+    QByteArray bytes; // one buffer for every file
+    while (const dirent* entry = ::readdir(directory.get())) {
+        // Names are taken as the bytes they are; a hidden name (".", ".."
+        // among them) is left out.
+        if (entry->d_name[0] == '.' || !may_be_regular(*entry))
             continue;
-        if (auto song = read_song_file(path))
+        if (!read_regular_file_at(::dirfd(directory.get()), entry->d_name, bytes))
+            continue;
+        if (auto song = parse_song_document(bytes))
             songs.push_back(std::move(*song));
     }
     sort_by_title(songs);

@@ -12,6 +12,9 @@ struct IlahiKaydi {
     QString lyrics;
 };
 
+// The title of a song whose file has no title element: "İsimsiz".
+const QString& untitled_song_title();
+
 // Reads every song file directly inside folder and returns the records
 // sorted by title in code-point order (stable). A missing or unreadable
 // folder gives an empty library; a file that is not a readable XML
@@ -24,6 +27,13 @@ std::optional<IlahiKaydi> read_song_file(const QString& path);
 
 // The same rules applied to the bytes of a song file.
 std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes);
+
+// The same rules applied to the decoded text of a song file by the general
+// XML reader alone, which reads every form a song file may take (a document
+// type declaration with internal entities, namespaces, processing
+// instructions). Slower than parse_song_document(), which uses it only for
+// documents outside the plain form.
+std::optional<IlahiKaydi> read_song_xml(const QString& document);
 
 // Sorts by title in code-point order; songs with equal titles keep their
 // order.

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum class Mark { None, Utf8, Utf16LE, Utf16BE };
@@ -29,8 +33,8 @@ bool is_xml_space(char c)
 
 bool is_encoding_name_char(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '_' || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
 }
 
 // The value of the encoding pseudo-attribute of an XML declaration written
@@ -88,13 +92,88 @@ QByteArray canonical_name(const Converter& converter)
     return U_FAILURE(status) ? QByteArray() : QByteArray(name);
 }
 
+bool is_continuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Strict UTF-8, as the toolkit's decoder reads it, in one pass: every
+// sequence well-formed (no overlong form, no surrogate, nothing beyond
+// U+10FFFF, none cut off at the end), noncharacters allowed, and a
+// byte-order mark at the very start left out. Plain ASCII, most of a song,
+// goes sixteen bytes at a time.
 std::optional<QString> decode_utf8(QByteArrayView bytes)
 {
-    // Stateless: a sequence cut off at the end of the file is an error too.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
+    auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = from + bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        from += 3;
+    QString text(end - from, Qt::Uninitialized); // never more units than bytes
+    auto* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* to = begin;
+    while (from != end) {
+#ifdef __SSE2__
+        if (end - from >= 16) {
+            // All sixteen bytes are widened, but only those before the
+            // first non-ASCII byte are kept. There is room: the text has
+            // never more units than the bytes read so far.
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(block, zero));
+            const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
+            const int ascii = nonAscii == 0 ? 16 : __builtin_ctz(nonAscii);
+            from += ascii;
+            to += ascii;
+            if (ascii == 16 || from == end)
+                continue;
+        }
+#endif
+        const unsigned char lead = *from;
+        if (lead < 0x80) {
+            *to++ = lead;
+            ++from;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte,
+        // which rules out overlong forms, surrogates and values too large.
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return std::nullopt;
+        }
+        if (end - from < length || from[1] < low || from[1] > high)
+            return std::nullopt;
+        char32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            if (!is_continuation(from[i]))
+                return std::nullopt;
+            code = (code << 6) | (from[i] & 0x3F);
+        }
+        from += length;
+        if (code > 0xFFFF) {
+            *to++ = QChar::highSurrogate(code);
+            *to++ = QChar::lowSurrogate(code);
+        } else {
+            *to++ = char16_t(code);
+        }
+    }
+    text.truncate(to - begin);
     return text;
 }
 
@@ -116,8 +195,7 @@ std::optional<QString> decode_utf16(QByteArrayView bytes, QStringDecoder::Encodi
 std::optional<QString> decode_one_byte(QByteArrayView bytes, UConverter* converter)
 {
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
+    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status))
         return std::nullopt;
     // Room for two units a byte, in case an encoding maps a byte beyond U+FFFF.
@@ -148,8 +226,9 @@ bool names_utf16(const QByteArray& canonical, Mark mark)
 std::optional<QString> decode_xml_document(const QByteArray& bytes)
 {
     const Mark mark = byte_order_mark(bytes);
-    const QByteArrayView body =
-        QByteArrayView(bytes).sliced(mark == Mark::None ? 0 : mark == Mark::Utf8 ? 3 : 2);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark == Mark::None   ? 0
+                                                             : mark == Mark::Utf8 ? 3
+                                                                                  : 2);
 
     if (mark == Mark::Utf16LE || mark == Mark::Utf16BE) {
         auto text = decode_utf16(body, mark == Mark::Utf16LE ? QStringDecoder::Utf16LE
