@@ -92,7 +92,82 @@ const QList<TextRow>& rows()
 // Texts of the features added beside the first table; same rules.
 const QList<TextRow>& feature_rows()
 {
-    static const QList<TextRow> table{};
+    static const QList<TextRow> table{
+        // --- Service files and crash recovery ---
+        {QStringLiteral("servis_kaydet_ipucu"), QStringLiteral("Servisi dosyaya kaydet (Ctrl+S)"),
+         QStringLiteral("Save the service to a file (Ctrl+S)")},
+        {QStringLiteral("servis_ac_ipucu"), QStringLiteral("Kayıtlı bir servisi aç (Ctrl+O)"),
+         QStringLiteral("Open a saved service (Ctrl+O)")},
+        {QStringLiteral("servis_kaydet_baslik"), QStringLiteral("Servisi Kaydet"),
+         QStringLiteral("Save Service")},
+        {QStringLiteral("servis_ac_baslik"), QStringLiteral("Servis Aç"),
+         QStringLiteral("Open Service")},
+        {QStringLiteral("servis_filtre"), QStringLiteral("Korivel servisleri (*.korivel)"),
+         QStringLiteral("Korivel services (*.korivel)")},
+        {QStringLiteral("servis_degistir_baslik"), QStringLiteral("Çalışma Alanı Değişecek"),
+         QStringLiteral("Replace Workspace")},
+        {QStringLiteral("servis_degistir_mesaj"),
+         QStringLiteral("Çalışma alanındaki %1 öğenin yerine açılan servis gelecek. Devam "
+                        "edilsin mi?"),
+         QStringLiteral("The %1 entries in the workspace will be replaced by the opened "
+                        "service. Continue?")},
+        {QStringLiteral("kurtarma_baslik"), QStringLiteral("Çalışma Alanını Geri Getir"),
+         QStringLiteral("Restore Workspace")},
+        {QStringLiteral("kurtarma_mesaj"),
+         QStringLiteral("Korivel geçen sefer düzgün kapanmadı. Son çalışma alanındaki %1 öğe "
+                        "geri getirilsin mi?"),
+         QStringLiteral("Korivel did not close normally last time. Bring back the %1 entries "
+                        "of the last workspace?")},
+        {QStringLiteral("servis_kaydedilemedi"), QStringLiteral("Servis kaydedilemedi:"),
+         QStringLiteral("The service could not be saved:")},
+        {QStringLiteral("servis_acilamadi"), QStringLiteral("Servis açılamadı:"),
+         QStringLiteral("The service could not be opened:")},
+        {QStringLiteral("servis_hata_bulunamadi"),
+         QStringLiteral("Dosya ya da klasörü bulunamadı."),
+         QStringLiteral("The file or its folder does not exist.")},
+        {QStringLiteral("servis_hata_izin"), QStringLiteral("Bu dosya için izin yok."),
+         QStringLiteral("Permission denied.")},
+        {QStringLiteral("servis_hata_dosya_degil"),
+         QStringLiteral("Bu bir dosya değil (bir klasör, boru ya da aygıt)."),
+         QStringLiteral("This is not a file (it is a folder, a pipe or a device).")},
+        {QStringLiteral("servis_hata_buyuk"),
+         QStringLiteral("Dosya çok büyük: bir servis dosyası en çok %1 MB olabilir."),
+         QStringLiteral("The file is too large: a service file holds at most %1 MB.")},
+        {QStringLiteral("servis_hata_utf16"),
+         QStringLiteral("Dosya UTF-16 ile kodlanmış; servis dosyaları UTF-8 olmalı."),
+         QStringLiteral("The file is encoded as UTF-16; service files are UTF-8.")},
+        {QStringLiteral("servis_hata_utf8"),
+         QStringLiteral("Dosya geçerli UTF-8 metni değil (%1. bayt)."),
+         QStringLiteral("The file is not valid UTF-8 text (byte %1).")},
+        {QStringLiteral("servis_hata_json"), QStringLiteral("Dosya geçerli JSON değil (%1. bayt)."),
+         QStringLiteral("The file is not valid JSON (byte %1).")},
+        {QStringLiteral("servis_hata_bicim"),
+         QStringLiteral("Bu bir Korivel servis dosyası değil."),
+         QStringLiteral("This is not a Korivel service file.")},
+        {QStringLiteral("servis_hata_surum"),
+         QStringLiteral("Dosya Korivel'in daha yeni bir sürümüyle yazılmış (biçim sürümü %1); "
+                        "bu sürüm en çok %2 sürümünü açabilir."),
+         QStringLiteral("The file was written by a newer Korivel (format version %1); this "
+                        "version opens up to version %2.")},
+        {QStringLiteral("servis_hata_oge"),
+         QStringLiteral("%1. öğede \"%2\" eksik ya da yanlış türde."),
+         QStringLiteral("Entry %1: \"%2\" is missing or of the wrong type.")},
+        {QStringLiteral("servis_hata_oge_nesne"), QStringLiteral("%1. öğe bir nesne değil."),
+         QStringLiteral("Entry %1 is not an object.")},
+        {QStringLiteral("servis_hata_cok_oge"),
+         QStringLiteral("Dosyada %1 öğe var; bir servis en çok %2 öğe tutabilir."),
+         QStringLiteral("The file holds %1 entries; a service holds at most %2.")},
+        {QStringLiteral("servis_hata_karakter"),
+         QStringLiteral("%1. öğenin \"%2\" alanında slaytta gösterilemeyen %3 denetim "
+                        "karakteri var."),
+         QStringLiteral("Entry %1: \"%2\" holds the control character %3, which no slide "
+                        "can show.")},
+        {QStringLiteral("servis_hata_disk_dolu"), QStringLiteral("Diskte yer kalmadı."),
+         QStringLiteral("The disk is full.")},
+        {QStringLiteral("servis_hata_salt_okunur"), QStringLiteral("Disk salt okunur."),
+         QStringLiteral("The disk is read-only.")},
+        // --- end of service files and crash recovery ---
+    };
     return table;
 }
 

@@ -29,3 +29,16 @@ void QtMessageBoxes::error(QWidget* parent, const QString& title, const QString&
 {
     show(parent, QMessageBox::Critical, title, text);
 }
+
+bool MessageBoxes::question(QWidget*, const QString&, const QString&)
+{
+    return false;
+}
+
+bool QtMessageBoxes::question(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -3,6 +3,8 @@
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -27,4 +29,14 @@ SearchPanel::SearchPanel(const SearchPanelNames& names, const QString& heading,
     layout->addWidget(m_field);
     layout->addSpacing(20);
     layout->addWidget(m_list, 1);
+}
+
+void SearchPanel::keyPressEvent(QKeyEvent* event)
+{
+    // Only what the result list left over reaches here: Up on its first row.
+    if (event->key() == Qt::Key_Up && m_list->isAncestorOf(QApplication::focusWidget())) {
+        m_field->setFocus(Qt::BacktabFocusReason);
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }

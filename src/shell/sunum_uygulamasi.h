@@ -1,9 +1,11 @@
 #pragma once
 
+#include "library/service_file.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
 #include "library/verse_index.h"
 #include "library/verse_store.h"
+#include "library/workspace_entry.h"
 #include "shell/lang_data.h"
 #include "shell/shell_context.h"
 
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class FileDialogs;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -56,9 +59,30 @@ public:
 public slots:
     void sunumu_hazirla();
 
+    // Enter in a search field: adds the field's first result, if it has one.
+    // One method per field, so that a field can read what was typed first.
+    void on_song_field_return();
+    void on_verse_field_return();
+
+    // Service files (Ctrl+S, Ctrl+O and the header's two buttons). Save asks
+    // for a file, starting in the folder last used with the coming Sunday's
+    // date as its name; open asks first when the workspace is not empty and
+    // then replaces it. Every failure is an error box naming the file.
+    void save_service();
+    void open_service();
+
+    // Asks once whether to bring back the entries of a recovery file that a
+    // run which did not end normally left; called after the window is first
+    // shown. A recovery file that holds none is removed without a word.
+    void offer_recovery();
+
 public:
     // (orijinal_baslik, orijinal_metin) of every workspace entry, top to bottom.
     std::vector<std::pair<QString, QString>> workspace_entries() const;
+    // Every workspace entry, top to bottom.
+    std::vector<WorkspaceEntry> workspace() const;
+    // Where the workspace is kept while the program runs.
+    const QString& recovery_file() const { return m_recoveryFile; }
 
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
@@ -67,6 +91,14 @@ public:
     const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& message_boxes() const { return *m_context.messageBoxes; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // A normal close removes the recovery file; nothing else is saved.
+    void closeEvent(QCloseEvent* event) override;
+    // Tab order: song field, song results, verse field, verse results,
+    // workspace rows, prepare button, header buttons from left to right.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void set_window_icon();
@@ -78,8 +110,20 @@ private:
     void start_tutorial_timer_if_asked();
     void add_result(ScrollList* list, ResultButton* button);
     QString text(const QString& key) const;
+    void add_first_result(ScrollList* list);
+    void focus_first_result(ScrollList* list, const QKeyEvent* released);
+    void connect_search_keys(SearchField* field, ScrollList* list);
+    QList<QWidget*> tab_chain() const;
+    void build_service_files();
+    void update_service_tips();
+    void write_recovery();
+    void load_recovery_once();
+    QString describe(const ServiceError& error) const;
+    void show_service_error(const QString& headKey, const QString& path, const ServiceError& error);
+    QString service_folder() const;
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
+    std::unique_ptr<FileDialogs> m_ownDialogs;
     ShellContext m_context;
     QWidget* m_central = nullptr;
 
@@ -106,4 +150,12 @@ private:
     QPushButton* m_btn_help = nullptr;
     WorkspaceList* m_liste_calisma = nullptr;
     QPushButton* m_btn_hazirla = nullptr;
+    QPushButton* m_btn_servis_kaydet = nullptr;
+    QPushButton* m_btn_servis_ac = nullptr;
+    QString m_recoveryFile;
+    QString m_lastServiceFolder;    // empty: the home folder
+    bool m_recoveryOffered = false; // the offer is scheduled
+    bool m_recoveryLoaded = false;  // the last run's recovery file was read
+    bool m_recoveryWritten = false; // this run wrote the recovery file
+    std::vector<WorkspaceEntry> m_pendingRecovery;
 };

@@ -1,16 +1,27 @@
 #pragma once
 
+#include "library/workspace_entry.h"
 #include "shell/scroll_list.h"
 
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <utility>
 #include <vector>
 
 class CalismaOgesi;
+class QFrame;
 
 // The running order of the service: workspace entries from top to bottom in
 // the order of adding. No limit; the list scrolls.
+//
+// The operator reorders it by dragging a row (a marker line shows where it
+// will land; Escape cancels) or with Alt+Up and Alt+Down on the focused row,
+// and removes a row with its "X" or with Delete or Backspace. Up and Down
+// move the focus between rows. Every change of the order or the entries is
+// announced by changed().
 class WorkspaceList final : public ScrollList {
     Q_OBJECT
 
@@ -21,4 +32,37 @@ public:
     QList<CalismaOgesi*> entries() const;
     // (orijinal_baslik, orijinal_metin) of each entry, top to bottom.
     std::vector<std::pair<QString, QString>> titles_and_texts() const;
+    // Every entry, top to bottom.
+    std::vector<WorkspaceEntry> snapshot() const;
+    // Replaces every entry at once (one changed()).
+    void replaceAll(const std::vector<WorkspaceEntry>& entries);
+    // Moves entry by step places, as far as the ends allow.
+    void moveEntry(CalismaOgesi* entry, int step);
+    void removeEntry(CalismaOgesi* entry);
+
+    // The marker line of a drag in progress, for tests; hidden otherwise.
+    QFrame* dropMarker() const { return m_marker; }
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CalismaOgesi* makeRow(const WorkspaceEntry& entry);
+    // Where a row dropped at the pointer (global position) would go: the
+    // number of rows whose middle lies above it.
+    int dropIndexAt(const QPoint& globalPos) const;
+    void showMarkerAt(int index);
+    void dragTo(const QPoint& globalPos);
+    void finishDrag(bool drop);
+    void autoScroll();
+
+    QFrame* m_marker;
+    QPointer<CalismaOgesi> m_pressed; // the row under a held left button
+    QPoint m_pressPos;
+    bool m_dragging = false;
+    QPoint m_lastPos;
+    QTimer m_scrollTimer;
 };

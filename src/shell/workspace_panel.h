@@ -2,13 +2,15 @@
 
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class ToggleSwitch;
 class WorkspaceList;
 
 // The right panel: a header row (heading, free space, "?", a 5-pixel gap,
-// the "EN" switch), the workspace list and the prepare button.
+// the "EN" switch), the workspace list and the prepare button. The small
+// buttons of later features sit in the free space, left of "?".
 class WorkspacePanel final : public QFrame {
     Q_OBJECT
 
@@ -22,7 +24,17 @@ public:
     WorkspaceList* list() const { return m_list; }
     QPushButton* prepareButton() const { return m_prepare; }
 
+    // --- Service file buttons (save, open), left of "?" ---
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* openButton() const { return m_open; }
+
 private:
+    void addServiceButtons(QHBoxLayout* row);
+
+    QPushButton* m_save = nullptr;
+    QPushButton* m_open = nullptr;
+    // --- end of service file buttons ---
+
     QFrame* m_header;
     QLabel* m_heading;
     ToggleSwitch* m_switch;
