@@ -51,10 +51,10 @@ QPushButton#btn_sil { background-color: #c93434; }
 QPushButton#btn_sil:hover { background-color: #144870; }
 QPushButton#result_button { text-align: left; border: none; }
 QPushButton#result_button:!hover { background-color: transparent; }
-QPushButton#btn_servis_kaydet, QPushButton#btn_servis_ac { background-color: #444444; padding: 6px 0px; }
+QPushButton#btn_servis_kaydet, QPushButton#btn_servis_ac { background-color: #444444; padding: 2px 0px; }
 QPushButton#btn_servis_kaydet:hover, QPushButton#btn_servis_ac:hover { background-color: #666666; }
 QPushButton:focus { border: 2px solid #5dadf0; padding: 4px 8px; }
-QPushButton#btn_servis_kaydet:focus, QPushButton#btn_servis_ac:focus { padding: 4px 0px; }
+QPushButton#btn_servis_kaydet:focus, QPushButton#btn_servis_ac:focus { padding: 0px 0px; }
 QPushButton#result_button:focus { border: 2px solid #5dadf0; padding: 4px 8px; }
 )";
 

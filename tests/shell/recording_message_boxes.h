@@ -28,5 +28,12 @@ public:
         boxes << Box{QStringLiteral("error"), p, title, text};
     }
 
+    bool question(QWidget* p, const QString& title, const QString& text) override
+    {
+        boxes << Box{QStringLiteral("question"), p, title, text};
+        return answer;
+    }
+
     QList<Box> boxes;
+    bool answer = false; // what every question is answered
 };
