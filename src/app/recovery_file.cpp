@@ -14,7 +14,12 @@ QString recovery_file_path(const QString& settingsFile)
 
 ServiceError write_recovery_file(const QString& path, const std::vector<WorkspaceEntry>& entries)
 {
-    return write_file_atomically(path, service_to_json(entries), Durability::Cached);
+    return write_recovery_file(path, service_to_json(entries));
+}
+
+ServiceError write_recovery_file(const QString& path, const QByteArray& serviceJson)
+{
+    return write_file_atomically(path, serviceJson, Durability::Cached);
 }
 
 namespace {

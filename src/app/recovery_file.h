@@ -19,6 +19,8 @@ QString recovery_file_path(const QString& settingsFile);
 // keeps an older whole file where the new one did not get written. The
 // error is for tests: the program goes on without a recovery file.
 ServiceError write_recovery_file(const QString& path, const std::vector<WorkspaceEntry>& entries);
+// The same for a service already in its file form (service_from_lines).
+ServiceError write_recovery_file(const QString& path, const QByteArray& serviceJson);
 
 // What the recovery file offers at start: its entries when it is a service
 // file holding at least one. A file that holds none, or that cannot be read

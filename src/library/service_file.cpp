@@ -174,63 +174,91 @@ ServiceError read_entry(const Json& item, int entry, WorkspaceEntry& out)
     return {};
 }
 
-void append_json_string(QString& out, const QString& text)
+// Appends text as a JSON string in UTF-8. Only quote, backslash and the
+// control characters need escapes, and none of them occurs inside a
+// multi-byte sequence, so the text is converted once and copied in runs.
+void append_json_string(QByteArray& out, const QString& text)
 {
-    out += u'"';
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.constData() + run, i - run);
+        run = i + 1;
         switch (c) {
-        case u'"':
-            out += QLatin1String("\\\"");
+        case '"':
+            out += "\\\"";
             break;
-        case u'\\':
-            out += QLatin1String("\\\\");
+        case '\\':
+            out += "\\\\";
             break;
-        case u'\n':
-            out += QLatin1String("\\n");
+        case '\n':
+            out += "\\n";
             break;
-        case u'\r':
-            out += QLatin1String("\\r");
+        case '\r':
+            out += "\\r";
             break;
-        case u'\t':
-            out += QLatin1String("\\t");
+        case '\t':
+            out += "\\t";
             break;
-        default:
-            if (c < 0x20)
-                out += QStringLiteral("\\u%1").arg(unsigned(c), 4, 16, QLatin1Char('0'));
-            else
-                out += ch;
+        default: {
+            static const char hex[] = "0123456789abcdef";
+            const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            out.append(escape, 6);
+        }
         }
     }
-    out += u'"';
+    out.append(utf8.constData() + run, utf8.size() - run);
+    out += '"';
 }
 
 } // namespace
 
+QByteArray service_entry_line(const WorkspaceEntry& entry)
+{
+    QByteArray line;
+    line.reserve(3 * (entry.title.size() + entry.text.size()) / 2 + 48);
+    line += kind_of(entry) == EntryKind::Verse ? R"({"kind": "verse", "title": )"
+                                               : R"({"kind": "song", "title": )";
+    append_json_string(line, entry.title);
+    line += R"(, "text": )";
+    append_json_string(line, entry.text);
+    line += '}';
+    return line;
+}
+
+QByteArray service_from_lines(const std::vector<QByteArray>& lines)
+{
+    QByteArray out;
+    qsizetype size = 80;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    out.reserve(size);
+    out += R"({"format": ")";
+    out += kServiceFormat;
+    out += R"(", "version": )";
+    out += QByteArray::number(kServiceVersion);
+    out += R"(, "entries": [)";
+    bool first = true;
+    for (const QByteArray& line : lines) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += line;
+    }
+    out += lines.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
 QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries)
 {
-    QString out;
-    qsizetype size = 80;
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
     for (const WorkspaceEntry& entry : entries)
-        size += entry.title.size() + entry.text.size() + 48;
-    out.reserve(size + size / 8);
-    out += QStringLiteral("{\"format\": \"%1\", \"version\": %2, \"entries\": [")
-               .arg(QLatin1String(kServiceFormat))
-               .arg(kServiceVersion);
-    bool first = true;
-    for (const WorkspaceEntry& entry : entries) {
-        out += first ? QLatin1String("\n") : QLatin1String(",\n");
-        first = false;
-        out += kind_of(entry) == EntryKind::Verse
-                   ? QLatin1String("{\"kind\": \"verse\", \"title\": ")
-                   : QLatin1String("{\"kind\": \"song\", \"title\": ");
-        append_json_string(out, entry.title);
-        out += QLatin1String(", \"text\": ");
-        append_json_string(out, entry.text);
-        out += u'}';
-    }
-    out += QLatin1String(entries.empty() ? "]}\n" : "\n]}\n");
-    return out.toUtf8();
+        lines.push_back(service_entry_line(entry));
+    return service_from_lines(lines);
 }
 
 ServiceRead parse_service(const QByteArray& input)

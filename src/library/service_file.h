@@ -65,6 +65,12 @@ struct ServiceRead {
 // line. Non-ASCII characters are written as UTF-8, not escaped.
 QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries);
 
+// The same in two steps, so that a caller holding many unchanging entries
+// converts each one once: the line of one entry (without separator), and
+// the whole file from such lines, in order.
+QByteArray service_entry_line(const WorkspaceEntry& entry);
+QByteArray service_from_lines(const std::vector<QByteArray>& lines);
+
 // Reads the bytes of a service file. Nothing is taken from a file with any
 // fault: the first fault found is the error (a leading UTF-8 byte-order
 // mark is skipped, members other than the stated ones are ignored). Title

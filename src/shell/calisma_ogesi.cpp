@@ -1,5 +1,7 @@
 #include "shell/calisma_ogesi.h"
 
+#include "library/service_file.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,4 +76,11 @@ void CalismaOgesi::focusOutEvent(QFocusEvent* event)
 {
     QFrame::focusOutEvent(event);
     update();
+}
+
+const QByteArray& CalismaOgesi::service_line() const
+{
+    if (m_serviceLine.isEmpty())
+        m_serviceLine = service_entry_line(entry());
+    return m_serviceLine;
 }

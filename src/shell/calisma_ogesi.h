@@ -25,6 +25,9 @@ public:
     const QString& orijinal_baslik() const { return m_orijinal_baslik; }
     const QString& orijinal_metin() const { return m_orijinal_metin; }
     WorkspaceEntry entry() const { return {m_display_label, m_orijinal_baslik, m_orijinal_metin}; }
+    // The entry's line in a service file, made once: the recovery file is
+    // rewritten on every change, from these lines.
+    const QByteArray& service_line() const;
 
 signals:
     // The row's "X" was pressed.
@@ -42,6 +45,7 @@ private:
     const QString m_display_label;
     const QString m_orijinal_baslik;
     const QString m_orijinal_metin;
+    mutable QByteArray m_serviceLine;
     QLabel* m_label;
     QPushButton* m_btn_remove;
 };

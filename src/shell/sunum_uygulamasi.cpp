@@ -545,7 +545,7 @@ void SunumUygulamasi::write_recovery()
     m_recoveryWritten = true;
     // A failure (full disk, read-only folder) costs only the recovery file:
     // the workspace itself is in memory and stays as it is.
-    write_recovery_file(m_recoveryFile, workspace());
+    write_recovery_file(m_recoveryFile, m_liste_calisma->serviceJson());
 }
 
 void SunumUygulamasi::showEvent(QShowEvent* event)

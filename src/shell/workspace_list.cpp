@@ -2,6 +2,8 @@
 
 #include "shell/calisma_ogesi.h"
 
+#include "library/service_file.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -73,6 +75,16 @@ std::vector<WorkspaceEntry> WorkspaceList::snapshot() const
     for (const CalismaOgesi* row : rows)
         all.push_back(row->entry());
     return all;
+}
+
+QByteArray WorkspaceList::serviceJson() const
+{
+    std::vector<QByteArray> lines;
+    const QList<CalismaOgesi*> rows = entries();
+    lines.reserve(std::size_t(rows.size()));
+    for (const CalismaOgesi* row : rows)
+        lines.push_back(row->service_line());
+    return service_from_lines(lines);
 }
 
 void WorkspaceList::replaceAll(const std::vector<WorkspaceEntry>& entries)

@@ -34,6 +34,8 @@ public:
     std::vector<std::pair<QString, QString>> titles_and_texts() const;
     // Every entry, top to bottom.
     std::vector<WorkspaceEntry> snapshot() const;
+    // The whole list in the service file form.
+    QByteArray serviceJson() const;
     // Replaces every entry at once (one changed()).
     void replaceAll(const std::vector<WorkspaceEntry>& entries);
     // Moves entry by step places, as far as the ends allow.

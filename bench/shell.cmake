@@ -1,0 +1,3 @@
+# The running order in the real main window, offscreen.
+korivel_add_bench(bench_running_order ${CMAKE_CURRENT_SOURCE_DIR}/shell/bench_running_order.cpp)
+target_link_libraries(bench_running_order PRIVATE korivel_widgets)
