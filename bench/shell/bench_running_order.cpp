@@ -5,12 +5,12 @@
 // rows and laying them out). Each entry carries a song of about 900
 // characters, the size of a hymn of four verses.
 
-#include "run_benchmarks.h"
 #include "app/recovery_file.h"
 #include "library/service_file.h"
+#include "run_benchmarks.h"
+#include "shell/calisma_ogesi.h"
 #include "shell/dark_theme.h"
 #include "shell/file_dialogs.h"
-#include "shell/calisma_ogesi.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
 
@@ -63,8 +63,8 @@ public:
             settings.write(R"({"show_tutorial": false})");
         settings.close();
         m_dialogs.path = base.filePath(QStringLiteral("service.korivel"));
-        m_window = std::make_unique<SunumUygulamasi>(ShellContext{
-            AppPaths::fromBase(m_base.path()), nullptr, {}, &m_dialogs, {}});
+        m_window = std::make_unique<SunumUygulamasi>(
+            ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}, &m_dialogs, {}});
         m_window->show();
         QCoreApplication::processEvents();
     }
@@ -136,6 +136,9 @@ void BM_ServiceToJsonOfThousandEntries(benchmark::State& state)
 }
 BENCHMARK(BM_ServiceToJsonOfThousandEntries)->Unit(benchmark::kMillisecond);
 
+// Until the workspace holds the service and the first screen of rows is
+// laid out and painted; the rows further down are built from the event loop
+// afterwards (all_rows_ms: until the last of them is built).
 void BM_OpenThousandEntryService(benchmark::State& state)
 {
     BenchWindow bench;
@@ -148,6 +151,7 @@ void BM_OpenThousandEntryService(benchmark::State& state)
         return;
     }
     auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
+    double allRowsMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window.open_service();
@@ -158,11 +162,17 @@ void BM_OpenThousandEntryService(benchmark::State& state)
             state.SkipWithError("the service did not open");
             return;
         }
+        while (list->pendingRows() > 0)
+            QCoreApplication::processEvents();
+        allRowsMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         // Out of the timing: back to an empty workspace, so no question is asked.
         list->replaceAll({});
         QCoreApplication::processEvents();
     }
     state.counters["file_bytes"] = double(QFileInfo(bench.servicePath()).size());
+    state.counters["all_rows_ms"] = allRowsMs / double(state.iterations());
 }
 BENCHMARK(BM_OpenThousandEntryService)->UseManualTime()->Unit(benchmark::kMillisecond);
 

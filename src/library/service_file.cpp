@@ -431,8 +431,11 @@ ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
     if (::fchmod(fd.get(), mode) != 0)
         return fail(errno);
     // Room for the whole text is taken first, so a full disk fails here
-    // rather than part-way through.
-    if (!bytes.isEmpty()) {
+    // rather than part-way through. Not for a cached write: it is made on
+    // every change and must stay quick (the reservation costs more than the
+    // write itself there), and a failure part-way leaves the old file whole
+    // all the same.
+    if (durability == Durability::Synced && !bytes.isEmpty()) {
         const int reserved = ::posix_fallocate(fd.get(), 0, off_t(bytes.size()));
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
             return fail(reserved);

@@ -18,6 +18,10 @@ constexpr int kMarkerHeight = 3;
 constexpr int kScrollMargin = 24;
 constexpr int kScrollStep = 12;
 constexpr int kScrollIntervalMs = 40;
+// Rows built at once when a whole list is replaced (more than a screen
+// holds), and then per turn of the event loop.
+constexpr qsizetype kRowsAtOnce = 40;
+constexpr qsizetype kRowsPerBatch = 50;
 
 } // namespace
 
@@ -30,6 +34,26 @@ WorkspaceList::WorkspaceList(QWidget* parent)
     m_marker->hide();
     m_scrollTimer.setInterval(kScrollIntervalMs);
     connect(&m_scrollTimer, &QTimer::timeout, this, &WorkspaceList::autoScroll);
+    m_buildTimer.setInterval(0);
+    connect(&m_buildTimer, &QTimer::timeout, this, [this] { buildPending(kRowsPerBatch); });
+}
+
+void WorkspaceList::buildPending(qsizetype count)
+{
+    for (; count > 0 && !m_pending.empty(); --count) {
+        CalismaOgesi* row = makeRow(m_pending.front());
+        m_pending.pop_front();
+        appendRow(row);
+        if (content()->isVisible())
+            row->show();
+    }
+    if (m_pending.empty())
+        m_buildTimer.stop();
+}
+
+void WorkspaceList::buildAllPending()
+{
+    buildPending(qsizetype(m_pending.size()));
 }
 
 CalismaOgesi* WorkspaceList::makeRow(const WorkspaceEntry& entry)
@@ -43,6 +67,7 @@ CalismaOgesi* WorkspaceList::makeRow(const WorkspaceEntry& entry)
 
 CalismaOgesi* WorkspaceList::append(const QString& n, const QString& b, const QString& m)
 {
+    buildAllPending();
     CalismaOgesi* row = makeRow({n, b, m});
     appendRow(row);
     emit changed();
@@ -64,6 +89,8 @@ std::vector<std::pair<QString, QString>> WorkspaceList::titles_and_texts() const
     std::vector<std::pair<QString, QString>> pairs;
     for (const CalismaOgesi* entry : entries())
         pairs.emplace_back(entry->orijinal_baslik(), entry->orijinal_metin());
+    for (const WorkspaceEntry& entry : m_pending)
+        pairs.emplace_back(entry.title, entry.text);
     return pairs;
 }
 
@@ -74,6 +101,7 @@ std::vector<WorkspaceEntry> WorkspaceList::snapshot() const
     all.reserve(std::size_t(rows.size()));
     for (const CalismaOgesi* row : rows)
         all.push_back(row->entry());
+    all.insert(all.end(), m_pending.begin(), m_pending.end());
     return all;
 }
 
@@ -84,26 +112,32 @@ QByteArray WorkspaceList::serviceJson() const
     lines.reserve(std::size_t(rows.size()));
     for (const CalismaOgesi* row : rows)
         lines.push_back(row->service_line());
+    for (const WorkspaceEntry& entry : m_pending)
+        lines.push_back(service_entry_line(entry));
     return service_from_lines(lines);
 }
 
 void WorkspaceList::replaceAll(const std::vector<WorkspaceEntry>& entries)
 {
     finishDrag(false);
-    // One layout pass for the whole list instead of one per row.
+    m_pending.clear();
+    // One layout pass for the rows built now instead of one per row.
     content()->setUpdatesEnabled(false);
     content()->hide();
     clearRows();
-    for (const WorkspaceEntry& entry : entries)
-        appendRow(makeRow(entry));
+    m_pending.assign(entries.begin(), entries.end());
+    buildPending(kRowsAtOnce);
     content()->show();
     content()->setUpdatesEnabled(true);
     verticalScrollBar()->setValue(0);
+    if (!m_pending.empty())
+        m_buildTimer.start();
     emit changed();
 }
 
 void WorkspaceList::moveEntry(CalismaOgesi* entry, int step)
 {
+    buildAllPending();
     const QList<CalismaOgesi*> all = entries();
     const qsizetype from = all.indexOf(entry);
     const qsizetype to = qBound<qsizetype>(0, from + step, all.size() - 1);
@@ -118,6 +152,7 @@ void WorkspaceList::moveEntry(CalismaOgesi* entry, int step)
 
 void WorkspaceList::removeEntry(CalismaOgesi* entry)
 {
+    buildAllPending();
     const QList<CalismaOgesi*> all = entries();
     const qsizetype at = all.indexOf(entry);
     if (at < 0)
@@ -146,6 +181,7 @@ bool WorkspaceList::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             break;
+        buildAllPending();
         m_pressed = row;
         m_pressPos = mouse->globalPosition().toPoint();
         event->accept();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,14 @@ public:
     std::vector<WorkspaceEntry> snapshot() const;
     // The whole list in the service file form.
     QByteArray serviceJson() const;
-    // Replaces every entry at once (one changed()).
+    // Replaces every entry at once (one changed()). The rows that fill the
+    // screen are built at once, the others a batch at a time from the event
+    // loop, so a long service shows and answers at once; until they are all
+    // built, every reader above sees the whole list all the same, and any
+    // change first builds the rest.
     void replaceAll(const std::vector<WorkspaceEntry>& entries);
+    // Entries whose rows are not built yet.
+    qsizetype pendingRows() const { return qsizetype(m_pending.size()); }
     // Moves entry by step places, as far as the ends allow.
     void moveEntry(CalismaOgesi* entry, int step);
     void removeEntry(CalismaOgesi* entry);
@@ -60,6 +67,8 @@ private:
     void dragTo(const QPoint& globalPos);
     void finishDrag(bool drop);
     void autoScroll();
+    void buildPending(qsizetype count);
+    void buildAllPending();
 
     QFrame* m_marker;
     QPointer<CalismaOgesi> m_pressed; // the row under a held left button
@@ -67,4 +76,6 @@ private:
     bool m_dragging = false;
     QPoint m_lastPos;
     QTimer m_scrollTimer;
+    std::deque<WorkspaceEntry> m_pending;
+    QTimer m_buildTimer;
 };

@@ -603,7 +603,9 @@ void TestRunningOrder::saveAndOpenRoundTrip()
     key(*w, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(m_harness->boxes.boxes.isEmpty()); // an empty workspace is not asked about
     QVERIFY(w->workspace() == entries);
-    QCOMPARE(int(rows(*w).size()), int(entries.size()));
+    // The rows past the first screen are built from the event loop.
+    QTRY_COMPARE(int(rows(*w).size()), int(entries.size()));
+    QVERIFY(w->workspace() == entries);
     // The rows show the labels as the search panels make them.
     if (!entries.empty())
         QCOMPARE(rows(*w).last()->findChild<QLabel*>()->text(), entries.back().label);
