@@ -166,6 +166,8 @@ const QList<TextRow>& feature_rows()
          QStringLiteral("The disk is full.")},
         {QStringLiteral("servis_hata_salt_okunur"), QStringLiteral("Disk salt okunur."),
          QStringLiteral("The disk is read-only.")},
+        {QStringLiteral("soru_evet"), QStringLiteral("Evet"), QStringLiteral("Yes")},
+        {QStringLiteral("soru_hayir"), QStringLiteral("Hayır"), QStringLiteral("No")},
         // --- end of service files and crash recovery ---
     };
     return table;

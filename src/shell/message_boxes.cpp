@@ -1,5 +1,6 @@
 #include "shell/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -30,15 +31,19 @@ void QtMessageBoxes::error(QWidget* parent, const QString& title, const QString&
     show(parent, QMessageBox::Critical, title, text);
 }
 
-bool MessageBoxes::question(QWidget*, const QString&, const QString&)
+bool MessageBoxes::question(QWidget*, const QString&, const QString&, const QString&,
+                            const QString&)
 {
     return false;
 }
 
-bool QtMessageBoxes::question(QWidget* parent, const QString& title, const QString& text)
+bool QtMessageBoxes::question(QWidget* parent, const QString& title, const QString& text,
+                              const QString& yes, const QString& no)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(yes);
+    box.button(QMessageBox::No)->setText(no);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -466,10 +466,11 @@ void SunumUygulamasi::open_service()
         show_service_error(QStringLiteral("servis_acilamadi"), path, read.error);
         return;
     }
-    const std::size_t count = m_liste_calisma->entries().size();
-    if (count > 0 &&
-        !message_boxes().question(this, text(QStringLiteral("servis_degistir_baslik")),
-                                  text(QStringLiteral("servis_degistir_mesaj")).arg(count)))
+    const std::size_t count = workspace_entries().size();
+    if (count > 0 && !message_boxes().question(
+                         this, text(QStringLiteral("servis_degistir_baslik")),
+                         text(QStringLiteral("servis_degistir_mesaj")).arg(count),
+                         text(QStringLiteral("soru_evet")), text(QStringLiteral("soru_hayir"))))
         return;
     m_liste_calisma->replaceAll(read.entries);
 }
@@ -565,7 +566,9 @@ void SunumUygulamasi::offer_recovery()
     if (entries.empty())
         return;
     if (message_boxes().question(this, text(QStringLiteral("kurtarma_baslik")),
-                                 text(QStringLiteral("kurtarma_mesaj")).arg(entries.size()))) {
+                                 text(QStringLiteral("kurtarma_mesaj")).arg(entries.size()),
+                                 text(QStringLiteral("soru_evet")),
+                                 text(QStringLiteral("soru_hayir")))) {
         // Anything added before the answer stays, after the recovered entries.
         for (WorkspaceEntry& entry : workspace())
             entries.push_back(std::move(entry));

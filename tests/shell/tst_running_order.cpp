@@ -851,6 +851,7 @@ void TestRunningOrder::killedRunIsOfferedBack()
     QCOMPARE(box.kind, QStringLiteral("question"));
     QCOMPARE(box.title, lang("kurtarma_baslik"));
     QCOMPARE(box.text, lang("kurtarma_mesaj").arg(26));
+    QCOMPARE(m_harness->boxes.buttons, QStringList{"Evet/Hayır"});
     QVERIFY(w->workspace() == childEntries(25));
     // Asked once: nothing more after the answer.
     QTest::qWait(50);
