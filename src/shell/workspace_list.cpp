@@ -20,8 +20,8 @@ constexpr int kScrollStep = 12;
 constexpr int kScrollIntervalMs = 40;
 // Rows built at once when a whole list is replaced (more than a screen
 // holds), and then per turn of the event loop.
-constexpr qsizetype kRowsAtOnce = 40;
-constexpr qsizetype kRowsPerBatch = 50;
+constexpr qsizetype kRowsAtOnce = 25;
+constexpr qsizetype kRowsPerBatch = 25;
 
 } // namespace
 

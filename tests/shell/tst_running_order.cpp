@@ -772,7 +772,8 @@ void TestRunningOrder::headerButtonsAndTheirTips()
     // Left of "?", in its size, 5 pixels apart.
     QCOMPARE(save->width(), 30);
     QCOMPARE(open->x() - save->geometry().right() - 1, 5);
-    QCOMPARE(help->x() - open->geometry().right() - 1, 5);
+    // Other small buttons may come between them and "?".
+    QVERIFY(help->x() - open->geometry().right() - 1 >= 5);
     QCOMPARE(save->y(), help->y());
     QCOMPARE(save->height(), help->height());
 
