@@ -1,14 +1,9 @@
 #include "library/result_button.h"
 
 #include "guidance/tool_tip.h"
+#include "library/workspace_entry.h"
 
-namespace {
-
-// U+1F3B5 and U+1F4D6, each followed by one space.
-const QString kSongPrefix = QStringLiteral("\U0001F3B5 ");
-const QString kVersePrefix = QStringLiteral("\U0001F4D6 ");
-
-} // namespace
+#include <QKeyEvent>
 
 ResultButton::ResultButton(const QString& displayLabel, const QString& title, const QString& body,
                            QWidget* parent)
@@ -35,12 +30,13 @@ ResultButton::ResultButton(const QString& displayLabel, const QString& title, co
 
 QString verse_display_label(const QString& referenceLabel)
 {
-    return kVersePrefix + referenceLabel;
+    return verse_label_prefix() + referenceLabel;
 }
 
 ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
 {
-    auto* button = new ResultButton(kSongPrefix + song.title, song.title, song.lyrics, parent);
+    auto* button =
+        new ResultButton(song_label_prefix() + song.title, song.title, song.lyrics, parent);
     new ToolTip(button, song.lyrics);
     return button;
 }
@@ -49,4 +45,25 @@ ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
 {
     const QString label = reference_label(verse);
     return new ResultButton(verse_display_label(label), label, verse.metin, parent);
+}
+
+void ResultButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain) {
+            click();
+            return;
+        }
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    QPushButton::keyPressEvent(event);
 }

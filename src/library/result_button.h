@@ -27,7 +27,13 @@ public:
     const QString& body() const { return m_body; }
 
 signals:
+    // A click, Space, or Enter while the button has the focus.
     void picked(const QString& displayLabel, const QString& title, const QString& body);
+
+protected:
+    // Enter adds the result; Up and Down are left to the list, which moves
+    // the focus between results.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ResultButton(const QString& displayLabel, const QString& title, const QString& body,

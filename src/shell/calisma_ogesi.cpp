@@ -1,7 +1,11 @@
 #include "shell/calisma_ogesi.h"
 
+#include "library/service_file.h"
+
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 CalismaOgesi::CalismaOgesi(const QString& n, const QString& b, const QString& m, QWidget* parent)
@@ -9,6 +13,7 @@ CalismaOgesi::CalismaOgesi(const QString& n, const QString& b, const QString& m,
       m_label(new QLabel(n, this)), m_btn_remove(new QPushButton(QStringLiteral("X"), this))
 {
     setObjectName(QStringLiteral("calisma_ogesi"));
+    setFocusPolicy(Qt::StrongFocus);
 
     m_label->setObjectName(QStringLiteral("lbl_etiket"));
     // Titles are shown as written, never as markup.
@@ -21,6 +26,9 @@ CalismaOgesi::CalismaOgesi(const QString& n, const QString& b, const QString& m,
     m_btn_remove->setObjectName(QStringLiteral("btn_sil"));
     m_btn_remove->setFixedWidth(30);
     m_btn_remove->setAutoDefault(false);
+    // The row takes the keys (Delete removes it); a click on "X" leaves the
+    // focus where it was.
+    m_btn_remove->setFocusPolicy(Qt::NoFocus);
     connect(m_btn_remove, &QPushButton::clicked, this, [this] { emit removeRequested(this); });
 
     // Label: 10 left and right, 5 above and below; button: 5 around.
@@ -29,4 +37,50 @@ CalismaOgesi::CalismaOgesi(const QString& n, const QString& b, const QString& m,
     layout->setSpacing(15);
     layout->addWidget(m_label, 1);
     layout->addWidget(m_btn_remove);
+}
+
+void CalismaOgesi::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) && modifiers == Qt::NoModifier) {
+        emit removeRequested(this);
+    } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::AltModifier) {
+        emit moveRequested(this, key == Qt::Key_Up ? -1 : 1);
+    } else {
+        // Plain Up and Down go on to the list, which moves the focus.
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void CalismaOgesi::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Inside the row's own margins, so neither the label nor "X" covers it.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x5d, 0xad, 0xf0), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
+}
+
+void CalismaOgesi::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CalismaOgesi::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+const QByteArray& CalismaOgesi::service_line() const
+{
+    if (m_serviceLine.isEmpty())
+        m_serviceLine = service_entry_line(entry());
+    return m_serviceLine;
 }

@@ -1,5 +1,6 @@
 #include "shell/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -28,4 +29,21 @@ void QtMessageBoxes::information(QWidget* parent, const QString& title, const QS
 void QtMessageBoxes::error(QWidget* parent, const QString& title, const QString& text)
 {
     show(parent, QMessageBox::Critical, title, text);
+}
+
+bool MessageBoxes::question(QWidget*, const QString&, const QString&, const QString&,
+                            const QString&)
+{
+    return false;
+}
+
+bool QtMessageBoxes::question(QWidget* parent, const QString& title, const QString& text,
+                              const QString& yes, const QString& no)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(yes);
+    box.button(QMessageBox::No)->setText(no);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -12,6 +12,10 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A yes/no question with the given button texts; true for yes. A seam
+    // that does not ask says no.
+    virtual bool question(QWidget* parent, const QString& title, const QString& text,
+                          const QString& yes, const QString& no);
 };
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -19,4 +23,6 @@ public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override;
 };

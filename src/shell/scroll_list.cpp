@@ -1,5 +1,7 @@
 #include "shell/scroll_list.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 ScrollList::ScrollList(int vertical, int horizontal, QWidget* parent)
@@ -48,4 +50,38 @@ QList<QWidget*> ScrollList::rows() const
             list << w;
     }
     return list;
+}
+
+void ScrollList::moveRow(QWidget* row, int index)
+{
+    m_layout->removeWidget(row);
+    m_layout->insertWidget(qBound(0, index, m_layout->count() - 1), row);
+}
+
+QWidget* ScrollList::focusedRow() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && focus->parentWidget() != m_content)
+        focus = focus->parentWidget();
+    return focus;
+}
+
+void ScrollList::keyPressEvent(QKeyEvent* event)
+{
+    const bool up = event->key() == Qt::Key_Up;
+    const bool down = event->key() == Qt::Key_Down;
+    if ((!up && !down) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    const QList<QWidget*> all = rows();
+    const qsizetype at = all.indexOf(focusedRow());
+    const qsizetype next = at + (up ? -1 : 1);
+    if (at < 0 || next < 0 || next >= all.size()) {
+        // Not ours to handle: the panel around may take it.
+        event->ignore();
+        return;
+    }
+    all[next]->setFocus(up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    ensureWidgetVisible(all[next], 0, 0);
 }

@@ -21,6 +21,18 @@ public:
     // Deletes every row at once, with whatever the rows own (hover tips).
     void clearRows();
     QList<QWidget*> rows() const;
+    // Puts an existing row at index (0 is the top), the others keeping
+    // their order.
+    void moveRow(QWidget* row, int index);
+
+protected:
+    // Up and Down move the keyboard focus to the row above or below the
+    // focused one (or the row holding it), scrolling it into view. Up on
+    // the first row and Down on the last are left to the parent.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The row that is or holds the focus widget, or nullptr.
+    QWidget* focusedRow() const;
+    QWidget* content() const { return m_content; }
 
 private:
     QWidget* m_content;

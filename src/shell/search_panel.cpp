@@ -3,6 +3,8 @@
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -47,4 +49,14 @@ QLabel* SearchPanel::addHintLine(const QString& objectName)
     hint->setTextFormat(Qt::PlainText);
     layout->insertWidget(at, hint);
     return hint;
+}
+
+void SearchPanel::keyPressEvent(QKeyEvent* event)
+{
+    // Only what the result list left over reaches here: Up on its first row.
+    if (event->key() == Qt::Key_Up && m_list->isAncestorOf(QApplication::focusWidget())) {
+        m_field->setFocus(Qt::BacktabFocusReason);
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }

@@ -15,7 +15,8 @@ struct SearchPanelNames {
     QString list;
 };
 
-// A panel of the main window: heading, search field, result list.
+// A panel of the main window: heading, search field, result list. Up on
+// the first result goes back to the field.
 class SearchPanel final : public QFrame {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
     QLabel* heading() const { return m_heading; }
     SearchField* field() const { return m_field; }
     ScrollList* list() const { return m_list; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int kFieldToListSpace = 20;

@@ -3,6 +3,11 @@
 #include "app/paths.h"
 #include "guidance/link_opener.h"
 
+#include <QDate>
+
+#include <functional>
+
+class FileDialogs;
 class MessageBoxes;
 
 // What the main window takes from outside: the program's fixed places and
@@ -12,5 +17,7 @@ struct ShellContext {
     AppPaths paths;
     MessageBoxes* messageBoxes = nullptr; // nullptr: modal QMessageBox boxes
     LinkOpener openLink;                  // empty: the desktop's handler
+    FileDialogs* fileDialogs = nullptr;   // nullptr: QFileDialog
+    std::function<QDate()> today = {};    // empty: the system clock
     QString qtTranslationsDir{};          // empty: Qt's own translations folder
 };

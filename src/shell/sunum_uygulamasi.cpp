@@ -1,11 +1,14 @@
 #include "shell/sunum_uygulamasi.h"
 
+#include "app/recovery_file.h"
 #include "app/settings.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "library/result_button.h"
+#include "shell/calisma_ogesi.h"
+#include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/preview_window.h"
 #include "shell/scroll_list.h"
@@ -15,6 +18,7 @@
 #include "shell/workspace_list.h"
 #include "shell/workspace_panel.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +29,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +57,11 @@ QPushButton#result_button { text-align: left; border: none; }
 QPushButton#result_button:!hover { background-color: transparent; }
 QLabel#lbl_pasaj { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_pasaj[refused="true"] { color: #e0a050; }
+QPushButton#btn_servis_kaydet, QPushButton#btn_servis_ac { background-color: #444444; padding: 2px 0px; }
+QPushButton#btn_servis_kaydet:hover, QPushButton#btn_servis_ac:hover { background-color: #666666; }
+QPushButton:focus { border: 2px solid #5dadf0; padding: 4px 8px; }
+QPushButton#btn_servis_kaydet:focus, QPushButton#btn_servis_ac:focus { padding: 0px 0px; }
+QPushButton#result_button:focus { border: 2px solid #5dadf0; padding: 4px 8px; }
 )";
 
 } // namespace
@@ -62,6 +73,13 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
         m_ownBoxes = std::make_unique<QtMessageBoxes>();
         m_context.messageBoxes = m_ownBoxes.get();
     }
+    if (!m_context.fileDialogs) {
+        m_ownDialogs = std::make_unique<QtFileDialogs>();
+        m_context.fileDialogs = m_ownDialogs.get();
+    }
+    if (!m_context.today)
+        m_context.today = [] { return QDate::currentDate(); };
+    m_recoveryFile = recovery_file_path(m_context.paths.settingsFile);
     setObjectName(QStringLiteral("SunumUygulamasi"));
     setStyleSheet(QString::fromLatin1(kStyle));
 
@@ -146,6 +164,9 @@ void SunumUygulamasi::build_left_panel()
     m_search_ilahiler = m_sol_panel->field();
     m_liste_ilahiler = m_sol_panel->list();
     connect(m_search_ilahiler, &SearchField::keyReleased, this, &SunumUygulamasi::ilahi_ara);
+    connect(m_search_ilahiler, &SearchField::returnPressed, this,
+            &SunumUygulamasi::on_song_field_return);
+    connect_search_keys(m_search_ilahiler, m_liste_ilahiler);
     place_in_column(m_sol_panel, 0);
 }
 
@@ -160,8 +181,9 @@ void SunumUygulamasi::build_middle_panel()
     m_liste_ayetler = m_orta_panel->list();
     m_lbl_pasaj = m_orta_panel->addHintLine(QStringLiteral("lbl_pasaj"));
     connect(m_search_ayetler, &SearchField::keyReleased, this, &SunumUygulamasi::ayet_ara);
-    connect(m_search_ayetler, &QLineEdit::returnPressed, this,
-            [this] { add_passage_from_verse_field(); });
+    connect(m_search_ayetler, &SearchField::returnPressed, this,
+            &SunumUygulamasi::on_verse_field_return);
+    connect_search_keys(m_search_ayetler, m_liste_ayetler);
     place_in_column(m_orta_panel, 1);
 }
 
@@ -178,6 +200,7 @@ void SunumUygulamasi::build_right_panel()
     connect(m_lang_switch, &ToggleSwitch::toggled, this, &SunumUygulamasi::toggle_language);
     connect(m_btn_help, &QPushButton::clicked, this, &SunumUygulamasi::open_tutorial_manually);
     connect(m_btn_hazirla, &QPushButton::clicked, this, &SunumUygulamasi::sunumu_hazirla);
+    build_service_files();
     place_in_column(m_sag_panel, 2);
     build_preview_access();
 }
@@ -200,6 +223,7 @@ void SunumUygulamasi::toggle_language()
     m_btn_hazirla->setText(text(QStringLiteral("hazirla_btn")));
     show_passage_hint();
     update_preview_texts();
+    update_service_tips();
 }
 
 void SunumUygulamasi::open_tutorial_manually()
@@ -395,4 +419,280 @@ void SunumUygulamasi::update_preview_texts()
     m_previewTip = new ToolTip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
     if (m_preview)
         m_preview->setTexts(m_feature_texts.value(m_current_lang));
+}
+
+std::vector<WorkspaceEntry> SunumUygulamasi::workspace() const
+{
+    return m_liste_calisma->snapshot();
+}
+
+// --- Keyboard ------------------------------------------------------------------
+
+void SunumUygulamasi::connect_search_keys(SearchField* field, ScrollList* list)
+{
+    // After the list was rebuilt for the released key (connected first).
+    connect(field, &SearchField::keyReleased, this,
+            [this, list](QKeyEvent* released) { focus_first_result(list, released); });
+}
+
+void SunumUygulamasi::focus_first_result(ScrollList* list, const QKeyEvent* released)
+{
+    if (!released || released->key() != Qt::Key_Down ||
+        (released->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    const QList<QWidget*> results = list->rows();
+    if (results.isEmpty())
+        return;
+    results.first()->setFocus(Qt::TabFocusReason);
+    list->ensureWidgetVisible(results.first(), 0, 0);
+}
+
+void SunumUygulamasi::add_first_result(ScrollList* list)
+{
+    const QList<QWidget*> results = list->rows();
+    if (auto* first = results.isEmpty() ? nullptr : qobject_cast<ResultButton*>(results.first()))
+        calisma_alanina_ekle(first->display_label(), first->title(), first->body());
+}
+
+void SunumUygulamasi::on_song_field_return()
+{
+    add_first_result(m_liste_ilahiler);
+}
+
+void SunumUygulamasi::on_verse_field_return()
+{
+    // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
+    // when the hint refuses it; any other text adds the first result.
+    if (add_passage_from_verse_field())
+        return;
+    add_first_result(m_liste_ayetler);
+}
+
+QList<QWidget*> SunumUygulamasi::tab_chain() const
+{
+    QList<QWidget*> chain;
+    const auto take = [&chain, this](QWidget* w) {
+        if (w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            chain << w;
+    };
+    take(m_search_ilahiler);
+    for (QWidget* row : m_liste_ilahiler->rows())
+        take(row);
+    take(m_search_ayetler);
+    for (QWidget* row : m_liste_ayetler->rows())
+        take(row);
+    for (QWidget* row : m_liste_calisma->rows())
+        take(row);
+    take(m_btn_hazirla);
+    // Whatever the header holds, left to right.
+    QList<QWidget*> header = m_sag_ust_frame->findChildren<QWidget*>();
+    std::stable_sort(header.begin(), header.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (QWidget* w : header)
+        take(w);
+    return chain;
+}
+
+bool SunumUygulamasi::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> chain = tab_chain();
+    if (chain.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    // The widget holding the focus, or the chain member it sits in.
+    QWidget* focus = focusWidget();
+    qsizetype at = -1;
+    for (QWidget* w = focus; w && at < 0 && w != this; w = w->parentWidget())
+        at = chain.indexOf(w);
+    const qsizetype size = chain.size();
+    const qsizetype to = at < 0 ? (next ? 0 : size - 1) : (at + (next ? 1 : -1) + size) % size;
+    QWidget* target = chain[to];
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* w = target->parentWidget(); w && w != this; w = w->parentWidget()) {
+        if (auto* list = qobject_cast<ScrollList*>(w)) {
+            list->ensureWidgetVisible(target, 0, 0);
+            break;
+        }
+    }
+    return true;
+}
+
+// --- Service files -------------------------------------------------------------
+
+void SunumUygulamasi::build_service_files()
+{
+    m_btn_servis_kaydet = m_sag_panel->saveButton();
+    m_btn_servis_ac = m_sag_panel->openButton();
+    connect(m_btn_servis_kaydet, &QPushButton::clicked, this, &SunumUygulamasi::save_service);
+    connect(m_btn_servis_ac, &QPushButton::clicked, this, &SunumUygulamasi::open_service);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &SunumUygulamasi::save_service);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &SunumUygulamasi::open_service);
+    connect(m_liste_calisma, &WorkspaceList::changed, this, &SunumUygulamasi::write_recovery);
+    update_service_tips();
+}
+
+void SunumUygulamasi::update_service_tips()
+{
+    // A tip's text is fixed when it is made: a new language makes new tips.
+    const std::pair<QPushButton*, const char*> tips[] = {
+        {m_btn_servis_kaydet, "servis_kaydet_ipucu"}, {m_btn_servis_ac, "servis_ac_ipucu"}};
+    for (const auto& [button, key] : tips) {
+        delete button->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly);
+        new ToolTip(button, text(QString::fromLatin1(key)));
+    }
+}
+
+QString SunumUygulamasi::service_folder() const
+{
+    if (!m_lastServiceFolder.isEmpty() && QFileInfo(m_lastServiceFolder).isDir())
+        return m_lastServiceFolder;
+    return QDir::homePath();
+}
+
+void SunumUygulamasi::save_service()
+{
+    const QString start =
+        QDir(service_folder()).filePath(default_service_file_name(m_context.today()));
+    const QString path =
+        m_context.fileDialogs->saveFileName(this, text(QStringLiteral("servis_kaydet_baslik")),
+                                            start, text(QStringLiteral("servis_filtre")));
+    if (path.isEmpty())
+        return;
+    m_lastServiceFolder = QFileInfo(path).absolutePath();
+    const ServiceError error = write_service_file(path, workspace());
+    if (error.failed())
+        show_service_error(QStringLiteral("servis_kaydedilemedi"), path, error);
+}
+
+void SunumUygulamasi::open_service()
+{
+    const QString path = m_context.fileDialogs->openFileName(
+        this, text(QStringLiteral("servis_ac_baslik")), service_folder(),
+        text(QStringLiteral("servis_filtre")));
+    if (path.isEmpty())
+        return;
+    m_lastServiceFolder = QFileInfo(path).absolutePath();
+    ServiceRead read = read_service_file(path);
+    if (read.error.failed()) {
+        show_service_error(QStringLiteral("servis_acilamadi"), path, read.error);
+        return;
+    }
+    const std::size_t count = workspace_entries().size();
+    if (count > 0 && !message_boxes().question(
+                         this, text(QStringLiteral("servis_degistir_baslik")),
+                         text(QStringLiteral("servis_degistir_mesaj")).arg(count),
+                         text(QStringLiteral("soru_evet")), text(QStringLiteral("soru_hayir"))))
+        return;
+    m_liste_calisma->replaceAll(read.entries);
+}
+
+void SunumUygulamasi::show_service_error(const QString& headKey, const QString& path,
+                                         const ServiceError& error)
+{
+    message_boxes().error(this, text(QStringLiteral("hata_baslik")),
+                          text(headKey) + QLatin1Char('\n') + QDir::toNativeSeparators(path) +
+                              QStringLiteral("\n\n") + describe(error));
+}
+
+QString SunumUygulamasi::describe(const ServiceError& error) const
+{
+    using Problem = ServiceError::Problem;
+    const auto say = [this](const char* key) { return text(QString::fromLatin1(key)); };
+    switch (error.problem) {
+    case Problem::None:
+        return {};
+    case Problem::NotFound:
+        return say("servis_hata_bulunamadi");
+    case Problem::NoPermission:
+        return say("servis_hata_izin");
+    case Problem::NotAFile:
+        return say("servis_hata_dosya_degil");
+    case Problem::TooLarge:
+        return say("servis_hata_buyuk").arg(error.number / (1024 * 1024));
+    case Problem::Utf16:
+        return say("servis_hata_utf16");
+    case Problem::NotUtf8:
+        return say("servis_hata_utf8").arg(error.number + 1);
+    case Problem::NotJson:
+        return say("servis_hata_json").arg(qMax<qint64>(error.number, 1));
+    case Problem::NotAService:
+        return say("servis_hata_bicim");
+    case Problem::NewerVersion:
+        return say("servis_hata_surum").arg(error.number).arg(kServiceVersion);
+    case Problem::BadEntry:
+        if (error.member.isEmpty())
+            return say("servis_hata_oge_nesne").arg(error.entry);
+        return say("servis_hata_oge").arg(error.entry).arg(error.member);
+    case Problem::TooManyEntries:
+        return say("servis_hata_cok_oge").arg(error.number).arg(kMaxServiceEntries);
+    case Problem::BadCharacter:
+        return say("servis_hata_karakter")
+            .arg(error.entry)
+            .arg(error.member)
+            .arg(QStringLiteral("U+%1").arg(error.number, 4, 16, QLatin1Char('0')).toUpper());
+    case Problem::DiskFull:
+        return say("servis_hata_disk_dolu");
+    case Problem::ReadOnlyDisk:
+        return say("servis_hata_salt_okunur");
+    case Problem::Failed:
+        return error.system;
+    }
+    return {};
+}
+
+// --- Crash recovery ------------------------------------------------------------
+
+void SunumUygulamasi::load_recovery_once()
+{
+    if (m_recoveryLoaded)
+        return;
+    m_recoveryLoaded = true;
+    m_pendingRecovery = take_recovery_entries(m_recoveryFile);
+}
+
+void SunumUygulamasi::write_recovery()
+{
+    // What the last run left is read before the first write replaces it.
+    load_recovery_once();
+    m_recoveryWritten = true;
+    // A failure (full disk, read-only folder) costs only the recovery file:
+    // the workspace itself is in memory and stays as it is.
+    write_recovery_file(m_recoveryFile, m_liste_calisma->serviceJson());
+}
+
+void SunumUygulamasi::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_recoveryOffered) {
+        m_recoveryOffered = true;
+        // Once the window is on the screen, so the question stands over it.
+        QTimer::singleShot(0, this, &SunumUygulamasi::offer_recovery);
+    }
+}
+
+void SunumUygulamasi::offer_recovery()
+{
+    load_recovery_once();
+    std::vector<WorkspaceEntry> entries = std::exchange(m_pendingRecovery, {});
+    if (entries.empty())
+        return;
+    if (message_boxes().question(this, text(QStringLiteral("kurtarma_baslik")),
+                                 text(QStringLiteral("kurtarma_mesaj")).arg(entries.size()),
+                                 text(QStringLiteral("soru_evet")),
+                                 text(QStringLiteral("soru_hayir")))) {
+        // Anything added before the answer stays, after the recovered entries.
+        for (WorkspaceEntry& entry : workspace())
+            entries.push_back(std::move(entry));
+        m_liste_calisma->replaceAll(entries);
+    } else if (!m_recoveryWritten) {
+        remove_recovery_file(m_recoveryFile);
+    }
+}
+
+void SunumUygulamasi::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        remove_recovery_file(m_recoveryFile);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "library/passage_index.h"
+#include "library/service_file.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
 #include "library/verse_index.h"
 #include "library/verse_store.h"
+#include "library/workspace_entry.h"
 #include "shell/lang_data.h"
 #include "shell/qt_text_language.h"
 #include "shell/shell_context.h"
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class FileDialogs;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -61,6 +64,23 @@ public:
 public slots:
     void sunumu_hazirla();
 
+    // Enter in a search field: adds the field's first result, if it has one.
+    // One method per field, so that a field can read what was typed first.
+    void on_song_field_return();
+    void on_verse_field_return();
+
+    // Service files (Ctrl+S, Ctrl+O and the header's two buttons). Save asks
+    // for a file, starting in the folder last used with the coming Sunday's
+    // date as its name; open asks first when the workspace is not empty and
+    // then replaces it. Every failure is an error box naming the file.
+    void save_service();
+    void open_service();
+
+    // Asks once whether to bring back the entries of a recovery file that a
+    // run which did not end normally left; called after the window is first
+    // shown. A recovery file that holds none is removed without a word.
+    void offer_recovery();
+
 public:
     // Enter in the verse field: when its text reads as a Bible reference,
     // adds the passage as one workspace entry if the store holds it and it
@@ -70,6 +90,10 @@ public:
 
     // (orijinal_baslik, orijinal_metin) of every workspace entry, top to bottom.
     std::vector<std::pair<QString, QString>> workspace_entries() const;
+    // Every workspace entry, top to bottom.
+    std::vector<WorkspaceEntry> workspace() const;
+    // Where the workspace is kept while the program runs.
+    const QString& recovery_file() const { return m_recoveryFile; }
 
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
@@ -85,6 +109,14 @@ public:
     void open_preview();
     PreviewWindow* preview_window() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    // A normal close removes the recovery file; nothing else is saved.
+    void closeEvent(QCloseEvent* event) override;
+    // Tab order: song field, song results, verse field, verse results,
+    // workspace rows, prepare button, header buttons from left to right.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void set_window_icon();
     void check_data_folder();
@@ -98,8 +130,20 @@ private:
     QString text(const QString& key) const;
     void build_preview_access();
     void update_preview_texts();
+    void add_first_result(ScrollList* list);
+    void focus_first_result(ScrollList* list, const QKeyEvent* released);
+    void connect_search_keys(SearchField* field, ScrollList* list);
+    QList<QWidget*> tab_chain() const;
+    void build_service_files();
+    void update_service_tips();
+    void write_recovery();
+    void load_recovery_once();
+    QString describe(const ServiceError& error) const;
+    void show_service_error(const QString& headKey, const QString& path, const ServiceError& error);
+    QString service_folder() const;
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
+    std::unique_ptr<FileDialogs> m_ownDialogs;
     ShellContext m_context;
     QWidget* m_central = nullptr;
 
@@ -134,4 +178,12 @@ private:
     QPushButton* m_btn_onizleme = nullptr;
     ToolTip* m_previewTip = nullptr;
     QPointer<PreviewWindow> m_preview;
+    QPushButton* m_btn_servis_kaydet = nullptr;
+    QPushButton* m_btn_servis_ac = nullptr;
+    QString m_recoveryFile;
+    QString m_lastServiceFolder;    // empty: the home folder
+    bool m_recoveryOffered = false; // the offer is scheduled
+    bool m_recoveryLoaded = false;  // the last run's recovery file was read
+    bool m_recoveryWritten = false; // this run wrote the recovery file
+    std::vector<WorkspaceEntry> m_pendingRecovery;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,6 +57,7 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     row->setSpacing(0);
     row->addWidget(m_heading);
     row->addStretch(1);
+    addServiceButtons(row);
     addPreviewButton(row);
     row->addWidget(m_help);
     row->addSpacing(5);
@@ -80,3 +82,22 @@ void WorkspacePanel::addPreviewButton(QHBoxLayout* row)
     row->addWidget(m_preview);
     row->addSpacing(5);
 }
+// --- Service file buttons ---------------------------------------------------
+// Two small buttons in the look of "?", each 5 pixels from the next. Their
+// hover tips and actions are the window's.
+void WorkspacePanel::addServiceButtons(QHBoxLayout* row)
+{
+    const auto make = [this, row](const char* name, QStyle::StandardPixmap icon) {
+        auto* button = new QPushButton(m_header);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(style()->standardIcon(icon));
+        button->setFixedWidth(30);
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        row->addSpacing(5);
+        return button;
+    };
+    m_save = make("btn_servis_kaydet", QStyle::SP_DialogSaveButton);
+    m_open = make("btn_servis_ac", QStyle::SP_DialogOpenButton);
+}
+// --- end of service file buttons -------------------------------------------

@@ -8,9 +8,9 @@ class QPushButton;
 class ToggleSwitch;
 class WorkspaceList;
 
-// The right panel: a header row (heading, free space, the preview button,
-// "?", a 5-pixel gap, the "EN" switch), the workspace list and the prepare
-// button.
+// The right panel: a header row (heading, free space, "?", a 5-pixel gap,
+// the "EN" switch), the workspace list and the prepare button. The small
+// buttons of later features sit in the free space, left of "?".
 class WorkspacePanel final : public QFrame {
     Q_OBJECT
 
@@ -26,8 +26,17 @@ public:
     // Slide preview: a small button left of "?", with 5 pixels between.
     QPushButton* previewButton() const { return m_preview; }
 
+    // --- Service file buttons (save, open), left of the preview button ---
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* openButton() const { return m_open; }
+
 private:
     void addPreviewButton(QHBoxLayout* row);
+    void addServiceButtons(QHBoxLayout* row);
+
+    QPushButton* m_save = nullptr;
+    QPushButton* m_open = nullptr;
+    // --- end of service file buttons ---
 
     QFrame* m_header;
     QLabel* m_heading;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Records every message box the window asks for instead of blocking.
 class RecordingMessageBoxes final : public MessageBoxes {
@@ -28,5 +29,15 @@ public:
         boxes << Box{QStringLiteral("error"), p, title, text};
     }
 
+    bool question(QWidget* p, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override
+    {
+        boxes << Box{QStringLiteral("question"), p, title, text};
+        buttons << yes + QLatin1Char('/') + no;
+        return answer;
+    }
+
     QList<Box> boxes;
+    bool answer = false; // what every question is answered
+    QStringList buttons; // "yes/no" button texts of each question
 };

@@ -82,7 +82,8 @@ std::unique_ptr<SunumUygulamasi> TstQtTexts::makeWindow(bool dataFolder,
     if (dataFolder)
         QDir(m_base->path()).mkdir(QStringLiteral("data"));
     // No message box seam: the program's own QMessageBox boxes.
-    ShellContext context{AppPaths::fromBase(m_base->path()), nullptr, {}, translations};
+    ShellContext context{AppPaths::fromBase(m_base->path()), nullptr, {}};
+    context.qtTranslationsDir = translations;
     // Any box the constructor shows is answered as it comes.
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [this] {

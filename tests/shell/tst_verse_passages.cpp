@@ -276,7 +276,12 @@ void TestVersePassages::enterAddsThePassageAsOneEntry_data()
                          "condemned\nFor God so loved the world"}};
     QTest::newRow("not found") << "Yuhanna 30:1" << true << QList<Entry>{};
     QTest::newRow("over 200 verses") << "Mezmur 119" << true << QList<Entry>{};
-    QTest::newRow("not a reference") << "so loved" << false << QList<Entry>{};
+    // Text that is no reference is left to the search: Enter adds its first
+    // result, here the one verse that holds the words, and for the reversed
+    // range none, since the list is empty.
+    QTest::newRow("not a reference")
+        << "so loved" << false
+        << QList<Entry>{{kVersePrefix + "John 3:16", "John 3:16", "For God so loved the world"}};
     QTest::newRow("reversed") << "Yuhanna 3:18-16" << false << QList<Entry>{};
 }
 
@@ -296,9 +301,10 @@ void TestVersePassages::enterAddsThePassageAsOneEntry()
     QCOMPARE(resultTitles(*window), listBefore);
     QCOMPARE(hint(*window), hintBefore);
     QCOMPARE(verseField(*window)->text(), typed);
-    // Called again directly, as the Enter handler of the field would.
+    // Called again directly, as the Enter handler of the field does first:
+    // it adds the passage again, and leaves other text alone.
     QCOMPARE(window->add_passage_from_verse_field(), reads);
-    QCOMPARE(entries(*window), added + added);
+    QCOMPARE(entries(*window), reads ? added + added : added);
 }
 
 void TestVersePassages::enterAddsASingleVerseAsItsResultDoes()

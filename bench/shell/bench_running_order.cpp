@@ -1,0 +1,187 @@
+// The running order with a thousand entries, in the real main window,
+// offscreen: adding the 1,000th entry (the row, the rewrite of the recovery
+// file and the event processing that lays out and paints the list), and
+// opening a service file of 1,000 entries (reading, checking, building the
+// rows and laying them out). Each entry carries a song of about 900
+// characters, the size of a hymn of four verses.
+
+#include "app/recovery_file.h"
+#include "library/service_file.h"
+#include "run_benchmarks.h"
+#include "shell/calisma_ogesi.h"
+#include "shell/dark_theme.h"
+#include "shell/file_dialogs.h"
+#include "shell/sunum_uygulamasi.h"
+#include "shell/workspace_list.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// Every open dialog answers with the same file.
+class FixedDialogs final : public FileDialogs {
+public:
+    QString path;
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return path;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return path;
+    }
+};
+
+WorkspaceEntry hymn(int i)
+{
+    QString lyrics;
+    for (int verse = 1; verse <= 4; ++verse)
+        lyrics += QStringLiteral("[V%1]\n Rab çobanımdır, eksiğim olmaz %2\n Beni yeşil çayırlarda "
+                                 "yatırır\n Durgun suların kıyısına götürür\n Canımı tazeler "
+                                 "Rab\n\n")
+                      .arg(verse)
+                      .arg(i);
+    return make_workspace_entry(EntryKind::Song, QStringLiteral("İlahi %1").arg(i), lyrics);
+}
+
+class BenchWindow {
+public:
+    BenchWindow()
+    {
+        const QDir base(m_base.path());
+        base.mkdir(QStringLiteral("data"));
+        QFile settings(base.filePath(QStringLiteral("settings.json")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(R"({"show_tutorial": false})");
+        settings.close();
+        m_dialogs.path = base.filePath(QStringLiteral("service.korivel"));
+        m_window = std::make_unique<SunumUygulamasi>(
+            ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}, &m_dialogs, {}});
+        m_window->show();
+        QCoreApplication::processEvents();
+    }
+
+    SunumUygulamasi& window() { return *m_window; }
+    const QString& servicePath() const { return m_dialogs.path; }
+
+private:
+    QTemporaryDir m_base;
+    FixedDialogs m_dialogs;
+    std::unique_ptr<SunumUygulamasi> m_window;
+};
+
+void BM_AddThousandthEntry(benchmark::State& state)
+{
+    BenchWindow bench;
+    SunumUygulamasi& window = bench.window();
+    for (int i = 0; i < 999; ++i) {
+        const WorkspaceEntry e = hymn(i);
+        window.calisma_alanina_ekle(e.label, e.title, e.text);
+    }
+    QCoreApplication::processEvents();
+    const WorkspaceEntry last = hymn(999);
+    auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
+    double addMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.calisma_alanina_ekle(last.label, last.title, last.text);
+        const auto added = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        addMs += std::chrono::duration<double, std::milli>(added - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        // Out of the timing: the entry goes again, and its row with it.
+        list->removeEntry(list->entries().last());
+        QCoreApplication::processEvents();
+    }
+    state.counters["entries"] = 1000;
+    // Of the time above, the share before the event processing: the row
+    // made and the recovery file written.
+    state.counters["add_and_write_ms"] = addMs / double(state.iterations());
+    state.counters["recovery_bytes"] = double(QFileInfo(window.recovery_file()).size());
+}
+BENCHMARK(BM_AddThousandthEntry)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The part of an add that is the recovery file: 1,000 entries to JSON and
+// through a temporary file and a rename.
+void BM_RecoveryWriteOfThousandEntries(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
+    std::vector<WorkspaceEntry> entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.push_back(hymn(i));
+    for (auto _ : state) {
+        if (write_recovery_file(path, entries).failed())
+            state.SkipWithError("the recovery file could not be written");
+    }
+}
+BENCHMARK(BM_RecoveryWriteOfThousandEntries)->Unit(benchmark::kMillisecond);
+
+void BM_ServiceToJsonOfThousandEntries(benchmark::State& state)
+{
+    std::vector<WorkspaceEntry> entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.push_back(hymn(i));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(service_to_json(entries));
+}
+BENCHMARK(BM_ServiceToJsonOfThousandEntries)->Unit(benchmark::kMillisecond);
+
+// Until the workspace holds the service and the first screen of rows is
+// laid out and painted; the rows further down are built from the event loop
+// afterwards (all_rows_ms: until the last of them is built).
+void BM_OpenThousandEntryService(benchmark::State& state)
+{
+    BenchWindow bench;
+    SunumUygulamasi& window = bench.window();
+    std::vector<WorkspaceEntry> entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.push_back(hymn(i));
+    if (write_service_file(bench.servicePath(), entries).failed()) {
+        state.SkipWithError("the service file could not be written");
+        return;
+    }
+    auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
+    double allRowsMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.open_service();
+        QCoreApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (window.workspace().size() != 1000) {
+            state.SkipWithError("the service did not open");
+            return;
+        }
+        while (list->pendingRows() > 0)
+            QCoreApplication::processEvents();
+        allRowsMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        // Out of the timing: back to an empty workspace, so no question is asked.
+        list->replaceAll({});
+        QCoreApplication::processEvents();
+    }
+    state.counters["file_bytes"] = double(QFileInfo(bench.servicePath()).size());
+    state.counters["all_rows_ms"] = allRowsMs / double(state.iterations());
+}
+BENCHMARK(BM_OpenThousandEntryService)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    apply_dark_theme(app);
+    return run_benchmarks(argc, argv);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "library/service_file.h"
+
+#include <QString>
+
+#include <vector>
+
+// The recovery file keeps the workspace of the running program, so that a
+// crash, a kill or a power cut loses nothing. It is a service file named
+// "recovery.korivel" in the folder of the settings file; the program writes
+// it on every change of the workspace and removes it when its window is
+// closed normally. Only this program writes it.
+
+QString recovery_file_path(const QString& settingsFile);
+
+// Replaces the recovery file with entries, atomically. Not synced to the
+// disk, so that a change stays instant with a thousand entries; the rename
+// keeps an older whole file where the new one did not get written. The
+// error is for tests: the program goes on without a recovery file.
+ServiceError write_recovery_file(const QString& path, const std::vector<WorkspaceEntry>& entries);
+// The same for a service already in its file form (service_from_lines).
+ServiceError write_recovery_file(const QString& path, const QByteArray& serviceJson);
+
+// What the recovery file offers at start: its entries when it is a service
+// file holding at least one. A file that holds none, or that cannot be read
+// as a service file (damaged, empty, of another format or version, a pipe
+// or a device), offers nothing and is removed; a folder of that name is
+// left alone. Temporary files a killed write left beside it are removed.
+std::vector<WorkspaceEntry> take_recovery_entries(const QString& path);
+
+// Removes the recovery file, if there is one; a folder of that name stays.
+void remove_recovery_file(const QString& path);

@@ -1,0 +1,472 @@
+#include "library/service_file.h"
+
+#include "deck/pptx/storable_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace {
+
+using Problem = ServiceError::Problem;
+using Json = nlohmann::json;
+
+ServiceError error_of(Problem problem, qint64 number = 0)
+{
+    ServiceError error;
+    error.problem = problem;
+    error.number = number;
+    return error;
+}
+
+ServiceError entry_error(Problem problem, int entry, const char* member, qint64 number = 0)
+{
+    ServiceError error = error_of(problem, number);
+    error.entry = entry;
+    error.member = QString::fromLatin1(member);
+    return error;
+}
+
+ServiceError system_error(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return error_of(Problem::NotFound);
+    case EACCES:
+    case EPERM:
+        return error_of(Problem::NoPermission);
+    case EISDIR:
+        return error_of(Problem::NotAFile);
+    case ENOSPC:
+    case EDQUOT:
+        return error_of(Problem::DiskFull);
+    case EROFS:
+        return error_of(Problem::ReadOnlyDisk);
+    default: {
+        ServiceError error = error_of(Problem::Failed);
+        error.system = QString::fromLocal8Bit(std::strerror(code));
+        return error;
+    }
+    }
+}
+
+// Closes the descriptor on every way out.
+class Descriptor final {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now and reports whether the close went well (a full disk may
+    // only show here on some file systems).
+    bool close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Brackets and braces outside strings nest deeper than limit. The parser
+// builds values iteratively but destroys them recursively: a file nested
+// some hundred thousand levels deep would overflow the stack. A service
+// nests three levels.
+bool nests_deeper_than(const QByteArray& json, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// UTF-16 text starts with its byte-order mark, or, without one, has a zero
+// byte beside each ASCII character of "{".
+bool looks_like_utf16(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+}
+
+qsizetype first_bad_utf8(const QByteArray& bytes)
+{
+    // Only called on text already known to be invalid: find where, for the
+    // message, by growing the valid prefix.
+    qsizetype good = 0;
+    qsizetype bad = bytes.size();
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        if (QByteArrayView(bytes.constData(), middle).isValidUtf8())
+            good = middle;
+        else
+            bad = middle;
+    }
+    // A prefix may end inside a sequence that is complete in the file:
+    // step back to the start of the sequence the bad byte belongs to.
+    while (good > 0 && (static_cast<unsigned char>(bytes[good]) & 0xC0) == 0x80)
+        --good;
+    return good;
+}
+
+ServiceError check_text(const QString& text, int entry, const char* member)
+{
+    if (const auto bad = pptx::findUnstorableCharacter(text))
+        return entry_error(Problem::BadCharacter, entry, member, bad->codePoint);
+    return {};
+}
+
+ServiceError read_entry(const Json& item, int entry, WorkspaceEntry& out)
+{
+    if (!item.is_object())
+        return entry_error(Problem::BadEntry, entry, "");
+    QString values[3];
+    const char* const members[3] = {"kind", "title", "text"};
+    for (int i = 0; i < 3; ++i) {
+        const auto found = item.find(members[i]);
+        if (found == item.end() || !found->is_string())
+            return entry_error(Problem::BadEntry, entry, members[i]);
+        values[i] = QString::fromStdString(found->get_ref<const std::string&>());
+    }
+    EntryKind kind = EntryKind::Song;
+    if (values[0] == QLatin1String("verse"))
+        kind = EntryKind::Verse;
+    else if (values[0] != QLatin1String("song"))
+        return entry_error(Problem::BadEntry, entry, "kind");
+    for (int i = 1; i < 3; ++i) {
+        if (ServiceError error = check_text(values[i], entry, members[i]); error.failed())
+            return error;
+    }
+    out = make_workspace_entry(kind, values[1], values[2]);
+    return {};
+}
+
+// Appends text as a JSON string in UTF-8. Only quote, backslash and the
+// control characters need escapes, and none of them occurs inside a
+// multi-byte sequence, so the text is converted once and copied in runs.
+void append_json_string(QByteArray& out, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.constData() + run, i - run);
+        run = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default: {
+            static const char hex[] = "0123456789abcdef";
+            const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            out.append(escape, 6);
+        }
+        }
+    }
+    out.append(utf8.constData() + run, utf8.size() - run);
+    out += '"';
+}
+
+} // namespace
+
+QByteArray service_entry_line(const WorkspaceEntry& entry)
+{
+    QByteArray line;
+    line.reserve(3 * (entry.title.size() + entry.text.size()) / 2 + 48);
+    line += kind_of(entry) == EntryKind::Verse ? R"({"kind": "verse", "title": )"
+                                               : R"({"kind": "song", "title": )";
+    append_json_string(line, entry.title);
+    line += R"(, "text": )";
+    append_json_string(line, entry.text);
+    line += '}';
+    return line;
+}
+
+QByteArray service_from_lines(const std::vector<QByteArray>& lines)
+{
+    QByteArray out;
+    qsizetype size = 80;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    out.reserve(size);
+    out += R"({"format": ")";
+    out += kServiceFormat;
+    out += R"(", "version": )";
+    out += QByteArray::number(kServiceVersion);
+    out += R"(, "entries": [)";
+    bool first = true;
+    for (const QByteArray& line : lines) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += line;
+    }
+    out += lines.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries)
+{
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const WorkspaceEntry& entry : entries)
+        lines.push_back(service_entry_line(entry));
+    return service_from_lines(lines);
+}
+
+ServiceRead parse_service(const QByteArray& input)
+{
+    ServiceRead result;
+    QByteArray bytes = input;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.size() > kMaxServiceFileBytes) {
+        result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
+        return result;
+    }
+    if (looks_like_utf16(bytes)) {
+        result.error = error_of(Problem::Utf16);
+        return result;
+    }
+    if (!bytes.isValidUtf8()) {
+        result.error = error_of(Problem::NotUtf8, first_bad_utf8(bytes));
+        return result;
+    }
+    // JSON has no place for a zero byte, but the parser would take it as
+    // the end of the input and accept whatever came before.
+    if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0) {
+        result.error = error_of(Problem::NotJson, zero);
+        return result;
+    }
+    if (nests_deeper_than(bytes, 64)) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+
+    Json document;
+    try {
+        document = Json::parse(bytes.cbegin(), bytes.cend());
+    } catch (const Json::parse_error& error) {
+        result.error = error_of(Problem::NotJson, qint64(error.byte));
+        return result;
+    }
+
+    const auto member = [&](const char* name) -> const Json* {
+        const auto found = document.find(name);
+        return found == document.end() ? nullptr : &*found;
+    };
+    if (!document.is_object()) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+    const Json* format = member("format");
+    const Json* version = member("version");
+    const Json* entries = member("entries");
+    if (!format || !format->is_string() ||
+        format->get_ref<const std::string&>() != kServiceFormat || !version ||
+        !version->is_number_integer() || version->get<std::int64_t>() < 1) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+    if (version->get<std::int64_t>() > kServiceVersion) {
+        result.error = error_of(Problem::NewerVersion, version->get<std::int64_t>());
+        return result;
+    }
+    if (!entries || !entries->is_array()) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+    if (entries->size() > std::size_t(kMaxServiceEntries)) {
+        result.error = error_of(Problem::TooManyEntries, qint64(entries->size()));
+        return result;
+    }
+    result.entries.resize(entries->size());
+    int number = 0;
+    for (const Json& item : *entries) {
+        ++number;
+        if (ServiceError error = read_entry(item, number, result.entries[number - 1]);
+            error.failed()) {
+            result.entries.clear();
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+ServiceRead read_service_file(const QString& path)
+{
+    ServiceRead result;
+    // O_NONBLOCK: a named pipe is not waited on; the type is checked on the
+    // opened descriptor, so the file cannot be swapped in between.
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        result.error = system_error(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        result.error = system_error(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = error_of(Problem::NotAFile);
+        return result;
+    }
+    // The BOM that parse_service skips may come on top of the limit.
+    if (info.st_size > kMaxServiceFileBytes + 3) {
+        result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
+        return result;
+    }
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            // The file grew while it was read; read on up to the limit.
+            if (bytes.size() > kMaxServiceFileBytes + 3) {
+                result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
+                return result;
+            }
+            bytes.resize(bytes.size() + 64 * 1024);
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.error = system_error(errno);
+            return result;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return parse_service(bytes);
+}
+
+ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries)
+{
+    int number = 0;
+    for (const WorkspaceEntry& entry : entries) {
+        ++number;
+        if (ServiceError error = check_text(entry.title, number, "title"); error.failed())
+            return error;
+        if (ServiceError error = check_text(entry.text, number, "text"); error.failed())
+            return error;
+    }
+    return {};
+}
+
+ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
+                                   Durability durability)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return error_of(Problem::NotAFile);
+    QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +
+                                             target.fileName() + QStringLiteral(".XXXXXX"));
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return system_error(errno);
+
+    const auto fail = [&](int code) {
+        const ServiceError error = system_error(code);
+        ::unlink(temporary.constData());
+        return error;
+    };
+    // mkostemp makes the file private; a saved file gets the usual rights,
+    // or keeps those of the file it replaces.
+    struct stat old {};
+    mode_t mode = 0644;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        mode = old.st_mode & 07777;
+    if (::fchmod(fd.get(), mode) != 0)
+        return fail(errno);
+    // Room for the whole text is taken first, so a full disk fails here
+    // rather than part-way through. Not for a cached write: it is made on
+    // every change and must stay quick (the reservation costs more than the
+    // write itself there), and a failure part-way leaves the old file whole
+    // all the same.
+    if (durability == Durability::Synced && !bytes.isEmpty()) {
+        const int reserved = ::posix_fallocate(fd.get(), 0, off_t(bytes.size()));
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            return fail(reserved);
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd.get(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    if (durability == Durability::Synced && ::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (!fd.close())
+        return fail(errno);
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(errno);
+    return {};
+}
+
+ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries)
+{
+    if (ServiceError error = check_saveable(entries); error.failed())
+        return error;
+    return write_file_atomically(path, service_to_json(entries), Durability::Synced);
+}
+
+QString default_service_file_name(QDate today)
+{
+    const QDate sunday = today.addDays((7 - today.dayOfWeek()) % 7);
+    return sunday.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('.') +
+           QLatin1String(kServiceSuffix);
+}
