@@ -24,15 +24,21 @@ public:
     WorkspaceList* list() const { return m_list; }
     QPushButton* prepareButton() const { return m_prepare; }
     // Slide preview: a small button left of "?", with 5 pixels between.
+    // Where the header is too narrow for every small button, the leftmost
+    // are hidden (their keys still work).
     QPushButton* previewButton() const { return m_preview; }
 
     // --- Service file buttons (save, open), left of the preview button ---
     QPushButton* saveButton() const { return m_save; }
     QPushButton* openButton() const { return m_open; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void addPreviewButton(QHBoxLayout* row);
-    void addServiceButtons(QHBoxLayout* row);
+    void addPreviewButton();
+    void addServiceButtons();
+    void fitTools();
 
     QPushButton* m_save = nullptr;
     QPushButton* m_open = nullptr;
@@ -44,5 +50,8 @@ private:
     QPushButton* m_help;
     WorkspaceList* m_list;
     QPushButton* m_prepare;
+    // The small buttons of later features, left of "?".
+    QWidget* m_tools;
+    QHBoxLayout* m_toolRow;
     QPushButton* m_preview;
 };

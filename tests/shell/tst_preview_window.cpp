@@ -139,9 +139,11 @@ void TestPreviewWindow::opensOnceFromTheButtonOrTheKey()
     auto* help = m_window->findChild<QPushButton*>("btn_help");
     QVERIFY(button);
     // Beside "?", in the header row, with the same gap as the switch has.
-    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("sag_ust_frame"));
-    QCOMPARE(help->x() - button->geometry().right() - 1, 5);
-    QCOMPARE(button->width(), 30);
+    const QWidget* header = help->parentWidget();
+    QCOMPARE(header->objectName(), QStringLiteral("sag_ust_frame"));
+    QVERIFY(header->isAncestorOf(button));
+    QCOMPARE(help->x() - button->mapTo(header, QPoint(button->width(), 0)).x(), 5);
+    QCOMPARE(button->width(), 24);
     const auto* tip = button->findChild<ToolTip*>();
     QVERIFY(tip);
     QCOMPARE(tip->text(), m_texts["tr"]["onizleme_ipucu"]);

@@ -217,6 +217,8 @@ private slots:
     void badFilesGiveAnErrorBox();
     void failedSaveNamesTheFile();
     void headerButtonsAndTheirTips();
+    void headerKeepsItsOwnWidgetsWhole_data();
+    void headerKeepsItsOwnWidgetsWhole();
 
     // Crash recovery
     void killedRunIsOfferedBack();
@@ -763,6 +765,49 @@ void TestRunningOrder::failedSaveNamesTheFile()
     QCOMPARE(titles(*w), (QStringList{"A", "B"}));
 }
 
+void TestRunningOrder::headerKeepsItsOwnWidgetsWhole_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("smallButtonsShown");
+    QTest::newRow("starting width") << 1200 << 3;
+    QTest::newRow("wide") << 1600 << 3;
+    QTest::newRow("least width") << 1000 << 0;
+}
+
+void TestRunningOrder::headerKeepsItsOwnWidgetsWhole()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, smallButtonsShown);
+    auto w = m_harness->window();
+    w->resize(windowWidth, 750);
+    auto* header = w->findChild<QWidget*>(QStringLiteral("sag_ust_frame"));
+    auto* heading = w->findChild<QLabel*>(QStringLiteral("lbl_calisma"));
+    auto* help = w->findChild<QPushButton*>(QStringLiteral("btn_help"));
+    auto* toggle = w->findChild<QWidget*>(QStringLiteral("lang_switch"));
+    QTRY_COMPARE(w->width(), windowWidth);
+    QTRY_VERIFY(header->width() > 0);
+
+    // The heading, "?" and the switch keep their sizes, however many small
+    // buttons the rest of the row holds; those left out are the leftmost.
+    QVERIFY(heading->width() >= heading->sizeHint().width());
+    QCOMPARE(help->width(), 30);
+    QCOMPARE(toggle->width(), toggle->sizeHint().width());
+    QCOMPARE(toggle->geometry().right(), header->width() - 1);
+    QCOMPARE(toggle->x() - help->geometry().right() - 1, 5);
+    QStringList shown;
+    for (const char* name : {"btn_servis_kaydet", "btn_servis_ac", "btn_onizleme"}) {
+        auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
+        if (!button->isVisible())
+            continue;
+        shown << QString::fromLatin1(name);
+        const QRect box(button->mapTo(header, QPoint(0, 0)), button->size());
+        QVERIFY(box.left() > heading->geometry().right());
+        QVERIFY(box.right() < help->x());
+    }
+    const QStringList all{"btn_servis_kaydet", "btn_servis_ac", "btn_onizleme"};
+    QCOMPARE(shown, all.mid(all.size() - smallButtonsShown));
+}
+
 void TestRunningOrder::headerButtonsAndTheirTips()
 {
     auto w = m_harness->window();
@@ -770,12 +815,15 @@ void TestRunningOrder::headerButtonsAndTheirTips()
     auto* open = w->findChild<QPushButton*>(QStringLiteral("btn_servis_ac"));
     auto* help = w->findChild<QPushButton*>(QStringLiteral("btn_help"));
     QTRY_VERIFY(save->isVisible() && open->isVisible());
-    // Left of "?", in its size, 5 pixels apart.
-    QCOMPARE(save->width(), 30);
-    QCOMPARE(open->x() - save->geometry().right() - 1, 5);
+    // Left of "?", a little narrower, 3 pixels apart.
+    const QWidget* header = help->parentWidget();
+    const QRect saveBox(save->mapTo(header, QPoint(0, 0)), save->size());
+    const QRect openBox(open->mapTo(header, QPoint(0, 0)), open->size());
+    QCOMPARE(save->width(), 24);
+    QCOMPARE(openBox.x() - saveBox.right() - 1, 3);
     // Other small buttons may come between them and "?".
-    QVERIFY(help->x() - open->geometry().right() - 1 >= 5);
-    QCOMPARE(save->y(), help->y());
+    QVERIFY(help->x() - openBox.right() - 1 >= 5);
+    QCOMPARE(saveBox.y(), help->y());
     QCOMPARE(save->height(), help->height());
 
     for (const QString& language : {QStringLiteral("tr"), QStringLiteral("en")}) {
