@@ -27,9 +27,6 @@ constexpr double kPointsPerEmu = 1.0 / double(sg::kEmuPerPoint);
 // Images are kept at 72 dots per inch, so that a font's point size is
 // one unit of the slide's coordinates.
 constexpr int kDotsPerMeterAt72Dpi = 2835;
-// Pictures as large as the deck writer decodes (pptx/media_store.cpp) are
-// shown, rather than refused by the image reader's smaller default.
-constexpr int kDecodeLimitMb = 1024;
 
 double pt(pptx::Emu emu)
 {
@@ -262,8 +259,8 @@ QImage SlidePictures::readPicture(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (QImageReader::allocationLimit() < kDecodeLimitMb)
-        QImageReader::setAllocationLimit(kDecodeLimitMb);
+    if (QImageReader::allocationLimit() < pptx::kPictureDecodeLimitMb)
+        QImageReader::setAllocationLimit(pptx::kPictureDecodeLimitMb);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();

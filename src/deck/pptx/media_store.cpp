@@ -15,7 +15,6 @@ namespace pptx {
 
 namespace {
 
-constexpr int kDecodeLimitMb = 1024;
 // High enough that a photo turned upright loses nothing one can see.
 constexpr int kUprightJpegQuality = 95;
 
@@ -114,8 +113,8 @@ int MediaStore::addContent(const QString& path, QByteArray bytes)
     // megapixel photo already is; a larger but still sane limit keeps such a
     // closing picture usable while a picture that claims absurd dimensions
     // is still refused.
-    if (QImageReader::allocationLimit() < kDecodeLimitMb)
-        QImageReader::setAllocationLimit(kDecodeLimitMb);
+    if (QImageReader::allocationLimit() < kPictureDecodeLimitMb)
+        QImageReader::setAllocationLimit(kPictureDecodeLimitMb);
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull())
