@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "app/json_nesting.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,43 +23,6 @@ constexpr const char* kShowTutorial = "show_tutorial";
 // nested a few thousand levels deep overflows the stack. A settings file is
 // never nested like that by hand, so deeper files count as unreadable.
 constexpr int kMaxNesting = 256;
-
-// Whether brackets and braces outside strings nest deeper than limit. Runs
-// before the parser, so the deep value is never built.
-bool nests_deeper_than(const QByteArray& json, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : json) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > limit)
-                return true;
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
 
 void append_u_escape(std::string& out, unsigned unit)
 {
@@ -244,8 +209,8 @@ void write_in_place(const QString& path, const std::string& text)
         return;
     }
     for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done,
-                                   static_cast<off_t>(done));
+        const ssize_t n =
+            ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -276,8 +241,8 @@ Settings load_settings(const QString& settingsFile)
     // not allow one.
     // Nor a NUL byte, which JSON has no place for but which the parser takes
     // as the end of the input, accepting whatever came before it.
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.contains('\0')
-        || nests_deeper_than(bytes, kMaxNesting))
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.contains('\0') ||
+        nests_deeper_than(bytes, kMaxNesting))
         return default_settings();
 
     Settings parsed = Settings::parse(bytes.cbegin(), bytes.cend(), nullptr,
@@ -303,9 +268,9 @@ void save_settings(const Settings& settings, const QString& settingsFile)
     // The explicit flush matters: a short text stays in the write buffer,
     // and commit() does not notice when its own final flush fails (a full
     // disk), so it would rename the empty temporary file over the old one.
-    if (file.write(text.data(), static_cast<qint64>(text.size()))
-            != static_cast<qint64>(text.size())
-        || !file.flush()) {
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.flush()) {
         file.cancelWriting();
         return;
     }

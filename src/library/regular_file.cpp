@@ -26,6 +26,13 @@ private:
     int m_fd;
 };
 
+bool fail(FileReadFailure* failure, FileReadFailure::Kind kind, int systemError = 0)
+{
+    if (failure)
+        *failure = {kind, systemError};
+    return false;
+}
+
 } // namespace
 
 std::optional<QByteArray> read_regular_file(const QString& path)
@@ -35,26 +42,38 @@ std::optional<QByteArray> read_regular_file(const QString& path)
 
 std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes)
 {
+    FileReadFailure ignored;
+    return read_regular_file(path, maxBytes, ignored);
+}
+
+std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes,
+                                            FileReadFailure& failure)
+{
     QByteArray data;
-    if (!read_regular_file_at(AT_FDCWD, QFile::encodeName(path).constData(), data, maxBytes))
+    if (!read_regular_file_at(AT_FDCWD, QFile::encodeName(path).constData(), data, maxBytes,
+                              &failure))
         return std::nullopt;
     return data;
 }
 
-bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes)
+bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes,
+                          FileReadFailure* failure)
 {
     // O_NONBLOCK keeps open() from waiting for a writer when the name is a
     // named pipe; the type is then checked on the opened descriptor, so the
     // file cannot be swapped between the check and the read.
+    using Kind = FileReadFailure::Kind;
     const FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return false;
+        return fail(failure, Kind::System, errno);
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(failure, Kind::System, errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(failure, Kind::NotRegular);
     const bool bounded = maxBytes >= 0;
     if (bounded && info.st_size > maxBytes)
-        return false;
+        return fail(failure, Kind::TooLarge);
 
     // One byte more than the size: a file that did not grow then fills
     // less than the buffer. Once the size fstat gave is read, a short read
@@ -65,7 +84,7 @@ bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint6
     for (;;) {
         if (filled == bytes.size()) {
             if (bounded && filled > maxBytes)
-                return false; // it grew past the bound while we read it
+                return fail(failure, Kind::TooLarge); // it grew past the bound while read
             bytes.resize(bytes.size() + (bounded ? 1 : 64 * 1024)); // the file grew
         }
         const auto wanted = static_cast<size_t>(bytes.size() - filled);
@@ -73,7 +92,7 @@ bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint6
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return fail(failure, Kind::System, errno);
         }
         if (got == 0)
             break;

@@ -14,9 +14,27 @@ std::optional<QByteArray> read_regular_file(const QString& path);
 // no more than maxBytes + 1 bytes are ever read, however the file grows.
 std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes);
 
+// Why one of the reads below gave nothing.
+struct FileReadFailure {
+    enum class Kind {
+        None,
+        System,     // a call failed: systemError holds its errno
+        NotRegular, // a folder, a named pipe, a device
+        TooLarge,   // more than maxBytes, or grew past it while read
+    };
+    Kind kind = Kind::None;
+    int systemError = 0;
+};
+
+// The bounded read above, telling why it gave nothing.
+std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes,
+                                            FileReadFailure& failure);
+
 // The same for the entry `name` of the open folder `folder` (a descriptor;
 // AT_FDCWD for the working folder), read into `bytes`, whose storage is
 // kept from one call to the next so that reading many files allocates
 // little. False, with `bytes` unspecified, where the above gives nothing.
 // A maxBytes of zero or more bounds the file as above; -1 means no bound.
-bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes = -1);
+// failure, when given, says why it gave false.
+bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes = -1,
+                          FileReadFailure* failure = nullptr);

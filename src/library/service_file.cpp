@@ -1,6 +1,8 @@
 #include "library/service_file.h"
 
+#include "app/json_nesting.h"
 #include "deck/pptx/storable_text.h"
+#include "library/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,35 +85,6 @@ public:
 private:
     int m_fd;
 };
-
-// Brackets and braces outside strings nest deeper than limit. The parser
-// builds values iteratively but destroys them recursively: a file nested
-// some hundred thousand levels deep would overflow the stack. A service
-// nests three levels.
-bool nests_deeper_than(const QByteArray& json, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : json) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // UTF-16 text starts with its byte-order mark, or, without one, has a zero
 // byte beside each ASCII character of "{".
@@ -285,6 +258,8 @@ ServiceRead parse_service(const QByteArray& input)
         result.error = error_of(Problem::NotJson, zero);
         return result;
     }
+    // The parser builds values iteratively but destroys them recursively;
+    // a service nests three levels.
     if (nests_deeper_than(bytes, 64)) {
         result.error = error_of(Problem::NotAService);
         return result;
@@ -344,52 +319,25 @@ ServiceRead parse_service(const QByteArray& input)
 ServiceRead read_service_file(const QString& path)
 {
     ServiceRead result;
-    // O_NONBLOCK: a named pipe is not waited on; the type is checked on the
-    // opened descriptor, so the file cannot be swapped in between.
-    Descriptor fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        result.error = system_error(errno);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        result.error = system_error(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = error_of(Problem::NotAFile);
-        return result;
-    }
     // The BOM that parse_service skips may come on top of the limit.
-    if (info.st_size > kMaxServiceFileBytes + 3) {
+    FileReadFailure failure;
+    const std::optional<QByteArray> bytes =
+        read_regular_file(path, kMaxServiceFileBytes + 3, failure);
+    if (bytes)
+        return parse_service(*bytes);
+    switch (failure.kind) {
+    case FileReadFailure::Kind::NotRegular:
+        result.error = error_of(Problem::NotAFile);
+        break;
+    case FileReadFailure::Kind::TooLarge:
         result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
-        return result;
+        break;
+    case FileReadFailure::Kind::System:
+    case FileReadFailure::Kind::None:
+        result.error = system_error(failure.systemError);
+        break;
     }
-    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The file grew while it was read; read on up to the limit.
-            if (bytes.size() > kMaxServiceFileBytes + 3) {
-                result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
-                return result;
-            }
-            bytes.resize(bytes.size() + 64 * 1024);
-        }
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.error = system_error(errno);
-            return result;
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
-    return parse_service(bytes);
+    return result;
 }
 
 ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries)
