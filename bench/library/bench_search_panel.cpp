@@ -3,20 +3,17 @@
 // 50 result buttons with their hover tips, and the same followed by the
 // event processing that lays out, shows and paints the new buttons.
 
-#include "run_benchmarks.h"
 #include "bench_song_folder.h"
 #include "library/result_button.h"
-#include "shell/dark_theme.h"
 #include "shell/scroll_list.h"
 #include "shell/sunum_uygulamasi.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -28,15 +25,9 @@ class BenchWindow {
 public:
     BenchWindow()
     {
-        const QDir base(m_base.path());
-        base.mkdir(QStringLiteral("data"));
-        QFile::link(bench_song_folder(20000), base.filePath(QStringLiteral("data/ilahiler")));
+        QFile::link(bench_song_folder(20000), m_base.filePath(QStringLiteral("data/ilahiler")));
         QFile::link(QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json"),
-                    base.filePath(QStringLiteral("data/kutsal_kitap.json")));
-        QFile settings(base.filePath(QStringLiteral("settings.json")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(R"({"show_tutorial": false})");
-        settings.close();
+                    m_base.filePath(QStringLiteral("data/kutsal_kitap.json")));
 
         m_window = std::make_unique<SunumUygulamasi>(
             ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}});
@@ -53,7 +44,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_base;
+    BenchBaseFolder m_base;
     std::unique_ptr<SunumUygulamasi> m_window;
 };
 
@@ -120,8 +111,5 @@ BENCHMARK_CAPTURE(BM_VerseKeyReleaseToPaintedList, john_3, "John 3")->Unit(bench
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    apply_dark_theme(app);
-    return run_benchmarks(argc, argv);
+    return run_window_benchmarks(argc, argv);
 }

@@ -2,20 +2,16 @@
 // its key to the window shown and painted (planning, fitting and drawing
 // the slides in view), and one entry added while it is open.
 
-#include "run_benchmarks.h"
 #include "shell/calisma_ogesi.h"
-#include "shell/dark_theme.h"
 #include "shell/preview_window.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -49,12 +45,6 @@ class BenchWindow {
 public:
     BenchWindow()
     {
-        const QDir base(m_base.path());
-        base.mkdir(QStringLiteral("data"));
-        QFile settings(base.filePath(QStringLiteral("settings.json")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(R"({"show_tutorial": false})");
-        settings.close();
         m_window = std::make_unique<SunumUygulamasi>(
             ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}});
         QRandomGenerator random(11);
@@ -75,7 +65,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_base;
+    BenchBaseFolder m_base;
     std::unique_ptr<SunumUygulamasi> m_window;
 };
 
@@ -170,8 +160,5 @@ BENCHMARK(BM_PreviewFollowsAnAddAndARemove)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    apply_dark_theme(app);
-    return run_benchmarks(argc, argv);
+    return run_window_benchmarks(argc, argv);
 }

@@ -7,16 +7,14 @@
 
 #include "app/recovery_file.h"
 #include "library/service_file.h"
-#include "run_benchmarks.h"
 #include "shell/calisma_ogesi.h"
-#include "shell/dark_theme.h"
 #include "shell/file_dialogs.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -56,13 +54,7 @@ class BenchWindow {
 public:
     BenchWindow()
     {
-        const QDir base(m_base.path());
-        base.mkdir(QStringLiteral("data"));
-        QFile settings(base.filePath(QStringLiteral("settings.json")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(R"({"show_tutorial": false})");
-        settings.close();
-        m_dialogs.path = base.filePath(QStringLiteral("service.korivel"));
+        m_dialogs.path = m_base.filePath(QStringLiteral("service.korivel"));
         m_window = std::make_unique<SunumUygulamasi>(
             ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}, &m_dialogs, {}});
         m_window->show();
@@ -73,7 +65,7 @@ public:
     const QString& servicePath() const { return m_dialogs.path; }
 
 private:
-    QTemporaryDir m_base;
+    BenchBaseFolder m_base;
     FixedDialogs m_dialogs;
     std::unique_ptr<SunumUygulamasi> m_window;
 };
@@ -180,8 +172,5 @@ BENCHMARK(BM_OpenThousandEntryService)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    apply_dark_theme(app);
-    return run_benchmarks(argc, argv);
+    return run_window_benchmarks(argc, argv);
 }
