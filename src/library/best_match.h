@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+// Which search result Enter in a search field adds. The results are in
+// library order, so the first one is often not the one meant; these pick
+// the result the typed text names best. Titles and query are compared
+// after search_lower(), the lower-casing the search itself uses, and
+// without trimming: the search takes the query as typed, so does this.
+// Both return an index into titles, or -1 when titles is empty.
+
+// The song field: the first title equal to the query, else the first
+// that begins with it, else the first title.
+qsizetype best_song_match(const QStringList& titles, QStringView query);
+
+// The verse field (after a readable reference has had its turn): the
+// first label equal to the query, else the first label. A beginning is
+// not enough here: "John 3:1" begins "John 3:16".
+qsizetype best_verse_match(const QStringList& labels, QStringView query);
