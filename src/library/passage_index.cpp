@@ -196,3 +196,24 @@ QString PassageIndex::text(const Passage& passage) const
     }
     return joined;
 }
+
+QString PassageIndex::numbered_text(const Passage& passage) const
+{
+    if (passage.verses.size() < 2)
+        return text(passage);
+    QString joined;
+    std::optional<int> lastChapter;
+    for (const std::size_t record : passage.verses) {
+        const AyetKaydi& verse = (*m_verses)[record];
+        // Only records with whole chapter and verse numbers are indexed.
+        const int chapter = verse_number(verse.bolum).value_or(0);
+        const int number = verse_number(verse.ayet).value_or(0);
+        if (lastChapter)
+            joined += QLatin1Char('\n');
+        if (lastChapter && *lastChapter != chapter)
+            joined += QString::number(chapter) + QLatin1Char(':');
+        joined += QString::number(number) + QLatin1Char(' ') + verse.metin;
+        lastChapter = chapter;
+    }
+    return joined;
+}

@@ -68,6 +68,15 @@ public:
     QString title(const Passage& passage) const { return passage.label; }
     QString text(const Passage& passage) const;
 
+    // The text the workspace entry of a found passage holds: for two or
+    // more verses, text() with each verse's number and a space at the
+    // start of the verse's first line ("16 For God so loved"), so that a
+    // slide shows where a verse begins; a verse in another chapter than
+    // the verse before it is numbered with its chapter ("4:1 After these
+    // things"). A single verse gives text() unchanged, as its search
+    // result does.
+    QString numbered_text(const Passage& passage) const;
+
 private:
     struct Place {
         int chapter;

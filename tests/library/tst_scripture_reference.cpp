@@ -117,6 +117,8 @@ private slots:
     void resolvesInTheFullBible_data();
     void resolvesInTheFullBible();
     void passageTextAndTitle();
+    void numberedPassageText_data();
+    void numberedPassageText();
     void oddStores_data();
     void oddStores();
     void tableMatchesTheSharedList();
@@ -433,6 +435,55 @@ void TestScriptureReference::passageTextAndTitle()
     QCOMPARE(index.text(one), store[2].metin);
     const Passage gapToOne = index.find(u"Yuhanna 3:17-17");
     QCOMPARE(index.title(gapToOne), QStringLiteral("Yuhanna 3:17"));
+}
+
+void TestScriptureReference::numberedPassageText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("numbered");
+
+    QTest::newRow("range, a verse of two lines")
+        << "Yuhanna 3:16-18"
+        << "16 Tanrı dünyayı o kadar çok sevdi ki\n"
+           "17 Tanrı Oğlu'nu dünyaya\nyargılamak için göndermedi\n"
+           "18 Ona iman eden yargılanmaz";
+    QTest::newRow("list in its own order") << "Yuhanna 3:18,16"
+                                           << "18 Ona iman eden yargılanmaz\n"
+                                              "16 Tanrı dünyayı o kadar çok sevdi ki";
+    QTest::newRow("into the next chapter") << "Yuhanna 3:36-4:2"
+                                           << "36 Oğul'a iman eden\n"
+                                              "4:1 İsa öğrendi\n"
+                                              "2 Aslında vaftiz eden";
+    QTest::newRow("back to an earlier chapter") << "Yuhanna 4:1,3:36"
+                                                << "1 İsa öğrendi\n"
+                                                   "3:36 Oğul'a iman eden";
+    QTest::newRow("one verse stays as its result") << "Yuhanna 3:17"
+                                                   << "Tanrı Oğlu'nu dünyaya\n"
+                                                      "yargılamak için göndermedi";
+    QTest::newRow("right-to-left and emoji text")
+        << "Mezmur 1:1-2" << "1 אשרי האיש\n"
+                             "2 \U0001F64F";
+}
+
+void TestScriptureReference::numberedPassageText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, numbered);
+
+    const std::vector<AyetKaydi> store{
+        verse("Yuhanna", 3, 16, "Tanrı dünyayı o kadar çok sevdi ki"),
+        verse("Yuhanna", 3, 17, "Tanrı Oğlu'nu dünyaya\nyargılamak için göndermedi"),
+        verse("Yuhanna", QStringLiteral("3"), QStringLiteral("018"), "Ona iman eden yargılanmaz"),
+        verse("Yuhanna", 3, 36, "Oğul'a iman eden"),
+        verse("Yuhanna", 4, 1, "İsa öğrendi"),
+        verse("Yuhanna", 4, 2, "Aslında vaftiz eden"),
+        verse("Mezmur", 1, 1, "אשרי האיש"),
+        verse("Mezmur", 1, 2, "\U0001F64F"),
+    };
+    const PassageIndex index(store);
+    const Passage passage = index.find(typed);
+    QCOMPARE(passage.status, Passage::Status::Found);
+    QCOMPARE(index.numbered_text(passage), numbered);
 }
 
 void TestScriptureReference::oddStores_data()
