@@ -115,6 +115,14 @@ qsizetype first_bad_utf8(const QByteArray& bytes)
     return good;
 }
 
+// The line (1 for the first) that holds the byte at offset; an offset past
+// the end counts as on the last line.
+qint64 line_at(const QByteArray& bytes, qint64 offset)
+{
+    const qsizetype end = qBound<qsizetype>(0, qsizetype(offset), bytes.size());
+    return qint64(QByteArrayView(bytes.constData(), end).count('\n')) + 1;
+}
+
 ServiceError check_text(const QString& text, int entry, const char* member)
 {
     if (const auto bad = pptx::findUnstorableCharacter(text))
@@ -256,6 +264,7 @@ ServiceRead parse_service(const QByteArray& input)
     // the end of the input and accept whatever came before.
     if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0) {
         result.error = error_of(Problem::NotJson, zero);
+        result.error.line = line_at(bytes, zero);
         return result;
     }
     // The parser builds values iteratively but destroys them recursively;
@@ -270,6 +279,8 @@ ServiceRead parse_service(const QByteArray& input)
         document = Json::parse(bytes.cbegin(), bytes.cend());
     } catch (const Json::parse_error& error) {
         result.error = error_of(Problem::NotJson, qint64(error.byte));
+        // The parser counts from 1 and may stand one past the last byte.
+        result.error.line = line_at(bytes, qint64(error.byte) - 1);
         return result;
     }
 

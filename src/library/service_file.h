@@ -50,6 +50,9 @@ struct ServiceError {
     Problem problem = Problem::None;
     qint64 number = 0;
     int entry = 0; // 1 for the first entry
+    // NotJson: the line where the syntax breaks, 1 for the first (save
+    // writes the head on line 1 and entry n on line n + 1); 0 otherwise.
+    qint64 line = 0;
     QString member;
     QString system;
 
