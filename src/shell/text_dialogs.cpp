@@ -1,0 +1,11 @@
+#include "shell/text_dialogs.h"
+
+std::optional<OwnText> QtTextDialogs::askForText(QWidget* parent, const OwnText& start,
+                                                 TextEntryDialog::Mode mode,
+                                                 const QMap<QString, QString>& texts)
+{
+    TextEntryDialog dialog(start, mode, texts, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ownText();
+}

@@ -1,0 +1,120 @@
+#include "shell/text_entry_dialog.h"
+
+#include "library/text_entry_check.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kStyle = R"(
+QLabel#lbl_metin_kural { font-size: 12px; color: #a8a8a8; }
+QLabel#lbl_metin_sorun { color: #e0a050; }
+)";
+
+} // namespace
+
+TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
+                                 const QMap<QString, QString>& texts, QWidget* parent)
+    : QDialog(parent), m_texts(texts), m_title(new QLineEdit(start.title, this)),
+      m_text(new QPlainTextEdit(this)), m_problem(new QLabel(this)),
+      m_accept(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("metin_penceresi"));
+    setStyleSheet(QString::fromLatin1(kStyle));
+    setWindowTitle(say(mode == Mode::Add ? "metin_ekle_baslik" : "metin_duzenle_baslik"));
+    setModal(true);
+    resize(560, 460);
+
+    m_title->setObjectName(QStringLiteral("metin_baslik"));
+    // The default 32,767 would cut a pasted title without a word; the
+    // check below names a title that is too long instead.
+    m_title->setMaxLength(int(kMaxTextEntryCharacters) * 2 + 1);
+    m_text->setObjectName(QStringLiteral("metin_metin"));
+    m_text->setPlainText(start.text);
+    // Tab moves on to the buttons, as everywhere else in the window.
+    m_text->setTabChangesFocus(true);
+    m_problem->setObjectName(QStringLiteral("lbl_metin_sorun"));
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+
+    auto* titleLabel = new QLabel(say("metin_baslik_etiket"), this);
+    titleLabel->setBuddy(m_title);
+    auto* textLabel = new QLabel(say("metin_metin_etiket"), this);
+    textLabel->setBuddy(m_text);
+    auto* rule = new QLabel(say("metin_kural"), this);
+    rule->setObjectName(QStringLiteral("lbl_metin_kural"));
+    rule->setWordWrap(true);
+
+    m_accept->setObjectName(QStringLiteral("btn_metin_tamam"));
+    m_accept->setText(say(mode == Mode::Add ? "metin_ekle_dugme" : "metin_kaydet_dugme"));
+    m_accept->setDefault(true);
+    auto* cancel = new QPushButton(say("metin_vazgec_dugme"), this);
+    cancel->setObjectName(QStringLiteral("btn_metin_vazgec"));
+    cancel->setAutoDefault(false);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_accept, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TextEntryDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TextEntryDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel);
+    layout->addWidget(m_title);
+    layout->addSpacing(6);
+    layout->addWidget(textLabel);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(rule);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+    m_title->setFocus();
+}
+
+QString TextEntryDialog::say(const char* key) const
+{
+    return m_texts.value(QString::fromLatin1(key));
+}
+
+OwnText TextEntryDialog::ownText() const
+{
+    return {m_title->text(), m_text->toPlainText()};
+}
+
+void TextEntryDialog::accept()
+{
+    using Kind = TextEntryProblem::Kind;
+    const OwnText entered = ownText();
+    const TextEntryProblem problem = check_text_entry(entered.title, entered.text);
+    if (!problem.failed()) {
+        QDialog::accept();
+        return;
+    }
+    const bool inTitle = problem.field == TextEntryProblem::Field::Title;
+    QString words;
+    switch (problem.kind) {
+    case Kind::None:
+        break;
+    case Kind::Blank:
+        words = say(inTitle ? "metin_hata_baslik_bos" : "metin_hata_metin_bos");
+        break;
+    case Kind::TooLong:
+        words = say("metin_hata_uzun").arg(kMaxTextEntryCharacters);
+        break;
+    case Kind::BadCharacter:
+        words = say(inTitle ? "metin_hata_baslik_karakter" : "metin_hata_metin_karakter")
+                    .arg(QStringLiteral("U+%1")
+                             .arg(uint(problem.codePoint), 4, 16, QLatin1Char('0'))
+                             .toUpper());
+        break;
+    }
+    m_problem->setText(words);
+    m_problem->show();
+    if (inTitle)
+        m_title->setFocus();
+    else
+        m_text->setFocus();
+}

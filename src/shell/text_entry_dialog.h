@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The words of an own text entry: the title (the footer of its slides) and
+// the text (cut into slides as a song's lyrics are).
+struct OwnText {
+    QString title;
+    QString text;
+
+    friend bool operator==(const OwnText&, const OwnText&) = default;
+};
+
+// The small dialog that makes or edits an own text entry: a one-line title,
+// a multi-line text, the slide rule in one line, a line for what is wrong,
+// and the buttons. Accepting checks both fields with check_text_entry():
+// a refused entry keeps the dialog open, names the problem and puts the
+// keyboard in the field at fault; nothing is trimmed or changed. Escape or
+// the cancel button closes it without a result.
+//
+// texts: the interface text table of the language current when it opens;
+// the dialog keeps those words while it is open.
+class TextEntryDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Mode { Add, Edit };
+
+    TextEntryDialog(const OwnText& start, Mode mode, const QMap<QString, QString>& texts,
+                    QWidget* parent = nullptr);
+
+    // What the fields hold now.
+    OwnText ownText() const;
+
+    QLineEdit* titleField() const { return m_title; }
+    QPlainTextEdit* textField() const { return m_text; }
+    QLabel* problemLine() const { return m_problem; }
+    QPushButton* acceptButton() const { return m_accept; }
+
+public slots:
+    // Closes with the result only when check_text_entry() finds no problem.
+    void accept() override;
+
+private:
+    QString say(const char* key) const;
+
+    QMap<QString, QString> m_texts;
+    QLineEdit* m_title;
+    QPlainTextEdit* m_text;
+    QLabel* m_problem;
+    QPushButton* m_accept;
+};
