@@ -9,3 +9,7 @@ target_link_libraries(bench_search_panel PRIVATE korivel_widgets)
 # Reading and finding a typed Bible reference in the KJV.
 korivel_add_bench(bench_passage ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_passage.cpp)
 target_link_libraries(bench_passage PRIVATE korivel_core)
+
+# The undo history of a 1,000-entry running order.
+korivel_add_bench(bench_history ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_history.cpp)
+target_link_libraries(bench_history PRIVATE korivel_core)
