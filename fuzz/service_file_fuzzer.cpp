@@ -1,31 +1,66 @@
-// Any bytes as a service file: reading never fails hard; a refused file
-// gives no entries and an error with words for the operator; an accepted
-// one can be saved, and what save writes reads back as the same entries.
+// Any bytes as a service file and as the recovery file: reading never ends
+// the program; whatever parse_service accepts is written back by
+// service_to_json and read again to the same entries, so a saved service
+// opens as it was; and the recovery file offers exactly what parse_service
+// accepts (with at least one entry), removing every file it refuses. A
+// refused file always has words for the operator, and a JSON syntax error
+// the line it is on.
+#include "app/recovery_file.h"
 #include "fuzz_support.h"
 #include "library/service_error_summary.h"
 #include "library/service_file.h"
 #include "shell/lang_data.h"
+#include "test_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString& recovery_file()
+{
+    static QTemporaryDir dir;
+    static const QString path = recovery_file_path(QDir(dir.path()).filePath("settings.json"));
+    return path;
+}
+
+QString show(const QByteArray& bytes) { return fuzz_show(QString::fromUtf8(bytes.left(200))); }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const TextMap texts = make_feature_texts().value(QStringLiteral("en"));
     const QByteArray input = fuzz_bytes(data, size);
     const ServiceRead read = parse_service(input);
-    const QString shown = QString::fromUtf8(input.left(200));
-
+    FUZZ_CHECK(read.error.failed() == (read.error.problem != ServiceError::Problem::None), show(input));
     if (read.error.failed()) {
-        FUZZ_CHECK(read.entries.empty(), shown);
-        FUZZ_CHECK(!service_error_summary(read.error, ServiceAction::Open, texts).isEmpty(), shown);
+        static const TextMap texts = make_feature_texts().value(QStringLiteral("en"));
+        FUZZ_CHECK(read.entries.empty(), show(input));
+        FUZZ_CHECK(!service_error_summary(read.error, ServiceAction::Open, texts).isEmpty(),
+                   show(input));
         if (read.error.problem == ServiceError::Problem::NotJson)
-            FUZZ_CHECK(read.error.line >= 1, shown);
-        return 0;
+            FUZZ_CHECK(read.error.line >= 1 && read.error.line <= input.count('\n') + 1,
+                       show(input));
+    } else {
+        FUZZ_CHECK(!check_saveable(read.entries).failed(), show(input));
+        const QByteArray written = service_to_json(read.entries);
+        const ServiceRead again = parse_service(written);
+        FUZZ_CHECK(!again.error.failed(), show(written));
+        FUZZ_CHECK(again.entries == read.entries, show(written));
+        FUZZ_CHECK(service_to_json(again.entries) == written, show(written));
     }
-    FUZZ_CHECK(read.entries.size() <= std::size_t(kMaxServiceEntries), shown);
-    FUZZ_CHECK(!check_saveable(read.entries).failed(), shown);
-    const QByteArray written = service_to_json(read.entries);
-    const ServiceRead again = parse_service(written);
-    FUZZ_CHECK(!again.error.failed(), QString::fromUtf8(written.left(200)));
-    FUZZ_CHECK(again.entries == read.entries, QString::fromUtf8(written.left(200)));
-    FUZZ_CHECK(service_to_json(again.entries) == written, QString::fromUtf8(written.left(200)));
+
+    const QString& path = recovery_file();
+    FUZZ_CHECK(writeAll(path, input), path);
+    const std::vector<WorkspaceEntry> recovered = take_recovery_entries(path);
+    if (read.error.failed() || read.entries.empty()) {
+        FUZZ_CHECK(recovered.empty(), show(input));
+        FUZZ_CHECK(!QFileInfo::exists(path), show(input));
+    } else {
+        FUZZ_CHECK(recovered == read.entries, show(input));
+        FUZZ_CHECK(QFileInfo::exists(path), show(input));
+        remove_recovery_file(path);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -281,6 +282,13 @@ ServiceRead parse_service(const QByteArray& input)
         result.error = error_of(Problem::NotJson, qint64(error.byte));
         // The parser counts from 1 and may stand one past the last byte.
         result.error.line = line_at(bytes, qint64(error.byte) - 1);
+        return result;
+    } catch (const std::exception&) {
+        // Well-formed JSON the library cannot hold: a number beyond the
+        // range of a double (out_of_range 406) is the one known case; any
+        // other exception of the library counts the same. Such a file is
+        // no service this program wrote.
+        result.error = error_of(Problem::NotAService);
         return result;
     }
 
