@@ -10,7 +10,9 @@
 // renderer (tools/pptx-check, tools/pptx-render), the song generator
 // (tools/make-song-library) and the Bible files (data/kjv.json,
 // data/bible-books.tsv). CMake's cached KORIVEL_SHARED_DIR names it (default:
-// ../shared beside the project). A clone without it, or a folder that lacks
+// ../shared beside the project); the environment variable KORIVEL_SHARED_DIR,
+// when set, names another folder at run time without rebuilding (the CI run
+// without the shared folder points it at an empty one). A clone without it, or a folder that lacks
 // one of these, still builds and runs every other test; a test that needs a
 // missing one skips with a one-line reason:
 //
@@ -21,10 +23,17 @@
 // not take the rest of the test with it: SideChecks lets the test run to its
 // end and reports it skipped from cleanup().
 
+// The shared folder: the environment's KORIVEL_SHARED_DIR, else CMake's.
+inline QString shared_folder()
+{
+    const QString from_environment = qEnvironmentVariable("KORIVEL_SHARED_DIR");
+    return from_environment.isEmpty() ? QStringLiteral(KORIVEL_SHARED_DIR) : from_environment;
+}
+
 // The path of `relative` in the shared folder.
 inline QString shared_path(const QString& relative)
 {
-    return QStringLiteral(KORIVEL_SHARED_DIR "/") + relative;
+    return shared_folder() + QLatin1Char('/') + relative;
 }
 
 // Empty when `relative` is in the shared folder (a file under tools/ must be
@@ -37,11 +46,11 @@ inline QString shared_missing(const QString& relative)
         (relative.startsWith(QLatin1String("tools/")) ? info.isExecutable() : info.isReadable());
     if (usable)
         return {};
-    const QFileInfo folder(QStringLiteral(KORIVEL_SHARED_DIR));
+    const QFileInfo folder(shared_folder());
     return (folder.isDir() ? QStringLiteral("no usable %1 in the shared folder %2")
                            : QStringLiteral("needs %1 from the shared folder %2, which is absent"))
                .arg(relative, folder.filePath()) +
-           QStringLiteral(" (CMake setting KORIVEL_SHARED_DIR)");
+           QStringLiteral(" (CMake setting or environment variable KORIVEL_SHARED_DIR)");
 }
 
 // Skips the current test function when `relative` is not in the shared folder.
