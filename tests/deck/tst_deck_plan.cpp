@@ -1,3 +1,4 @@
+#include "support/workspace_values.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
@@ -5,7 +6,7 @@
 #include "deck_expectations.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ private slots:
     void closingPictureWinsOverKapanisFile();
 
 private:
-    QString deckFor(const std::vector<DeckEntry>& entries);
+    QString deckFor(const std::vector<WorkspaceEntry>& entries);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_data;
@@ -43,13 +44,13 @@ namespace {
 const QString kLong = QStringLiteral(
     "Göklerin ve yerin Yaratıcısı, her şeyi bilen ve her yerde olan Rab, bizi sevgisiyle ");
 
-std::vector<DeckEntry> sampleEntries()
+std::vector<WorkspaceEntry> sampleEntries()
 {
-    return {{QStringLiteral("Rab Çobanımdır"),
+    return songEntries({{QStringLiteral("Rab Çobanımdır"),
              QStringLiteral("Rab çobanımdır\nEksiğim olmaz\nYeşil çayırlarda\nYatırır beni\n"
                             "Durgun sulara götürür")},
             {QStringLiteral("Uzun\nBaşlık"), QStringList(4, kLong + kLong).join(u'\n')},
-            {QString(), QString()}};
+            {QString(), QString()}});
 }
 
 // a:normAutofit of the first shape of a slide part: "absent", "plain" or its
@@ -89,7 +90,7 @@ void TstDeckPlan::cleanup()
     KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
-QString TstDeckPlan::deckFor(const std::vector<DeckEntry>& entries)
+QString TstDeckPlan::deckFor(const std::vector<WorkspaceEntry>& entries)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     sunum_dosyasini_yaz(entries, m_data, path);
@@ -98,7 +99,7 @@ QString TstDeckPlan::deckFor(const std::vector<DeckEntry>& entries)
 
 void TstDeckPlan::fileFollowsThePlan()
 {
-    const std::vector<DeckEntry> entries = sampleEntries();
+    const std::vector<WorkspaceEntry> entries = sampleEntries();
     const DeckPlan plan = plan_deck(entries, m_data);
     QCOMPARE(plan.slideCount(), 2 + 1 + 1 + 1);
     QVERIFY(!plan.emblemPicturePath);
@@ -155,13 +156,13 @@ void TstDeckPlan::fileFollowsThePlan()
 
 void TstDeckPlan::hostileTextGivesValidDeck()
 {
-    const std::vector<DeckEntry> entries{
+    const std::vector<WorkspaceEntry> entries = songEntries({
         {QStringLiteral("Uzun"), QString(QStringLiteral("övgü ")).repeated(20000)},
         {QStringLiteral("Dört"), QStringList(4, QString(2000, u'a')).join(u'\n')},
         {QStringLiteral("🙏"), QString(QStringLiteral("🙏🕊️🔥")).repeated(300)},
         {QStringLiteral("Yok"),
          QString(400, QChar(0xE000)) + QString(QStringLiteral("𝔄")).repeated(200)},
-    };
+    });
     const DeckPlan plan = plan_deck(entries, m_data);
     const QString path = deckFor(entries);
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))

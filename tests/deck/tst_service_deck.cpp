@@ -1,4 +1,5 @@
-#include "test_files.h"
+#include "support/workspace_values.h"
+#include "support/test_files.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 
@@ -6,7 +7,7 @@
 #include "deck_reader.h"
 #include "file_faults.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,15 +19,15 @@
 namespace {
 
 // Three entries whose texts give 2, 1 and 3 slide groups.
-std::vector<DeckEntry> threeEntries()
+std::vector<WorkspaceEntry> threeEntries()
 {
-    return {{QStringLiteral("Rab Çobanımdır"),
+    return songEntries({{QStringLiteral("Rab Çobanımdır"),
              QStringLiteral("[V1]\n Rab çobanımdır\n Eksiğim olmaz\n.C  G\n Yeşil çayırlarda\n"
                             " Yatırır beni\n Durgun sulara // götürür\n Canımı tazeler\n")},
             {QStringLiteral("Yuhanna 3:16"),
              QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi.")},
             {QStringLiteral("İlahi Üç"),
-             QStringLiteral("1\r\n2\r\n3\r\n4\r\n[C]\r\n5\r\n6\r\n7\r\n8\r\n\r\n9")}};
+             QStringLiteral("1\r\n2\r\n3\r\n4\r\n[C]\r\n5\r\n6\r\n7\r\n8\r\n\r\n9")}});
 }
 
 const QList<QList<QStringList>> kGroups{

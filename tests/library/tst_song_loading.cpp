@@ -5,8 +5,8 @@
 #include "library/plain_song_reader.h"
 #include "library/song_library.h"
 #include "library/xml_text_decoder.h"
-#include "shared_folder.h"
-#include "test_files.h"
+#include "support/shared_folder.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
