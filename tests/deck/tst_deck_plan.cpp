@@ -116,7 +116,7 @@ void TstDeckPlan::fileFollowsThePlan()
     for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
         const ContentSlidePlan& planned = plan.contentSlides[i];
         verifyContentSlide(slides[i], planned.group,
-                           entries[std::size_t(planned.entryIndex)].orijinal_baslik, QString());
+                           entries[std::size_t(planned.entryIndex)].title, QString());
         QCOMPARE(autofitOf(package, slides[i].part), expectedAutofit(planned.fit, true));
     }
     verifyClosingTextSlide(slides.back());
@@ -237,7 +237,7 @@ void TstDeckPlan::kapanisFile()
     const std::optional<QStringList> read = read_kapanis_lines(m_data);
     QCOMPARE(read.value_or(QStringList()), lines);
 
-    const QString deck = deckFor({{QStringLiteral("Bir"), QStringLiteral("bir")}});
+    const QString deck = deckFor(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}));
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY(passesPptxCheck(deck));
     const PackageReader package(deck);
@@ -274,10 +274,10 @@ void TstDeckPlan::closingPictureWinsOverKapanisFile()
     picture.fill(Qt::darkBlue);
     QVERIFY(picture.save(QDir(m_data).filePath(QStringLiteral("arkaplan.png"))));
 
-    const DeckPlan plan = plan_deck({{QStringLiteral("Bir"), QStringLiteral("bir")}}, m_data);
+    const DeckPlan plan = plan_deck(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}), m_data);
     QVERIFY(plan.closing.picturePath);
     QVERIFY(plan.closing.paragraphs.empty());
-    const QString deck = deckFor({{QStringLiteral("Bir"), QStringLiteral("bir")}});
+    const QString deck = deckFor(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}));
     const PackageReader package(deck);
     const std::vector<SlideInfo> slides = readSlides(package);
     verifyClosingPictureSlide(slides.back(), slides.back().shapes.at(0).imagePart);
