@@ -681,6 +681,12 @@ void TestRunningOrder::badFilesGiveAnErrorBox_data()
     QTest::newRow("control character")
         << service(R"([{"kind": "song", "title": "A", "text": "x\u001by"}])") << ""
         << lang("servis_hata_karakter").arg(1).arg("text").arg("U+001B");
+    QTest::newRow("version beyond a double")
+        << QByteArray(R"({"format": "korivel-service", "version": 1e400, "entries": []})") << ""
+        << lang("servis_hata_bicim");
+    QTest::newRow("entry member beyond a double")
+        << service(R"([{"kind": "song", "title": "A", "text": "a", "x": -1e400}])") << ""
+        << lang("servis_hata_bicim");
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6) << "" << lang("servis_hata_utf16");
     QTest::newRow("100 MB") << QByteArray() << "huge" << lang("servis_hata_buyuk").arg(16);
     QTest::newRow("50,000 entries")

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -205,6 +206,13 @@ ServiceRead parse_service(const QByteArray& input)
         document = Json::parse(bytes.cbegin(), bytes.cend());
     } catch (const Json::parse_error& error) {
         result.error = error_of(Problem::NotJson, qint64(error.byte));
+        return result;
+    } catch (const std::exception&) {
+        // Well-formed JSON the library cannot hold: a number beyond the
+        // range of a double (out_of_range 406) is the one known case; any
+        // other exception of the library counts the same. Such a file is
+        // no service this program wrote.
+        result.error = error_of(Problem::NotAService);
         return result;
     }
 

@@ -77,6 +77,8 @@ QByteArray service_from_lines(const std::vector<QByteArray>& lines);
 // mark is skipped, members other than the stated ones are ignored). Title
 // and text may hold tab, line feed and carriage return, but no other
 // control character and no U+FFFE or U+FFFF: no slide could show them.
+// A number too large for a double, in any member, makes the file
+// NotAService: JSON allows it, but no service this program writes holds one.
 ServiceRead parse_service(const QByteArray& bytes);
 
 // Reads and parses the regular file at path. A named pipe is never waited
