@@ -5,12 +5,12 @@
 // accepts (with at least one entry), removing every file it refuses. A
 // refused file always has words for the operator, and a JSON syntax error
 // the line it is on.
-#include "app/recovery_file.h"
+#include "app/lang_data.h"
 #include "fuzz_support.h"
+#include "library/recovery_file.h"
 #include "library/service_error_summary.h"
 #include "library/service_file.h"
-#include "shell/lang_data.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ServiceRead read = parse_service(input);
     FUZZ_CHECK(read.error.failed() == (read.error.problem != ServiceError::Problem::None), show(input));
     if (read.error.failed()) {
-        static const TextMap texts = make_feature_texts().value(QStringLiteral("en"));
+        static const TextMap texts = make_lang_data().value(QStringLiteral("en"));
         FUZZ_CHECK(read.entries.empty(), show(input));
         FUZZ_CHECK(!service_error_summary(read.error, ServiceAction::Open, texts).isEmpty(),
                    show(input));

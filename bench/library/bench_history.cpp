@@ -23,7 +23,7 @@ Order thousand_hymns()
                           .arg(verse)
                           .arg(i);
         const QString title = QStringLiteral("İlahi %1").arg(i);
-        order.push_back({QStringLiteral("\U0001F3B5 ") + title, title, lyrics});
+        order.push_back(make_workspace_entry(EntryKind::Song, title, lyrics));
     }
     return order;
 }

@@ -4,7 +4,7 @@
 // program without a slot instead of failing.
 #include "app/instance_lock.h"
 
-#include "scratch_tmpfs.h"
+#include "support/scratch_tmpfs.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,11 +4,11 @@
 // grammar; the readers may refuse it, but never end the program. A number
 // that overflows a double makes nlohmann's parser throw out_of_range rather
 // than parse_error, which is the fault these rows guard against.
-#include "app/recovery_file.h"
+#include "library/recovery_file.h"
 #include "app/settings.h"
 #include "library/service_file.h"
 #include "library/verse_store.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFileInfo>

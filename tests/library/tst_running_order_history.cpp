@@ -12,7 +12,7 @@ using Order = RunningOrderHistory::Order;
 
 WorkspaceEntry entry(const QString& title, const QString& text = QStringLiteral("söz"))
 {
-    return {QStringLiteral("\U0001F3B5 ") + title, title, text};
+    return make_workspace_entry(EntryKind::Song, title, text);
 }
 
 QStringList titles(const Order& order)

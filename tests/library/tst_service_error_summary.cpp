@@ -2,7 +2,7 @@
 // errors made by the real reader from real bytes where there are bytes
 // that make them, and by hand for the disk's own failures.
 #include "library/service_error_summary.h"
-#include "shell/lang_data.h"
+#include "app/lang_data.h"
 
 #include <QTest>
 
@@ -76,7 +76,7 @@ void TestServiceErrorSummary::readErrors()
 
     const ServiceRead read = parse_service(bytes);
     QVERIFY(read.error.failed());
-    const TextMap texts = make_feature_texts().value(QStringLiteral("en"));
+    const TextMap texts = make_lang_data().value(QStringLiteral("en"));
     QCOMPARE(service_error_summary(read.error, ServiceAction::Open, texts), english);
 }
 
@@ -126,14 +126,14 @@ void TestServiceErrorSummary::otherErrors()
     QFETCH(ServiceError, error);
     QFETCH(ServiceAction, action);
     QFETCH(QString, english);
-    const TextMap texts = make_feature_texts().value(QStringLiteral("en"));
+    const TextMap texts = make_lang_data().value(QStringLiteral("en"));
     QCOMPARE(service_error_summary(error, action, texts), english);
 }
 
 void TestServiceErrorSummary::bothLanguages()
 {
     const ServiceRead read = parse_service("Pazar servisi");
-    const LangData table = make_feature_texts();
+    const LangData table = make_lang_data();
     QCOMPARE(service_error_summary(read.error, ServiceAction::Open, table.value("tr")),
              QStringLiteral("Bu bir Korivel servis dosyası değil."));
     const ServiceRead cut = parse_service("{\"format\": \"korivel-service\",\n\n\"x");

@@ -4,7 +4,7 @@
 // point outside the data folder. Each start-up runs in a child process (the
 // real main window, built as main builds it), so a hang or a crash shows up
 // as a timeout or an exit status instead of taking the test down.
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QCryptographicHash>
 #include <QDir>

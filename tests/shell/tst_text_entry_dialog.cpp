@@ -3,7 +3,7 @@
 // says why in the interface language and puts the keyboard in the field at
 // fault.
 #include "library/text_entry_check.h"
-#include "shell/lang_data.h"
+#include "app/lang_data.h"
 #include "shell/text_entry_dialog.h"
 
 #include <QLabel>
@@ -36,7 +36,7 @@ void typeCharacters(QWidget* w, const QString& text)
 
 TextMap texts(const char* lang)
 {
-    return make_feature_texts().value(QString::fromLatin1(lang));
+    return make_lang_data().value(QString::fromLatin1(lang));
 }
 
 } // namespace
