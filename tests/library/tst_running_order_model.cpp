@@ -15,6 +15,8 @@ private slots:
     void changesAreAnnounced();
     void outOfRangeChangesNothing();
     void serviceFormFollowsEveryChange();
+    void setEntriesChangesOnlyTheDifference_data();
+    void setEntriesChangesOnlyTheDifference();
 };
 
 void TstRunningOrderModel::changesAreAnnounced()
@@ -70,6 +72,55 @@ void TstRunningOrderModel::serviceFormFollowsEveryChange()
     QCOMPARE(order.serviceJson(), service_to_json(order.entries()));
     order.replaceAll({verseEntry(QStringLiteral("Mezmur 23:1"), QStringLiteral("Rab"))});
     QCOMPARE(order.serviceJson(), service_to_json(order.entries()));
+}
+
+using Titles = QStringList;
+
+void TstRunningOrderModel::setEntriesChangesOnlyTheDifference_data()
+{
+    QTest::addColumn<Titles>("wanted");
+    QTest::addColumn<QStringList>("announced"); // what changed, in order
+
+    QTest::newRow("the same") << Titles{"A", "B", "C", "D"} << QStringList{};
+    QTest::newRow("one removed") << Titles{"A", "C", "D"} << QStringList{"removed 1"};
+    QTest::newRow("one added") << Titles{"A", "B", "X", "C", "D"} << QStringList{"inserted 2"};
+    QTest::newRow("one edited") << Titles{"A", "B", "C2", "D"}
+                                << QStringList{"removed 2", "inserted 2"};
+    QTest::newRow("two swapped") << Titles{"B", "A", "C", "D"}
+                                 << QStringList{"removed 1", "removed 0", "inserted 0",
+                                                "inserted 1"};
+    QTest::newRow("emptied") << Titles{}
+                             << QStringList{"removed 3", "removed 2", "removed 1", "removed 0"};
+    Titles many;
+    for (int i = 0; i < 30; ++i)
+        many << QString::number(i);
+    QTest::newRow("many new: one reset") << many << QStringList{"reset"};
+}
+
+void TstRunningOrderModel::setEntriesChangesOnlyTheDifference()
+{
+    QFETCH(Titles, wanted);
+    QFETCH(QStringList, announced);
+
+    RunningOrder order;
+    for (const QString title : {"A", "B", "C", "D"})
+        order.append(songEntry(title, title.toLower()));
+    QStringList heard;
+    connect(&order, &RunningOrder::inserted, [&heard](int i) { heard << QStringLiteral("inserted %1").arg(i); });
+    connect(&order, &RunningOrder::removed, [&heard](int i) { heard << QStringLiteral("removed %1").arg(i); });
+    connect(&order, &RunningOrder::reset, [&heard] { heard << QStringLiteral("reset"); });
+    QSignalSpy changed(&order, &RunningOrder::changed);
+    // Lines made before, so unchanged entries keep theirs.
+    static_cast<void>(order.serviceJson());
+
+    std::vector<WorkspaceEntry> entries;
+    for (const QString& title : wanted)
+        entries.push_back(songEntry(title, title.toLower()));
+    order.setEntries(entries);
+    QCOMPARE(heard, announced);
+    QCOMPARE(changed.size(), announced.isEmpty() ? 0 : 1);
+    QVERIFY(order.entries() == entries);
+    QCOMPARE(order.serviceJson(), service_to_json(entries));
 }
 
 QTEST_GUILESS_MAIN(TstRunningOrderModel)

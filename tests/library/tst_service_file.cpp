@@ -143,7 +143,7 @@ void TestServiceFile::badBytes_data()
         << serviceWith("[]", "\"1\"") << Problem::NotAService << 0ll << 0 << "";
     QTest::newRow("version 0") << serviceWith("[]", "0") << Problem::NotAService << 0ll << 0 << "";
     QTest::newRow("newer version")
-        << serviceWith("[" + good + "]", "2") << Problem::NewerVersion << 2ll << 0 << "";
+        << serviceWith("[" + good + "]", "3") << Problem::NewerVersion << 3ll << 0 << "";
     QTest::newRow("entries not an array")
         << serviceWith("{}") << Problem::NotAService << 0ll << 0 << "";
     QTest::newRow("entry not an object")

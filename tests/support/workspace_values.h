@@ -19,6 +19,11 @@ inline WorkspaceEntry verseEntry(const QString& title, const QString& text)
     return make_workspace_entry(EntryKind::Verse, title, text);
 }
 
+inline WorkspaceEntry textEntry(const QString& title, const QString& text)
+{
+    return make_workspace_entry(EntryKind::Text, title, text);
+}
+
 // Song entries from (title, text) pairs, in order.
 inline std::vector<WorkspaceEntry>
 songEntries(const std::vector<std::pair<QString, QString>>& pairs)

@@ -2,6 +2,7 @@
 
 #include "library/service_file.h"
 
+#include <algorithm>
 #include <iterator>
 
 RunningOrder::RunningOrder(QObject* parent) : QObject(parent) {}
@@ -44,6 +45,39 @@ void RunningOrder::replaceAll(std::vector<WorkspaceEntry> entries)
     m_entries = std::move(entries);
     m_lines.assign(m_entries.size(), QByteArray());
     emit reset();
+    emit changed();
+}
+
+void RunningOrder::setEntries(std::vector<WorkspaceEntry> entries)
+{
+    const std::size_t have = m_entries.size();
+    const std::size_t want = entries.size();
+    std::size_t head = 0;
+    while (head < have && head < want && m_entries[head] == entries[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < have - head && tail < want - head &&
+           m_entries[have - 1 - tail] == entries[want - 1 - tail])
+        ++tail;
+    const std::size_t gone = have - head - tail;
+    const std::size_t coming = want - head - tail;
+    if (gone == 0 && coming == 0)
+        return;
+    if (std::max(gone, coming) > kStepwiseLimit) {
+        replaceAll(std::move(entries));
+        return;
+    }
+    // From the bottom of the changed span up, so each index stays valid.
+    for (std::size_t i = head + gone; i-- > head;) {
+        m_entries.erase(m_entries.begin() + std::ptrdiff_t(i));
+        m_lines.erase(m_lines.begin() + std::ptrdiff_t(i));
+        emit removed(int(i));
+    }
+    for (std::size_t i = head; i < head + coming; ++i) {
+        m_entries.insert(m_entries.begin() + std::ptrdiff_t(i), std::move(entries[i]));
+        m_lines.insert(m_lines.begin() + std::ptrdiff_t(i), QByteArray());
+        emit inserted(int(i));
+    }
     emit changed();
 }
 

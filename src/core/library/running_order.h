@@ -35,6 +35,14 @@ public:
     void remove(std::size_t index);
     // Replaces every entry at once.
     void replaceAll(std::vector<WorkspaceEntry> entries);
+    // Makes the order hold entries, changing only what differs: the entries
+    // before the first difference and after the last stay as they are (and
+    // so do their rows and service-file lines); those between are removed
+    // and inserted one by one, or, when more than kStepwiseLimit of them
+    // differ, the whole order is replaced (reset). One changed(); nothing
+    // announced when nothing differs. An undo and an edit go this way.
+    void setEntries(std::vector<WorkspaceEntry> entries);
+    static constexpr std::size_t kStepwiseLimit = 25;
 
     // The whole order in the service file form (service_to_json's bytes).
     QByteArray serviceJson() const;

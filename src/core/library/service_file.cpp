@@ -8,11 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 
 namespace {
+
+// How the line of a text entry begins; no other line begins so.
+constexpr char kTextEntryLineStart[] = R"({"kind": "text")";
 
 using Problem = ServiceError::Problem;
 using Json = nlohmann::json;
@@ -101,7 +105,7 @@ ServiceError check_text(const QString& text, int entry, const char* member)
     return {};
 }
 
-ServiceError read_entry(const Json& item, int entry, WorkspaceEntry& out)
+ServiceError read_entry(const Json& item, int entry, std::int64_t version, WorkspaceEntry& out)
 {
     if (!item.is_object())
         return entry_error(Problem::BadEntry, entry, "");
@@ -116,6 +120,8 @@ ServiceError read_entry(const Json& item, int entry, WorkspaceEntry& out)
     EntryKind kind = EntryKind::Song;
     if (values[0] == QLatin1String("verse"))
         kind = EntryKind::Verse;
+    else if (values[0] == QLatin1String("text") && version >= 2)
+        kind = EntryKind::Text;
     else if (values[0] != QLatin1String("song"))
         return entry_error(Problem::BadEntry, entry, "kind");
     for (int i = 1; i < 3; ++i) {
@@ -139,6 +145,10 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
     case EntryKind::Verse:
         line += R"({"kind": "verse", "title": )";
         break;
+    case EntryKind::Text:
+        line += kTextEntryLineStart;
+        line += R"(, "title": )";
+        break;
     }
     append_json_string(line, entry.title);
     line += R"(, "text": )";
@@ -156,8 +166,13 @@ QByteArray service_from_lines(const std::vector<QByteArray>& lines)
     out.reserve(size);
     out += R"({"format": ")";
     out += kServiceFormat;
+    // Version 1 unless a text entry needs 2: older builds keep opening
+    // every file that holds songs and verses only.
+    const bool hasText = std::any_of(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith(kTextEntryLineStart);
+    });
     out += R"(", "version": )";
-    out += QByteArray::number(kServiceVersion);
+    out += hasText ? "2" : "1";
     out += R"(, "entries": [)";
     bool first = true;
     for (const QByteArray& line : lines) {
@@ -260,7 +275,8 @@ ServiceRead parse_service(const QByteArray& input)
     int number = 0;
     for (const Json& item : *entries) {
         ++number;
-        if (ServiceError error = read_entry(item, number, result.entries[number - 1]);
+        if (ServiceError error = read_entry(item, number, version->get<std::int64_t>(),
+                                            result.entries[number - 1]);
             error.failed()) {
             result.entries.clear();
             result.error = error;

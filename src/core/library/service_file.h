@@ -12,12 +12,17 @@
 // A service file keeps one running order: UTF-8 JSON of the form
 //   {"format": "korivel-service", "version": 1,
 //    "entries": [{"kind": "song" | "verse", "title": "...", "text": "..."}, ...]}
+// An own text entry is {"kind": "text", ...}; a file holding one is
+// version 2, so that a build that knows only songs and verses refuses it as
+// written by a newer version. A file without text entries is version 1,
+// byte for byte as before text entries existed.
 // Each entry holds its full title and text, so a service opens unchanged
 // after the library has changed or on another computer. The row label is
 // not stored: it is made again from the kind and the title.
 
 inline constexpr const char* kServiceFormat = "korivel-service";
-inline constexpr int kServiceVersion = 1;
+// The newest version this build reads; kind "text" needs it.
+inline constexpr int kServiceVersion = 2;
 inline constexpr const char* kServiceSuffix = "korivel";
 // A running order of a few dozen entries takes some kilobytes; these bounds
 // keep a wrong or hostile file from tying up memory or building rows for
@@ -71,7 +76,8 @@ QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries);
 
 // The same in two steps, so that a caller holding many unchanging entries
 // converts each one once: the line of one entry (without separator), and
-// the whole file from such lines, in order.
+// the whole file from such lines, in order: version 2 when one of them is
+// a text entry's line, else version 1.
 QByteArray service_entry_line(const WorkspaceEntry& entry);
 QByteArray service_from_lines(const std::vector<QByteArray>& lines);
 
@@ -80,6 +86,8 @@ QByteArray service_from_lines(const std::vector<QByteArray>& lines);
 // mark is skipped, members other than the stated ones are ignored). Title
 // and text may hold tab, line feed and carriage return, but no other
 // control character and no U+FFFE or U+FFFF: no slide could show them.
+// Kind "text" is read from version 2 on; in a version 1 file it is a bad
+// entry.
 // A number too large for a double, in any member, makes the file
 // NotAService: JSON allows it, but no service this program writes holds one.
 ServiceRead parse_service(const QByteArray& bytes);

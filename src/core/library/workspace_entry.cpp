@@ -12,6 +12,12 @@ const QString& verse_label_prefix()
     return prefix;
 }
 
+const QString& text_label_prefix()
+{
+    static const QString prefix = QStringLiteral("\U0001F4DD ");
+    return prefix;
+}
+
 const QString& label_prefix(EntryKind kind)
 {
     switch (kind) {
@@ -19,6 +25,8 @@ const QString& label_prefix(EntryKind kind)
         return song_label_prefix();
     case EntryKind::Verse:
         return verse_label_prefix();
+    case EntryKind::Text:
+        return text_label_prefix();
     }
     return song_label_prefix();
 }
@@ -30,7 +38,10 @@ WorkspaceEntry make_workspace_entry(EntryKind kind, const QString& title, const 
 
 WorkspaceEntry entry_from_strings(const QString& label, const QString& title, const QString& text)
 {
-    const EntryKind kind =
-        label.startsWith(verse_label_prefix()) ? EntryKind::Verse : EntryKind::Song;
+    EntryKind kind = EntryKind::Song;
+    if (label.startsWith(verse_label_prefix()))
+        kind = EntryKind::Verse;
+    else if (label.startsWith(text_label_prefix()))
+        kind = EntryKind::Text;
     return {kind, label, title, text};
 }
