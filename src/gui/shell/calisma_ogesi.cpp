@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -44,10 +45,27 @@ void CalismaOgesi::keyPressEvent(QKeyEvent* event)
         emit removeRequested(this);
     } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::AltModifier) {
         emit moveRequested(this, key == Qt::Key_Up ? -1 : 1);
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        emit editRequested(this);
     } else {
         // Plain Up and Down go on to the list, which moves the focus.
         QFrame::keyPressEvent(event);
     }
+}
+
+void CalismaOgesi::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit editRequested(this);
+        return;
+    }
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void CalismaOgesi::setRemoveButtonTexts(const QString& name, const QString& description)
+{
+    m_btn_remove->setAccessibleName(name);
+    m_btn_remove->setAccessibleDescription(description);
 }
 
 void CalismaOgesi::paintEvent(QPaintEvent* event)

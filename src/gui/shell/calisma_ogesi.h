@@ -14,7 +14,8 @@ class QPushButton;
 //
 // The row takes the keyboard focus (Tab, or a click on its label) and then
 // shows a frame. Delete and Backspace ask for its removal as "X" does;
-// Alt+Up and Alt+Down ask to move it one place.
+// Alt+Up and Alt+Down ask to move it one place; Enter and a double click
+// ask to edit it (the window edits own text entries only).
 class CalismaOgesi final : public QFrame {
     Q_OBJECT
 
@@ -26,14 +27,20 @@ public:
     const QString& orijinal_baslik() const { return m_entry.title; }
     const QString& orijinal_metin() const { return m_entry.text; }
 
+    // What a screen reader says for "X".
+    void setRemoveButtonTexts(const QString& name, const QString& description);
+
 signals:
     // The row's "X" was pressed.
     void removeRequested(CalismaOgesi* entry);
     // Alt+Up (-1) or Alt+Down (+1).
     void moveRequested(CalismaOgesi* entry, int step);
+    // Enter, or a double click.
+    void editRequested(CalismaOgesi* entry);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -11,6 +11,9 @@ QPushButton#btn_help { background-color: #444444; }
 QPushButton#btn_help:hover { background-color: #666666; }
 QPushButton#btn_onizleme { background-color: #444444; }
 QPushButton#btn_onizleme:hover { background-color: #666666; }
+QPushButton#btn_metin_ekle { background-color: #444444; }
+QPushButton#btn_metin_ekle:hover { background-color: #666666; }
+QLabel#lbl_not { font-size: 12px; color: #7fd39a; }
 QScrollArea#liste_calisma { background-color: #1f1f1f; border-radius: 6px; }
 QScrollArea#liste_calisma > QWidget { background-color: #1f1f1f; border-radius: 6px; }
 QPushButton#btn_hazirla { background-color: #2FA572; font-size: 18px; font-weight: bold; }

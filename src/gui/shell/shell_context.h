@@ -9,6 +9,7 @@
 
 class FileDialogs;
 class MessageBoxes;
+class TextDialogs;
 
 // What the main window takes from outside: the program's fixed places and
 // the seams for what blocks or leaves the program. The defaults are the
@@ -20,4 +21,5 @@ struct ShellContext {
     FileDialogs* fileDialogs = nullptr;   // nullptr: QFileDialog
     std::function<QDate()> today = {};    // empty: the system clock
     QString qtTranslationsDir{};          // empty: Qt's own translations folder
+    TextDialogs* textDialogs = nullptr;   // nullptr: TextEntryDialog
 };

@@ -75,8 +75,22 @@ CalismaOgesi* WorkspaceList::makeRow(int index)
     auto* row = new CalismaOgesi(m_order->entries()[std::size_t(index)]);
     connect(row, &CalismaOgesi::removeRequested, this, &WorkspaceList::removeEntry);
     connect(row, &CalismaOgesi::moveRequested, this, &WorkspaceList::moveEntry);
+    connect(row, &CalismaOgesi::editRequested, this, [this](CalismaOgesi* edited) {
+        buildAllPending();
+        if (const qsizetype at = entries().indexOf(edited); at >= 0)
+            emit editRequested(int(at));
+    });
+    row->setRemoveButtonTexts(m_removeName, m_removeDescription);
     row->installEventFilter(this);
     return row;
+}
+
+void WorkspaceList::setRemoveButtonTexts(const QString& name, const QString& description)
+{
+    m_removeName = name;
+    m_removeDescription = description;
+    for (CalismaOgesi* row : entries())
+        row->setRemoveButtonTexts(name, description);
 }
 
 QList<CalismaOgesi*> WorkspaceList::entries() const
@@ -91,12 +105,15 @@ QList<CalismaOgesi*> WorkspaceList::entries() const
 
 void WorkspaceList::rowInserted(int index)
 {
-    if (index != m_built) {
+    if (index > m_built) {
         // Rows still to be built come before it: they are built with it.
         buildAllPending();
         return;
     }
-    appendRow(makeRow(index));
+    CalismaOgesi* row = makeRow(index);
+    appendRow(row);
+    if (index < m_built)
+        moveRow(row, index);
     ++m_built;
 }
 

@@ -41,6 +41,9 @@ public:
     void moveEntry(CalismaOgesi* entry, int step);
     void removeEntry(CalismaOgesi* entry);
 
+    // What a screen reader says for the "X" of every row, now and later.
+    void setRemoveButtonTexts(const QString& name, const QString& description);
+
     // The marker line of a drag in progress, for tests; hidden otherwise.
     QFrame* dropMarker() const { return m_marker; }
 
@@ -49,6 +52,8 @@ signals:
     void moveRequested(int from, int to);
     // The operator asks to remove the entry at index.
     void removeRequested(int index);
+    // The operator asks to edit the entry at index (Enter or a double click).
+    void editRequested(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,4 +83,6 @@ private:
     QTimer m_scrollTimer;
     qsizetype m_built = 0; // rows built: the order's first m_built entries
     QTimer m_buildTimer;
+    QString m_removeName;
+    QString m_removeDescription;
 };

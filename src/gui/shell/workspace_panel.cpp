@@ -1,5 +1,6 @@
 #include "shell/workspace_panel.h"
 
+#include "shell/fading_note.h"
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
 
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +36,26 @@ QIcon previewIcon()
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xdc, 0xe4, 0xee));
     painter.drawPolygon(QPolygonF({QPointF(14, 7), QPointF(24, 12), QPointF(14, 17)}));
+    painter.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
+// A sheet with a folded corner and lines of text, drawn like the preview's.
+QIcon textEntryIcon()
+{
+    QPixmap pixmap(36, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0xdc, 0xe4, 0xee);
+    painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF(
+        {QPointF(9, 2), QPointF(22, 2), QPointF(28, 8), QPointF(28, 22), QPointF(9, 22)}));
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal y : {9.0, 13.5, 18.0})
+        painter.drawLine(QPointF(13, y), QPointF(24, y));
     painter.end();
     pixmap.setDevicePixelRatio(2);
     return QIcon(pixmap);
@@ -78,18 +100,30 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     // never the heading, "?" or the switch.
     row->addWidget(m_tools, 1);
     addServiceButtons();
+    addTextEntryButton();
     addPreviewButton();
     row->addSpacing(5);
     row->addWidget(m_help);
     row->addSpacing(5);
     row->addWidget(m_switch);
 
+    // The 20 pixels between the header and the list hold the note line,
+    // so a note moves nothing.
+    m_note = new FadingNote(this);
+    m_note->setObjectName(QStringLiteral("lbl_not"));
+    m_note->setFixedHeight(20);
+    m_note->setContentsMargins(2, 0, 0, 0);
+    m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_note->setTextFormat(Qt::PlainText);
+
     // Everything 10 on every side; neighbouring spaces add up.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(20);
+    layout->setSpacing(0);
     layout->addWidget(m_header);
+    layout->addWidget(m_note);
     layout->addWidget(m_list, 1);
+    layout->addSpacing(20);
     layout->addWidget(m_prepare);
 }
 
@@ -99,12 +133,41 @@ void WorkspacePanel::retranslate(const QString& heading, const QString& prepareT
     m_prepare->setText(prepareText);
 }
 
+void WorkspacePanel::setAccessibleTexts(const QMap<QString, QString>& texts)
+{
+    const std::tuple<QWidget*, const char*, const char*> named[] = {
+        {m_save, "erisim_kaydet_ad", "erisim_kaydet_aciklama"},
+        {m_open, "erisim_ac_ad", "erisim_ac_aciklama"},
+        {m_addText, "erisim_metin_ad", "erisim_metin_aciklama"},
+        {m_preview, "erisim_onizleme_ad", "erisim_onizleme_aciklama"},
+        {m_help, "erisim_yardim_ad", "erisim_yardim_aciklama"},
+        {m_switch, "erisim_dil_ad", "erisim_dil_aciklama"},
+    };
+    for (const auto& [widget, name, description] : named) {
+        widget->setAccessibleName(texts.value(QString::fromLatin1(name)));
+        widget->setAccessibleDescription(texts.value(QString::fromLatin1(description)));
+    }
+    m_list->setRemoveButtonTexts(texts.value(QStringLiteral("erisim_sil_ad")),
+                                 texts.value(QStringLiteral("erisim_sil_aciklama")));
+}
+
 QList<QWidget*> WorkspacePanel::headerWidgetsLeftToRight() const
 {
     QList<QWidget*> widgets = m_header->findChildren<QWidget*>();
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
     return widgets;
+}
+
+void WorkspacePanel::addTextEntryButton()
+{
+    m_addText = new QPushButton(m_tools);
+    m_addText->setObjectName(QStringLiteral("btn_metin_ekle"));
+    m_addText->setIcon(textEntryIcon());
+    m_addText->setIconSize(QSize(18, 12));
+    m_addText->setFixedWidth(kToolWidth);
+    m_addText->setAutoDefault(false);
+    m_toolRow->addWidget(m_addText);
 }
 
 void WorkspacePanel::addPreviewButton()
@@ -128,8 +191,12 @@ void WorkspacePanel::fitTools()
 {
     // From the right ("?" side) as many as the width holds; the leftmost go
     // first when it is too narrow.
-    const QList<QPushButton*> buttons =
-        m_tools->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    // In the row's order, left to right (not the order they were made in).
+    QList<QWidget*> buttons;
+    for (int i = 0; i < m_toolRow->count(); ++i) {
+        if (QWidget* button = m_toolRow->itemAt(i)->widget())
+            buttons << button;
+    }
     int room = m_tools->width();
     for (qsizetype i = buttons.size() - 1; i >= 0; --i) {
         const bool fits = room >= kToolWidth;

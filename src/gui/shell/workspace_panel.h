@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QMap>
+#include <QString>
 
+class FadingNote;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -9,8 +12,8 @@ class ToggleSwitch;
 class WorkspaceList;
 
 // The right panel: a header row (heading, free space, "?", a 5-pixel gap,
-// the "EN" switch), the workspace list and the prepare button. The small
-// buttons of later features sit in the free space, left of "?".
+// the "EN" switch), a note line, the workspace list and the prepare button.
+// The small buttons of later features sit in the free space, left of "?".
 class WorkspacePanel final : public QFrame {
     Q_OBJECT
 
@@ -19,6 +22,10 @@ public:
 
     // The heading and the prepare button's text in another language.
     void retranslate(const QString& heading, const QString& prepareText);
+    // What a screen reader says for the header's buttons that show an icon
+    // or a sign instead of words, and for the rows' "X": texts is the
+    // interface text table of one language (keys erisim_*).
+    void setAccessibleTexts(const QMap<QString, QString>& texts);
 
     // The header's widgets from left to right, as Tab reaches them.
     QList<QWidget*> headerWidgetsLeftToRight() const;
@@ -35,17 +42,27 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* openButton() const { return m_open; }
 
+    // The button that adds an own text entry, between the service file
+    // buttons and the preview button.
+    QPushButton* addTextButton() const { return m_addText; }
+    // The line under the header row, in the 20 pixels above the list, for a
+    // short confirmation (a save); empty otherwise.
+    FadingNote* noteLine() const { return m_note; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addPreviewButton();
     void addServiceButtons();
+    void addTextEntryButton();
     void fitTools();
 
     QPushButton* m_save = nullptr;
     QPushButton* m_open = nullptr;
     // --- end of service file buttons ---
+    QPushButton* m_addText = nullptr;
+    FadingNote* m_note = nullptr;
 
     QFrame* m_header;
     QLabel* m_heading;

@@ -1,0 +1,60 @@
+#include "shell/text_entry_actions.h"
+
+#include "guidance/tool_tip.h"
+#include "library/running_order.h"
+#include "shell/text_dialogs.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <utility>
+
+TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
+                                   CurrentTexts texts, QPushButton* addButton)
+    : QObject(window), m_window(window), m_dialogs(dialogs), m_order(order),
+      m_texts(std::move(texts)), m_addButton(addButton)
+{
+    connect(m_addButton, &QPushButton::clicked, this, &TextEntryActions::add);
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), window);
+    connect(key, &QShortcut::activated, this, &TextEntryActions::add);
+    retranslate();
+}
+
+void TextEntryActions::retranslate()
+{
+    // A tip's text is fixed when it is made: a new language makes a new tip.
+    delete m_addButton->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly);
+    new ToolTip(m_addButton, m_texts().value(QStringLiteral("metin_ekle_ipucu")));
+}
+
+void TextEntryActions::add()
+{
+    const std::optional<OwnText> words =
+        m_dialogs.askForText(m_window, {}, TextEntryDialog::Mode::Add, m_texts());
+    if (words)
+        m_order.append(make_workspace_entry(EntryKind::Text, words->title, words->text));
+}
+
+void TextEntryActions::edit(int index)
+{
+    if (index < 0 || std::size_t(index) >= m_order.size())
+        return;
+    const WorkspaceEntry& entry = m_order.entries()[std::size_t(index)];
+    if (entry.kind != EntryKind::Text)
+        return;
+    const std::optional<OwnText> words = m_dialogs.askForText(
+        m_window, {entry.title, entry.text}, TextEntryDialog::Mode::Edit, m_texts());
+    // The dialog was modal: the order may not hold that entry at index any more.
+    if (!words || std::size_t(index) >= m_order.size() ||
+        m_order.entries()[std::size_t(index)].kind != EntryKind::Text)
+        return;
+    const WorkspaceEntry replacement =
+        make_workspace_entry(EntryKind::Text, words->title, words->text);
+    if (replacement == m_order.entries()[std::size_t(index)])
+        return;
+    std::vector<WorkspaceEntry> entries = m_order.entries();
+    entries[std::size_t(index)] = replacement;
+    m_order.setEntries(std::move(entries));
+    emit edited(index);
+}

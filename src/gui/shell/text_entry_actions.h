@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/lang_data.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QPushButton;
+class QWidget;
+class RunningOrder;
+class TextDialogs;
+
+// Own text entries of the running order (announcements, a prayer, a song
+// not in the library): the header's button and Ctrl+T ask for a title and
+// a text through the TextDialogs seam and append the entry; an edit request
+// on a text entry's row asks again with its words and puts the edited entry
+// in its place (one change of the order). Songs and verses are not edited:
+// their words are the library's. A cancelled dialog changes nothing.
+class TextEntryActions final : public QObject {
+    Q_OBJECT
+
+public:
+    // texts: the window's texts in its current language.
+    using CurrentTexts = std::function<TextMap()>;
+
+    TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
+                     CurrentTexts texts, QPushButton* addButton);
+
+    void add();
+    void edit(int index);
+    // The button's hover tip in the current language.
+    void retranslate();
+
+signals:
+    // The entry at index was edited (its row was made again).
+    void edited(int index);
+
+private:
+    QWidget* m_window;
+    TextDialogs& m_dialogs;
+    RunningOrder& m_order;
+    CurrentTexts m_texts;
+    QPushButton* m_addButton;
+};
