@@ -1,5 +1,6 @@
 #include "shell/crash_recovery.h"
 
+#include "app/instance_lock.h"
 #include "library/recovery_file.h"
 #include "library/running_order.h"
 #include "shell/message_boxes.h"
@@ -9,30 +10,45 @@
 
 #include <utility>
 
-CrashRecovery::CrashRecovery(QWidget* window, QString path, MessageBoxes& boxes,
+CrashRecovery::CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
                              RunningOrder& order, CurrentTexts texts)
-    : QObject(window), m_window(window), m_path(std::move(path)), m_boxes(boxes), m_order(order),
-      m_texts(std::move(texts))
+    : QObject(window), m_window(window), m_lock(std::make_unique<InstanceLock>(settingsFile)),
+      m_path(m_lock->recoveryFile()), m_boxes(boxes), m_order(order), m_texts(std::move(texts))
 {
     connect(&m_order, &RunningOrder::changed, this, &CrashRecovery::write);
 }
+
+CrashRecovery::~CrashRecovery() = default;
 
 void CrashRecovery::loadOnce()
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    m_pending = take_recovery_entries(m_path);
+    if (!m_path.isEmpty())
+        m_pending = take_recovery_entries(m_path);
 }
 
 void CrashRecovery::write()
 {
+    if (m_path.isEmpty())
+        return;
     // What the last run left is read before the first write replaces it.
     loadOnce();
     m_written = true;
     // A failure (full disk, read-only folder) costs only the recovery file:
     // the running order itself is in memory and stays as it is.
     write_recovery_file(m_path, m_order.serviceJson());
+}
+
+bool CrashRecovery::questionAhead()
+{
+    if (m_settled)
+        return false;
+    if (m_asking)
+        return true;
+    loadOnce();
+    return !m_pending.empty() || m_lock->state() == InstanceLock::State::FolderNotUsable;
 }
 
 void CrashRecovery::windowShown()
@@ -46,25 +62,36 @@ void CrashRecovery::windowShown()
 
 void CrashRecovery::offer()
 {
+    if (m_settled)
+        return;
     loadOnce();
     std::vector<WorkspaceEntry> entries = std::exchange(m_pending, {});
-    if (entries.empty())
-        return;
     const TextMap texts = m_texts();
     const auto text = [&texts](const char* key) { return texts.value(QString::fromLatin1(key)); };
-    if (m_boxes.question(m_window, text("kurtarma_baslik"),
-                         text("kurtarma_mesaj").arg(entries.size()), text("soru_evet"),
-                         text("soru_hayir"))) {
-        // Anything added before the answer stays, after the recovered entries.
-        for (const WorkspaceEntry& entry : m_order.entries())
-            entries.push_back(entry);
-        m_order.replaceAll(std::move(entries));
-    } else if (!m_written) {
-        remove_recovery_file(m_path);
+    // A box runs its own event loop: timers fire while it is up.
+    m_asking = true;
+    if (m_lock->state() == InstanceLock::State::FolderNotUsable) {
+        m_boxes.information(m_window, text("kurtarma_yok_baslik"),
+                            text("kurtarma_yok_mesaj").arg(m_lock->folder()));
+    } else if (!entries.empty()) {
+        if (m_boxes.question(m_window, text("kurtarma_baslik"),
+                             text("kurtarma_mesaj").arg(entries.size()), text("soru_evet"),
+                             text("soru_hayir"))) {
+            // Anything added before the answer stays, after the recovered entries.
+            for (const WorkspaceEntry& entry : m_order.entries())
+                entries.push_back(entry);
+            m_order.replaceAll(std::move(entries));
+        } else if (!m_written) {
+            remove_recovery_file(m_path);
+        }
     }
+    m_asking = false;
+    m_settled = true;
+    emit settled();
 }
 
 void CrashRecovery::windowClosed()
 {
-    remove_recovery_file(m_path);
+    if (!m_path.isEmpty())
+        remove_recovery_file(m_path);
 }

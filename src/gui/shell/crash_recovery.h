@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class InstanceLock;
 class MessageBoxes;
 class QWidget;
 class RunningOrder;
@@ -17,20 +19,38 @@ class RunningOrder;
 // on every change of the running order, offered back once after a run that
 // did not end normally, removed when the window closes normally.
 //
+// Which recovery file is this run's, the instance lock of the settings
+// folder decides (app/instance_lock.h): a second Korivel running beside the
+// first gets a file of its own, so neither offers nor overwrites the
+// other's. When the folder takes no lock file (read-only, no permission)
+// the run keeps no recovery file, and the operator is told so once, where
+// the recovery question would stand; with every instance slot held, the
+// run keeps none without a word.
+//
 // What the last run left is read once, before this run's first write
 // replaces it. The offer is made once, after the window is first shown:
 // yes puts the recovered entries before anything added in the meantime; no
-// removes the file unless this run has written its own already.
+// removes the file unless this run has written its own already. settled()
+// follows the offer (or the notice, or nothing to say), so that the window
+// opens nothing over the question before it is answered.
 class CrashRecovery final : public QObject {
     Q_OBJECT
 
 public:
     using CurrentTexts = std::function<TextMap()>;
 
-    CrashRecovery(QWidget* window, QString path, MessageBoxes& boxes, RunningOrder& order,
-                  CurrentTexts texts);
+    CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
+                  RunningOrder& order, CurrentTexts texts);
+    ~CrashRecovery() override;
 
+    // Empty when this run keeps no recovery file.
     const QString& path() const { return m_path; }
+
+    // True while a question (or the notice) is ahead or open: the last
+    // run's recovery file holds entries, or the folder takes no lock file,
+    // and the offer has not been answered yet. The first-run guide waits
+    // while this holds.
+    bool questionAhead();
 
     // The window was shown: schedules the offer, the first time only.
     void windowShown();
@@ -39,17 +59,24 @@ public:
     // The window closed normally.
     void windowClosed();
 
+signals:
+    // The offer was answered, or there was nothing to ask.
+    void settled();
+
 private:
     void write();
     void loadOnce();
 
     QWidget* m_window;
-    const QString m_path;
+    std::unique_ptr<InstanceLock> m_lock;
+    QString m_path;
     MessageBoxes& m_boxes;
     RunningOrder& m_order;
     CurrentTexts m_texts;
     bool m_offered = false; // the offer is scheduled
     bool m_loaded = false;  // the last run's recovery file was read
     bool m_written = false; // this run wrote the recovery file
+    bool m_settled = false; // the offer is over
+    bool m_asking = false;  // its box is up
     std::vector<WorkspaceEntry> m_pending;
 };

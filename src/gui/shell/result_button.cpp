@@ -35,8 +35,10 @@ ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
 
 ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
 {
-    return new ResultButton(
+    auto* button = new ResultButton(
         make_workspace_entry(EntryKind::Verse, reference_label(verse), verse.metin), parent);
+    new ToolTip(button, verse.metin);
+    return button;
 }
 
 void ResultButton::keyPressEvent(QKeyEvent* event)

@@ -16,7 +16,8 @@ class ResultButton final : public QPushButton {
 public:
     // A song result shows the title and has the lyrics as its hover tip.
     static ResultButton* forSong(const IlahiKaydi& song, QWidget* parent = nullptr);
-    // A verse result shows the reference label and has no hover tip.
+    // A verse result shows the reference label and has the verse text as
+    // its hover tip, so the verse can be read before it is added.
     static ResultButton* forVerse(const AyetKaydi& verse, QWidget* parent = nullptr);
 
     // The workspace entry it hands over.

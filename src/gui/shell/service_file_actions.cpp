@@ -2,6 +2,7 @@
 
 #include "guidance/tool_tip.h"
 #include "library/running_order.h"
+#include "library/service_error_summary.h"
 #include "library/service_error_text.h"
 #include "library/service_file.h"
 #include "shell/file_dialogs.h"
@@ -62,8 +63,11 @@ void ServiceFileActions::save()
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
     const ServiceError error = write_service_file(path, m_order.entries());
-    if (error.failed())
-        showError(QStringLiteral("servis_kaydedilemedi"), path, error);
+    if (error.failed()) {
+        showError(QStringLiteral("servis_kaydedilemedi"), path, error, true);
+        return;
+    }
+    emit saved(path);
 }
 
 void ServiceFileActions::open()
@@ -76,7 +80,7 @@ void ServiceFileActions::open()
     m_lastFolder = QFileInfo(path).absolutePath();
     ServiceRead read = read_service_file(path);
     if (read.error.failed()) {
-        showError(QStringLiteral("servis_acilamadi"), path, read.error);
+        showError(QStringLiteral("servis_acilamadi"), path, read.error, false);
         return;
     }
     const std::size_t count = m_order.size();
@@ -89,11 +93,16 @@ void ServiceFileActions::open()
 }
 
 void ServiceFileActions::showError(const QString& headKey, const QString& path,
-                                   const ServiceError& error)
+                                   const ServiceError& error, bool saving)
 {
     const TextMap texts = m_texts();
+    // What happened in plain words first; the exact reason on the next line.
+    const QString summary = service_error_summary(
+        error, saving ? ServiceAction::Save : ServiceAction::Open, texts);
+    const QString detail = service_error_text(error, texts);
+    const QString words = summary == detail ? summary : summary + QLatin1Char('\n') + detail;
     m_context.messageBoxes->error(m_window, texts.value(QStringLiteral("hata_baslik")),
                                   texts.value(headKey) + QLatin1Char('\n') +
                                       QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                                      service_error_text(error, texts));
+                                      words);
 }

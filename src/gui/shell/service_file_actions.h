@@ -17,8 +17,11 @@ struct ServiceError;
 // and the header's two buttons). Save asks for a file, starting in the
 // folder last used with the coming Sunday's date as its name; open asks
 // first when the running order is not empty and then replaces it. Every
-// failure is an error box naming the file and saying why
-// (service_error_text). Dialogs and boxes go through the context's seams.
+// failure is an error box naming the file and saying why: first in the
+// operator's words (service_error_summary), then exactly
+// (service_error_text). A successful save is announced by saved(), for a
+// confirmation that needs no box. Dialogs and boxes go through the
+// context's seams.
 class ServiceFileActions final : public QObject {
     Q_OBJECT
 
@@ -34,10 +37,15 @@ public:
     // The buttons' hover tips in the current language.
     void retranslate();
 
+signals:
+    // The running order was saved to path.
+    void saved(const QString& path);
+
 private:
     QString text(const char* key) const;
     QString startFolder() const;
-    void showError(const QString& headKey, const QString& path, const ServiceError& error);
+    void showError(const QString& headKey, const QString& path, const ServiceError& error,
+                   bool saving);
 
     QWidget* m_window;
     const ShellContext& m_context;

@@ -5,18 +5,23 @@
 #include "deck/service_deck.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
-#include "library/recovery_file.h"
+#include "library/best_match.h"
+#include "shell/calisma_ogesi.h"
 #include "shell/crash_recovery.h"
+#include "shell/fading_note.h"
 #include "shell/file_dialogs.h"
 #include "shell/focus_chain.h"
 #include "shell/main_window_style.h"
 #include "shell/message_boxes.h"
 #include "shell/preview_window.h"
 #include "shell/result_button.h"
+#include "shell/running_order_undo.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 #include "shell/search_panel.h"
 #include "shell/service_file_actions.h"
+#include "shell/text_dialogs.h"
+#include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
 #include "shell/workspace_panel.h"
@@ -32,6 +37,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -49,6 +56,10 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     if (!m_context.fileDialogs) {
         m_ownDialogs = std::make_unique<QtFileDialogs>();
         m_context.fileDialogs = m_ownDialogs.get();
+    }
+    if (!m_context.textDialogs) {
+        m_ownTextDialogs = std::make_unique<QtTextDialogs>();
+        m_context.textDialogs = m_ownTextDialogs.get();
     }
     if (!m_context.today)
         m_context.today = [] { return QDate::currentDate(); };
@@ -176,16 +187,46 @@ void SunumUygulamasi::buildRightPanel()
     const auto texts = [this] { return currentTexts(); };
     m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
-    m_recovery = new CrashRecovery(this, recovery_file_path(m_context.paths.settingsFile),
-                                   *m_context.messageBoxes, m_order, texts);
+    m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
+                                   m_order, texts);
+    m_undo = new RunningOrderUndo(this, m_order);
+    m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
+                                         m_sag_panel->addTextButton());
+    connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries,
+            &TextEntryActions::edit);
+    connect(m_textEntries, &TextEntryActions::edited, this, [this](int index) {
+        // The edited row was made again: the keyboard goes back to it.
+        const QList<CalismaOgesi*> rows = m_liste_calisma->entries();
+        if (index < rows.size())
+            rows[index]->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
+        m_sag_panel->noteLine()->showNote(
+            text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
+    });
+    connect(m_recovery, &CrashRecovery::settled, this, [this] {
+        if (std::exchange(m_guideWaiting, false))
+            open_tutorial_manually();
+    });
     placeInColumn(m_sag_panel, 2);
     buildPreviewAccess();
+    updateAccessibleTexts();
 }
 
 void SunumUygulamasi::startTutorialTimerIfAsked()
 {
     if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
-        QTimer::singleShot(kTutorialDelayMs, this, &SunumUygulamasi::open_tutorial_manually);
+        QTimer::singleShot(kTutorialDelayMs, this, &SunumUygulamasi::onTutorialTimer);
+}
+
+void SunumUygulamasi::onTutorialTimer()
+{
+    // The recovery question comes first: the guide would stand over it.
+    if (m_recovery->questionAhead()) {
+        m_guideWaiting = true;
+        return;
+    }
+    open_tutorial_manually();
 }
 
 void SunumUygulamasi::toggle_language()
@@ -201,6 +242,13 @@ void SunumUygulamasi::toggle_language()
     showPassageHint();
     updatePreviewTexts();
     m_serviceFiles->retranslate();
+    m_textEntries->retranslate();
+    updateAccessibleTexts();
+}
+
+void SunumUygulamasi::updateAccessibleTexts()
+{
+    m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
 void SunumUygulamasi::open_tutorial_manually()
@@ -278,7 +326,7 @@ bool SunumUygulamasi::addPassageFromVerseField()
         return false;
     if (passage.status == Passage::Status::Found) {
         calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, m_passageIndex->title(passage),
-                                                  m_passageIndex->text(passage)));
+                                                  m_passageIndex->numbered_text(passage)));
     }
     return true;
 }
@@ -415,9 +463,30 @@ void SunumUygulamasi::focusFirstResult(ScrollList* list, const QKeyEvent* releas
 
 void SunumUygulamasi::addFirstResult(ScrollList* list)
 {
-    const QList<QWidget*> results = list->rows();
-    if (auto* first = results.isEmpty() ? nullptr : qobject_cast<ResultButton*>(results.first()))
-        calisma_alanina_ekle(first->entry());
+    // The results are in library order; Enter adds the one the typed text
+    // names best (an equal title, then for songs a beginning), else the first.
+    QList<ResultButton*> results;
+    QStringList titles;
+    for (QWidget* row : list->rows()) {
+        if (auto* result = qobject_cast<ResultButton*>(row)) {
+            results << result;
+            titles << result->entry().title;
+        }
+    }
+    const bool songs = list == m_liste_ilahiler;
+    SearchField* field = songs ? m_search_ilahiler : m_search_ayetler;
+    const qsizetype chosen = songs ? best_song_match(titles, field->text())
+                                   : best_verse_match(titles, field->text());
+    if (chosen < 0)
+        return;
+    calisma_alanina_ekle(results[chosen]->entry());
+    selectFieldText(field);
+}
+
+void SunumUygulamasi::selectFieldText(SearchField* field)
+{
+    // The next typing replaces the text; the results stay until then.
+    field->selectAll();
 }
 
 void SunumUygulamasi::onSongFieldReturn()
@@ -428,9 +497,13 @@ void SunumUygulamasi::onSongFieldReturn()
 void SunumUygulamasi::onVerseFieldReturn()
 {
     // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
-    // when the hint refuses it; any other text adds the first result.
-    if (addPassageFromVerseField())
+    // when the hint refuses it; any other text adds the best result.
+    const std::size_t before = m_order.size();
+    if (addPassageFromVerseField()) {
+        if (m_order.size() > before)
+            selectFieldText(m_search_ayetler);
         return;
+    }
     addFirstResult(m_liste_ayetler);
 }
 
@@ -480,6 +553,26 @@ void SunumUygulamasi::openService()
 const QString& SunumUygulamasi::recoveryFile() const
 {
     return m_recovery->path();
+}
+
+const RunningOrderHistory& SunumUygulamasi::history() const
+{
+    return m_undo->history();
+}
+
+void SunumUygulamasi::addTextEntry()
+{
+    m_textEntries->add();
+}
+
+void SunumUygulamasi::undo()
+{
+    m_undo->undo();
+}
+
+void SunumUygulamasi::redo()
+{
+    m_undo->redo();
 }
 
 void SunumUygulamasi::offerRecovery()

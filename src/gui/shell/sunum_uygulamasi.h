@@ -4,6 +4,7 @@
 #include "app/qt_text_language.h"
 #include "library/passage_index.h"
 #include "library/running_order.h"
+#include "library/running_order_history.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
 #include "library/verse_index.h"
@@ -21,6 +22,9 @@
 
 class CrashRecovery;
 class FileDialogs;
+class RunningOrderUndo;
+class TextDialogs;
+class TextEntryActions;
 class PreviewWindow;
 class QLabel;
 class QPushButton;
@@ -67,8 +71,10 @@ public:
 public slots:
     void sunumu_hazirla();
 
-    // Enter in a search field: adds the field's first result, if it has one.
-    // One method per field, so that a field can read what was typed first.
+    // Enter in a search field: adds the result the typed text names best
+    // (best_match.h), then selects the field's text, so the next typing
+    // replaces it while the results stay until then. One method per field,
+    // so that a field can read what was typed first.
     void onSongFieldReturn();
     void onVerseFieldReturn();
 
@@ -78,8 +84,15 @@ public slots:
 
     // Asks once whether to bring back the entries of a recovery file that a
     // run which did not end normally left (CrashRecovery); called after the
-    // window is first shown.
+    // window is first shown. The first-run guide opens only after it.
     void offerRecovery();
+
+    // Own text entries (TextEntryActions): Ctrl+T and the header's button
+    // add one; Enter or a double click on a text entry's row edits it.
+    void addTextEntry();
+    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y (RunningOrderUndo).
+    void undo();
+    void redo();
 
 public:
     // Enter in the verse field: when its text reads as a Bible reference,
@@ -92,8 +105,10 @@ public:
     std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
     // The running order itself (tests and benchmarks change it directly).
     RunningOrder& runningOrder() { return m_order; }
-    // Where the workspace is kept while the program runs.
+    // Where the workspace is kept while the program runs; empty when this
+    // run keeps none (the settings folder takes no lock file).
     const QString& recoveryFile() const;
+    const RunningOrderHistory& history() const;
 
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
@@ -125,6 +140,9 @@ private:
     void buildPreviewAccess();
     void placeInColumn(QWidget* panel, int column);
     void startTutorialTimerIfAsked();
+    void onTutorialTimer();
+    void updateAccessibleTexts();
+    void selectFieldText(SearchField* field);
     QString text(const QString& key) const;
     TextMap currentTexts() const;
     void addResult(ScrollList* list, ResultButton* button);
@@ -137,6 +155,7 @@ private:
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     std::unique_ptr<FileDialogs> m_ownDialogs;
+    std::unique_ptr<TextDialogs> m_ownTextDialogs;
     ShellContext m_context;
     QWidget* m_central = nullptr;
 
@@ -171,4 +190,7 @@ private:
     // Flows of their own.
     ServiceFileActions* m_serviceFiles = nullptr;
     CrashRecovery* m_recovery = nullptr;
+    RunningOrderUndo* m_undo = nullptr;
+    TextEntryActions* m_textEntries = nullptr;
+    bool m_guideWaiting = false; // the guide's time came while the recovery question stood
 };
