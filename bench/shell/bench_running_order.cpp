@@ -2,8 +2,10 @@
 // offscreen: adding the 1,000th entry (the row, the rewrite of the recovery
 // file and the event processing that lays out and paints the list), and
 // opening a service file of 1,000 entries (reading, checking, building the
-// rows and laying them out). Each entry carries a song of about 900
-// characters, the size of a hymn of four verses.
+// rows and laying them out), and undoing a change of a 1,000-entry order
+// (Ctrl+Z: the order put back, the rows that differ made again, the
+// recovery file rewritten, laid out and painted). Each entry carries a song
+// of about 900 characters, the size of a hymn of four verses.
 
 #include "library/recovery_file.h"
 #include "library/service_file.h"
@@ -166,6 +168,47 @@ void BM_OpenThousandEntryService(benchmark::State& state)
     state.counters["all_rows_ms"] = allRowsMs / double(state.iterations());
 }
 BENCHMARK(BM_OpenThousandEntryService)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ctrl+Z after one change of a 1,000-entry order: a removal from the middle
+// (range 0) or a move from the top to the bottom (range 1).
+void BM_UndoOnThousandEntries(benchmark::State& state)
+{
+    ServiceBench bench;
+    SunumUygulamasi& window = bench.window();
+    std::vector<WorkspaceEntry> entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.push_back(hymn(i));
+    window.runningOrder().replaceAll(entries);
+    auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
+    while (list->pendingRows() > 0)
+        QCoreApplication::processEvents();
+    const bool move = state.range(0) == 1;
+    state.SetLabel(move ? "undo a move" : "undo a removal");
+    for (auto _ : state) {
+        // Out of the timing: the change to undo.
+        if (move)
+            window.runningOrder().move(0, 999);
+        else
+            window.runningOrder().remove(500);
+        QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        window.undo();
+        QCoreApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (window.workspace() != entries) {
+            state.SkipWithError("undo did not give the order back");
+            return;
+        }
+    }
+    state.counters["entries"] = 1000;
+    state.counters["history_steps"] = double(window.history().undoSteps());
+    state.counters["history_MiB"] = double(window.history().bytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_UndoOnThousandEntries)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

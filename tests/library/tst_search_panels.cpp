@@ -176,7 +176,7 @@ private slots:
     void anyKeyRebuildsTheSameResults_data();
     void anyKeyRebuildsTheSameResults();
     void songTipShowsTheLyrics();
-    void verseResultsHaveNoTip();
+    void verseTipShowsTheText();
     void newSearchEndsTheTip_data();
     void newSearchEndsTheTip();
     void resultLooks();
@@ -550,19 +550,22 @@ void TestSearchPanels::songTipShowsTheLyrics()
     QCOMPARE(openTipWindows().size(), 1);
 }
 
-void TestSearchPanels::verseResultsHaveNoTip()
+void TestSearchPanels::verseTipShowsTheText()
 {
     MainWindowFixture fixture;
+    const QString text = QString::fromUtf8("Ba\xC5\x9Flang\xC4\xB1\xC3\xA7ta");
     writeVerses(fixture.dataDir(), {{"Yuhanna", 1, 1, "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7ta"}});
     auto window = shownWindow(fixture);
     typeText(field(*window, kVerseField), QStringLiteral("yu"));
     ResultButton* button = results(*window, kVerseList).first();
-    QVERIFY(!button->findChild<ToolTip*>());
+    auto* tip = button->findChild<ToolTip*>();
+    QVERIFY(tip);
 
     QTest::mouseMove(window->windowHandle(), QPoint(2, 2));
     QTest::mouseMove(window->windowHandle(), centreIn(window.get(), button));
-    QTest::qWait(ToolTip::kShowDelayMs + 300);
-    QVERIFY(openTipWindows().isEmpty());
+    QTRY_VERIFY(tip->tipwindow());
+    QCOMPARE(tip->tipwindow()->findChild<QLabel*>()->text(), text);
+    QCOMPARE(openTipWindows().size(), 1);
 }
 
 void TestSearchPanels::newSearchEndsTheTip_data()

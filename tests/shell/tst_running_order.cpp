@@ -534,9 +534,11 @@ void TestRunningOrder::tabOrder()
         expected << describe(b);
     for (CalismaOgesi* row : rows(*w))
         expected << describe(row);
+    // At the starting width the header holds three of its four small
+    // buttons: the leftmost, save, gives way (Ctrl+S still saves).
     expected << "btn_hazirla"
-             << "btn_servis_kaydet"
              << "btn_servis_ac"
+             << "btn_metin_ekle"
              << "btn_onizleme"
              << "btn_help"
              << "lang_switch" << describe(songs); // and round again
@@ -664,37 +666,48 @@ void TestRunningOrder::badFilesGiveAnErrorBox_data()
         return R"({"format": "korivel-service", "version": )" + QByteArray::number(version) +
                R"(, "entries": )" + entries + "}";
     };
+    // The operator's words first, the exact reason on the line after.
+    const QString notOurs = lang("servis_hata_bicim") + '\n';
     QTest::newRow("not JSON") << QByteArray("Pazar servisi") << ""
-                              << lang("servis_hata_json").arg(1);
+                              << notOurs + lang("servis_hata_json").arg(1);
     QTest::newRow("JSON of another shape") << QByteArray("[]") << "" << lang("servis_hata_bicim");
     QTest::newRow("another format name")
         << QByteArray(R"({"format": "other", "version": 1, "entries": []})") << ""
         << lang("servis_hata_bicim");
-    QTest::newRow("newer version")
-        << service("[]", 3) << "" << lang("servis_hata_surum").arg(3).arg(1);
-    QTest::newRow("member missing") << service(R"([{"kind": "song", "title": "A"}])") << ""
-                                    << lang("servis_hata_oge").arg(1).arg("text");
+    QTest::newRow("newer version") << service("[]", 3) << ""
+                                   << lang("servis_ozet_yeni") + '\n' +
+                                          lang("servis_hata_surum").arg(3).arg(2);
+    QTest::newRow("member missing")
+        << service(R"([{"kind": "song", "title": "A"}])") << ""
+        << lang("servis_ozet_bozuk_oge").arg(1) + '\n' + lang("servis_hata_oge").arg(1).arg("text");
     QTest::newRow("member of the wrong type")
         << service(
                R"([{"kind": "song", "title": "A", "text": ""}, {"kind": "verse", "title": [], "text": ""}])")
-        << "" << lang("servis_hata_oge").arg(2).arg("title");
+        << "" << lang("servis_ozet_bozuk_oge").arg(2) + '\n' +
+                     lang("servis_hata_oge").arg(2).arg("title");
     QTest::newRow("control character")
         << service(R"([{"kind": "song", "title": "A", "text": "x\u001by"}])") << ""
-        << lang("servis_hata_karakter").arg(1).arg("text").arg("U+001B");
+        << lang("servis_ozet_bozuk_oge").arg(1) + '\n' +
+               lang("servis_hata_karakter").arg(1).arg("text").arg("U+001B");
     QTest::newRow("version beyond a double")
         << QByteArray(R"({"format": "korivel-service", "version": 1e400, "entries": []})") << ""
         << lang("servis_hata_bicim");
     QTest::newRow("entry member beyond a double")
         << service(R"([{"kind": "song", "title": "A", "text": "a", "x": -1e400}])") << ""
         << lang("servis_hata_bicim");
-    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6) << "" << lang("servis_hata_utf16");
-    QTest::newRow("100 MB") << QByteArray() << "huge" << lang("servis_hata_buyuk").arg(16);
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6) << ""
+                            << notOurs + lang("servis_hata_utf16");
+    QTest::newRow("100 MB") << QByteArray() << "huge"
+                            << lang("servis_ozet_buyuk") + '\n' + lang("servis_hata_buyuk").arg(16);
     QTest::newRow("50,000 entries")
-        << QByteArray() << "many" << lang("servis_hata_cok_oge").arg(50000).arg(5000);
-    QTest::newRow("FIFO") << QByteArray() << "fifo" << lang("servis_hata_dosya_degil");
-    QTest::newRow("folder") << QByteArray() << "folder" << lang("servis_hata_dosya_degil");
+        << QByteArray() << "many"
+        << lang("servis_ozet_cok_oge") + '\n' + lang("servis_hata_cok_oge").arg(50000).arg(5000);
+    QTest::newRow("FIFO") << QByteArray() << "fifo" << notOurs + lang("servis_hata_dosya_degil");
+    QTest::newRow("folder") << QByteArray() << "folder"
+                            << notOurs + lang("servis_hata_dosya_degil");
     QTest::newRow("gone before it was read")
-        << QByteArray() << "missing" << lang("servis_hata_bulunamadi");
+        << QByteArray() << "missing"
+        << lang("servis_ozet_bulunamadi") + '\n' + lang("servis_hata_bulunamadi");
 }
 
 void TestRunningOrder::badFilesGiveAnErrorBox()
@@ -747,8 +760,9 @@ void TestRunningOrder::failedSaveNamesTheFile()
     m_harness->dialogs.answers << nowhere;
     key(*w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_harness->boxes.boxes.size(), 1);
-    QCOMPARE(m_harness->boxes.boxes[0].text, lang("servis_kaydedilemedi") + '\n' + nowhere +
-                                                 "\n\n" + lang("servis_hata_bulunamadi"));
+    QCOMPARE(m_harness->boxes.boxes[0].text,
+             lang("servis_kaydedilemedi") + '\n' + nowhere + "\n\n" +
+                 lang("servis_ozet_klasor_yok") + '\n' + lang("servis_hata_bulunamadi"));
 
     // A text no service file may hold: refused before the old file is touched.
     w->calisma_alanina_ekle(verse_label_prefix() + "B", "B", QStringLiteral("a\x02"));
@@ -757,6 +771,7 @@ void TestRunningOrder::failedSaveNamesTheFile()
     QCOMPARE(m_harness->boxes.boxes.size(), 2);
     QCOMPARE(m_harness->boxes.boxes[1].text,
              lang("servis_kaydedilemedi") + '\n' + old + "\n\n" +
+                 lang("servis_ozet_karakter").arg(2) + '\n' +
                  lang("servis_hata_karakter").arg(2).arg("text").arg("U+0002"));
     QCOMPARE(readAll(old), oldBytes);
     QCOMPARE(titles(*w), (QStringList{"A", "B"}));
@@ -767,7 +782,7 @@ void TestRunningOrder::headerKeepsItsOwnWidgetsWhole_data()
     QTest::addColumn<int>("windowWidth");
     QTest::addColumn<int>("smallButtonsShown");
     QTest::newRow("starting width") << 1200 << 3;
-    QTest::newRow("wide") << 1600 << 3;
+    QTest::newRow("wide") << 1600 << 4;
     QTest::newRow("least width") << 1000 << 0;
 }
 
@@ -792,7 +807,7 @@ void TestRunningOrder::headerKeepsItsOwnWidgetsWhole()
     QCOMPARE(toggle->geometry().right(), header->width() - 1);
     QCOMPARE(toggle->x() - help->geometry().right() - 1, 5);
     QStringList shown;
-    for (const char* name : {"btn_servis_kaydet", "btn_servis_ac", "btn_onizleme"}) {
+    for (const char* name : {"btn_servis_kaydet", "btn_servis_ac", "btn_metin_ekle", "btn_onizleme"}) {
         auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
         if (!button->isVisible())
             continue;
@@ -801,13 +816,16 @@ void TestRunningOrder::headerKeepsItsOwnWidgetsWhole()
         QVERIFY(box.left() > heading->geometry().right());
         QVERIFY(box.right() < help->x());
     }
-    const QStringList all{"btn_servis_kaydet", "btn_servis_ac", "btn_onizleme"};
+    const QStringList all{"btn_servis_kaydet", "btn_servis_ac", "btn_metin_ekle", "btn_onizleme"};
     QCOMPARE(shown, all.mid(all.size() - smallButtonsShown));
 }
 
 void TestRunningOrder::headerButtonsAndTheirTips()
 {
     auto w = m_harness->window();
+    // Wide enough for all four small buttons (at the starting width save
+    // gives way to the others).
+    w->resize(1600, 750);
     auto* save = w->findChild<QPushButton*>(QStringLiteral("btn_servis_kaydet"));
     auto* open = w->findChild<QPushButton*>(QStringLiteral("btn_servis_ac"));
     auto* help = w->findChild<QPushButton*>(QStringLiteral("btn_help"));
@@ -983,8 +1001,9 @@ void TestRunningOrder::fullDiskLosesNothingInMemory()
     QVERIFY(m_harness->boxes.boxes.isEmpty());
     // The last whole recovery file is still there, and no temporary file.
     QCOMPARE(readAll(w.recoveryFile()), before);
+    // Beside them the lock that keeps a second Korivel from this file.
     QCOMPARE(QDir(base).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"recovery.korivel", "settings.json"}));
+             (QStringList{"korivel.lock", "recovery.korivel", "settings.json"}));
 }
 
 QTEST_MAIN(TestRunningOrder)

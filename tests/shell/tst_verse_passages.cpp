@@ -265,15 +265,15 @@ void TestVersePassages::enterAddsThePassageAsOneEntry_data()
 
     QTest::newRow("range") << "Yuhanna 3:16-18" << true
                            << QList<Entry>{{kVersePrefix + "John 3:16-18", "John 3:16-18",
-                                            "For God so loved the world\n"
-                                            "For God sent not his Son\n"
+                                            "16 For God so loved the world\n"
+                                            "17 For God sent not his Son\n"
                                             "into the world to condemn the world\n"
-                                            "He that believeth on him is not condemned"}};
+                                            "18 He that believeth on him is not condemned"}};
     QTest::newRow("verses in list order")
         << "john 3:18,16" << true
         << QList<Entry>{{kVersePrefix + "John 3:18,16", "John 3:18,16",
-                         "He that believeth on him is not "
-                         "condemned\nFor God so loved the world"}};
+                         "18 He that believeth on him is not "
+                         "condemned\n16 For God so loved the world"}};
     QTest::newRow("not found") << "Yuhanna 30:1" << true << QList<Entry>{};
     QTest::newRow("over 200 verses") << "Mezmur 119" << true << QList<Entry>{};
     // Text that is no reference is left to the search: Enter adds its first
@@ -344,9 +344,10 @@ void TestVersePassages::deckHoldsThePassageSlides()
     QCOMPARE(slides.size(), std::size_t(3));
     const QString footer = QStringLiteral("Psalms 23:1-5");
     verifyContentSlide(
-        slides[0], {"Psalm 23 verse 1", "Psalm 23 verse 2", "Psalm 23 verse 3", "Psalm 23 verse 4"},
+        slides[0],
+        {"1 Psalm 23 verse 1", "2 Psalm 23 verse 2", "3 Psalm 23 verse 3", "4 Psalm 23 verse 4"},
         footer, QString());
-    verifyContentSlide(slides[1], {"Psalm 23 verse 5"}, footer, QString());
+    verifyContentSlide(slides[1], {"5 Psalm 23 verse 5"}, footer, QString());
     verifyClosingTextSlide(slides[2]);
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY(passesPptxCheck(deck));
