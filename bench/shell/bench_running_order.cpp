@@ -184,6 +184,7 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
         QCoreApplication::processEvents();
     const bool move = state.range(0) == 1;
     state.SetLabel(move ? "undo a move" : "undo a removal");
+    double undoMs = 0;
     for (auto _ : state) {
         // Out of the timing: the change to undo.
         if (move)
@@ -193,8 +194,10 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
         QCoreApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
         window.undo();
+        const auto undone = std::chrono::steady_clock::now();
         QCoreApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
+        undoMs += std::chrono::duration<double, std::milli>(undone - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (window.workspace() != entries) {
             state.SkipWithError("undo did not give the order back");
@@ -202,6 +205,9 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
         }
     }
     state.counters["entries"] = 1000;
+    // Of the time above, the share before the event processing: the order
+    // put back, the rows made again and the recovery file written.
+    state.counters["undo_and_write_ms"] = undoMs / double(state.iterations());
     state.counters["history_steps"] = double(window.history().undoSteps());
     state.counters["history_MiB"] = double(window.history().bytes()) / (1024.0 * 1024.0);
 }

@@ -63,6 +63,24 @@ void RunningOrder::setEntries(std::vector<WorkspaceEntry> entries)
     const std::size_t coming = want - head - tail;
     if (gone == 0 && coming == 0)
         return;
+    // One entry taken from one end of the changed span to the other: a
+    // move, however long the span (an undone drag from the top to the end).
+    if (gone == coming && gone > 1) {
+        const auto same = [&](std::size_t mine, std::size_t theirs) {
+            return m_entries[mine] == entries[theirs];
+        };
+        const std::size_t last = head + gone - 1;
+        bool down = same(head, last); // the first went to the end
+        bool up = same(last, head);   // the last went to the front
+        for (std::size_t i = head; (down || up) && i < last; ++i) {
+            down = down && same(i + 1, i);
+            up = up && same(i, i + 1);
+        }
+        if (down || up) {
+            move(down ? head : last, down ? last : head);
+            return;
+        }
+    }
     if (std::max(gone, coming) > kStepwiseLimit) {
         replaceAll(std::move(entries));
         return;

@@ -37,7 +37,8 @@ public:
     void replaceAll(std::vector<WorkspaceEntry> entries);
     // Makes the order hold entries, changing only what differs: the entries
     // before the first difference and after the last stay as they are (and
-    // so do their rows and service-file lines); those between are removed
+    // so do their rows and service-file lines). When the difference is one
+    // entry moved, it is a move; otherwise the entries between are removed
     // and inserted one by one, or, when more than kStepwiseLimit of them
     // differ, the whole order is replaced (reset). One changed(); nothing
     // announced when nothing differs. An undo and an edit go this way.
