@@ -5,6 +5,24 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// Equal entries; an undo gives back copies that share their texts with the
+// entries they were taken from, which are then known equal without reading
+// the texts.
+bool same_text(const QString& a, const QString& b)
+{
+    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+
+bool same_entry(const WorkspaceEntry& a, const WorkspaceEntry& b)
+{
+    return a.kind == b.kind && same_text(a.label, b.label) && same_text(a.title, b.title) &&
+           same_text(a.text, b.text);
+}
+
+} // namespace
+
 RunningOrder::RunningOrder(QObject* parent) : QObject(parent) {}
 
 void RunningOrder::append(WorkspaceEntry entry)
@@ -53,11 +71,11 @@ void RunningOrder::setEntries(std::vector<WorkspaceEntry> entries)
     const std::size_t have = m_entries.size();
     const std::size_t want = entries.size();
     std::size_t head = 0;
-    while (head < have && head < want && m_entries[head] == entries[head])
+    while (head < have && head < want && same_entry(m_entries[head], entries[head]))
         ++head;
     std::size_t tail = 0;
     while (tail < have - head && tail < want - head &&
-           m_entries[have - 1 - tail] == entries[want - 1 - tail])
+           same_entry(m_entries[have - 1 - tail], entries[want - 1 - tail]))
         ++tail;
     const std::size_t gone = have - head - tail;
     const std::size_t coming = want - head - tail;
@@ -67,7 +85,7 @@ void RunningOrder::setEntries(std::vector<WorkspaceEntry> entries)
     // move, however long the span (an undone drag from the top to the end).
     if (gone == coming && gone > 1) {
         const auto same = [&](std::size_t mine, std::size_t theirs) {
-            return m_entries[mine] == entries[theirs];
+            return same_entry(m_entries[mine], entries[theirs]);
         };
         const std::size_t last = head + gone - 1;
         bool down = same(head, last); // the first went to the end
