@@ -63,7 +63,7 @@ void TstServiceErrorText::wordsOfEachProblem_data()
     QTest::newRow("newer version")
         << "en" << error(P::NewerVersion, 7)
         << QStringLiteral("The file was written by a newer Korivel (format version 7); this "
-                          "version opens up to version 1.");
+                          "version opens up to version 2.");
     QTest::newRow("entry not an object")
         << "tr" << error(P::BadEntry, 0, 3) << QStringLiteral("3. öğe bir nesne değil.");
     QTest::newRow("entry member")

@@ -463,8 +463,9 @@ void TestHostileData::startupSurvives()
     probe.setProcessEnvironment(env);
     const bool asNobody = base.asNobody;
     if (asNobody) {
-        // The child runs as nobody, so it needs to get into the folder.
-        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        // The child runs as nobody, so it needs to get into the folder, and
+        // to keep its lock and recovery file there as the operator would.
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0777) == 0);
     }
     probe.setChildProcessModifier([asNobody] {
         if (kLimitAddressSpace) {
