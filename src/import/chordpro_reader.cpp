@@ -1,0 +1,283 @@
+#include "import/chordpro_reader.h"
+
+#include "import/song_text.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Directive {
+    QString name;  // lower case, without the "x_" or "-" variants resolved
+    QString value; // after the first ":" (or white space), trimmed
+};
+
+std::optional<Directive> directive_of(const QString& trimmed)
+{
+    if (!trimmed.startsWith(QLatin1Char('{')) || !trimmed.endsWith(QLatin1Char('}')))
+        return std::nullopt;
+    const QString inner = trimmed.mid(1, trimmed.size() - 2).trimmed();
+    qsizetype split = 0;
+    while (split < inner.size() && inner.at(split) != QLatin1Char(':') &&
+           !inner.at(split).isSpace())
+        ++split;
+    Directive directive{inner.left(split).toLower(), inner.mid(split).trimmed()};
+    if (directive.value.startsWith(QLatin1Char(':')))
+        directive.value = directive.value.mid(1).trimmed();
+    if (directive.name.isEmpty())
+        return std::nullopt;
+    return directive;
+}
+
+// The kind of block a directive starts or ends: "verse", "chorus",
+// "bridge", "tab", "grid", a custom name, or empty for no block directive.
+QString block_start(const QString& name)
+{
+    static const QHash<QString, QString> shortForms{
+        {QStringLiteral("sov"), QStringLiteral("verse")},
+        {QStringLiteral("soc"), QStringLiteral("chorus")},
+        {QStringLiteral("sob"), QStringLiteral("bridge")},
+        {QStringLiteral("sot"), QStringLiteral("tab")},
+        {QStringLiteral("sog"), QStringLiteral("grid")},
+    };
+    if (const auto it = shortForms.find(name); it != shortForms.end())
+        return *it;
+    if (name.startsWith(QLatin1String("start_of_")))
+        return name.mid(9);
+    return {};
+}
+
+QString block_end(const QString& name)
+{
+    static const QHash<QString, QString> shortForms{
+        {QStringLiteral("eov"), QStringLiteral("verse")},
+        {QStringLiteral("eoc"), QStringLiteral("chorus")},
+        {QStringLiteral("eob"), QStringLiteral("bridge")},
+        {QStringLiteral("eot"), QStringLiteral("tab")},
+        {QStringLiteral("eog"), QStringLiteral("grid")},
+    };
+    if (const auto it = shortForms.find(name); it != shortForms.end())
+        return *it;
+    if (name.startsWith(QLatin1String("end_of_")))
+        return name.mid(7);
+    return {};
+}
+
+bool is_skipped_block(const QString& kind)
+{
+    return kind == QLatin1String("tab") || kind == QLatin1String("grid") ||
+           kind == QLatin1String("abc") || kind == QLatin1String("ly") ||
+           kind == QLatin1String("svg") || kind == QLatin1String("textblock");
+}
+
+QString without_chords(const QString& line)
+{
+    QString out;
+    out.reserve(line.size());
+    qsizetype at = 0;
+    while (at < line.size()) {
+        if (line.at(at) == QLatin1Char('[')) {
+            const qsizetype close = line.indexOf(QLatin1Char(']'), at + 1);
+            if (close > at) {
+                at = close + 1;
+                continue;
+            }
+        }
+        out += line.at(at++);
+    }
+    return out;
+}
+
+class Builder {
+public:
+    ImportedSong song;
+
+    void start(const QString& kind, const QString& label)
+    {
+        finish();
+        m_kind = kind;
+        m_label = label;
+        m_open = true;
+    }
+
+    void line(const QString& text)
+    {
+        if (!m_open) {
+            m_kind = QStringLiteral("verse");
+            m_label.clear();
+            m_open = true;
+        }
+        m_lines << text;
+    }
+
+    // Outside an explicit block a blank line ends the verse.
+    void blank(bool insideBlock)
+    {
+        if (!insideBlock)
+            finish();
+        else if (m_open && !m_lines.isEmpty())
+            m_lines << QString();
+    }
+
+    void recall(const QString& label)
+    {
+        finish();
+        const std::optional<QString> named = section_mark_for_name(label);
+        const QString mark = named ? *named : m_lastChorus;
+        if (mark.isEmpty())
+            return; // no chorus yet to repeat
+        song.order << mark;
+    }
+
+    void finish()
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        while (!m_lines.isEmpty() && m_lines.last().isEmpty())
+            m_lines.removeLast();
+        if (m_lines.isEmpty())
+            return;
+        const QString mark = mark_for(m_kind, m_label);
+        // A second chorus with the very same words is the first one again.
+        for (const SongSection& section : song.sections)
+            if (section.label == mark && section.lines == m_lines) {
+                song.order << mark;
+                m_lines.clear();
+                return;
+            }
+        if (mark.startsWith(QLatin1Char('C')))
+            m_lastChorus = mark;
+        song.sections.push_back({mark, {}, {}, m_lines});
+        song.order << mark;
+        m_lines.clear();
+    }
+
+private:
+    // V1, V2... for verses; C, then C2... for choruses and every other kind.
+    QString mark_for(const QString& kind, const QString& label) const
+    {
+        QString base;
+        if (const std::optional<QString> named = section_mark_for_name(label))
+            base = named->left(1);
+        else if (kind == QLatin1String("verse"))
+            base = QStringLiteral("V");
+        else if (kind == QLatin1String("chorus"))
+            base = QStringLiteral("C");
+        else if (kind == QLatin1String("bridge"))
+            base = QStringLiteral("B");
+        else
+            base = kind.toUpper();
+        int count = 0;
+        for (const SongSection& section : song.sections) {
+            const QStringView rest = QStringView(section.label).sliced(
+                std::min(section.label.size(), base.size()));
+            bool digits = true;
+            for (const QChar c : rest)
+                digits = digits && c.isDigit();
+            if (section.label.startsWith(base) && digits)
+                ++count;
+        }
+        if (base == QLatin1String("V") || count > 0)
+            return base + QString::number(count + 1);
+        return base;
+    }
+
+    QString m_kind;
+    QString m_label;
+    QStringList m_lines;
+    QString m_lastChorus;
+    bool m_open = false;
+};
+
+} // namespace
+
+bool is_chordpro(const QString& text)
+{
+    static const QRegularExpression known(
+        QStringLiteral("^\\s*\\{\\s*(title|t|subtitle|st|start_of_\\w+|end_of_\\w+|soc|eoc|sov|"
+                       "eov|sob|eob|sot|eot|chorus|comment|c|ci|artist|key|tempo|capo|"
+                       "define|meta)\\s*[:}\\s]"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    return known.match(text).hasMatch();
+}
+
+SongReadResult read_chordpro(const QString& text)
+{
+    Builder builder;
+    QString blockKind; // the explicit block we are in, if any
+    bool skipping = false;
+    for (const QString& raw : split_song_lines(text)) {
+        const QString trimmed = raw.trimmed();
+        if (skipping) {
+            if (const std::optional<Directive> d = directive_of(trimmed))
+                if (!block_end(d->name).isEmpty())
+                    skipping = false;
+            continue;
+        }
+        if (trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (const std::optional<Directive> d = directive_of(trimmed)) {
+            const QString& name = d->name;
+            if (name == QLatin1String("title") || name == QLatin1String("t")) {
+                if (builder.song.title.isEmpty())
+                    builder.song.title = collapse_white_space(d->value);
+                else
+                    builder.song.alternativeTitles << collapse_white_space(d->value);
+            } else if (name == QLatin1String("subtitle") || name == QLatin1String("st")) {
+                if (!d->value.isEmpty())
+                    builder.song.alternativeTitles << collapse_white_space(d->value);
+            } else if (name == QLatin1String("artist") || name == QLatin1String("composer") ||
+                       name == QLatin1String("lyricist")) {
+                if (!d->value.isEmpty() && !builder.song.authors.contains(d->value))
+                    builder.song.authors << collapse_white_space(d->value);
+            } else if (name == QLatin1String("copyright")) {
+                builder.song.copyright = collapse_white_space(d->value);
+            } else if (name == QLatin1String("ccli")) {
+                builder.song.ccli = ccli_digits(d->value);
+            } else if (name == QLatin1String("meta")) {
+                const QString key = d->value.section(QLatin1Char(' '), 0, 0).toLower();
+                const QString value = d->value.section(QLatin1Char(' '), 1).trimmed();
+                if (key == QLatin1String("ccli"))
+                    builder.song.ccli = ccli_digits(value);
+                else if (key == QLatin1String("copyright"))
+                    builder.song.copyright = collapse_white_space(value);
+                else if ((key == QLatin1String("artist") || key == QLatin1String("composer") ||
+                          key == QLatin1String("lyricist")) &&
+                         !value.isEmpty())
+                    builder.song.authors << collapse_white_space(value);
+            } else if (name == QLatin1String("chorus")) {
+                builder.recall(d->value);
+            } else if (name == QLatin1String("comment") || name == QLatin1String("c") ||
+                       name == QLatin1String("ci") || name == QLatin1String("cb") ||
+                       name == QLatin1String("highlight")) {
+                if (section_mark_for_name(d->value)) {
+                    builder.start(QStringLiteral("verse"), d->value);
+                    blockKind.clear();
+                }
+            } else if (const QString kind = block_start(name); !kind.isEmpty()) {
+                if (is_skipped_block(kind)) {
+                    builder.finish();
+                    skipping = true;
+                } else {
+                    builder.start(kind, d->value);
+                    blockKind = kind;
+                }
+            } else if (!block_end(name).isEmpty()) {
+                builder.finish();
+                blockKind.clear();
+            }
+            continue; // any other directive
+        }
+        const QString lyric = collapse_white_space(without_chords(raw));
+        if (trimmed.isEmpty() || (lyric.isEmpty() && !trimmed.isEmpty())) {
+            if (trimmed.isEmpty())
+                builder.blank(!blockKind.isEmpty());
+            continue; // a line of chords alone
+        }
+        builder.line(lyric);
+    }
+    builder.finish();
+    SongReadResult result;
+    result.song = std::move(builder.song);
+    return result;
+}

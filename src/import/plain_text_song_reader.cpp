@@ -1,0 +1,219 @@
+#include "import/plain_text_song_reader.h"
+
+#include "import/song_text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+bool is_chord_line(const QString& trimmed)
+{
+    static const QRegularExpression chord(QStringLiteral(
+        "^\\(?[A-G][#b♯♭]?(m|min|maj|M|dim|aug|sus|add)?\\d*((add|sus|maj|dim|aug|[#b+-])\\d*)*"
+        "(/[A-G][#b♯♭]?)?\\)?$"));
+    static const QRegularExpression filler(QStringLiteral("^(\\||-+|/|%|N\\.?C\\.?|\\(?x\\d+\\)?)$"));
+    bool anyChord = false;
+    for (const QString& word : trimmed.split(QRegularExpression(QStringLiteral("\\s+")),
+                                             Qt::SkipEmptyParts)) {
+        if (chord.match(word).hasMatch())
+            anyChord = true;
+        else if (!filler.match(word).hasMatch())
+            return false;
+    }
+    return anyChord;
+}
+
+// "-- Title: X" gives {"title", "X"}; "-- Start of chorus" gives
+// {"start of chorus", ""}.
+std::optional<std::pair<QString, QString>> directive_of(const QString& trimmed)
+{
+    if (!trimmed.startsWith(QLatin1String("-- ")))
+        return std::nullopt;
+    const QString body = trimmed.mid(3).trimmed();
+    const qsizetype colon = body.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return std::pair{collapse_white_space(body).toLower(), QString()};
+    return std::pair{collapse_white_space(body.left(colon)).toLower(),
+                     collapse_white_space(body.mid(colon + 1))};
+}
+
+bool is_ccli_song_line(const QString& trimmed)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^CCLI\\s*(Song|Şarkı)?\\s*(#|No\\.?|Number|Numarası)?\\s*:?\\s*\\d+"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(trimmed).hasMatch();
+}
+
+bool is_copyright_line(const QString& trimmed)
+{
+    return trimmed.startsWith(QChar(0xA9)) ||
+           trimmed.startsWith(QLatin1String("copyright"), Qt::CaseInsensitive) ||
+           trimmed.startsWith(QLatin1String("(c)"), Qt::CaseInsensitive);
+}
+
+bool is_licence_line(const QString& trimmed)
+{
+    return trimmed.contains(QLatin1String("CCLI Licen"), Qt::CaseInsensitive) ||
+           trimmed.contains(QLatin1String("SongSelect"), Qt::CaseInsensitive) ||
+           trimmed.contains(QLatin1String("ccli.com"), Qt::CaseInsensitive) ||
+           trimmed.startsWith(QLatin1String("All rights reserved"), Qt::CaseInsensitive);
+}
+
+void read_footer(const QStringList& lines, qsizetype from, ImportedSong& song)
+{
+    song.ccli = ccli_digits(lines[from]);
+    for (qsizetype i = from + 1; i < lines.size(); ++i) {
+        const QString trimmed = collapse_white_space(lines[i]);
+        if (trimmed.isEmpty() || is_licence_line(trimmed))
+            continue;
+        if (is_copyright_line(trimmed)) {
+            song.copyright = song.copyright.isEmpty() ? trimmed : song.copyright + u' ' + trimmed;
+        } else if (song.authors.isEmpty()) {
+            for (const QString& name : trimmed.split(QLatin1Char('|'))) {
+                const QString author = name.trimmed();
+                if (!author.isEmpty())
+                    song.authors << author;
+            }
+        }
+    }
+}
+
+struct Block {
+    QString mark;        // explicit mark (a section name or the chorus block), or empty
+    QStringList lines;
+    int blanksBefore = 0;
+    bool explicitStart = false; // begun by a name or a directive
+    bool doubleSpaced = true;   // one line, or single lines merged (see below)
+    QStringList recallsAfter;   // choruses repeated after this block
+};
+
+} // namespace
+
+SongReadResult read_plain_text_song(const QString& text)
+{
+    SongReadResult result;
+    ImportedSong song;
+    QStringList lines = split_song_lines(text);
+
+    // The footer first, so that none of it is taken for lyrics.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (is_ccli_song_line(collapse_white_space(lines[i]))) {
+            read_footer(lines, i, song);
+            lines = lines.first(i);
+            break;
+        }
+    }
+    while (!lines.isEmpty() && collapse_white_space(lines.last()).isEmpty())
+        lines.removeLast();
+    while (!lines.isEmpty() && is_copyright_line(collapse_white_space(lines.last())) &&
+           song.copyright.isEmpty()) {
+        song.copyright = collapse_white_space(lines.takeLast());
+    }
+
+    std::vector<Block> blocks;
+    QStringList leadingRecalls;
+    int blanks = 0;
+    bool titleFound = false;
+    bool inChorus = false;
+    const auto start_block = [&](const QString& mark) {
+        blocks.push_back({mark, {}, blanks, true, true, {}});
+        blanks = 0;
+    };
+    for (const QString& raw : std::as_const(lines)) {
+        const QString trimmed = collapse_white_space(raw);
+        if (const auto directive = directive_of(trimmed)) {
+            const auto& [name, value] = *directive;
+            if (name == QLatin1String("title") && !titleFound) {
+                song.title = value;
+                titleFound = true;
+            } else if (name == QLatin1String("subtitle") && !value.isEmpty()) {
+                song.alternativeTitles << value;
+            } else if (name == QLatin1String("start of chorus")) {
+                start_block(QStringLiteral("C"));
+                inChorus = true;
+            } else if (name == QLatin1String("end of chorus")) {
+                inChorus = false;
+                blanks = 2; // the next line starts a new section
+            } else if (name == QLatin1String("chorus")) {
+                (blocks.empty() ? leadingRecalls : blocks.back().recallsAfter)
+                    << QStringLiteral("C");
+                blanks = 2;
+            } else {
+                blanks = std::max(blanks, 2); // new page, column break...: a section ends
+            }
+            continue;
+        }
+        if (trimmed.isEmpty()) {
+            ++blanks;
+            continue;
+        }
+        if (!titleFound) {
+            song.title = trimmed;
+            titleFound = true;
+            blanks = 2;
+            continue;
+        }
+        if (const std::optional<QString> mark = section_mark_for_name(trimmed)) {
+            start_block(*mark);
+            inChorus = false;
+            continue;
+        }
+        if (is_chord_line(trimmed))
+            continue;
+        const bool startsNew =
+            blocks.empty() || (blanks > 0 && !blocks.back().lines.isEmpty() &&
+                               !(inChorus && blanks < 2));
+        if (startsNew)
+            blocks.push_back({QString(), {}, blanks, false, true, {}});
+        blocks.back().lines << trimmed;
+        blanks = 0;
+    }
+
+    // Double-spaced text: runs of one-line blocks, one blank line apart,
+    // are one section.
+    std::vector<Block> merged;
+    for (Block& block : blocks) {
+        const bool single = block.lines.size() == 1;
+        if (!merged.empty() && single && !block.explicitStart && block.blanksBefore == 1 &&
+            merged.back().doubleSpaced && merged.back().recallsAfter.isEmpty()) {
+            merged.back().lines << block.lines;
+            merged.back().recallsAfter = block.recallsAfter;
+            continue;
+        }
+        block.doubleSpaced = single;
+        merged.push_back(std::move(block));
+    }
+
+    song.order = leadingRecalls;
+    int verses = 0;
+    for (Block& block : merged) {
+        if (block.lines.isEmpty()) {
+            song.order << block.recallsAfter;
+            continue;
+        }
+        QString mark = block.mark;
+        bool repeat = false;
+        if (!mark.isEmpty()) {
+            for (const SongSection& section : song.sections)
+                if (section.label == mark) {
+                    repeat = section.lines == block.lines;
+                    if (!repeat)
+                        mark += QStringLiteral("-") + QString::number(song.sections.size() + 1);
+                    break;
+                }
+        } else {
+            do
+                mark = QStringLiteral("V") + QString::number(++verses);
+            while (std::any_of(song.sections.begin(), song.sections.end(),
+                               [&](const SongSection& s) { return s.label == mark; }));
+        }
+        if (!repeat)
+            song.sections.push_back({mark, {}, {}, block.lines});
+        song.order << mark << block.recallsAfter;
+    }
+    result.song = std::move(song);
+    return result;
+}
