@@ -173,14 +173,17 @@ SungSong sing(const ImportedSong& song)
     sung.sectionCount = int(std::set<int>(sequence.begin(), sequence.end()).size());
     sung.lyrics = std::move(lyrics);
 
-    sung.title = collapse_white_space(song.title);
-    if (sung.title.isEmpty()) {
-        for (const int index : sequence)
-            for (const QString& line : sections[size_t(index)].lines)
-                if (sung.title.isEmpty())
-                    sung.title = collapse_white_space(line);
-    }
+    sung.title = song.title;
     removed += remove_unstorable_characters(sung.title);
+    sung.title = collapse_white_space(sung.title);
+    for (const int index : sequence) {
+        for (QString line : sections[size_t(index)].lines) {
+            if (!sung.title.isEmpty())
+                break;
+            remove_unstorable_characters(line);
+            sung.title = collapse_white_space(line);
+        }
+    }
     if (removed)
         sung.notes.push_back({SongNote::Kind::ControlCharactersRemoved, QString::number(removed), 0});
     return sung;

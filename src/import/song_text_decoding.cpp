@@ -56,7 +56,7 @@ bool is_text(const QString& text)
         if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') || u == 0x7F)
             ++controls;
     }
-    return controls * 100 <= text.size();
+    return controls * 20 <= text.size();
 }
 
 } // namespace

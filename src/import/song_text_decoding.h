@@ -27,7 +27,7 @@ struct DecodedSongText {
 // Gives nothing for bytes that are no text: a NUL character, a byte that
 // Windows-1254 leaves unassigned (as ICU's table has it), UTF-16 with invalid surrogates, or more
 // control characters (other than tab, line feed, form feed and carriage
-// return) than one in a hundred characters. So a picture or an archive with
+// return) than one in twenty characters. So a picture or an archive with
 // a ".txt" name is refused rather than read as a song.
 std::optional<DecodedSongText> decode_song_text(const QByteArray& bytes);
 
