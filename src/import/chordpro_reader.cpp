@@ -137,51 +137,43 @@ public:
             m_lines.removeLast();
         if (m_lines.isEmpty())
             return;
-        const QString mark = mark_for(m_kind, m_label);
-        // A second chorus with the very same words is the first one again.
-        for (const SongSection& section : song.sections)
-            if (section.label == mark && section.lines == m_lines) {
-                song.order << mark;
-                m_lines.clear();
-                return;
-            }
-        if (mark.startsWith(QLatin1Char('C')))
+        const QString base = base_for(m_kind, m_label);
+        // A section of the same kind with the very same words (a chorus
+        // written out again) is that section sung again.
+        const QString content = base + QChar(0x1F) + m_lines.join(QLatin1Char('\n'));
+        if (const auto same = m_markByContent.constFind(content); same != m_markByContent.cend()) {
+            song.order << *same;
+            m_lines.clear();
+            return;
+        }
+        // V1, V2... for verses; C, then C2... for choruses and every other kind.
+        const int number = ++m_countByBase[base];
+        const QString mark =
+            base == QLatin1String("V") || number > 1 ? base + QString::number(number) : base;
+        if (base == QLatin1String("C"))
             m_lastChorus = mark;
+        m_markByContent.insert(content, mark);
         song.sections.push_back({mark, {}, {}, m_lines});
         song.order << mark;
         m_lines.clear();
     }
 
 private:
-    // V1, V2... for verses; C, then C2... for choruses and every other kind.
-    QString mark_for(const QString& kind, const QString& label) const
+    static QString base_for(const QString& kind, const QString& label)
     {
-        QString base;
         if (const std::optional<QString> named = section_mark_for_name(label))
-            base = named->left(1);
-        else if (kind == QLatin1String("verse"))
-            base = QStringLiteral("V");
-        else if (kind == QLatin1String("chorus"))
-            base = QStringLiteral("C");
-        else if (kind == QLatin1String("bridge"))
-            base = QStringLiteral("B");
-        else
-            base = kind.toUpper();
-        int count = 0;
-        for (const SongSection& section : song.sections) {
-            const QStringView rest = QStringView(section.label).sliced(
-                std::min(section.label.size(), base.size()));
-            bool digits = true;
-            for (const QChar c : rest)
-                digits = digits && c.isDigit();
-            if (section.label.startsWith(base) && digits)
-                ++count;
-        }
-        if (base == QLatin1String("V") || count > 0)
-            return base + QString::number(count + 1);
-        return base;
+            return named->left(1);
+        if (kind == QLatin1String("verse"))
+            return QStringLiteral("V");
+        if (kind == QLatin1String("chorus"))
+            return QStringLiteral("C");
+        if (kind == QLatin1String("bridge"))
+            return QStringLiteral("B");
+        return kind.toUpper();
     }
 
+    QHash<QString, int> m_countByBase;
+    QHash<QString, QString> m_markByContent;
     QString m_kind;
     QString m_label;
     QStringList m_lines;

@@ -2,6 +2,7 @@
 
 #include "import/song_text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -188,7 +189,16 @@ SongReadResult read_plain_text_song(const QString& text)
     }
 
     song.order = leadingRecalls;
+    QHash<QString, int> sectionOf; // label -> index into song.sections
+    QHash<QString, int> lastNumber; // label -> the last number given to a copy of it
     int verses = 0;
+    const auto free_mark = [&](const QString& base, int& number) {
+        QString mark;
+        do
+            mark = base + QString::number(++number);
+        while (sectionOf.contains(mark));
+        return mark;
+    };
     for (Block& block : merged) {
         if (block.lines.isEmpty()) {
             song.order << block.recallsAfter;
@@ -196,20 +206,20 @@ SongReadResult read_plain_text_song(const QString& text)
         }
         QString mark = block.mark;
         bool repeat = false;
-        if (!mark.isEmpty()) {
-            for (const SongSection& section : song.sections)
-                if (section.label == mark) {
-                    repeat = section.lines == block.lines;
-                    if (!repeat)
-                        mark += QStringLiteral("-") + QString::number(song.sections.size() + 1);
-                    break;
-                }
-        } else {
-            do
-                mark = QStringLiteral("V") + QString::number(++verses);
-            while (std::any_of(song.sections.begin(), song.sections.end(),
-                               [&](const SongSection& s) { return s.label == mark; }));
+        if (mark.isEmpty()) {
+            mark = free_mark(QStringLiteral("V"), verses);
+        } else if (const auto same = sectionOf.constFind(mark); same != sectionOf.cend()) {
+            // The same name with the same words is that section sung again;
+            // with other words it is a section of its own.
+            repeat = song.sections[size_t(*same)].lines == block.lines;
+            if (!repeat) {
+                int& number = lastNumber[mark];
+                number = std::max(number, 1);
+                mark = free_mark(mark + QLatin1Char('.'), number);
+            }
         }
+        if (!repeat)
+            sectionOf.insert(mark, int(song.sections.size()));
         if (!repeat)
             song.sections.push_back({mark, {}, {}, block.lines});
         song.order << mark << block.recallsAfter;

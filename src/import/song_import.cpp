@@ -246,6 +246,9 @@ private:
         case SongReadError::TooDeep:
             result.problem = Problem::TooDeep;
             break;
+        case SongReadError::TooManyElements:
+            result.problem = Problem::TooManyElements;
+            break;
         case SongReadError::NotASong:
             result.problem = Problem::NotASong;
             break;

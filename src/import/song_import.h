@@ -42,6 +42,7 @@ struct SongFileResult {
         NotWellFormed,   // detail: the XML reader's message; line
         EntitiesTooLarge,
         TooDeep,
+        TooManyElements,
         NotASong,        // XML with another root; detail: its name
         EmptySong,       // no lyric line
         TooLong,         // the sung lyrics pass kMaxSungLyricsChars

@@ -89,6 +89,8 @@ QString problem_text(const SongFileResult& result, const TextMap& texts)
         return text_of(texts, "sarki_aktar_hata_varlik");
     case Problem::TooDeep:
         return text_of(texts, "sarki_aktar_hata_derin").arg(kMaxSongXmlDepth);
+    case Problem::TooManyElements:
+        return text_of(texts, "sarki_aktar_hata_cok_oge").arg(kMaxSongXmlElements);
     case Problem::NotASong:
         return text_of(texts, "sarki_aktar_hata_ilahi_degil").arg(result.detail);
     case Problem::EmptySong:
@@ -122,8 +124,6 @@ QString note_text(const SongNote& note, const TextMap& texts)
         return text_of(texts, "sarki_aktar_not_gizli_satir").arg(note.detail);
     case SongNote::Kind::ControlCharactersRemoved:
         return text_of(texts, "sarki_aktar_not_denetim").arg(note.detail);
-    case SongNote::Kind::OrderTooLong:
-        return text_of(texts, "sarki_aktar_not_sira_uzun").arg(note.detail);
     }
     return {};
 }

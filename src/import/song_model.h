@@ -31,7 +31,6 @@ struct SongNote {
         EmptySectionDropped,      // detail: the section's label
         LineHiddenOnSlides,       // detail: the line (begins with "." or "[")
         ControlCharactersRemoved, // detail: how many
-        OrderTooLong,             // detail: how many entries were kept
     };
     Kind kind;
     QString detail;
@@ -57,6 +56,7 @@ enum class SongReadError {
     NotWellFormed,   // XML that a strict reader rejects; detail: the reader's message
     EntitiesTooLarge, // entity references that would expand beyond the song library's allowance
     TooDeep,         // XML nested deeper than any song needs
+    TooManyElements, // XML with more elements than any song needs (kMaxSongXmlElements)
     NotASong,        // XML of another kind (root element or namespace unknown)
     NoLyrics,        // the song holds no line of lyrics
 };
@@ -73,3 +73,7 @@ struct SongReadResult {
 // The nesting an XML song reader follows at most; deeper documents are
 // rejected before anything is built from them.
 inline constexpr int kMaxSongXmlDepth = 64;
+// The most elements an XML song document may hold. A song in three
+// languages with chords on every word has a few thousand; the bound keeps
+// the element tree of a hostile file to a few megabytes.
+inline constexpr int kMaxSongXmlElements = 50000;

@@ -2,18 +2,12 @@
 
 #include "import/song_text.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <set>
 
 namespace {
-
-bool has_variants(const std::vector<SongSection>& sections, const QString& label)
-{
-    for (const SongSection& section : sections)
-        if (section.label.compare(label, Qt::CaseInsensitive) == 0 &&
-            (!section.lang.isEmpty() || !section.transliteration.isEmpty()))
-            return true;
-    return false;
-}
 
 // How well a language variant fits the song: lower is better.
 int variant_rank(const SongSection& section, const QString& language)
@@ -31,25 +25,37 @@ int variant_rank(const SongSection& section, const QString& language)
 // variants, in file order; empty ones left out.
 std::vector<SongSection> chosen_sections(const ImportedSong& song, std::vector<SongNote>& notes)
 {
-    std::vector<SongSection> chosen;
-    std::set<QString> decided;
+    // Labels that have language variants, and the best variant of each.
+    QHash<QString, size_t> best;
     for (size_t i = 0; i < song.sections.size(); ++i) {
         const SongSection& section = song.sections[i];
+        if (section.lang.isEmpty() && section.transliteration.isEmpty())
+            continue;
         const QString key = section.label.toUpper();
-        if (has_variants(song.sections, section.label)) {
-            if (decided.count(key))
+        best.insert(key, i);
+    }
+    for (size_t i = 0; i < song.sections.size(); ++i) {
+        const QString key = song.sections[i].label.toUpper();
+        const auto it = best.find(key);
+        if (it == best.end())
+            continue;
+        const int rank = variant_rank(song.sections[i], song.language);
+        const int bestRank = variant_rank(song.sections[*it], song.language);
+        if (rank < bestRank || (rank == bestRank && i < *it))
+            *it = i; // the first of the best rank
+
+    }
+    std::vector<SongSection> chosen;
+    QSet<QString> decided;
+    for (size_t i = 0; i < song.sections.size(); ++i) {
+        const QString key = song.sections[i].label.toUpper();
+        if (const auto it = best.constFind(key); it != best.cend()) {
+            if (decided.contains(key))
                 continue;
             decided.insert(key);
-            const SongSection* best = &section;
-            for (size_t j = i + 1; j < song.sections.size(); ++j) {
-                const SongSection& other = song.sections[j];
-                if (other.label.toUpper() == key &&
-                    variant_rank(other, song.language) < variant_rank(*best, song.language))
-                    best = &other;
-            }
-            chosen.push_back(*best);
+            chosen.push_back(song.sections[*it]);
         } else {
-            chosen.push_back(section);
+            chosen.push_back(song.sections[i]);
         }
         bool empty = true;
         for (const QString& line : chosen.back().lines)
@@ -62,20 +68,27 @@ std::vector<SongSection> chosen_sections(const ImportedSong& song, std::vector<S
     return chosen;
 }
 
-int find_section(const std::vector<SongSection>& sections, const QString& name)
+// Sections by label, upper-cased; the first of each label.
+QHash<QString, int> sections_by_label(const std::vector<SongSection>& sections)
 {
-    const auto find = [&](const QString& label) {
-        for (size_t i = 0; i < sections.size(); ++i)
-            if (sections[i].label.compare(label, Qt::CaseInsensitive) == 0)
-                return int(i);
-        return -1;
-    };
-    int found = find(name);
-    if (found < 0 && !name.isEmpty() && !name.back().isDigit())
-        found = find(name + QLatin1Char('1'));
-    if (found < 0 && name.size() > 1 && name.endsWith(QLatin1Char('1')) &&
-        !name.at(name.size() - 2).isDigit())
-        found = find(name.chopped(1));
+    QHash<QString, int> byLabel;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const QString key = sections[i].label.toUpper();
+        if (!byLabel.contains(key))
+            byLabel.insert(key, int(i));
+    }
+    return byLabel;
+}
+
+int find_section(const QHash<QString, int>& byLabel, const QString& name)
+{
+    const QString key = name.toUpper();
+    int found = byLabel.value(key, -1);
+    if (found < 0 && !key.isEmpty() && !key.back().isDigit())
+        found = byLabel.value(key + QLatin1Char('1'), -1);
+    if (found < 0 && key.size() > 1 && key.endsWith(QLatin1Char('1')) &&
+        !key.at(key.size() - 2).isDigit())
+        found = byLabel.value(key.chopped(1), -1);
     return found;
 }
 
@@ -120,15 +133,13 @@ SungSong sing(const ImportedSong& song)
 
     std::vector<int> sequence;
     std::set<int> named;
-    int entries = 0;
+    const QHash<QString, int> byLabel = sections_by_label(sections);
+    std::set<QString> missing;
     for (const QString& name : song.order) {
-        if (++entries > kMaxOrderEntries) {
-            sung.notes.push_back({SongNote::Kind::OrderTooLong, QString::number(kMaxOrderEntries), 0});
-            break;
-        }
-        const int found = find_section(sections, name);
+        const int found = find_section(byLabel, name);
         if (found < 0) {
-            sung.notes.push_back({SongNote::Kind::OrderNamesMissingSection, name, 0});
+            if (missing.insert(name).second)
+                sung.notes.push_back({SongNote::Kind::OrderNamesMissingSection, name, 0});
             continue;
         }
         sequence.push_back(found);
@@ -186,5 +197,7 @@ SungSong sing(const ImportedSong& song)
     }
     if (removed)
         sung.notes.push_back({SongNote::Kind::ControlCharactersRemoved, QString::number(removed), 0});
+    if (sung.notes.size() > kMaxSongNotes)
+        sung.notes.resize(kMaxSongNotes);
     return sung;
 }

@@ -15,11 +15,12 @@ struct SungSong {
     std::vector<SongNote> notes;
 };
 
-// The most characters the sung lyrics of one song may hold, and the most
-// entries of a verse order that are followed. Both stop a small file whose
-// order repeats a long section many times from growing without end.
+// The most characters the sung lyrics of one song may hold: a small file
+// whose order repeats a long section many times does not grow without end.
 inline constexpr qsizetype kMaxSungLyricsChars = 4 * 1024 * 1024;
-inline constexpr int kMaxOrderEntries = 500;
+// The most notes kept for one song (each distinct name missing from the
+// order is noted once).
+inline constexpr size_t kMaxSongNotes = 20;
 
 // Works out the sung lyrics of song.
 //
@@ -27,9 +28,10 @@ inline constexpr int kMaxOrderEntries = 500;
 // song's own language is sung (else one without a language, else the first),
 // never a transliteration when another is there. Sections without any line
 // are left out (noted). The order names sections by label, without regard
-// to case; "C" finds "C1" and "C1" finds "C" when only that one exists; a
-// name of no section is noted and passed over; sections the order never
-// names are noted and not sung. Without an order, or when no name of it
+// to case (the first section of a label); "C" finds "C1" and "C1" finds "C"
+// when only that one exists; a name of no section is noted once and passed
+// over; sections the order never names are noted and not sung. Work and
+// memory grow linearly with the song, up to kMaxSungLyricsChars. Without an order, or when no name of it
 // finds a section, the sections are sung in file order.
 //
 // The lyrics: for each sung section its mark line ("[C]"; the song library's

@@ -32,7 +32,13 @@ namespace {
 
 // Reads the content of the element just started into element; false when
 // the nesting goes too deep or the reader stops on an error.
-bool read_element(QXmlStreamReader& reader, SongXmlElement& element, int depth, bool& tooDeep)
+struct Limits {
+    bool tooDeep = false;
+    bool tooMany = false;
+    int elements = 0;
+};
+
+bool read_element(QXmlStreamReader& reader, SongXmlElement& element, int depth, Limits& limits)
 {
     element.name = reader.name().toString();
     element.namespaceUri = reader.namespaceUri().toString();
@@ -42,12 +48,16 @@ bool read_element(QXmlStreamReader& reader, SongXmlElement& element, int depth, 
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (depth + 1 > kMaxSongXmlDepth) {
-                tooDeep = true;
+                limits.tooDeep = true;
+                return false;
+            }
+            if (++limits.elements > kMaxSongXmlElements) {
+                limits.tooMany = true;
                 return false;
             }
             element.elements.emplace_back();
             element.children.push_back({QString(), int(element.elements.size() - 1)});
-            if (!read_element(reader, element.elements.back(), depth + 1, tooDeep))
+            if (!read_element(reader, element.elements.back(), depth + 1, limits))
                 return false;
             break;
         }
@@ -75,17 +85,20 @@ SongXmlParse parse_song_xml(const QString& document, SongXmlElement& root)
     QXmlStreamReader reader(document);
     reader.setEntityExpansionLimit(kSongEntityExpansionLimit);
     reader.setNamespaceProcessing(true);
-    bool tooDeep = false;
+    Limits limits;
     bool rootRead = false;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement) {
-            if (!read_element(reader, root, 1, tooDeep))
+            if (!read_element(reader, root, 1, limits))
                 break;
             rootRead = true;
         }
     }
-    if (tooDeep)
+    if (limits.tooDeep)
         return {SongReadError::TooDeep, QString::number(kMaxSongXmlDepth), int(reader.lineNumber())};
+    if (limits.tooMany)
+        return {SongReadError::TooManyElements, QString::number(kMaxSongXmlElements),
+                int(reader.lineNumber())};
     if (reader.hasError())
         return {SongReadError::NotWellFormed, reader.errorString(), int(reader.lineNumber())};
     if (!rootRead)

@@ -39,9 +39,9 @@ struct SongXmlElement {
 // the song library's own allowance (song_entity_expansion_allowed(), with
 // kSongEntityExpansionLimit per reference): a document that goes beyond it
 // is refused before parsing. External entities are never loaded (the Qt
-// reader does not). Nesting deeper than kMaxSongXmlDepth, a document that
-// is not well-formed, and one without a root element give an error with
-// the line where it was found.
+// reader does not). Nesting deeper than kMaxSongXmlDepth, more elements
+// than kMaxSongXmlElements, a document that is not well-formed, and one
+// without a root element give an error with the line where it was found.
 struct SongXmlParse {
     SongReadError error = SongReadError::None;
     QString detail;

@@ -439,6 +439,10 @@ void TestSongReaders::xmlTraps_data()
     for (int i = 0; i < 200000; ++i)
         deep += "<a>";
     QTest::newRow("200,000 levels deep") << deep << SongReadError::TooDeep << 1;
+    QByteArray wide = "<song><lyrics>";
+    for (int i = 0; i < 100000; ++i)
+        wide += "<a/>";
+    QTest::newRow("100,000 elements") << wide << SongReadError::TooManyElements << 1;
     QTest::newRow("not XML after all") << QByteArray("<<<>>> & <") << SongReadError::NotWellFormed << 1;
 }
 
