@@ -41,7 +41,8 @@ bool is_reserved_on_windows(const QString& stem)
 QString cut_to_bytes(const QString& stem, int maxBytes)
 {
     int bytes = 0;
-    qsizetype end = 0;
+    qsizetype end = 0;     // the last cut that splits no character
+    qsizetype lastFit = 0; // the last cut within maxBytes at all
     qsizetype at = 0;
     while (at < stem.size()) {
         const char32_t c = stem.at(at).isHighSurrogate() && at + 1 < stem.size()
@@ -53,11 +54,13 @@ QString cut_to_bytes(const QString& stem, int maxBytes)
             break;
         bytes += size;
         at += units;
+        lastFit = at;
         if (at < stem.size() && stem.at(at).isMark())
             continue; // a mark follows: cutting here would split the character
         end = at;
     }
-    return stem.left(end);
+    // A run of marks longer than the room has no clean cut: cut in it.
+    return stem.left(end > 0 ? end : lastFit);
 }
 
 QString tidy_stem(QString stem)
@@ -76,7 +79,10 @@ QString fitted(const QString& stem, const QString& suffix)
 {
     const int room = kMaxSongFileNameBytes - int(suffix.toUtf8().size()) -
                      int(kExtension.size());
-    return tidy_stem(cut_to_bytes(stem, room)) + suffix + kExtension;
+    QString cut = tidy_stem(cut_to_bytes(stem, room));
+    if (cut.isEmpty())
+        cut = QStringLiteral("ilahi");
+    return cut + suffix + kExtension;
 }
 
 } // namespace
@@ -93,6 +99,8 @@ QString song_file_name(const QString& title)
             stem += normalized.at(++at);
             continue;
         }
+        if (c.category() == QChar::Other_Format)
+            continue; // invisible (a byte-order mark, a direction mark): no part of a name
         stem += is_refused(c.unicode()) ? QChar(QLatin1Char('_')) : c;
     }
     // A title of nothing but refused characters and dots names nothing.

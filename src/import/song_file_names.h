@@ -11,7 +11,8 @@ inline constexpr int kMaxSongFileNameBytes = 100;
 // The file name for a song with this title, before any collision is
 // resolved: the title in NFC with its letters kept (Turkish ones too),
 // characters that common file systems refuse or treat specially (/ \ : * ?
-// " < > | and control characters) replaced by "_", white space runs as one
+// " < > | and control characters) replaced by "_", invisible format
+// characters (U+FEFF, direction marks) removed, white space runs as one
 // space, leading full stops and spaces and trailing full stops and spaces
 // removed (a name beginning with a full stop is hidden, and the song
 // library passes over it), a name Windows reserves (CON, NUL, COM1...) given

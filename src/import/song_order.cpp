@@ -92,9 +92,13 @@ int find_section(const QHash<QString, int>& byLabel, const QString& name)
     return found;
 }
 
+// The mark line of a section: its label on one line, in brackets, with
+// nothing in it that could end the bracket or the line early.
 QString mark_line(const QString& label)
 {
     QString mark = label;
+    remove_unstorable_characters(mark);
+    mark = collapse_white_space(mark);
     mark.replace(QLatin1Char(']'), QLatin1Char(')'));
     return QLatin1Char('[') + mark + QLatin1Char(']');
 }
