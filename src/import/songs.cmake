@@ -15,4 +15,5 @@ target_sources(korivel_core PRIVATE
   ${_songs_dir}/song_file_names.h ${_songs_dir}/song_file_names.cpp
   ${_songs_dir}/song_file_writer.h ${_songs_dir}/song_file_writer.cpp
   ${_songs_dir}/song_import.h ${_songs_dir}/song_import.cpp
-  ${_songs_dir}/song_import_report.h ${_songs_dir}/song_import_report.cpp)
+  ${_songs_dir}/song_import_report.h ${_songs_dir}/song_import_report.cpp
+  ${_songs_dir}/song_import_command.h ${_songs_dir}/song_import_command.cpp)

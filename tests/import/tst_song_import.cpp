@@ -1,5 +1,6 @@
 #include "deck/deck_plan.h"
 #include "import/song_import.h"
+#include "import/song_import_command.h"
 #include "import/song_import_report.h"
 #include "library/song_library.h"
 #include "scratch_tmpfs.h"
@@ -39,6 +40,8 @@ private slots:
     void fullDiskLeavesOnlyWholeFiles();
     void hundredThousandFilesInStableOrder();
     void reportInBothLanguages();
+    void command_data();
+    void command();
 
 private:
     QTemporaryDir m_dir;
@@ -507,6 +510,50 @@ void TestSongImport::reportInBothLanguages()
              QStringLiteral("Aktarılan: 1, yinelenen: 1, başarısız: 0."));
     QCOMPARE(song_import_summary_line(result.summary, texts.value("en"), true),
              QStringLiteral("Dry run, nothing written. Would import: 1, duplicates: 1, failed: 0."));
+}
+
+void TestSongImport::command_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString hymn = fixture("opensong-hymn.xml");
+    QTest::newRow("one song") << QStringList{hymn} << 0
+                              << "Kutsal Kutsal Kutsal.xml\nImported: 1, duplicates: 0, failed: 0.\n"
+                              << "";
+    QTest::newRow("dry run, options after the file") << QStringList{hymn, "--dry-run"} << 0
+                                                     << "(dry run: not written)\nDry run" << "";
+    QTest::newRow("nothing importable") << QStringList{fixture("binary-named.txt")} << 1
+                                        << "Imported: 0, duplicates: 0, failed: 1." << "";
+    QTest::newRow("unknown option") << QStringList{"--force", hymn} << 2 << ""
+                                    << "Unknown option: --force\nUsage: korivel-import songs";
+    QTest::newRow("--data without a folder") << QStringList{hymn, "--data"} << 2 << ""
+                                             << "--data needs a folder.";
+    QTest::newRow("no input") << QStringList{"--replace"} << 2 << ""
+                              << "No file or folder was given.";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Example: korivel-import songs" << "";
+    QTest::newRow("a file named like an option, after --") << QStringList{"--", "--dry-run"} << 1
+                                                           << "--dry-run: not imported: no such file"
+                                                           << "";
+}
+
+void TestSongImport::command()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString data = newDataFolder();
+    QString outText;
+    QString errText;
+    QTextStream outStream(&outText);
+    QTextStream errStream(&errText);
+    QCOMPARE(run_song_import_command(arguments, data, make_feature_texts().value("en"), outStream,
+                                     errStream),
+             status);
+    QVERIFY2(out.isEmpty() ? outText.isEmpty() : outText.contains(out), qPrintable(outText));
+    QVERIFY2(err.isEmpty() ? errText.isEmpty() : errText.contains(err), qPrintable(errText));
 }
 
 QTEST_GUILESS_MAIN(TestSongImport)
