@@ -10,7 +10,8 @@ namespace {
 void check_name(const QString& name)
 {
     FUZZ_CHECK(name.size() > 4 && name.endsWith(QLatin1String(".xml")), fuzz_show(name));
-    FUZZ_CHECK(!name.startsWith(QLatin1Char('.')) && !name.startsWith(QLatin1Char(' ')), fuzz_show(name));
+    FUZZ_CHECK(!name.startsWith(QLatin1Char('.')) && !name.startsWith(QLatin1Char(' ')),
+               fuzz_show(name));
     FUZZ_CHECK(name.toUtf8().size() <= kMaxSongFileNameBytes, fuzz_show(name));
     FUZZ_CHECK(QString::fromUtf8(name.toUtf8()) == name, fuzz_show(name)); // no lone surrogate
     for (const QChar c : name) {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name = song_file_name(title);
     check_name(name);
     int asked = 0;
-    const QString numbered = unique_song_file_name(name, [&](const QString&) { return ++asked <= 3; });
+    const QString numbered =
+        unique_song_file_name(name, [&](const QString&) { return ++asked <= 3; });
     check_name(numbered);
     FUZZ_CHECK(numbered.contains(QLatin1String(" (4)")), fuzz_show(numbered));
     return 0;

@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const SongFileRead file = read_song_bytes(fuzz_bytes(data, size));
-    FUZZ_CHECK(file.read.song.has_value() == (file.read.error == SongReadError::None && !file.notText),
+    FUZZ_CHECK(file.read.song.has_value() ==
+                   (file.read.error == SongReadError::None && !file.notText),
                QString::number(int(file.read.error)));
     if (!file.read.song)
         return 0;
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.ccli = file.read.song->ccli;
     const std::optional<IlahiKaydi> back = parse_song_document(song_file_bytes(content));
     FUZZ_CHECK(back.has_value(), fuzz_show(sung.title));
-    FUZZ_CHECK(back->title == sung.title, fuzz_show(back->title) + QStringLiteral(" / ") + fuzz_show(sung.title));
+    FUZZ_CHECK(back->title == sung.title,
+               fuzz_show(back->title) + QStringLiteral(" / ") + fuzz_show(sung.title));
     FUZZ_CHECK(back->lyrics == sung.lyrics, fuzz_show(back->lyrics));
     return 0;
 }

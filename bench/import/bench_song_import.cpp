@@ -40,7 +40,8 @@ QByteArray openlyrics_song(int n)
                "<properties><titles><title>Şükürler Olsun %1</title></titles>\n"
                "<authors><author>Yazar %2</author></authors><ccliNo>%3</ccliNo>\n"
                "<verseOrder>v1 c v2 c v3 c</verseOrder></properties>\n<lyrics>\n%4"
-               "<verse name=\"c\"><lines>Övgüler olsun, övgüler %1<br/>Yüce İsa'ya</lines></verse>\n"
+               "<verse name=\"c\"><lines>Övgüler olsun, övgüler %1<br/>Yüce "
+               "İsa'ya</lines></verse>\n"
                "</lyrics></song>\n")
         .arg(n)
         .arg(n % 97)
@@ -81,16 +82,17 @@ void BM_Import5000OpenLyricsSongs(benchmark::State& state)
 }
 BENCHMARK(BM_Import5000OpenLyricsSongs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The peak of one file of kMaxSongFileBytes: a ChordPro text of short
-// lines, which makes the most sections and lines per byte.
+// The peak of one file of kMaxSongFileBytes: a ChordPro text of short lines
+// in sections of eight, which makes many lines and sections per byte and
+// still stays within the length of sung lyrics that is written.
 void BM_PeakMemory_LargestSongFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("largest.cho"));
     {
         QByteArray text = "{title: En Büyük}\n";
-        while (text.size() + 16 < kMaxSongFileBytes)
-            text += "Söz satırı\n\n";
+        while (text.size() + 120 < kMaxSongFileBytes)
+            text += QByteArray("Söz satırı\n").repeated(8) + "\n";
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
             std::abort();

@@ -84,7 +84,8 @@ bool is_openlyrics(const QString& document)
     if (lyrics < 0)
         return false;
     const qsizetype firstChild = document.indexOf(QLatin1Char('<'), lyrics + 7);
-    return firstChild >= 0 && QStringView(document).sliced(firstChild).startsWith(QLatin1String("<verse"));
+    return firstChild >= 0 &&
+           QStringView(document).sliced(firstChild).startsWith(QLatin1String("<verse"));
 }
 
 SongReadResult read_openlyrics(const QString& document)
@@ -149,8 +150,8 @@ SongReadResult read_openlyrics(const QString& document)
         if (const SongXmlElement* ccli = properties->child(QLatin1String("ccliNo")))
             song.ccli = ccli_digits(ccli->allText());
         if (const SongXmlElement* order = properties->child(QLatin1String("verseOrder")))
-            song.order = collapse_white_space(order->allText()).split(QLatin1Char(' '),
-                                                                       Qt::SkipEmptyParts);
+            song.order =
+                collapse_white_space(order->allText()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     if (const SongXmlElement* lyrics = root.child(QLatin1String("lyrics"))) {
         for (const SongXmlElement& verse : lyrics->elements) {

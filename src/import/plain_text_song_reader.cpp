@@ -14,10 +14,11 @@ bool is_chord_line(const QString& trimmed)
     static const QRegularExpression chord(QStringLiteral(
         "^\\(?[A-G][#b♯♭]?(m|min|maj|M|dim|aug|sus|add)?\\d*((add|sus|maj|dim|aug|[#b+-])\\d*)*"
         "(/[A-G][#b♯♭]?)?\\)?$"));
-    static const QRegularExpression filler(QStringLiteral("^(\\||-+|/|%|N\\.?C\\.?|\\(?x\\d+\\)?)$"));
+    static const QRegularExpression filler(
+        QStringLiteral("^(\\||-+|/|%|N\\.?C\\.?|\\(?x\\d+\\)?)$"));
     bool anyChord = false;
-    for (const QString& word : trimmed.split(QRegularExpression(QStringLiteral("\\s+")),
-                                             Qt::SkipEmptyParts)) {
+    for (const QString& word :
+         trimmed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         if (chord.match(word).hasMatch())
             anyChord = true;
         else if (!filler.match(word).hasMatch())
@@ -83,7 +84,7 @@ void read_footer(const QStringList& lines, qsizetype from, ImportedSong& song)
 }
 
 struct Block {
-    QString mark;        // explicit mark (a section name or the chorus block), or empty
+    QString mark; // explicit mark (a section name or the chorus block), or empty
     QStringList lines;
     int blanksBefore = 0;
     bool explicitStart = false; // begun by a name or a directive
@@ -164,9 +165,8 @@ SongReadResult read_plain_text_song(const QString& text)
         }
         if (is_chord_line(trimmed))
             continue;
-        const bool startsNew =
-            blocks.empty() || (blanks > 0 && !blocks.back().lines.isEmpty() &&
-                               !(inChorus && blanks < 2));
+        const bool startsNew = blocks.empty() || (blanks > 0 && !blocks.back().lines.isEmpty() &&
+                                                  !(inChorus && blanks < 2));
         if (startsNew)
             blocks.push_back({QString(), {}, blanks, false, true, {}});
         blocks.back().lines << trimmed;
@@ -189,7 +189,7 @@ SongReadResult read_plain_text_song(const QString& text)
     }
 
     song.order = leadingRecalls;
-    QHash<QString, int> sectionOf; // label -> index into song.sections
+    QHash<QString, int> sectionOf;  // label -> index into song.sections
     QHash<QString, int> lastNumber; // label -> the last number given to a copy of it
     int verses = 0;
     const auto free_mark = [&](const QString& base, int& number) {

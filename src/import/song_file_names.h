@@ -25,4 +25,5 @@ QString song_file_name(const QString& title);
 // says no, each cut to fit kMaxSongFileNameBytes. taken is asked with the
 // candidate names; the caller decides what counts (an existing file, a name
 // given earlier in the same run, case folded or not).
-QString unique_song_file_name(const QString& name, const std::function<bool(const QString&)>& taken);
+QString unique_song_file_name(const QString& name,
+                              const std::function<bool(const QString&)>& taken);

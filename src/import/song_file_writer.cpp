@@ -94,10 +94,9 @@ SongWriteFailure write_song_file_at(int folder, const QString& name, const QByte
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = ".korivel-import-" +
-                    QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                      0644);
+        temporary =
+            ".korivel-import-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
             return failure_of(errno);
     }

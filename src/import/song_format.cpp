@@ -49,7 +49,7 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
     } else {
         file.read = read_plain_text_song(decoded->text);
         file.format = file.read.song && !file.read.song->ccli.isEmpty() ? SongFormat::SongSelect
-                                                                         : SongFormat::PlainText;
+                                                                        : SongFormat::PlainText;
     }
     return file;
 }

@@ -6,9 +6,9 @@
 #include <QByteArray>
 
 enum class SongFormat {
-    Unknown,    // not recognised (see SongFileRead::error)
+    Unknown, // not recognised (see SongFileRead::error)
     OpenLyrics,
-    OpenSong,   // also Korivel's own song files
+    OpenSong, // also Korivel's own song files
     ChordPro,
     PlainText,
     SongSelect, // plain text with a CCLI SongSelect footer
@@ -19,7 +19,7 @@ struct SongFileRead {
     SongFormat format = SongFormat::Unknown;
     bool encodingKnown = false; // false when the bytes could not be decoded
     SongTextEncoding encoding = SongTextEncoding::Utf8;
-    bool notText = false;       // the bytes are no text at all
+    bool notText = false; // the bytes are no text at all
     SongReadResult read;
 };
 

@@ -56,8 +56,7 @@ using Directory = std::unique_ptr<DIR, DirectoryCloser>;
 
 bool may_be_regular(unsigned char type)
 {
-    return type != DT_DIR && type != DT_FIFO && type != DT_CHR && type != DT_BLK &&
-           type != DT_SOCK;
+    return type != DT_DIR && type != DT_FIFO && type != DT_CHR && type != DT_BLK && type != DT_SOCK;
 }
 
 // The names of the entries of an open folder that may be song files (not
@@ -113,7 +112,8 @@ public:
             return;
         }
         FileReadFailure failure;
-        const std::optional<QByteArray> bytes = read_regular_file(input, kMaxSongFileBytes, failure);
+        const std::optional<QByteArray> bytes =
+            read_regular_file(input, kMaxSongFileBytes, failure);
         if (!bytes) {
             SongFileResult result;
             result.path = input;
@@ -290,10 +290,10 @@ private:
 
         const QString wanted = song_file_name(sung.title);
         const QByteArray key = song_key(sung.title, sung.lyrics);
-        const bool replacing = m_options.replace && m_names.contains(wanted) &&
-                               !m_namesThisRun.contains(wanted);
-        if (const auto same = m_songs.constFind(key); same != m_songs.cend() &&
-                                                      !(replacing && *same == wanted)) {
+        const bool replacing =
+            m_options.replace && m_names.contains(wanted) && !m_namesThisRun.contains(wanted);
+        if (const auto same = m_songs.constFind(key);
+            same != m_songs.cend() && !(replacing && *same == wanted)) {
             result.status = Status::Duplicate;
             result.problem = Problem::SameSong;
             result.fileName = *same;
@@ -301,8 +301,8 @@ private:
             return;
         }
         if (!song.ccli.isEmpty()) {
-            if (const auto same = m_cclis.constFind(song.ccli); same != m_cclis.cend() &&
-                                                                !(replacing && *same == wanted)) {
+            if (const auto same = m_cclis.constFind(song.ccli);
+                same != m_cclis.cend() && !(replacing && *same == wanted)) {
                 result.status = Status::Duplicate;
                 result.problem = Problem::SameCcli;
                 result.fileName = *same;
@@ -310,10 +310,10 @@ private:
                 return;
             }
         }
-        const QString name = replacing ? wanted
-                                       : unique_song_file_name(wanted, [this](const QString& n) {
-                                             return m_foldedNames.contains(n.toCaseFolded());
-                                         });
+        const QString name =
+            replacing ? wanted : unique_song_file_name(wanted, [this](const QString& n) {
+                return m_foldedNames.contains(n.toCaseFolded());
+            });
         SongFileContent content;
         content.title = sung.title;
         content.lyrics = sung.lyrics;
@@ -380,7 +380,7 @@ private:
     int m_folder = -1;
     int m_folderError = 0;
     int m_written = 0;
-    QByteArray m_buffer; // one buffer for every file read
+    QByteArray m_buffer;                // one buffer for every file read
     QHash<QByteArray, QString> m_songs; // digest of title and lyrics -> file name
     QHash<QString, QString> m_cclis;    // CCLI number -> file name
     QSet<QString> m_names;              // every name in the folder
@@ -407,9 +407,8 @@ SongImportSummary import_songs(const QStringList& inputs, const SongImportOption
 SongImportResult import_songs(const QStringList& inputs, const SongImportOptions& options)
 {
     SongImportResult result;
-    result.summary = import_songs(inputs, options, [&](const SongFileResult& file) {
-        result.files.push_back(file);
-    });
+    result.summary = import_songs(
+        inputs, options, [&](const SongFileResult& file) { result.files.push_back(file); });
     return result;
 }
 

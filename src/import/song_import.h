@@ -21,7 +21,7 @@
 inline constexpr qint64 kMaxSongFileBytes = 4 * 1024 * 1024;
 
 struct SongImportOptions {
-    QString dataFolder; // the songs go to dataFolder/ilahiler, which is made when missing
+    QString dataFolder;   // the songs go to dataFolder/ilahiler, which is made when missing
     bool dryRun = false;  // read and report, write nothing (the folder is not made)
     bool replace = false; // a file of the chosen name is replaced instead of given a number
 };
@@ -34,23 +34,23 @@ struct SongFileResult {
     };
     enum class Problem {
         None,
-        Missing,         // the input does not exist
-        NotRegular,      // a folder inside a folder, a pipe, a device
-        ReadFailed,      // systemError says why
-        TooLarge,        // more than kMaxSongFileBytes
-        NotText,         // binary data
-        NotWellFormed,   // detail: the XML reader's message; line
+        Missing,       // the input does not exist
+        NotRegular,    // a folder inside a folder, a pipe, a device
+        ReadFailed,    // systemError says why
+        TooLarge,      // more than kMaxSongFileBytes
+        NotText,       // binary data
+        NotWellFormed, // detail: the XML reader's message; line
         EntitiesTooLarge,
         TooDeep,
         TooManyElements,
-        NotASong,        // XML with another root; detail: its name
-        EmptySong,       // no lyric line
-        TooLong,         // the sung lyrics pass kMaxSungLyricsChars
-        FolderUnusable,  // the song folder could not be made or opened; systemError
-        WriteFailed,     // see write
-        NotReadBack,     // the written form would not read back the same (never expected)
-        SameCcli,        // Duplicate: the CCLI number is in fileName already
-        SameSong,        // Duplicate: the same title and lyrics are in fileName already
+        NotASong,       // XML with another root; detail: its name
+        EmptySong,      // no lyric line
+        TooLong,        // the sung lyrics pass kMaxSungLyricsChars
+        FolderUnusable, // the song folder could not be made or opened; systemError
+        WriteFailed,    // see write
+        NotReadBack,    // the written form would not read back the same (never expected)
+        SameCcli,       // Duplicate: the CCLI number is in fileName already
+        SameSong,       // Duplicate: the same title and lyrics are in fileName already
     };
 
     QString path;
@@ -68,9 +68,9 @@ struct SongFileResult {
 
     QString title;
     QString ccli;
-    int sections = 0;     // distinct sections sung
-    QStringList marks;    // the sung order
-    QString fileName;     // Imported: the name written; Duplicate: the file it repeats
+    int sections = 0;  // distinct sections sung
+    QStringList marks; // the sung order
+    QString fileName;  // Imported: the name written; Duplicate: the file it repeats
     std::vector<SongNote> notes;
 };
 
@@ -104,10 +104,13 @@ struct SongImportResult {
 // must give the same title and lyrics. The folder is synced once at the end.
 //
 // report is called once per input file, in order, as soon as it is done,
-// so that nothing per file needs to be kept: memory is bounded by one file
-// (kMaxSongFileBytes read, and its text and element tree, a small multiple
-// of it) plus, per song in the folder, a 20-byte digest, its CCLI number and
-// its file name, plus the sorted names of one input folder at a time.
+// so that nothing per file needs to be kept. Memory is bounded by one file
+// at a time (at most kMaxSongFileBytes + 1 bytes are read; with its text,
+// lines, element tree and written form the peak stays within about ten
+// times that, some 40 MB for the largest file; the benchmark measures it)
+// plus, per song already in the folder or written in this run, a 20-byte
+// digest, its CCLI number and its file name, plus the sorted names of the
+// input folder being read (a folder of 100,000 files: a few megabytes).
 SongImportSummary import_songs(const QStringList& inputs, const SongImportOptions& options,
                                const std::function<void(const SongFileResult&)>& report);
 

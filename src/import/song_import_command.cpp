@@ -23,7 +23,8 @@ int run_song_import_command(const QStringList& arguments, const QString& default
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
+            argument == QLatin1String("-")) {
             inputs << argument;
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
@@ -37,17 +38,19 @@ int run_song_import_command(const QStringList& arguments, const QString& default
             options.replace = true;
         } else if (argument == QLatin1String("--data")) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return usage_error(texts.value(QStringLiteral("sarki_aktar_hata_deger")).arg(argument),
-                                   texts, err);
+                return usage_error(
+                    texts.value(QStringLiteral("sarki_aktar_hata_deger")).arg(argument), texts,
+                    err);
             options.dataFolder = arguments[++i];
         } else if (argument.startsWith(QLatin1String("--data="))) {
             options.dataFolder = argument.mid(7);
             if (options.dataFolder.isEmpty())
-                return usage_error(texts.value(QStringLiteral("sarki_aktar_hata_deger")).arg(QStringLiteral("--data")),
+                return usage_error(texts.value(QStringLiteral("sarki_aktar_hata_deger"))
+                                       .arg(QStringLiteral("--data")),
                                    texts, err);
         } else {
-            return usage_error(texts.value(QStringLiteral("sarki_aktar_hata_secenek")).arg(argument),
-                               texts, err);
+            return usage_error(
+                texts.value(QStringLiteral("sarki_aktar_hata_secenek")).arg(argument), texts, err);
         }
     }
     if (inputs.isEmpty())

@@ -136,7 +136,8 @@ QStringList song_file_report_lines(const SongFileResult& result, const TextMap& 
     QStringList lines;
     switch (result.status) {
     case Status::Imported:
-        lines << text_of(texts, dryRun ? "sarki_aktar_satir_yazilacak" : "sarki_aktar_satir_yazildi")
+        lines << text_of(texts,
+                         dryRun ? "sarki_aktar_satir_yazilacak" : "sarki_aktar_satir_yazildi")
                      .arg(result.path, format_name(result, texts), encoding_name(result, texts),
                           result.title, QString::number(result.sections),
                           result.marks.join(QLatin1Char(' ')), result.fileName);
@@ -150,7 +151,8 @@ QStringList song_file_report_lines(const SongFileResult& result, const TextMap& 
                          .arg(result.path, result.title, result.fileName);
         break;
     case Status::Failed:
-        lines << text_of(texts, "sarki_aktar_satir_hata").arg(result.path, problem_text(result, texts));
+        lines << text_of(texts, "sarki_aktar_satir_hata")
+                     .arg(result.path, problem_text(result, texts));
         break;
     }
     for (const SongNote& note : result.notes)
@@ -158,7 +160,8 @@ QStringList song_file_report_lines(const SongFileResult& result, const TextMap& 
     return lines;
 }
 
-QString song_import_summary_line(const SongImportSummary& summary, const TextMap& texts, bool dryRun)
+QString song_import_summary_line(const SongImportSummary& summary, const TextMap& texts,
+                                 bool dryRun)
 {
     return text_of(texts, dryRun ? "sarki_aktar_ozet_deneme" : "sarki_aktar_ozet")
         .arg(summary.imported)

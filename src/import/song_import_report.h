@@ -14,8 +14,7 @@
 // encoding, title, sections in sung order and the file written; or why it
 // was skipped or failed), the others, indented, what was noticed on the
 // way. dryRun words the first line as what would be written.
-QStringList song_file_report_lines(const SongFileResult& result, const TextMap& texts,
-                                   bool dryRun);
+QStringList song_file_report_lines(const SongFileResult& result, const TextMap& texts, bool dryRun);
 
 // The closing line: how many songs were imported, skipped as duplicates and
 // failed.

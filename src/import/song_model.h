@@ -42,7 +42,7 @@ struct ImportedSong {
     QStringList alternativeTitles;
     QStringList authors;
     QString copyright;
-    QString ccli; // the CCLI song number, digits only; empty when not given
+    QString ccli;     // the CCLI song number, digits only; empty when not given
     QString language; // the song's own language where the file says it (OpenLyrics)
     std::vector<SongSection> sections; // in file order
     // The labels in the order they are sung, as the file gives them; empty
@@ -53,12 +53,12 @@ struct ImportedSong {
 // Why a file gave no song.
 enum class SongReadError {
     None,
-    NotWellFormed,   // XML that a strict reader rejects; detail: the reader's message
+    NotWellFormed,    // XML that a strict reader rejects; detail: the reader's message
     EntitiesTooLarge, // entity references that would expand beyond the song library's allowance
-    TooDeep,         // XML nested deeper than any song needs
-    TooManyElements, // XML with more elements than any song needs (kMaxSongXmlElements)
-    NotASong,        // XML of another kind (root element or namespace unknown)
-    NoLyrics,        // the song holds no line of lyrics
+    TooDeep,          // XML nested deeper than any song needs
+    TooManyElements,  // XML with more elements than any song needs (kMaxSongXmlElements)
+    NotASong,         // XML of another kind (root element or namespace unknown)
+    NoLyrics,         // the song holds no line of lyrics
 };
 
 struct SongReadResult {

@@ -43,7 +43,6 @@ std::vector<SongSection> chosen_sections(const ImportedSong& song, std::vector<S
         const int bestRank = variant_rank(song.sections[*it], song.language);
         if (rank < bestRank || (rank == bestRank && i < *it))
             *it = i; // the first of the best rank
-
     }
     std::vector<SongSection> chosen;
     QSet<QString> decided;
@@ -200,7 +199,8 @@ SungSong sing(const ImportedSong& song)
         }
     }
     if (removed)
-        sung.notes.push_back({SongNote::Kind::ControlCharactersRemoved, QString::number(removed), 0});
+        sung.notes.push_back(
+            {SongNote::Kind::ControlCharactersRemoved, QString::number(removed), 0});
     if (sung.notes.size() > kMaxSongNotes)
         sung.notes.resize(kMaxSongNotes);
     return sung;

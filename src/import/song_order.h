@@ -7,9 +7,9 @@
 
 // The lyrics of a song as they are sung, ready for a song file.
 struct SungSong {
-    QString title;     // the song's title, or its first lyric line when it has none
-    QString lyrics;    // every sung section: its mark line "[X]", then its lines
-    QStringList marks; // the sections in sung order ("V1", "C", "V2", "C")
+    QString title;        // the song's title, or its first lyric line when it has none
+    QString lyrics;       // every sung section: its mark line "[X]", then its lines
+    QStringList marks;    // the sections in sung order ("V1", "C", "V2", "C")
     int sectionCount = 0; // distinct sections sung
     bool tooLong = false; // the sung lyrics would pass kMaxSungLyricsChars (lyrics empty then)
     std::vector<SongNote> notes;
@@ -31,8 +31,8 @@ inline constexpr size_t kMaxSongNotes = 20;
 // to case (the first section of a label); "C" finds "C1" and "C1" finds "C"
 // when only that one exists; a name of no section is noted once and passed
 // over; sections the order never names are noted and not sung. Work and
-// memory grow linearly with the song, up to kMaxSungLyricsChars. Without an order, or when no name of it
-// finds a section, the sections are sung in file order.
+// memory grow linearly with the song, up to kMaxSungLyricsChars. Without an order, or when no name
+// of it finds a section, the sections are sung in file order.
 //
 // The lyrics: for each sung section its mark line ("[C]"; the song library's
 // slides leave such lines out), then its lines; an empty line between

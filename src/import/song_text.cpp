@@ -49,14 +49,12 @@ std::optional<QString> section_mark_for_name(QStringView name)
         return std::nullopt;
     const QString word = match.captured(1);
     QString mark;
-    if (word == QLatin1String("verse") || word == u"kıta" ||
-        word == QLatin1String("kita"))
+    if (word == QLatin1String("verse") || word == u"kıta" || word == QLatin1String("kita"))
         mark = QStringLiteral("V");
     else if (word == QLatin1String("chorus") || word == QLatin1String("refrain") ||
              word == QLatin1String("nakarat"))
         mark = QStringLiteral("C");
-    else if (word == QLatin1String("bridge") || word == u"köprü" ||
-             word == QLatin1String("kopru"))
+    else if (word == QLatin1String("bridge") || word == u"köprü" || word == QLatin1String("kopru"))
         mark = QStringLiteral("B");
     else if (word.startsWith(QLatin1String("pre")))
         mark = QStringLiteral("P");

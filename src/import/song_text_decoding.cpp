@@ -29,8 +29,8 @@ std::optional<QString> decode_windows_1254(const QByteArray& bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     auto* target = reinterpret_cast<UChar*>(text.data());
     const char* source = bytes.constData();
-    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source,
-                   source + bytes.size(), nullptr, true, &status);
+    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source, source + bytes.size(),
+                   nullptr, true, &status);
     if (U_FAILURE(status))
         return std::nullopt;
     text.truncate(target - reinterpret_cast<UChar*>(text.data()));

@@ -95,7 +95,8 @@ SongXmlParse parse_song_xml(const QString& document, SongXmlElement& root)
         }
     }
     if (limits.tooDeep)
-        return {SongReadError::TooDeep, QString::number(kMaxSongXmlDepth), int(reader.lineNumber())};
+        return {SongReadError::TooDeep, QString::number(kMaxSongXmlDepth),
+                int(reader.lineNumber())};
     if (limits.tooMany)
         return {SongReadError::TooManyElements, QString::number(kMaxSongXmlElements),
                 int(reader.lineNumber())};

@@ -193,29 +193,25 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("soru_hayir"), QStringLiteral("Hayır"), QStringLiteral("No")},
         // --- end of service files and crash recovery ---
         // --- song import ---
-        {QStringLiteral("sarki_aktar_bicim_duz"),
-         QStringLiteral("düz metin"),
+        {QStringLiteral("sarki_aktar_bicim_duz"), QStringLiteral("düz metin"),
          QStringLiteral("plain text")},
-        {QStringLiteral("sarki_aktar_bicim_songselect"),
-         QStringLiteral("SongSelect metni"),
+        {QStringLiteral("sarki_aktar_bicim_songselect"), QStringLiteral("SongSelect metni"),
          QStringLiteral("SongSelect text")},
-        {QStringLiteral("sarki_aktar_bicim_bilinmiyor"),
-         QStringLiteral("bilinmeyen biçim"),
+        {QStringLiteral("sarki_aktar_bicim_bilinmiyor"), QStringLiteral("bilinmeyen biçim"),
          QStringLiteral("unknown format")},
-        {QStringLiteral("sarki_aktar_kodlama_bom"),
-         QStringLiteral("%1 (bayt sırası işaretiyle)"),
+        {QStringLiteral("sarki_aktar_kodlama_bom"), QStringLiteral("%1 (bayt sırası işaretiyle)"),
          QStringLiteral("%1 (byte-order mark)")},
         {QStringLiteral("sarki_aktar_kodlama_1254"),
          QStringLiteral("Windows-1254 (Türkçe) varsayıldı"),
          QStringLiteral("Windows-1254 (Turkish) assumed")},
-        {QStringLiteral("sarki_aktar_kodlama_xml"),
-         QStringLiteral("XML bildirimine göre"),
+        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("XML bildirimine göre"),
          QStringLiteral("as the XML declaration says")},
         {QStringLiteral("sarki_aktar_satir_yazildi"),
          QStringLiteral("%1: %2, %3: \"%4\", %5 bölüm, söylenme sırası %6 → %7"),
          QStringLiteral("%1: %2, %3: \"%4\", %5 sections, sung %6 → %7")},
         {QStringLiteral("sarki_aktar_satir_yazilacak"),
-         QStringLiteral("%1: %2, %3: \"%4\", %5 bölüm, söylenme sırası %6 → %7 (deneme: yazılmadı)"),
+         QStringLiteral(
+             "%1: %2, %3: \"%4\", %5 bölüm, söylenme sırası %6 → %7 (deneme: yazılmadı)"),
          QStringLiteral("%1: %2, %3: \"%4\", %5 sections, sung %6 → %7 (dry run: not written)")},
         {QStringLiteral("sarki_aktar_satir_ayni"),
          QStringLiteral("%1: \"%2\" atlandı: aynı ilahi zaten %3 dosyasında."),
@@ -223,8 +219,7 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("sarki_aktar_satir_ayni_ccli"),
          QStringLiteral("%1: \"%2\" atlandı: CCLI numarası %3 zaten %4 dosyasında."),
          QStringLiteral("%1: \"%2\" skipped: CCLI number %3 is already in %4.")},
-        {QStringLiteral("sarki_aktar_satir_hata"),
-         QStringLiteral("%1: aktarılamadı: %2"),
+        {QStringLiteral("sarki_aktar_satir_hata"), QStringLiteral("%1: aktarılamadı: %2"),
          QStringLiteral("%1: not imported: %2")},
         {QStringLiteral("sarki_aktar_hata_yok"),
          QStringLiteral("böyle bir dosya ya da klasör yok."),
@@ -232,8 +227,7 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("sarki_aktar_hata_dosya_degil"),
          QStringLiteral("bu bir dosya değil (bir boru ya da aygıt)."),
          QStringLiteral("this is not a file (it is a pipe or a device).")},
-        {QStringLiteral("sarki_aktar_hata_okuma"),
-         QStringLiteral("okunamadı (%1)."),
+        {QStringLiteral("sarki_aktar_hata_okuma"), QStringLiteral("okunamadı (%1)."),
          QStringLiteral("it could not be read (%1).")},
         {QStringLiteral("sarki_aktar_hata_buyuk"),
          QStringLiteral("dosya çok büyük: bir ilahi dosyası en çok %1 MB olabilir."),
@@ -241,8 +235,7 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("sarki_aktar_hata_metin_degil"),
          QStringLiteral("dosya metin değil (ikili veri)."),
          QStringLiteral("the file is not text (binary data).")},
-        {QStringLiteral("sarki_aktar_hata_xml"),
-         QStringLiteral("XML bozuk (%1. satır): %2"),
+        {QStringLiteral("sarki_aktar_hata_xml"), QStringLiteral("XML bozuk (%1. satır): %2"),
          QStringLiteral("the XML is not well-formed (line %1): %2")},
         {QStringLiteral("sarki_aktar_hata_varlik"),
          QStringLiteral("XML varlıkları izin verilenden uzun metne açılıyor."),
@@ -256,8 +249,7 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("sarki_aktar_hata_ilahi_degil"),
          QStringLiteral("bu bir ilahi dosyası değil (kök öğe: %1)."),
          QStringLiteral("this is not a song file (root element: %1).")},
-        {QStringLiteral("sarki_aktar_hata_bos"),
-         QStringLiteral("ilahide hiç söz yok."),
+        {QStringLiteral("sarki_aktar_hata_bos"), QStringLiteral("ilahide hiç söz yok."),
          QStringLiteral("the song has no lyrics.")},
         {QStringLiteral("sarki_aktar_hata_uzun"),
          QStringLiteral("sözler söylenme sırasıyla çok uzun."),
@@ -271,11 +263,9 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("sarki_aktar_hata_salt_okunur"),
          QStringLiteral("ilahi klasörü salt okunur."),
          QStringLiteral("the song folder is read-only.")},
-        {QStringLiteral("sarki_aktar_hata_izin"),
-         QStringLiteral("ilahi klasörüne yazma izni yok."),
+        {QStringLiteral("sarki_aktar_hata_izin"), QStringLiteral("ilahi klasörüne yazma izni yok."),
          QStringLiteral("no permission to write into the song folder.")},
-        {QStringLiteral("sarki_aktar_hata_yazma"),
-         QStringLiteral("yazılamadı (%1)."),
+        {QStringLiteral("sarki_aktar_hata_yazma"), QStringLiteral("yazılamadı (%1)."),
          QStringLiteral("it could not be written (%1).")},
         {QStringLiteral("sarki_aktar_hata_geri_okuma"),
          QStringLiteral("yazılacak dosya geri okunduğunda aynı başlığı ve sözleri vermedi."),
@@ -286,8 +276,7 @@ const QList<TextRow>& feature_rows()
         {QStringLiteral("sarki_aktar_not_sirada_yok"),
          QStringLiteral("%1 bölümü sırada yok; söylenmiyor"),
          QStringLiteral("section %1 is not in the order and is not sung")},
-        {QStringLiteral("sarki_aktar_not_bos_bolum"),
-         QStringLiteral("boş bölüm atlandı: %1"),
+        {QStringLiteral("sarki_aktar_not_bos_bolum"), QStringLiteral("boş bölüm atlandı: %1"),
          QStringLiteral("empty section left out: %1")},
         {QStringLiteral("sarki_aktar_not_gizli_satir"),
          QStringLiteral("\".\" ya da \"[\" ile başlayan satır slaytta görünmeyecek: %1"),
@@ -299,16 +288,35 @@ const QList<TextRow>& feature_rows()
          QStringLiteral("Aktarılan: %1, yinelenen: %2, başarısız: %3."),
          QStringLiteral("Imported: %1, duplicates: %2, failed: %3.")},
         {QStringLiteral("sarki_aktar_ozet_deneme"),
-         QStringLiteral("Deneme, hiçbir şey yazılmadı. Aktarılacak: %1, yinelenen: %2, başarısız: %3."),
+         QStringLiteral(
+             "Deneme, hiçbir şey yazılmadı. Aktarılacak: %1, yinelenen: %2, başarısız: %3."),
          QStringLiteral("Dry run, nothing written. Would import: %1, duplicates: %2, failed: %3.")},
         {QStringLiteral("sarki_aktar_kullanim"),
-         QStringLiteral("Kullanım: korivel-import songs [--data KLASÖR] [--dry-run] [--replace] DOSYA|KLASÖR...\nOpenLyrics, OpenSong, ChordPro ve düz metin (SongSelect dahil) ilahileri KLASÖR/ilahiler klasörüne ilahi dosyası olarak yazar; bölümler söylendikleri sırayla yazılır.\n  --data KLASÖR  veri klasörü (varsayılan: programın yanındaki data klasörü)\n  --dry-run      okur ve bildirir, hiçbir şey yazmaz\n  --replace      aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... eklenir)\nBir klasör verilirse içindeki dosyaların hepsi okunur (alt klasörler okunmaz).\nÖrnek: korivel-import songs --dry-run ~/Belgeler/ilahiler"),
-         QStringLiteral("Usage: korivel-import songs [--data FOLDER] [--dry-run] [--replace] FILE|FOLDER...\nWrites OpenLyrics, OpenSong, ChordPro and plain-text (SongSelect too) songs as song files into FOLDER/ilahiler, their sections in the order they are sung.\n  --data FOLDER  the data folder (default: the data folder beside the program)\n  --dry-run      read and report, write nothing\n  --replace      replace a file of the same name (else (2), (3)... is added to the name)\nA folder given means every file in it (not in its subfolders).\nExample: korivel-import songs --dry-run ~/Documents/songs")},
-        {QStringLiteral("sarki_aktar_hata_secenek"),
-         QStringLiteral("Bilinmeyen seçenek: %1"),
+         QStringLiteral(
+             "Kullanım: korivel-import songs [--data KLASÖR] [--dry-run] [--replace] "
+             "DOSYA|KLASÖR...\n"
+             "OpenLyrics, OpenSong, ChordPro ve düz metin (SongSelect dahil) ilahileri "
+             "KLASÖR/ilahiler klasörüne ilahi dosyası olarak yazar; bölümler söylendikleri sırayla "
+             "yazılır.\n"
+             "  --data KLASÖR  veri klasörü (varsayılan: programın yanındaki data klasörü)\n"
+             "  --dry-run      okur ve bildirir, hiçbir şey yazmaz\n"
+             "  --replace      aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
+             "eklenir)\n"
+             "Bir klasör verilirse içindeki dosyaların hepsi okunur (alt klasörler okunmaz).\n"
+             "Örnek: korivel-import songs --dry-run ~/Belgeler/ilahiler"),
+         QStringLiteral(
+             "Usage: korivel-import songs [--data FOLDER] [--dry-run] [--replace] FILE|FOLDER...\n"
+             "Writes OpenLyrics, OpenSong, ChordPro and plain-text (SongSelect too) songs as song "
+             "files into FOLDER/ilahiler, their sections in the order they are sung.\n"
+             "  --data FOLDER  the data folder (default: the data folder beside the program)\n"
+             "  --dry-run      read and report, write nothing\n"
+             "  --replace      replace a file of the same name (else (2), (3)... is added to the "
+             "name)\n"
+             "A folder given means every file in it (not in its subfolders).\n"
+             "Example: korivel-import songs --dry-run ~/Documents/songs")},
+        {QStringLiteral("sarki_aktar_hata_secenek"), QStringLiteral("Bilinmeyen seçenek: %1"),
          QStringLiteral("Unknown option: %1")},
-        {QStringLiteral("sarki_aktar_hata_deger"),
-         QStringLiteral("%1 bir klasör adı ister."),
+        {QStringLiteral("sarki_aktar_hata_deger"), QStringLiteral("%1 bir klasör adı ister."),
          QStringLiteral("%1 needs a folder.")},
         {QStringLiteral("sarki_aktar_hata_girdi_yok"),
          QStringLiteral("Hiç dosya ya da klasör verilmedi."),

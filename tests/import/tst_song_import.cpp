@@ -64,8 +64,8 @@ QString sample(const QString& relative)
 // Every line of the content slides of a one-song deck, in deck order.
 QStringList slide_lines(const IlahiKaydi& song)
 {
-    const DeckPlan plan = plan_deck({DeckEntry{song.title, song.lyrics}},
-                                    QStringLiteral("/nonexistent-data-folder"));
+    const DeckPlan plan =
+        plan_deck({DeckEntry{song.title, song.lyrics}}, QStringLiteral("/nonexistent-data-folder"));
     QStringList lines;
     for (const ContentSlidePlan& slide : plan.contentSlides)
         lines << slide.group;
@@ -101,51 +101,63 @@ void TestSongImport::writtenSongsLoadInSungOrder_data()
     QTest::addColumn<QString>("lyrics");
     QTest::addColumn<QStringList>("slides");
     QTest::newRow("OpenLyrics 0.7")
-        << "openlyrics-07-lines.xml" << "Ne Mutlu Bana"
+        << "openlyrics-07-lines.xml"
+        << "Ne Mutlu Bana"
         << "[V1]\nİsa bana yeter, ne mutlu bana\nRuhum sevinçle dolu\n\n"
            "[C1]\nŞükürler olsun, şükürler\nÇağlar boyu şükürler\n\n"
            "[V2]\nYol ne kadar uzun olsa da\nO benimle yürür\n\n"
            "[C1]\nŞükürler olsun, şükürler\nÇağlar boyu şükürler\n\n"
            "[C1]\nŞükürler olsun, şükürler\nÇağlar boyu şükürler"
         << QStringList{"İsa bana yeter, ne mutlu bana", "Ruhum sevinçle dolu",
-                       "Şükürler olsun, şükürler", "Çağlar boyu şükürler",
-                       "Yol ne kadar uzun olsa da", "O benimle yürür",
-                       "Şükürler olsun, şükürler", "Çağlar boyu şükürler",
-                       "Şükürler olsun, şükürler", "Çağlar boyu şükürler"};
+                       "Şükürler olsun, şükürler",      "Çağlar boyu şükürler",
+                       "Yol ne kadar uzun olsa da",     "O benimle yürür",
+                       "Şükürler olsun, şükürler",      "Çağlar boyu şükürler",
+                       "Şükürler olsun, şükürler",      "Çağlar boyu şükürler"};
     QTest::newRow("OpenSong hymn layout")
-        << "opensong-hymn.xml" << "Kutsal Kutsal Kutsal"
+        << "opensong-hymn.xml"
+        << "Kutsal Kutsal Kutsal"
         << "[V1]\nKutsal, kutsal, kutsal! Herşeye gücü yeten Rab!\nSabahın erken saatinde\n"
            "şarkımız sana yükselir\n\n"
            "[C]\nKutsal, kutsal, kutsal!\nMerhametli ve güçlü\nÜç kişide Tanrı, mübarek Üçlük\n\n"
            "[V2]\nKutsal, kutsal, kutsal! Kutsallar tapınır\n"
            "Altın taçlarını cam denizin önüne koyarlar\n\n"
            "[C]\nKutsal, kutsal, kutsal!\nMerhametli ve güçlü\nÜç kişide Tanrı, mübarek Üçlük"
-        << QStringList{"Kutsal, kutsal, kutsal! Herşeye gücü yeten Rab!", "Sabahın erken saatinde",
-                       "şarkımız sana yükselir", "Kutsal, kutsal, kutsal!", "Merhametli ve güçlü",
+        << QStringList{"Kutsal, kutsal, kutsal! Herşeye gücü yeten Rab!",
+                       "Sabahın erken saatinde",
+                       "şarkımız sana yükselir",
+                       "Kutsal, kutsal, kutsal!",
+                       "Merhametli ve güçlü",
                        "Üç kişide Tanrı, mübarek Üçlük",
                        "Kutsal, kutsal, kutsal! Kutsallar tapınır",
-                       "Altın taçlarını cam denizin önüne koyarlar", "Kutsal, kutsal, kutsal!",
-                       "Merhametli ve güçlü", "Üç kişide Tanrı, mübarek Üçlük"};
+                       "Altın taçlarını cam denizin önüne koyarlar",
+                       "Kutsal, kutsal, kutsal!",
+                       "Merhametli ve güçlü",
+                       "Üç kişide Tanrı, mübarek Üçlük"};
     QTest::newRow("ChordPro in UTF-16 with a chorus recall")
-        << "chordpro-utf16le.cho" << "Övgüler Olsun"
+        << "chordpro-utf16le.cho"
+        << "Övgüler Olsun"
         << "[C]\nÖvgüler olsun, övgüler\n\n[V1]\nGünahlarım bağışlandı\nÖzgür kılındım\n\n"
            "[C]\nÖvgüler olsun, övgüler"
         << QStringList{"Övgüler olsun, övgüler", "Günahlarım bağışlandı", "Özgür kılındım",
                        "Övgüler olsun, övgüler"};
     QTest::newRow("plain text in Windows-1254, Turkish section names")
-        << "plain-windows-1254.txt" << "Rab Benim Kayam"
+        << "plain-windows-1254.txt"
+        << "Rab Benim Kayam"
         << "[V1]\nEy Rab, sığınağım sensin\nGüçsüz anımda gücümsün\n\n"
            "[C]\nŞükürler olsun sana\nYüce Tanrım, İsa\n\n"
            "[V2]\nDağlar yerinden oynasa\nSen değişmezsin, ey Rab"
         << QStringList{"Ey Rab, sığınağım sensin", "Güçsüz anımda gücümsün",
-                       "Şükürler olsun sana", "Yüce Tanrım, İsa", "Dağlar yerinden oynasa",
-                       "Sen değişmezsin, ey Rab"};
+                       "Şükürler olsun sana",      "Yüce Tanrım, İsa",
+                       "Dağlar yerinden oynasa",   "Sen değişmezsin, ey Rab"};
     QTest::newRow("internal entity, as the library expands it")
-        << "internal-entity.xml" << "Varlıklı" << "[V1]\nRab İsa yücedir\nRab İsa kraldır"
+        << "internal-entity.xml"
+        << "Varlıklı"
+        << "[V1]\nRab İsa yücedir\nRab İsa kraldır"
         << QStringList{"Rab İsa yücedir", "Rab İsa kraldır"};
     QTest::newRow("external entities never read")
-        << "external-entity.xml" << "Dışarıdan" << "[V1]\nÖnce  sonra"
-        << QStringList{"Önce  sonra"};
+        << "external-entity.xml"
+        << "Dışarıdan"
+        << "[V1]\nÖnce  sonra" << QStringList{"Önce  sonra"};
 }
 
 void TestSongImport::writtenSongsLoadInSungOrder()
@@ -185,10 +197,13 @@ void TestSongImport::sharedSamplesImport_data()
                                     << "It Is Well With My Soul"
                                     << "When peace like a river attendeth my way,"
                                     << "With my soul, (with my soul,)" << 4;
-    QTest::newRow("ChordPro") << "chordpro/swinglow.cho" << "Swing Low Sweet Chariot"
-                              << "Swing low, sweet chariot," << "Comin’ for to carry me home." << 6;
+    QTest::newRow("ChordPro") << "chordpro/swinglow.cho"
+                              << "Swing Low Sweet Chariot"
+                              << "Swing low, sweet chariot,"
+                              << "Comin’ for to carry me home." << 6;
     QTest::newRow("plain text") << "plain-text/swing-low.lyrics-only.txt"
-                                << "Swing Low Sweet Chariot" << "Swing low, sweet chariot,"
+                                << "Swing Low Sweet Chariot"
+                                << "Swing low, sweet chariot,"
                                 << "Swing low, sweet chariot," << 8;
 }
 
@@ -245,7 +260,8 @@ void TestSongImport::metadataKeptButIgnoredByTheLibrary()
 void TestSongImport::duplicatesSkipped()
 {
     const QString data = newDataFolder();
-    QCOMPARE(import_songs({fixture("opensong-hymn.xml")}, {data, false, false}).summary.imported, 1);
+    QCOMPARE(import_songs({fixture("opensong-hymn.xml")}, {data, false, false}).summary.imported,
+             1);
 
     // The same song again, the same CCLI number with other words, and a
     // copy of a song given twice in one run.
@@ -281,10 +297,11 @@ void TestSongImport::namesNeverOverwrittenWithoutReplace()
     QVERIFY(writeAll(songs + "/kutsal kutsal kutsal.XML", "not a song, but the name is taken"));
     QVERIFY(writeAll(songs + "/Kutsal Kutsal Kutsal.xml", handWritten));
 
-    const SongImportResult result = import_songs(
-        {fixture("opensong-hymn.xml"), fixture("collide-colon.cho"), fixture("collide-question.cho"),
-         fixture("title-slash.cho"), fixture("title-dotdot.cho"), fixture("title-control.cho")},
-        {data, false, false});
+    const SongImportResult result =
+        import_songs({fixture("opensong-hymn.xml"), fixture("collide-colon.cho"),
+                      fixture("collide-question.cho"), fixture("title-slash.cho"),
+                      fixture("title-dotdot.cho"), fixture("title-control.cho")},
+                     {data, false, false});
     QStringList names;
     for (const SongFileResult& file : result.files)
         names << file.fileName;
@@ -347,7 +364,7 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
     const QString inputs = m_dir.filePath("mixed");
     QVERIFY(QDir().mkpath(inputs + "/subfolder.xml"));
     for (const char* name : {"binary-named.txt", "truncated-openlyrics.xml", "entity-bomb.xml",
-                                "empty-song.xml", "order-names-missing.xml", "chordpro-utf16le.cho"})
+                             "empty-song.xml", "order-names-missing.xml", "chordpro-utf16le.cho"})
         QVERIFY(QFile::copy(fixture(name), inputs + "/" + QString::fromUtf8(name)));
     // A 50 MB file (sparse: its size is what counts) and a named pipe, which
     // is never waited on.
@@ -361,8 +378,8 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
         import_songs({inputs, inputs + "/pipe.txt", inputs + "/none.cho"}, {data, false, false});
     QStringList lines;
     for (const SongFileResult& file : result.files)
-        lines << QFileInfo(file.path).fileName() + " " +
-                     QString::number(int(file.status)) + " " + QString::number(int(file.problem));
+        lines << QFileInfo(file.path).fileName() + " " + QString::number(int(file.status)) + " " +
+                     QString::number(int(file.problem));
     using P = SongFileResult::Problem;
     const auto line = [](const char* name, SongFileResult::Status status, P problem) {
         return QString("%1 %2 %3").arg(name).arg(int(status)).arg(int(problem));
@@ -394,8 +411,8 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
 void TestSongImport::dryRunWritesNothing()
 {
     const QString data = newDataFolder();
-    const SongImportResult result =
-        import_songs({fixture("opensong-hymn.xml"), fixture("opensong-hymn.xml")}, {data, true, false});
+    const SongImportResult result = import_songs(
+        {fixture("opensong-hymn.xml"), fixture("opensong-hymn.xml")}, {data, true, false});
     QCOMPARE(result.files[0].status, SongFileResult::Status::Imported);
     QCOMPARE(result.files[0].fileName, QStringLiteral("Kutsal Kutsal Kutsal.xml"));
     QCOMPARE(result.files[1].status, SongFileResult::Status::Duplicate);
@@ -440,8 +457,9 @@ void TestSongImport::fullDiskLeavesOnlyWholeFiles()
     const QString inputs = m_dir.filePath("full-disk");
     QVERIFY(QDir().mkpath(inputs));
     for (int i = 0; i < 5; ++i)
-        QVERIFY(writeAll(inputs + QString("/%1.cho").arg(i),
-                         QString("{title: Şarkı %1}\n%2\n").arg(i).arg(QString("söz ").repeated(400)).toUtf8()));
+        QVERIFY(writeAll(
+            inputs + QString("/%1.cho").arg(i),
+            QString("{title: Şarkı %1}\n%2\n").arg(i).arg(QString("söz ").repeated(400)).toUtf8()));
     const SongImportResult result = import_songs({inputs}, {data, false, false});
     QStringList written;
     for (const SongFileResult& file : result.files) {
@@ -495,8 +513,9 @@ void TestSongImport::hundredThousandFilesInStableOrder()
 void TestSongImport::reportInBothLanguages()
 {
     const QString data = newDataFolder();
-    const SongImportResult result = import_songs(
-        {fixture("plain-windows-1254.txt"), fixture("plain-windows-1254.txt")}, {data, false, false});
+    const SongImportResult result =
+        import_songs({fixture("plain-windows-1254.txt"), fixture("plain-windows-1254.txt")},
+                     {data, false, false});
     const LangData texts = make_feature_texts();
     QCOMPARE(song_file_report_lines(result.files[0], texts.value("en"), false),
              QStringList{fixture("plain-windows-1254.txt") +
@@ -508,8 +527,9 @@ void TestSongImport::reportInBothLanguages()
                          "dosyasında."});
     QCOMPARE(song_import_summary_line(result.summary, texts.value("tr"), false),
              QStringLiteral("Aktarılan: 1, yinelenen: 1, başarısız: 0."));
-    QCOMPARE(song_import_summary_line(result.summary, texts.value("en"), true),
-             QStringLiteral("Dry run, nothing written. Would import: 1, duplicates: 1, failed: 0."));
+    QCOMPARE(
+        song_import_summary_line(result.summary, texts.value("en"), true),
+        QStringLiteral("Dry run, nothing written. Would import: 1, duplicates: 1, failed: 0."));
 }
 
 void TestSongImport::command_data()
@@ -519,23 +539,27 @@ void TestSongImport::command_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     const QString hymn = fixture("opensong-hymn.xml");
-    QTest::newRow("one song") << QStringList{hymn} << 0
-                              << "Kutsal Kutsal Kutsal.xml\nImported: 1, duplicates: 0, failed: 0.\n"
-                              << "";
-    QTest::newRow("dry run, options after the file") << QStringList{hymn, "--dry-run"} << 0
-                                                     << "(dry run: not written)\nDry run" << "";
-    QTest::newRow("nothing importable") << QStringList{fixture("binary-named.txt")} << 1
-                                        << "Imported: 0, duplicates: 0, failed: 1." << "";
+    QTest::newRow("one song")
+        << QStringList{hymn} << 0
+        << "Kutsal Kutsal Kutsal.xml\nImported: 1, duplicates: 0, failed: 0.\n"
+        << "";
+    QTest::newRow("dry run, options after the file")
+        << QStringList{hymn, "--dry-run"} << 0 << "(dry run: not written)\nDry run"
+        << "";
+    QTest::newRow("nothing importable")
+        << QStringList{fixture("binary-named.txt")} << 1 << "Imported: 0, duplicates: 0, failed: 1."
+        << "";
     QTest::newRow("unknown option") << QStringList{"--force", hymn} << 2 << ""
                                     << "Unknown option: --force\nUsage: korivel-import songs";
     QTest::newRow("--data without a folder") << QStringList{hymn, "--data"} << 2 << ""
                                              << "--data needs a folder.";
     QTest::newRow("no input") << QStringList{"--replace"} << 2 << ""
                               << "No file or folder was given.";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Example: korivel-import songs" << "";
-    QTest::newRow("a file named like an option, after --") << QStringList{"--", "--dry-run"} << 1
-                                                           << "--dry-run: not imported: no such file"
-                                                           << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Example: korivel-import songs"
+                          << "";
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{"--", "--dry-run"} << 1 << "--dry-run: not imported: no such file"
+        << "";
 }
 
 void TestSongImport::command()

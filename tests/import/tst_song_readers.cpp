@@ -62,7 +62,8 @@ QString fixture(const QString& name)
 
 #define SKIP_WITHOUT_SAMPLE(relative)                                                              \
     do {                                                                                           \
-        const QString why_ = shared_missing(QStringLiteral("data/import-samples/songs/") + relative); \
+        const QString why_ =                                                                       \
+            shared_missing(QStringLiteral("data/import-samples/songs/") + relative);               \
         if (!why_.isEmpty())                                                                       \
             QSKIP(qPrintable(why_));                                                               \
     } while (false)
@@ -96,8 +97,10 @@ QStringList all_lines(const ImportedSong& song)
 void TestSongReaders::openLyricsSamples_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("0.8, chords by name") << QStringLiteral("openlyrics/it-is-well-with-my-soul.ol08.xml");
-    QTest::newRow("0.9, chords by root") << QStringLiteral("openlyrics/it-is-well-with-my-soul.ol09.xml");
+    QTest::newRow("0.8, chords by name")
+        << QStringLiteral("openlyrics/it-is-well-with-my-soul.ol08.xml");
+    QTest::newRow("0.9, chords by root")
+        << QStringLiteral("openlyrics/it-is-well-with-my-soul.ol09.xml");
 }
 
 void TestSongReaders::openLyricsSamples()
@@ -169,7 +172,8 @@ void TestSongReaders::openLyricsOwnFixtures_data()
     QTest::addColumn<QString>("lyrics");
     QTest::addColumn<QStringList>("missing");
     QTest::newRow("0.7 line elements, double spaces and c for c1 in the order")
-        << "openlyrics-07-lines.xml" << "Ne Mutlu Bana"
+        << "openlyrics-07-lines.xml"
+        << "Ne Mutlu Bana"
         << "[V1]\nİsa bana yeter, ne mutlu bana\nRuhum sevinçle dolu\n\n"
            "[C1]\nŞükürler olsun, şükürler\nÇağlar boyu şükürler\n\n"
            "[V2]\nYol ne kadar uzun olsa da\nO benimle yürür\n\n"
@@ -177,7 +181,8 @@ void TestSongReaders::openLyricsOwnFixtures_data()
            "[C1]\nŞükürler olsun, şükürler\nÇağlar boyu şükürler"
         << QStringList{"B2"};
     QTest::newRow("0.9 chords wrapping words, tags, song language")
-        << "openlyrics-09-chords-tags.xml" << "Sadakatin Büyüktür"
+        << "openlyrics-09-chords-tags.xml"
+        << "Sadakatin Büyüktür"
         << "[V1]\nSadakatin büyüktür\nEy Tanrım, Babam\n\n[C]\nSadakatin büyüktür\n\nHer sabah yeni"
         << QStringList{};
 }
@@ -229,14 +234,13 @@ void TestSongReaders::chordProSamples_data()
     QTest::addColumn<QString>("firstLineOfC");
     QTest::addColumn<QStringList>("firstVerse");
     QTest::newRow("swinglow: chorus recall")
-        << "chordpro/swinglow.cho" << "Swing Low Sweet Chariot" << QStringList{"C", "V1", "C"}
-        << "Swing low, sweet chariot,"
-        << QStringList{"I looked over Jordan, and what did I see,",
-                       "Comin’ for to carry me home.", "A band of angels comin’ after me,",
-                       "Comin’ for to carry me home."};
+        << "chordpro/swinglow.cho"
+        << "Swing Low Sweet Chariot" << QStringList{"C", "V1", "C"} << "Swing low, sweet chariot,"
+        << QStringList{"I looked over Jordan, and what did I see,", "Comin’ for to carry me home.",
+                       "A band of angels comin’ after me,", "Comin’ for to carry me home."};
     QTest::newRow("st-james: unmarked verses")
-        << "chordpro/st-james-infirmary.cho" << "St. James Infirmary Blues"
-        << QStringList{"V1", "V2", "V3", "V4", "C", "V5", "V6", "V7"}
+        << "chordpro/st-james-infirmary.cho"
+        << "St. James Infirmary Blues" << QStringList{"V1", "V2", "V3", "V4", "C", "V5", "V6", "V7"}
         << "Let her go let her go God bless her"
         << QStringList{"I went down to the St James Infirmary", "I found my baby there",
                        "She was stretched out on a long white table", "So white, so cold, so fair"};
@@ -328,13 +332,20 @@ void TestSongReaders::turkishSectionNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("mark");
-    QTest::newRow("Kıta 1") << "Kıta 1" << "V1";
-    QTest::newRow("KITA 2:") << "KITA 2:" << "V2";
-    QTest::newRow("Nakarat") << "Nakarat" << "C";
-    QTest::newRow("[Köprü]") << "[Köprü]" << "B";
-    QTest::newRow("Chorus 2") << "Chorus 2" << "C2";
-    QTest::newRow("(Pre-Chorus)") << "(Pre-Chorus)" << "P";
-    QTest::newRow("a lyric line") << "Verse of the day is sung" << "";
+    QTest::newRow("Kıta 1") << "Kıta 1"
+                            << "V1";
+    QTest::newRow("KITA 2:") << "KITA 2:"
+                             << "V2";
+    QTest::newRow("Nakarat") << "Nakarat"
+                             << "C";
+    QTest::newRow("[Köprü]") << "[Köprü]"
+                             << "B";
+    QTest::newRow("Chorus 2") << "Chorus 2"
+                              << "C2";
+    QTest::newRow("(Pre-Chorus)") << "(Pre-Chorus)"
+                                  << "P";
+    QTest::newRow("a lyric line") << "Verse of the day is sung"
+                                  << "";
 }
 
 void TestSongReaders::turkishSectionNames()
@@ -364,11 +375,13 @@ void TestSongReaders::decoding_data()
     QTest::newRow("UTF-16 LE BOM") << le << true << SongTextEncoding::Utf16LEBom << turkish;
     QTest::newRow("UTF-16 BE BOM") << be << true << SongTextEncoding::Utf16BEBom << turkish;
     QTest::newRow("UTF-8") << turkish.toUtf8() << true << SongTextEncoding::Utf8 << turkish;
-    QTest::newRow("Windows-1254") << QByteArray("\xDE\xFC\x6B\xFC\x72\x20\xFD\xF0\x64\xFD\x72\x20\xDD\x73\x61")
-                                  << true << SongTextEncoding::Windows1254 << turkish;
-    QTest::newRow("NUL bytes") << QByteArray("abc\0def", 7) << false << SongTextEncoding::Utf8 << QString();
-    QTest::newRow("binary named .txt") << readAll(fixture("binary-named.txt")) << false
-                                       << SongTextEncoding::Utf8 << QString();
+    QTest::newRow("Windows-1254")
+        << QByteArray("\xDE\xFC\x6B\xFC\x72\x20\xFD\xF0\x64\xFD\x72\x20\xDD\x73\x61") << true
+        << SongTextEncoding::Windows1254 << turkish;
+    QTest::newRow("NUL bytes") << QByteArray("abc\0def", 7) << false << SongTextEncoding::Utf8
+                               << QString();
+    QTest::newRow("binary named .txt")
+        << readAll(fixture("binary-named.txt")) << false << SongTextEncoding::Utf8 << QString();
 }
 
 void TestSongReaders::decoding()
@@ -430,10 +443,10 @@ void TestSongReaders::xmlTraps_data()
     // one and are refused before parsing, as the song library refuses them.
     QTest::newRow("entity bomb") << readAll(fixture("entity-bomb.xml"))
                                  << SongReadError::NotWellFormed << 8;
-    QTest::newRow("many references") << QByteArray("<!DOCTYPE song [<!ENTITY x \"" + QByteArray(4000, 'x') +
-                                                   "\">]><song><lyrics>" + QByteArray("&x;").repeated(2500) +
-                                                   "</lyrics></song>")
-                                     << SongReadError::EntitiesTooLarge << 0;
+    QTest::newRow("many references")
+        << QByteArray("<!DOCTYPE song [<!ENTITY x \"" + QByteArray(4000, 'x') +
+                      "\">]><song><lyrics>" + QByteArray("&x;").repeated(2500) + "</lyrics></song>")
+        << SongReadError::EntitiesTooLarge << 0;
     QTest::newRow("other XML") << readAll(fixture("other-xml.xml")) << SongReadError::NotASong << 0;
     QByteArray deep = "<song><lyrics>";
     for (int i = 0; i < 200000; ++i)
@@ -443,7 +456,8 @@ void TestSongReaders::xmlTraps_data()
     for (int i = 0; i < 100000; ++i)
         wide += "<a/>";
     QTest::newRow("100,000 elements") << wide << SongReadError::TooManyElements << 1;
-    QTest::newRow("not XML after all") << QByteArray("<<<>>> & <") << SongReadError::NotWellFormed << 1;
+    QTest::newRow("not XML after all")
+        << QByteArray("<<<>>> & <") << SongReadError::NotWellFormed << 1;
 }
 
 void TestSongReaders::xmlTraps()
@@ -465,18 +479,17 @@ void TestSongReaders::sungOrder_data()
     QTest::addColumn<QStringList>("notes");
     QTest::newRow("no order: file order") << QStringList{"V1", "C", "V2"} << QStringList{}
                                           << QStringList{"V1", "C", "V2"} << QStringList{};
-    QTest::newRow("chorus three times") << QStringList{"V1", "C", "V2", "V3"}
-                                        << QStringList{"V1", "C", "V2", "C", "V3", "C"}
-                                        << QStringList{"V1", "C", "V2", "C", "V3", "C"}
-                                        << QStringList{};
+    QTest::newRow("chorus three times")
+        << QStringList{"V1", "C", "V2", "V3"} << QStringList{"V1", "C", "V2", "C", "V3", "C"}
+        << QStringList{"V1", "C", "V2", "C", "V3", "C"} << QStringList{};
     QTest::newRow("c1 for c, case ignored") << QStringList{"V1", "C"} << QStringList{"v1", "c1"}
                                             << QStringList{"V1", "C"} << QStringList{};
-    QTest::newRow("missing and unused") << QStringList{"V1", "C", "B"}
-                                        << QStringList{"V1", "X", "C"} << QStringList{"V1", "C"}
-                                        << QStringList{"missing X", "unused B"};
-    QTest::newRow("order of nothing: file order") << QStringList{"V1", "C"} << QStringList{"Q", "R"}
-                                                  << QStringList{"V1", "C"}
-                                                  << QStringList{"missing Q", "missing R"};
+    QTest::newRow("missing and unused")
+        << QStringList{"V1", "C", "B"} << QStringList{"V1", "X", "C"} << QStringList{"V1", "C"}
+        << QStringList{"missing X", "unused B"};
+    QTest::newRow("order of nothing: file order")
+        << QStringList{"V1", "C"} << QStringList{"Q", "R"} << QStringList{"V1", "C"}
+        << QStringList{"missing Q", "missing R"};
 }
 
 void TestSongReaders::sungOrder()
@@ -507,19 +520,27 @@ void TestSongReaders::fileNames_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Turkish letters kept") << "Şükürler Olsun, Ey Yüce İsa" << "Şükürler Olsun, Ey Yüce İsa.xml";
-    QTest::newRow("unsafe characters") << "Rab: Çoban? <Ben> \"O\" | a/b\\c*" << "Rab_ Çoban_ _Ben_ _O_ _ a_b_c_.xml";
-    QTest::newRow("only slashes") << "///" << "ilahi.xml";
-    QTest::newRow("dot dot") << ".." << "ilahi.xml";
-    QTest::newRow("control characters only") << QString::fromUtf16(u"\u0001\u0002\u001b") << "ilahi.xml";
-    QTest::newRow("leading dots would hide it") << "...ve sonra" << "ve sonra.xml";
-    QTest::newRow("Windows device name") << "CON" << "CON_.xml";
-    QTest::newRow("decomposed letters composed") << QString::fromUtf16(u"S\u0327u\u0308ku\u0308r")
-                                                 << "Şükür.xml";
+    QTest::newRow("Turkish letters kept") << "Şükürler Olsun, Ey Yüce İsa"
+                                          << "Şükürler Olsun, Ey Yüce İsa.xml";
+    QTest::newRow("unsafe characters") << "Rab: Çoban? <Ben> \"O\" | a/b\\c*"
+                                       << "Rab_ Çoban_ _Ben_ _O_ _ a_b_c_.xml";
+    QTest::newRow("only slashes") << "///"
+                                  << "ilahi.xml";
+    QTest::newRow("dot dot") << ".."
+                             << "ilahi.xml";
+    QTest::newRow("control characters only")
+        << QString::fromUtf16(u"\u0001\u0002\u001b") << "ilahi.xml";
+    QTest::newRow("leading dots would hide it") << "...ve sonra"
+                                                << "ve sonra.xml";
+    QTest::newRow("Windows device name") << "CON"
+                                         << "CON_.xml";
+    QTest::newRow("decomposed letters composed")
+        << QString::fromUtf16(u"S\u0327u\u0308ku\u0308r") << "Şükür.xml";
     const QString longTitle = QString(60, QChar(0x015F)); // ş, two bytes each
     QTest::newRow("at most 100 bytes") << longTitle << QString(48, QChar(0x015F)) + ".xml";
     QTest::newRow("a character beyond U+FFFF kept whole")
-        << QString("a").repeated(94) + QString::fromUtf16(u"\U0001D11E") << QString("a").repeated(94) + ".xml";
+        << QString("a").repeated(94) + QString::fromUtf16(u"\U0001D11E")
+        << QString("a").repeated(94) + ".xml";
 }
 
 void TestSongReaders::fileNames()
