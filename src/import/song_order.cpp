@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -190,6 +191,10 @@ SungSong sing(const ImportedSong& song)
     sung.title = song.title;
     removed += remove_unstorable_characters(sung.title);
     sung.title = collapse_white_space(sung.title);
+    // A title without a letter or digit ("///", "..") names nothing.
+    if (std::none_of(sung.title.begin(), sung.title.end(),
+                     [](QChar c) { return c.isLetterOrNumber(); }))
+        sung.title.clear();
     for (const int index : sequence) {
         for (QString line : sections[size_t(index)].lines) {
             if (!sung.title.isEmpty())

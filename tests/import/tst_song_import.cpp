@@ -306,7 +306,7 @@ void TestSongImport::namesNeverOverwrittenWithoutReplace()
     for (const SongFileResult& file : result.files)
         names << file.fileName;
     QCOMPARE(names, QStringList({"Kutsal Kutsal Kutsal (2).xml", "Şükür_ Rab İyidir.xml",
-                                 "Şükür_ Rab İyidir (2).xml", "ilahi.xml", "ilahi (2).xml",
+                                 "Şükür_ Rab İyidir (2).xml", "Birinci satır.xml", "İkinci satır.xml",
                                  "Üçüncü satır burada.xml"}));
     QCOMPARE(readAll(songs + "/Kutsal Kutsal Kutsal.xml"), handWritten);
     QCOMPARE(result.files[5].title, QStringLiteral("Üçüncü satır burada"));
@@ -519,8 +519,8 @@ void TestSongImport::reportInBothLanguages()
     const LangData texts = make_feature_texts();
     QCOMPARE(song_file_report_lines(result.files[0], texts.value("en"), false),
              QStringList{fixture("plain-windows-1254.txt") +
-                         ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\", 3 "
-                         "sections, sung V1 C V2 → Rab Benim Kayam.xml"});
+                         ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\"; sections: "
+                         "3; sung: V1 C V2 → Rab Benim Kayam.xml"});
     QCOMPARE(song_file_report_lines(result.files[1], texts.value("tr"), false),
              QStringList{fixture("plain-windows-1254.txt") +
                          ": \"Rab Benim Kayam\" atlandı: aynı ilahi zaten Rab Benim Kayam.xml "
