@@ -2,7 +2,8 @@
 
 #include "import/song_text.h"
 
-#include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -185,12 +186,38 @@ private:
 
 bool is_chordpro(const QString& text)
 {
-    static const QRegularExpression known(
-        QStringLiteral("^\\s*\\{\\s*(title|t|subtitle|st|start_of_\\w+|end_of_\\w+|soc|eoc|sov|"
-                       "eov|sob|eob|sot|eot|chorus|comment|c|ci|artist|key|tempo|capo|"
-                       "define|meta)\\s*[:}\\s]"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    return known.match(text).hasMatch();
+    static const QSet<QString> known{
+        QStringLiteral("title"),  QStringLiteral("t"),       QStringLiteral("subtitle"),
+        QStringLiteral("st"),     QStringLiteral("soc"),     QStringLiteral("eoc"),
+        QStringLiteral("sov"),    QStringLiteral("eov"),     QStringLiteral("sob"),
+        QStringLiteral("eob"),    QStringLiteral("sot"),     QStringLiteral("eot"),
+        QStringLiteral("chorus"), QStringLiteral("comment"), QStringLiteral("c"),
+        QStringLiteral("ci"),     QStringLiteral("artist"),  QStringLiteral("key"),
+        QStringLiteral("tempo"),  QStringLiteral("capo"),    QStringLiteral("define"),
+        QStringLiteral("meta"),
+    };
+    for (const QString& line : split_song_lines(text)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.startsWith(QLatin1Char('{')))
+            continue;
+        qsizetype at = 1;
+        while (at < trimmed.size() && trimmed.at(at).isSpace())
+            ++at;
+        const qsizetype start = at;
+        while (at < trimmed.size() && trimmed.at(at).unicode() < 128 &&
+               (trimmed.at(at).isLetterOrNumber() || trimmed.at(at) == QLatin1Char('_')))
+            ++at;
+        if (at == start || at >= trimmed.size())
+            continue;
+        const QChar next = trimmed.at(at);
+        if (next != QLatin1Char(':') && next != QLatin1Char('}') && !next.isSpace())
+            continue;
+        const QString name = trimmed.sliced(start, at - start).toLower();
+        if (known.contains(name) || name.startsWith(QLatin1String("start_of_")) ||
+            name.startsWith(QLatin1String("end_of_")))
+            return true;
+    }
+    return false;
 }
 
 SongReadResult read_chordpro(const QString& text)

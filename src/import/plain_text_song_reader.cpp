@@ -3,25 +3,79 @@
 #include "import/song_text.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
+// A chord as chord sheets write it: a root A to G, a sharp or flat, then
+// quality and extension tokens ("m", "maj7", "sus4", "add9", "b5"...), then
+// a bass note after "/", the whole perhaps in parentheses.
+bool is_chord(QStringView word)
+{
+    if (word.startsWith(u'(') && word.endsWith(u')') && word.size() > 2)
+        word = word.sliced(1, word.size() - 2);
+    const auto root = [](QStringView& rest) {
+        if (rest.isEmpty() || rest.front() < u'A' || rest.front() > u'G')
+            return false;
+        rest = rest.sliced(1);
+        if (!rest.isEmpty() && (rest.front() == u'#' || rest.front() == u'b' ||
+                                rest.front() == u'\u266F' || rest.front() == u'\u266D'))
+            rest = rest.sliced(1);
+        return true;
+    };
+    QStringView rest = word;
+    if (!root(rest))
+        return false;
+    static const char16_t* const tokens[] = {u"maj", u"min", u"dim", u"aug", u"sus", u"add",
+                                             u"m",   u"M",   u"#",   u"b",   u"+",   u"-"};
+    while (!rest.isEmpty() && rest.front() != u'/') {
+        if (rest.front().isDigit() && rest.front().unicode() < 128) {
+            rest = rest.sliced(1);
+            continue;
+        }
+        bool matched = false;
+        for (const char16_t* token : tokens) {
+            const QStringView t(token);
+            if (rest.startsWith(t)) {
+                rest = rest.sliced(t.size());
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    if (rest.isEmpty())
+        return true;
+    rest = rest.sliced(1); // the "/" of a bass note
+    return root(rest) && rest.isEmpty();
+}
+
+// Words that stand in chord lines besides chords: bars, dashes, "N.C.",
+// repeat counts.
+bool is_chord_line_filler(QStringView word)
+{
+    if (word == u"|" || word == u"/" || word == u"%" || word == u"N.C." || word == u"NC" ||
+        word == u"N.C")
+        return true;
+    if (std::all_of(word.begin(), word.end(), [](QChar c) { return c == u'-'; }))
+        return true;
+    QStringView count = word;
+    if (count.startsWith(u'(') && count.endsWith(u')') && count.size() > 2)
+        count = count.sliced(1, count.size() - 2);
+    return count.size() > 1 && count.front() == u'x' &&
+           std::all_of(count.begin() + 1, count.end(),
+                       [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+}
+
 bool is_chord_line(const QString& trimmed)
 {
-    static const QRegularExpression chord(QStringLiteral(
-        "^\\(?[A-G][#b♯♭]?(m|min|maj|M|dim|aug|sus|add)?\\d*((add|sus|maj|dim|aug|[#b+-])\\d*)*"
-        "(/[A-G][#b♯♭]?)?\\)?$"));
-    static const QRegularExpression filler(
-        QStringLiteral("^(\\||-+|/|%|N\\.?C\\.?|\\(?x\\d+\\)?)$"));
     bool anyChord = false;
-    for (const QString& word :
-         trimmed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (chord.match(word).hasMatch())
+    for (const QStringView word : QStringView(trimmed).split(u' ', Qt::SkipEmptyParts)) {
+        if (is_chord(word))
             anyChord = true;
-        else if (!filler.match(word).hasMatch())
+        else if (!is_chord_line_filler(word))
             return false;
     }
     return anyChord;
@@ -41,12 +95,24 @@ std::optional<std::pair<QString, QString>> directive_of(const QString& trimmed)
                      collapse_white_space(body.mid(colon + 1))};
 }
 
+// "CCLI Song # 1234", "CCLI Song No. 1234", "CCLI # 1234", "CCLI: 1234".
 bool is_ccli_song_line(const QString& trimmed)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^CCLI\\s*(Song|Şarkı)?\\s*(#|No\\.?|Number|Numarası)?\\s*:?\\s*\\d+"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(trimmed).hasMatch();
+    if (!trimmed.startsWith(QLatin1String("CCLI"), Qt::CaseInsensitive))
+        return false;
+    QStringView rest = QStringView(trimmed).sliced(4).trimmed();
+    for (const QStringView word : {QStringView(u"Song"), QStringView(u"Şarkı")})
+        if (rest.startsWith(word, Qt::CaseInsensitive))
+            rest = rest.sliced(word.size()).trimmed();
+    for (const QStringView word : {QStringView(u"Number"), QStringView(u"Numarası"),
+                                   QStringView(u"No."), QStringView(u"No"), QStringView(u"#")})
+        if (rest.startsWith(word, Qt::CaseInsensitive)) {
+            rest = rest.sliced(word.size()).trimmed();
+            break;
+        }
+    if (rest.startsWith(u':'))
+        rest = rest.sliced(1).trimmed();
+    return !rest.isEmpty() && rest.front().isDigit() && rest.front().unicode() < 128;
 }
 
 bool is_copyright_line(const QString& trimmed)

@@ -1,7 +1,5 @@
 #include "import/song_text.h"
 
-#include <QRegularExpression>
-
 QString collapse_white_space(QStringView text)
 {
     QString out;
@@ -39,15 +37,26 @@ QStringList split_song_lines(const QString& text)
 
 std::optional<QString> section_mark_for_name(QStringView name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[\\[(]?\\s*(verse|kıta|kita|chorus|refrain|nakarat|bridge|köprü|kopru|"
-                       "pre-?chorus|tag|ending|outro|intro)\\s*(\\d{0,3})\\s*[\\])]?\\s*:?$"),
-        QRegularExpression::CaseInsensitiveOption);
     // Lower-casing maps "KITA" to "kita" and "KÖPRÜ" to "köprü", both listed.
-    const QRegularExpressionMatch match = pattern.match(collapse_white_space(name).toLower());
-    if (!match.hasMatch())
+    QString text = collapse_white_space(name).toLower();
+    if (text.endsWith(QLatin1Char(':')))
+        text = text.chopped(1).trimmed();
+    if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char('('))) {
+        const QChar close = text.front() == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char(')');
+        if (!text.endsWith(close))
+            return std::nullopt;
+        text = text.sliced(1, text.size() - 2).trimmed();
+    }
+    qsizetype end = 0;
+    while (end < text.size() && (text.at(end).isLetter() || text.at(end) == QLatin1Char('-')))
+        ++end;
+    const QString word = text.left(end);
+    const QString number = text.mid(end).trimmed();
+    if (number.size() > 3)
         return std::nullopt;
-    const QString word = match.captured(1);
+    for (const QChar c : number)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
     QString mark;
     if (word == QLatin1String("verse") || word == u"kıta" || word == QLatin1String("kita"))
         mark = QStringLiteral("V");
@@ -56,15 +65,17 @@ std::optional<QString> section_mark_for_name(QStringView name)
         mark = QStringLiteral("C");
     else if (word == QLatin1String("bridge") || word == u"köprü" || word == QLatin1String("kopru"))
         mark = QStringLiteral("B");
-    else if (word.startsWith(QLatin1String("pre")))
+    else if (word == QLatin1String("pre-chorus") || word == QLatin1String("prechorus"))
         mark = QStringLiteral("P");
     else if (word == QLatin1String("tag"))
         mark = QStringLiteral("T");
     else if (word == QLatin1String("intro"))
         mark = QStringLiteral("I");
-    else
+    else if (word == QLatin1String("ending") || word == QLatin1String("outro"))
         mark = QStringLiteral("E");
-    return mark + match.captured(2);
+    else
+        return std::nullopt;
+    return mark + number;
 }
 
 QString ccli_digits(QStringView text)
