@@ -31,6 +31,16 @@ QString collapse_white_space(QStringView text)
     return out;
 }
 
+void append_verse_text(QString& verse, QStringView text, bool& gap)
+{
+    if (text.isEmpty())
+        return;
+    if (gap && !verse.isEmpty() && verse.back().isLetterOrNumber() && text.front().isLetterOrNumber())
+        verse += QLatin1Char(' ');
+    gap = false;
+    verse += text;
+}
+
 namespace {
 
 // 1 to 999,999,999 in plain ASCII digits, no sign, no leading zero.

@@ -50,6 +50,11 @@ struct BibleText {
 // none is left at either end.
 QString collapse_white_space(QStringView text);
 
+// Appends text to a verse. Where a dropped note stood (gap), between two
+// letters or digits, the note took the place of a space ("God<note/>created"
+// is "God created"); before punctuation it did not ("LORD<note/>:").
+void append_verse_text(QString& verse, QStringView text, bool& gap);
+
 // A chapter or verse number as a file writes it: "16" gives 16, a range
 // "15-16" stays the string "15-16"; anything else (0, "-3", "x", "16a",
 // more than nine digits, a backward range) gives nothing.

@@ -125,8 +125,10 @@ private:
     void end_element(QXmlStreamReader& xml)
     {
         if (m_droppedDepth) {
-            if (m_source.depth() < m_droppedDepth)
+            if (m_source.depth() < m_droppedDepth) {
                 m_droppedDepth = 0;
+                m_gap = true;
+            }
             return;
         }
         if (!m_inVerse)
@@ -148,11 +150,12 @@ private:
         m_verseDepth = m_source.depth();
         m_line = m_source.line();
         m_text.clear();
+        m_gap = false;
     }
 
     void append(QStringView text)
     {
-        m_text += text;
+        append_verse_text(m_text, text, m_gap);
         if (m_text.size() > m_limits.maxTextChars)
             m_out.fail({m_ref.book, m_ref.chapter, m_ref.verse, m_line},
                        QStringLiteral("ice_aktar_sorun_cok_buyuk"),
@@ -185,6 +188,7 @@ private:
     OsisRef m_ref;
     QString m_text;
     bool m_inVerse = false;
+    bool m_gap = false; // a dropped element just ended
     bool m_container = false;
     int m_verseDepth = 0;
     int m_droppedDepth = 0;

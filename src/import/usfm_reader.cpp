@@ -81,7 +81,12 @@ public:
                 m_inAttributes = true;
                 continue;
             }
-            m_verseText += c;
+            if (m_gap) {
+                const QChar one[1] = {c};
+                append_verse_text(m_verseText, QStringView(one, 1), m_gap);
+            } else {
+                m_verseText += c;
+            }
             if (m_verseText.size() > m_limits.maxTextChars) {
                 m_out.fail({m_bookName, m_chapter, m_verse, m_line},
                            QStringLiteral("ice_aktar_sorun_cok_buyuk"),
@@ -147,8 +152,10 @@ private:
         }
         if (closing) {
             if (!m_dropUntil.isEmpty()) {
-                if (name == m_dropUntil)
+                if (name == m_dropUntil) {
                     m_dropUntil.clear();
+                    m_gap = true;
+                }
                 return;
             }
             if (m_openCharacters > 0)
@@ -198,6 +205,7 @@ private:
             m_verseLine = m_line;
             m_verseText.clear();
             m_openCharacters = 0;
+            m_gap = false;
             return;
         }
         if (is_dropped_span(base)) {
@@ -257,13 +265,8 @@ private:
             return;
         m_inVerse = false;
         m_bookName = book_name();
-        if (!m_haveBook) {
-            if (!m_reportedUnknown)
-                m_out.problem({{}, m_chapter, m_verse, m_verseLine},
-                              QStringLiteral("ice_aktar_sorun_usfm_kitap_yok"));
-            m_reportedUnknown = true;
-            return;
-        }
+        if (!m_haveBook)
+            return; // the whole file is refused at its end
         if (m_book < 0 && !m_reportedUnknown) {
             m_reportedUnknown = true;
             m_out.problem({m_bookName, {}, {}, m_verseLine},
@@ -292,6 +295,7 @@ private:
     qint64 m_verseLine = 0;
     QString m_verseText;
     bool m_inVerse = false;
+    bool m_gap = false; // a dropped footnote just ended
     bool m_skipLine = false;
     bool m_inAttributes = false;
     int m_openCharacters = 0;

@@ -48,6 +48,7 @@ BibleText read_zefania(QIODevice& device, const BibleReadLimits& limits)
     QString verse;
     QString text;
     qint64 verseLine = 0;
+    bool gap = false; // a dropped element just ended
     bool inLanguage = false;
     QString language;
 
@@ -78,6 +79,7 @@ BibleText read_zefania(QIODevice& device, const BibleReadLimits& limits)
                 verse = xml.attributes().value(QLatin1StringView("vnumber")).toString();
                 verseLine = source.line();
                 text.clear();
+                gap = false;
             } else if (is_element(xml, QLatin1StringView("CAPTION")) ||
                        is_element(xml, QLatin1StringView("REMARK")) ||
                        is_element(xml, QLatin1StringView("PROLOG"))) {
@@ -88,8 +90,10 @@ BibleText read_zefania(QIODevice& device, const BibleReadLimits& limits)
             break;
         case QXmlStreamReader::EndElement:
             if (droppedDepth) {
-                if (source.depth() < droppedDepth)
+                if (source.depth() < droppedDepth) {
                     droppedDepth = 0;
+                    gap = true;
+                }
                 break;
             }
             inLanguage = false;
@@ -104,7 +108,7 @@ BibleText read_zefania(QIODevice& device, const BibleReadLimits& limits)
             if (droppedDepth)
                 break;
             if (inVerse) {
-                text += xml.text();
+                append_verse_text(text, xml.text(), gap);
                 if (text.size() > limits.maxTextChars) {
                     out.fail({book.name, chapter, verse, verseLine},
                              QStringLiteral("ice_aktar_sorun_cok_buyuk"),
