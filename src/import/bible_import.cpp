@@ -133,7 +133,7 @@ std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNa
             lastSource = verse.bookName;
             lastName = book_name_for(verse.book, verse.bookName, chosen);
         }
-        records.push_back({lastName, verse.chapter, verse.verse, verse.text});
+        records.push_back({lastName, verse.chapter, verse.verse, QString::fromUtf8(verse.text)});
     }
     return records;
 }
@@ -210,17 +210,50 @@ BibleText read_sword_module(const QString& name, const BibleImportOptions& optio
 std::vector<SourceResult> read_source(const QString& source, const BibleImportOptions& options,
                                       std::vector<ImportProblem>& problems)
 {
+    // (Built by moving: a braced list would copy the whole text.)
+    std::vector<SourceResult> results;
     if (source.startsWith(kSwordPrefix)) {
         QString language;
         BibleText text = read_sword_module(source.mid(kSwordPrefix.size()), options, language);
         if (text.language.isEmpty())
             text.language = language;
-        return {{source, std::move(text)}};
+        results.push_back({source, std::move(text)});
+        return results;
     }
     const QFileInfo info(source);
     if (info.isDir())
         return read_usfm_folder(source, options.limits, problems);
-    return {{source, read_bible_file(source, options.limits)}};
+    results.push_back({source, read_bible_file(source, options.limits)});
+    return results;
+}
+
+// The verses of text into the file, named as verse_records() names them,
+// each verse's memory given back as soon as it is written.
+void add_verses(VerseFileBuilder& file, BibleText& text, std::optional<BookNames> names)
+{
+    const BookNames chosen = names.value_or(book_names_for_language(text.language));
+    // Consecutive verses of one book share one name.
+    QString lastSource;
+    int lastBook = -2;
+    QString name;
+    const auto name_of = [&](const ImportedVerse& verse) -> const QString& {
+        if (verse.book != lastBook || verse.bookName != lastSource) {
+            lastBook = verse.book;
+            lastSource = verse.bookName;
+            name = book_name_for(verse.book, verse.bookName, chosen);
+        }
+        return name;
+    };
+    qsizetype size = 0;
+    for (const ImportedVerse& verse : text.verses)
+        size += VerseFileBuilder::json_line_size(name_of(verse), QByteArrayView(verse.text));
+    file.reserve(size);
+    lastBook = -2;
+    for (ImportedVerse& verse : text.verses) {
+        file.add(name_of(verse), verse.chapter, verse.verse, QByteArrayView(verse.text));
+        verse.text = QByteArray();
+    }
+    text.verses = {};
 }
 
 QString write_problem_text(const VerseFileWrite& write)
@@ -247,7 +280,9 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
         report.exit = ImportExit::NothingImported;
         return report;
     }
-    std::vector<AyetKaydi> records;
+    // Each source's verses go into the file's bytes at once; no source's
+    // records are kept beside them.
+    VerseFileBuilder file;
     int problemCount = 0;
     for (const QString& source : sources) {
         std::vector<ImportProblem> folderProblems;
@@ -259,9 +294,7 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
                 report.problems << problem;
             }
             if (!result.text.failed) {
-                std::vector<AyetKaydi> verses = verse_records(result.text, options.names);
-                records.insert(records.end(), std::make_move_iterator(verses.begin()),
-                               std::make_move_iterator(verses.end()));
+                add_verses(file, result.text, options.names);
             }
             result.text = {}; // the next source should not wait on this one's memory
         }
@@ -274,14 +307,13 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     if (problemCount > 0)
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_sorunlar"),
                                         {QString::number(problemCount)}};
-    const QString count = QString::number(records.size());
-    if (records.empty()) {
+    const QString count = QString::number(file.count());
+    if (file.count() == 0) {
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_hicbiri"), {target}};
         report.exit = ImportExit::NothingImported;
         return report;
     }
-    const QByteArray bytes = verse_file_bytes(records);
-    records = {};
+    const QByteArray bytes = file.finish();
     if (options.dryRun) {
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_deneme"), {count, target}};
         report.exit = ImportExit::Written;

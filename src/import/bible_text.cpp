@@ -1,6 +1,7 @@
 #include "import/bible_text.h"
 
 #include <QSet>
+#include <QStringEncoder>
 
 void BibleText::problem(const ImportPlace& place, const QString& key, const QStringList& args)
 {
@@ -63,6 +64,29 @@ long long first_number(const AyetKaydi::Number& number)
         return *value;
     const QString& text = std::get<QString>(number);
     return positive_number(QStringView(text).left(text.indexOf(QLatin1Char('-')))).value_or(0);
+}
+
+// The UTF-8 of text in a buffer of exactly its size: a whole Bible is held
+// this way, and the plain conversion reserves three bytes a character.
+QByteArray exact_utf8(QStringView text)
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80)
+            size += 1;
+        else if (u < 0x800)
+            size += 2;
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            size += 4, ++i;
+        else
+            size += 3; // a lone surrogate becomes U+FFFD
+    }
+    QByteArray utf8(size, Qt::Uninitialized);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* const end = encoder.appendToBuffer(utf8.data(), text);
+    utf8.truncate(end - utf8.constData());
+    return utf8;
 }
 
 QString number_text(const AyetKaydi::Number& number)
@@ -148,7 +172,7 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
         return false;
     }
     m_seen.insert(key, 0);
-    m_out.verses.push_back({book, bookName, *chapterValue, *verseValue, std::move(text)});
+    m_out.verses.push_back({book, bookName, *chapterValue, *verseValue, exact_utf8(text)});
     return true;
 }
 

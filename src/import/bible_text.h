@@ -23,13 +23,15 @@ struct BibleReadLimits {
 
 // A verse as read. book: the index into bible_books(), or -1 for a book
 // outside the 66, which keeps bookName (the name the file gives; for a
-// known book, that name is kept too for --names source).
+// known book, that name is kept too for --names source). The text is held
+// as UTF-8, half the size of UTF-16 for the Latin scripts, since a whole
+// Bible is held until it is written.
 struct ImportedVerse {
     int book = -1;
     QString bookName;
     AyetKaydi::Number chapter;
     AyetKaydi::Number verse;
-    QString text;
+    QByteArray text;
 };
 
 struct BibleText {

@@ -14,10 +14,9 @@
 
 namespace {
 
-void append_json_string(QByteArray& out, const QString& text)
+void append_json_utf8(QByteArray& out, QByteArrayView utf8)
 {
     out += '"';
-    const QByteArray utf8 = text.toUtf8(); // lone surrogates become U+FFFD
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -32,6 +31,11 @@ void append_json_string(QByteArray& out, const QString& text)
         }
     }
     out += '"';
+}
+
+void append_json_string(QByteArray& out, const QString& text)
+{
+    append_json_utf8(out, text.toUtf8()); // lone surrogates become U+FFFD
 }
 
 void append_number(QByteArray& out, const AyetKaydi::Number& number)
@@ -86,31 +90,90 @@ ServiceError keep_backup(const QString& file, const QString& backup)
 
 } // namespace
 
+VerseFileBuilder::VerseFileBuilder()
+{
+    m_bytes = "[\n";
+}
+
+qsizetype VerseFileBuilder::json_line_size(const QString& kitap, const QString& metin)
+{
+    // Each UTF-16 unit takes at most 3 bytes of UTF-8 (a surrogate pair 4
+    // for 2); a control character escaped takes 6. Plain text is 1 to 1.
+    const auto bound = [](const QString& text) {
+        qsizetype bytes = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            bytes += u < 0x20 ? 6 : u < 0x80 ? (u == '"' || u == '\\' ? 2 : 1) : u < 0x800 ? 2 : 3;
+        }
+        return bytes;
+    };
+    return 80 + bound(kitap) + bound(metin);
+}
+
+qsizetype VerseFileBuilder::json_line_size(const QString& kitap, QByteArrayView metinUtf8)
+{
+    qsizetype bytes = json_line_size(kitap, QString()) + metinUtf8.size();
+    for (const char c : metinUtf8)
+        bytes += static_cast<unsigned char>(c) < 0x20 ? 5 : (c == '"' || c == '\\') ? 1 : 0;
+    return bytes;
+}
+
+void VerseFileBuilder::reserve(qsizetype moreBytes)
+{
+    m_bytes.reserve(m_bytes.size() + moreBytes + 4);
+}
+
+void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
+                           const AyetKaydi::Number& ayet, const QString& metin)
+{
+    if (m_count++ > 0)
+        m_bytes += ",\n";
+    m_bytes += "{\"kitap\":";
+    append_json_string(m_bytes, kitap);
+    m_bytes += ",\"bolum\":";
+    append_number(m_bytes, bolum);
+    m_bytes += ",\"ayet\":";
+    append_number(m_bytes, ayet);
+    m_bytes += ",\"metin\":";
+    append_json_string(m_bytes, metin);
+    m_bytes += '}';
+}
+
+void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
+                           const AyetKaydi::Number& ayet, QByteArrayView metinUtf8)
+{
+    if (m_count++ > 0)
+        m_bytes += ",\n";
+    m_bytes += "{\"kitap\":";
+    append_json_string(m_bytes, kitap);
+    m_bytes += ",\"bolum\":";
+    append_number(m_bytes, bolum);
+    m_bytes += ",\"ayet\":";
+    append_number(m_bytes, ayet);
+    m_bytes += ",\"metin\":";
+    append_json_utf8(m_bytes, metinUtf8);
+    m_bytes += '}';
+}
+
+QByteArray VerseFileBuilder::finish()
+{
+    m_bytes += "\n]\n";
+    m_count = 0;
+    QByteArray done = std::move(m_bytes);
+    m_bytes = "[\n";
+    return done;
+}
+
 QByteArray verse_file_bytes(const std::vector<AyetKaydi>& verses)
 {
-    QByteArray out;
-    qsizetype size = 4;
+    VerseFileBuilder builder;
+    qsizetype size = 0;
     for (const AyetKaydi& verse : verses)
-        size += 48 + verse.kitap.size() + verse.metin.size() * 3 / 2;
-    out.reserve(size);
-    out += "[\n";
-    bool first = true;
-    for (const AyetKaydi& verse : verses) {
-        if (!first)
-            out += ",\n";
-        first = false;
-        out += "{\"kitap\":";
-        append_json_string(out, verse.kitap);
-        out += ",\"bolum\":";
-        append_number(out, verse.bolum);
-        out += ",\"ayet\":";
-        append_number(out, verse.ayet);
-        out += ",\"metin\":";
-        append_json_string(out, verse.metin);
-        out += '}';
-    }
-    out += "\n]\n";
-    return out;
+        size += VerseFileBuilder::json_line_size(verse.kitap, verse.metin);
+    builder.reserve(size);
+    for (const AyetKaydi& verse : verses)
+        builder.add(verse.kitap, verse.bolum, verse.ayet, verse.metin);
+    return builder.finish();
 }
 
 VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes)

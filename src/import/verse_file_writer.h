@@ -15,6 +15,31 @@
 // (which no reader gives) is written as U+FFFD.
 QByteArray verse_file_bytes(const std::vector<AyetKaydi>& verses);
 
+// The same built one verse at a time, so that a caller need not hold the
+// records as well as the bytes. reserve() takes the UTF-8 size that the
+// verses to come will need at most (see json_line_size()), so the buffer
+// grows once per batch rather than by doubling.
+class VerseFileBuilder final {
+public:
+    VerseFileBuilder();
+    void reserve(qsizetype moreBytes);
+    void add(const QString& kitap, const AyetKaydi::Number& bolum, const AyetKaydi::Number& ayet,
+             const QString& metin);
+    // The same with the text as well-formed UTF-8.
+    void add(const QString& kitap, const AyetKaydi::Number& bolum, const AyetKaydi::Number& ayet,
+             QByteArrayView metinUtf8);
+    qsizetype count() const { return m_count; }
+    QByteArray finish(); // the whole file; the builder is empty afterwards
+
+    // An upper bound on the bytes one verse's line takes.
+    static qsizetype json_line_size(const QString& kitap, const QString& metin);
+    static qsizetype json_line_size(const QString& kitap, QByteArrayView metinUtf8);
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_count = 0;
+};
+
 inline constexpr const char* kVerseFileName = "kutsal_kitap.json";
 inline constexpr const char* kVerseBackupName = "kutsal_kitap.json.bak";
 

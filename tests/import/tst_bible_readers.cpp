@@ -170,7 +170,7 @@ void TestBibleReaders::sharedSamples()
     QCOMPARE(int(read.verses.size()), verses);
     QCOMPARE(verse_text(read, reference), text);
     for (const ImportedVerse& verse : read.verses) {
-        QVERIFY(!verse.text.contains(QLatin1Char('\n')));
+        QVERIFY(!verse.text.contains('\n'));
         QCOMPARE(verse.text, verse.text.trimmed());
     }
 }
