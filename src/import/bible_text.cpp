@@ -24,6 +24,10 @@ QString collapse_white_space(QStringView text)
             space = true;
             continue;
         }
+        // A byte-order mark inside text is an invisible leftover of joined
+        // files; JSON readers take one at the start of a string away.
+        if (c == QChar(0xFEFF))
+            continue;
         if (space && !out.isEmpty())
             out += QLatin1Char(' ');
         space = false;
@@ -172,7 +176,11 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
         return false;
     }
     m_seen.insert(key, 0);
-    m_out.verses.push_back({book, bookName, *chapterValue, *verseValue, exact_utf8(text)});
+    if (bookName != m_lastRawName) {
+        m_lastRawName = bookName;
+        m_lastName = collapse_white_space(bookName);
+    }
+    m_out.verses.push_back({book, m_lastName, *chapterValue, *verseValue, exact_utf8(text)});
     return true;
 }
 

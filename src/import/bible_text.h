@@ -49,7 +49,7 @@ struct BibleText {
 };
 
 // White space runs (any Unicode space, tab, line feed) become one space;
-// none is left at either end.
+// none is left at either end. U+FEFF (a byte-order mark) is dropped.
 QString collapse_white_space(QStringView text);
 
 // Appends text to a verse. Where a dropped note stood (gap), between two
@@ -67,7 +67,7 @@ std::optional<AyetKaydi::Number> chapter_number(QStringView text); // whole numb
 // the same in every format: the text's white space collapsed, an empty
 // verse left out and reported, the same verse twice kept once (the first),
 // a verse out of order reported and kept where it stands, the bounds of
-// BibleReadLimits. The reader names its book and numbers as text.
+// BibleReadLimits. Book names get the same white space rule. The reader names its book and numbers as text.
 class VerseCollector final {
 public:
     VerseCollector(BibleText& out, const BibleReadLimits& limits);
@@ -86,6 +86,8 @@ private:
     qint64 m_chars = 0;
     QHash<QString, int> m_seen;   // "book\nchapter\nverse" of every verse kept
     QString m_lastBookKey;
+    QString m_lastRawName; // the book name as given, and collapsed
+    QString m_lastName;
     long long m_lastChapter = 0;
     long long m_lastVerse = 0;
 };
