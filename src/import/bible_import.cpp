@@ -283,7 +283,7 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     // Each source's verses go into the file's bytes at once; no source's
     // records are kept beside them.
     VerseFileBuilder file;
-    int problemCount = 0;
+    qint64 notKept = 0;
     for (const QString& source : sources) {
         std::vector<ImportProblem> folderProblems;
         std::vector<SourceResult> results = read_source(source, options, folderProblems);
@@ -292,6 +292,12 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
             for (ImportProblem& problem : result.text.problems) {
                 problem.source = result.label;
                 report.problems << problem;
+            }
+            if (result.text.problemsNotKept > 0) {
+                notKept += result.text.problemsNotKept - 1; // this line is one
+                report.problems << ImportProblem{
+                    result.label, {}, {QStringLiteral("ice_aktar_daha_fazla_sorun"),
+                                       {QString::number(result.text.problemsNotKept)}}};
             }
             if (!result.text.failed) {
                 add_verses(file, result.text, options.names);
@@ -303,7 +309,7 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
         for (const ImportProblem& problem : folderProblems)
             report.problems << problem;
     }
-    problemCount = int(report.problems.size());
+    const qint64 problemCount = report.problems.size() + notKept;
     if (problemCount > 0)
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_sorunlar"),
                                         {QString::number(problemCount)}};

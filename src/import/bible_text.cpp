@@ -5,13 +5,18 @@
 
 void BibleText::problem(const ImportPlace& place, const QString& key, const QStringList& args)
 {
+    if (problems.size() >= kMaxKeptProblems) {
+        ++problemsNotKept;
+        return;
+    }
     problems.push_back({QString(), place, ImportMessage{key, args}});
 }
 
 void BibleText::fail(const ImportPlace& place, const QString& key, const QStringList& args)
 {
     failed = true;
-    problem(place, key, args);
+    // The reason a source was refused is always kept.
+    problems.push_back({QString(), place, ImportMessage{key, args}});
 }
 
 QString collapse_white_space(QStringView text)

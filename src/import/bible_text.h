@@ -34,12 +34,17 @@ struct ImportedVerse {
     QByteArray text;
 };
 
+inline constexpr std::size_t kMaxKeptProblems = 1000;
+
 struct BibleText {
     QString format;   // "Zefania", "OSIS", "USFM"
     QString language; // as the file states it ("en", "tur"), or empty
     std::vector<ImportedVerse> verses;
     std::vector<ImportProblem> problems;
     bool failed = false; // the source as a whole could not be read
+    // Problems past kMaxKeptProblems are only counted, so that a file of
+    // millions of faulty verses cannot fill the memory with reports.
+    qint64 problemsNotKept = 0;
     int books = 0;
     int chapters = 0;
 

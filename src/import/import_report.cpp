@@ -68,13 +68,18 @@ QString render_report(const ImportReport& report, const TextMap& texts)
         out += render_message(line.counts, texts) + QLatin1Char('\n');
     }
     QHash<QString, int> shown;
-    QHash<QString, int> hidden;
+    QHash<QString, qint64> hidden;
     QStringList hiddenOrder;
+    const QString more = QStringLiteral("ice_aktar_daha_fazla_sorun");
     for (const ImportProblem& problem : report.problems) {
         int& count = shown[problem.source];
-        if (count >= kMaxShownProblemsPerSource) {
-            if (hidden[problem.source]++ == 0)
+        // A reader's own "and N more" joins the count of those not shown.
+        const bool counted = problem.message.key == more;
+        if (counted || count >= kMaxShownProblemsPerSource) {
+            qint64& number = hidden[problem.source];
+            if (number == 0)
                 hiddenOrder << problem.source;
+            number += counted ? problem.message.args.value(0).toLongLong() : 1;
             continue;
         }
         ++count;
@@ -86,8 +91,7 @@ QString render_report(const ImportReport& report, const TextMap& texts)
     }
     for (const QString& source : hiddenOrder)
         out += QStringLiteral("  ") + source + QStringLiteral(": ") +
-               render_message({QStringLiteral("ice_aktar_daha_fazla_sorun"),
-                               {QString::number(hidden.value(source))}},
+               render_message({more, {QString::number(hidden.value(source))}},
                               texts) +
                QLatin1Char('\n');
     for (const ImportMessage& message : report.summary)

@@ -73,5 +73,6 @@ QString render_place(const ImportPlace& place, const TextMap& texts);
 
 // The whole report, one line each: the sources, then each problem as
 // "source, place: text" (at most kMaxShownProblemsPerSource per source,
-// then how many more), then the summary. Ends with a line feed.
+// then how many more, counting a problem "ice_aktar_daha_fazla_sorun" as
+// the number it holds), then the summary. Ends with a line feed.
 QString render_report(const ImportReport& report, const TextMap& texts);

@@ -19,7 +19,9 @@
 // Memory is thus at most the piece, kMaxXmlTokenBytes of pending input, the
 // open-element stack (maxDepth) and what the caller keeps (bounded by
 // BibleReadLimits).
-inline constexpr qint64 kMaxXmlTokenBytes = 16 * 1024 * 1024;
+// (The reader scans a pending token again with every piece fed to it, so
+// the bound also keeps a giant comment from costing quadratic time.)
+inline constexpr qint64 kMaxXmlTokenBytes = 4 * 1024 * 1024;
 
 class XmlBibleSource final {
 public:

@@ -29,6 +29,7 @@ private slots:
     void notFiles();
     void deepNesting();
     void boundsRefuseAnOversizedSource();
+    void problemsBeyondTheBoundAreCounted();
     void formatByContentNotName();
     void repairLeavesWellFormedVersesAlone();
     void usfmFolderInCanonicalOrder();
@@ -317,6 +318,30 @@ void TestBibleReaders::boundsRefuseAnOversizedSource()
     QVERIFY(read.failed);
     QVERIFY(read.verses.empty());
     QCOMPARE(problem_keys(read), QStringList{"ice_aktar_sorun_cok_buyuk"});
+}
+
+void TestBibleReaders::problemsBeyondTheBoundAreCounted()
+{
+    QByteArray document = "<XMLBIBLE><BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">";
+    for (int verse = 0; verse < 3000; ++verse)
+        document += "<VERS vnumber=\"1\">The same verse.</VERS>";
+    document += "</CHAPTER></BIBLEBOOK></XMLBIBLE>";
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    const BibleText read = read_zefania(buffer);
+    QVERIFY(!read.failed);
+    QCOMPARE(read.verses.size(), std::size_t(1));
+    QCOMPARE(read.problems.size(), kMaxKeptProblems);
+    QCOMPARE(read.problemsNotKept, qint64(2999 - qint64(kMaxKeptProblems)));
+
+    // The report lists the first ones and counts all the others.
+    ImportReport report;
+    for (int i = 0; i < 150; ++i)
+        report.problems << ImportProblem{"a.xml", {}, {"ice_aktar_sorun_tekrar", {}}};
+    report.problems << ImportProblem{"a.xml", {}, {"ice_aktar_daha_fazla_sorun", {"1000"}}};
+    const QString text = render_report(report, import_texts(QStringLiteral("en")));
+    QCOMPARE(text.count(QStringLiteral("The same verse a second time")), kMaxShownProblemsPerSource);
+    QVERIFY(text.contains(QStringLiteral("a.xml: and 1050 more problems")));
 }
 
 void TestBibleReaders::formatByContentNotName()
