@@ -257,6 +257,10 @@ void TestBibleReaders::fixtureVerses_data()
                                                 "Ezra 8:2|Of the sons of Phinehas, Gershom & more.",
                                                 "Ezra 8:3|Of the sons of Shecaniah.",
                                                 "Ezra 8:4|A bare & and a name here."};
+    QTest::newRow("declared iso-8859-9") << "iso-8859-9.zefania.xml"
+                                         << QStringList{"John 3:16|Tanrı dünyayı öyle sevdi ki İşğç"};
+    QTest::newRow("utf-16 with mark") << "utf16-bom.zefania.xml"
+                                      << QStringList{"John 3:16|Tanrı dünyayı"};
     QTest::newRow("external dtd") << "external-dtd.zefania.xml"
                                   << QStringList{"John 3:16|For God so loved the world indeed."};
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 // SWORD modules: their descriptions as outside input, and mod2osis as a
@@ -103,7 +104,8 @@ void TestSwordModules::exportFailures_data()
     QTest::addColumn<QString>("key");
 
     QTest::newRow("missing") << QString() << qint64(1 << 20) << "ice_aktar_sorun_sword_arac_yok";
-    QTest::newRow("hangs") << "sleep 30" << qint64(1 << 20) << "ice_aktar_sorun_sword_zaman";
+    QTest::newRow("hangs, found on PATH") << "sleep 30" << qint64(1 << 20)
+                                          << "ice_aktar_sorun_sword_zaman";
     QTest::newRow("hangs with a child") << "sleep 30 & sleep 30; wait" << qint64(1 << 20)
                                         << "ice_aktar_sorun_sword_zaman";
     QTest::newRow("floods") << "exec yes '<verse/>'" << qint64(1 << 20)
@@ -121,6 +123,13 @@ void TestSwordModules::exportFailures()
     SwordExportOptions options;
     options.program = script.isEmpty() ? dir.filePath(QStringLiteral("no-such-mod2osis"))
                                        : writeScript(dir, script);
+    // One row finds its fake mod2osis the way the program does, on PATH.
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    if (QByteArray(QTest::currentDataTag()).contains("PATH")) {
+        qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+        options.program = QStringLiteral("mod2osis");
+    }
     options.timeout = std::chrono::milliseconds(1500);
     options.maxOutputBytes = maxOutput;
     QElapsedTimer clock;
