@@ -4,7 +4,7 @@ target_link_libraries(bench_library PRIVATE korivel_core)
 
 # A key release in the real main window's search fields, offscreen.
 korivel_add_bench(bench_search_panel ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_search_panel.cpp)
-target_link_libraries(bench_search_panel PRIVATE korivel_widgets)
+target_link_libraries(bench_search_panel PRIVATE korivel_widgets Qt6::Test)
 
 # Reading and finding a typed Bible reference in the KJV.
 korivel_add_bench(bench_passage ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_passage.cpp)

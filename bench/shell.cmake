@@ -4,4 +4,4 @@ korivel_add_bench(bench_preview ${CMAKE_CURRENT_SOURCE_DIR}/shell/bench_preview.
 target_link_libraries(bench_preview PRIVATE korivel_widgets Qt6::Test)
 # The running order in the real main window, offscreen.
 korivel_add_bench(bench_running_order ${CMAKE_CURRENT_SOURCE_DIR}/shell/bench_running_order.cpp)
-target_link_libraries(bench_running_order PRIVATE korivel_widgets)
+target_link_libraries(bench_running_order PRIVATE korivel_widgets Qt6::Test)

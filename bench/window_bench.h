@@ -2,11 +2,16 @@
 
 #include "run_benchmarks.h"
 #include "shell/dark_theme.h"
+#include "shell/sunum_uygulamasi.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 // A scratch base folder for the real main window in a benchmark: an empty
 // data folder, and settings that keep the first-run guide shut so that no
@@ -27,6 +32,36 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The real main window over a BenchBaseFolder, for a benchmark to drive.
+// prepare fills the base folder before the window is made (and reads it);
+// dialogs, when given, answer the window's file dialogs. show() puts the
+// window on the (offscreen) screen and waits until it is.
+class BenchWindow final {
+public:
+    explicit BenchWindow(const std::function<void(const BenchBaseFolder&)>& prepare = {},
+                         FileDialogs* dialogs = nullptr)
+    {
+        if (prepare)
+            prepare(m_base);
+        m_window = std::make_unique<SunumUygulamasi>(
+            ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}, dialogs, {}});
+    }
+
+    void show()
+    {
+        m_window->show();
+        static_cast<void>(QTest::qWaitForWindowExposed(m_window.get()));
+        QCoreApplication::processEvents();
+    }
+
+    SunumUygulamasi& window() { return *m_window; }
+    const BenchBaseFolder& base() const { return m_base; }
+
+private:
+    BenchBaseFolder m_base;
+    std::unique_ptr<SunumUygulamasi> m_window;
 };
 
 // main() of a benchmark program that drives the windows: offscreen, in the

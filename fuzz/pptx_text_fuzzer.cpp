@@ -3,7 +3,7 @@
 // same string, or the writer refuses it with its "cannot store" error and
 // names the character. Nothing in between.
 #include "deck/pptx/presentation.h"
-#include "deck/pptx/storable_text.h"
+#include "common/storable_text.h"
 #include "deck_reader.h"
 #include "fuzz_support.h"
 #include "package_reader.h"
@@ -28,7 +28,7 @@ const QString& deck_file()
 template <typename Setter>
 bool stored_or_refused(const QString& value, Setter set)
 {
-    const auto bad = pptx::findUnstorableCharacter(value);
+    const auto bad = find_unstorable_character(value);
     try {
         set();
     } catch (const pptx::Error& e) {

@@ -3,7 +3,7 @@
 // printable ASCII.
 #include "app/settings.h"
 #include "fuzz_support.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,12 +4,12 @@
 // reader reads wherever it takes a document on, and a song that is read
 // holds only characters an XML document can carry, so the deck writer can
 // always store it.
-#include "deck/pptx/storable_text.h"
+#include "common/storable_text.h"
 #include "fuzz_support.h"
 #include "library/plain_song_reader.h"
 #include "library/song_library.h"
 #include "library/xml_text_decoder.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(song->title == fromFile->title && song->lyrics == fromFile->lyrics,
                fuzz_show(song->title));
 
-    FUZZ_CHECK(!pptx::findUnstorableCharacter(song->title), fuzz_show(song->title));
-    FUZZ_CHECK(!pptx::findUnstorableCharacter(song->lyrics), fuzz_show(song->lyrics));
+    FUZZ_CHECK(!find_unstorable_character(song->title), fuzz_show(song->title));
+    FUZZ_CHECK(!find_unstorable_character(song->lyrics), fuzz_show(song->lyrics));
     return 0;
 }

@@ -3,7 +3,7 @@
 // that comes out is written as a song file that the song library reads
 // back with exactly its title and lyrics, whose every section begins with
 // its mark line, and that holds only characters a slide can show.
-#include "deck/pptx/storable_text.h"
+#include "common/storable_text.h"
 #include "fuzz_support.h"
 #include "import/song_file_writer.h"
 #include "import/song_format.h"
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sung.tooLong || sung.marks.isEmpty())
         return 0;
     FUZZ_CHECK(sung.lyrics.startsWith(QLatin1Char('[')), fuzz_show(sung.lyrics));
-    FUZZ_CHECK(!pptx::findUnstorableCharacter(sung.title), fuzz_show(sung.title));
-    FUZZ_CHECK(!pptx::findUnstorableCharacter(sung.lyrics), fuzz_show(sung.lyrics));
+    FUZZ_CHECK(!find_unstorable_character(sung.title), fuzz_show(sung.title));
+    FUZZ_CHECK(!find_unstorable_character(sung.lyrics), fuzz_show(sung.lyrics));
 
     SongFileContent content;
     content.title = sung.title;

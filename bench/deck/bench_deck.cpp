@@ -22,7 +22,7 @@
 namespace {
 
 // The songs of a generated library, as the workspace would hold them.
-std::vector<DeckEntry> generatedSongs(const QString& folder, int count)
+std::vector<WorkspaceEntry> generatedSongs(const QString& folder, int count)
 {
     const QString library = QDir(folder).filePath(QStringLiteral("ilahiler"));
     QProcess generator;
@@ -34,39 +34,41 @@ std::vector<DeckEntry> generatedSongs(const QString& folder, int count)
     QFile manifest(library + QStringLiteral(".manifest.json"));
     if (!manifest.open(QIODevice::ReadOnly))
         qFatal("no manifest");
-    std::vector<DeckEntry> entries;
+    std::vector<WorkspaceEntry> entries;
     for (const QJsonValue& value : QJsonDocument::fromJson(manifest.readAll()).array()) {
         const QJsonObject song = value.toObject();
         if (song.value(QStringLiteral("expect")).toString() == QLatin1String("song"))
-            entries.push_back({song.value(QStringLiteral("title")).toString(),
-                               song.value(QStringLiteral("lyrics")).toString()});
+            entries.push_back(make_workspace_entry(EntryKind::Song,
+                                                   song.value(QStringLiteral("title")).toString(),
+                                                   song.value(QStringLiteral("lyrics")).toString()));
     }
     return entries;
 }
 
 // 333 entries of three slide groups each: 999 content slides and the
 // closing slide.
-std::vector<DeckEntry> thousandSlideEntries()
+std::vector<WorkspaceEntry> thousandSlideEntries()
 {
-    std::vector<DeckEntry> entries;
+    std::vector<WorkspaceEntry> entries;
     for (int i = 0; i < 333; ++i) {
         QStringList lines;
         for (int line = 0; line < 12; ++line)
             lines << QStringLiteral(" Göklerin Kralı, yücelerde övgü sana %1.%2").arg(i).arg(line);
-        entries.push_back({QStringLiteral("%1. Göklerin Kralı").arg(i + 1), lines.join(u'\n')});
+        entries.push_back(make_workspace_entry(
+            EntryKind::Song, QStringLiteral("%1. Göklerin Kralı").arg(i + 1), lines.join(u'\n')));
     }
     return entries;
 }
 
-int slideCount(const std::vector<DeckEntry>& entries)
+int slideCount(const std::vector<WorkspaceEntry>& entries)
 {
     int slides = 1;
-    for (const DeckEntry& entry : entries)
-        slides += int(metni_gruplara_bol(entry.orijinal_metin).size());
+    for (const WorkspaceEntry& entry : entries)
+        slides += int(metni_gruplara_bol(entry.text).size());
     return slides;
 }
 
-void runDeck(benchmark::State& state, const std::vector<DeckEntry>& entries)
+void runDeck(benchmark::State& state, const std::vector<WorkspaceEntry>& entries)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("home/Desktop"));
@@ -90,13 +92,13 @@ void runDeck(benchmark::State& state, const std::vector<DeckEntry>& entries)
 void BM_HundredGeneratedSongs(benchmark::State& state)
 {
     static QTemporaryDir folder;
-    static const std::vector<DeckEntry> songs = generatedSongs(folder.path(), 100);
+    static const std::vector<WorkspaceEntry> songs = generatedSongs(folder.path(), 100);
     runDeck(state, songs);
 }
 
 void BM_ThousandSlideDeck(benchmark::State& state)
 {
-    static const std::vector<DeckEntry> entries = thousandSlideEntries();
+    static const std::vector<WorkspaceEntry> entries = thousandSlideEntries();
     runDeck(state, entries);
 }
 
@@ -135,7 +137,7 @@ void BM_FitThousandGroups(benchmark::State& state)
 // The plan alone (groups, fitting, sections) of the 1,000-slide deck.
 void BM_PlanThousandSlideDeck(benchmark::State& state)
 {
-    static const std::vector<DeckEntry> entries = thousandSlideEntries();
+    static const std::vector<WorkspaceEntry> entries = thousandSlideEntries();
     QTemporaryDir dir;
     for (auto _ : state)
         benchmark::DoNotOptimize(plan_deck(entries, dir.path()).slideCount());

@@ -4,7 +4,7 @@
 // event processing that lays out, shows and paints the new buttons.
 
 #include "bench_song_folder.h"
-#include "library/result_button.h"
+#include "shell/result_button.h"
 #include "shell/scroll_list.h"
 #include "shell/sunum_uygulamasi.h"
 #include "window_bench.h"
@@ -21,32 +21,17 @@ namespace {
 
 // The main window over a base folder whose data folder links to the
 // generated songs and the KJV. Built once: loading takes about a second.
-class BenchWindow {
-public:
-    BenchWindow()
-    {
-        QFile::link(bench_song_folder(20000), m_base.filePath(QStringLiteral("data/ilahiler")));
+BenchWindow& searchBench()
+{
+    static BenchWindow bench([](const BenchBaseFolder& base) {
+        QFile::link(bench_song_folder(20000), base.filePath(QStringLiteral("data/ilahiler")));
         QFile::link(QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json"),
-                    m_base.filePath(QStringLiteral("data/kutsal_kitap.json")));
-
-        m_window = std::make_unique<SunumUygulamasi>(
-            ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}});
-        m_window->show();
-        QCoreApplication::processEvents();
-    }
-
-    SunumUygulamasi& window() { return *m_window; }
-
-    static BenchWindow& instance()
-    {
-        static BenchWindow bench;
-        return bench;
-    }
-
-private:
-    BenchBaseFolder m_base;
-    std::unique_ptr<SunumUygulamasi> m_window;
-};
+                    base.filePath(QStringLiteral("data/kutsal_kitap.json")));
+    });
+    static const bool shown = (bench.show(), true);
+    static_cast<void>(shown);
+    return bench;
+}
 
 struct Panel {
     const char* field;
@@ -64,7 +49,7 @@ void release_key(QLineEdit* field)
 
 void run(benchmark::State& state, const Panel& panel, const QString& query, bool settle)
 {
-    SunumUygulamasi& window = BenchWindow::instance().window();
+    SunumUygulamasi& window = searchBench().window();
     auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(panel.field));
     auto* list = window.findChild<ScrollList*>(QString::fromLatin1(panel.list));
     field->setText(query);

@@ -41,33 +41,23 @@ QString entryText(QRandomGenerator& random, int entry)
     return lines.join(u'\n');
 }
 
-class BenchWindow {
-public:
-    BenchWindow()
-    {
-        m_window = std::make_unique<SunumUygulamasi>(
-            ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}});
+// The window with a 100-slide workspace, built once.
+BenchWindow& previewBench()
+{
+    static BenchWindow bench;
+    static const bool filled = [] {
         QRandomGenerator random(11);
         // One slide per entry: the content slides and the closing slide make 100.
         for (int i = 0; i < kSlides - 1; ++i)
-            m_window->calisma_alanina_ekle(QStringLiteral("A"), QStringLiteral("Giriş %1").arg(i),
-                                           entryText(random, i));
-        m_window->show();
-        static_cast<void>(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    SunumUygulamasi& window() { return *m_window; }
-
-    static BenchWindow& instance()
-    {
-        static BenchWindow bench;
-        return bench;
-    }
-
-private:
-    BenchBaseFolder m_base;
-    std::unique_ptr<SunumUygulamasi> m_window;
-};
+            bench.window().calisma_alanina_ekle(QStringLiteral("A"),
+                                                QStringLiteral("Giriş %1").arg(i),
+                                                entryText(random, i));
+        bench.show();
+        return true;
+    }();
+    static_cast<void>(filled);
+    return bench;
+}
 
 void pressPreviewKey(SunumUygulamasi& window)
 {
@@ -80,7 +70,7 @@ void pressPreviewKey(SunumUygulamasi& window)
 
 void closePreview(SunumUygulamasi& window)
 {
-    if (PreviewWindow* preview = window.preview_window())
+    if (PreviewWindow* preview = window.previewWindow())
         delete preview;
     QCoreApplication::processEvents();
 }
@@ -90,15 +80,15 @@ void closePreview(SunumUygulamasi& window)
 // first; a repetition of it is no longer a first press.
 void BM_PreviewFirstOpen(benchmark::State& state)
 {
-    SunumUygulamasi& window = BenchWindow::instance().window();
+    SunumUygulamasi& window = previewBench().window();
     for (auto _ : state) {
         pressPreviewKey(window);
-        if (!window.preview_window()) {
+        if (!window.previewWindow()) {
             state.SkipWithError("the key opened no preview");
             return;
         }
         QCoreApplication::processEvents();
-        window.preview_window()->repaint();
+        window.previewWindow()->repaint();
         state.PauseTiming();
         closePreview(window);
         state.ResumeTiming();
@@ -109,12 +99,12 @@ BENCHMARK(BM_PreviewFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The key press to the painted window: a new window each time.
 void BM_PreviewOpenedAndPainted(benchmark::State& state)
 {
-    SunumUygulamasi& window = BenchWindow::instance().window();
+    SunumUygulamasi& window = previewBench().window();
     int slides = 0;
     int drawn = 0;
     for (auto _ : state) {
         pressPreviewKey(window);
-        PreviewWindow* preview = window.preview_window();
+        PreviewWindow* preview = window.previewWindow();
         if (!preview) {
             state.SkipWithError("the key opened no preview");
             return;
@@ -137,10 +127,10 @@ BENCHMARK(BM_PreviewOpenedAndPainted)->Unit(benchmark::kMillisecond)->MinTime(2.
 // each followed by the new plan and the repaint.
 void BM_PreviewFollowsAnAddAndARemove(benchmark::State& state)
 {
-    SunumUygulamasi& window = BenchWindow::instance().window();
+    SunumUygulamasi& window = previewBench().window();
     pressPreviewKey(window);
     QCoreApplication::processEvents();
-    PreviewWindow* preview = window.preview_window();
+    PreviewWindow* preview = window.previewWindow();
     auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
     for (auto _ : state) {
         window.calisma_alanina_ekle(QStringLiteral("B"), QStringLiteral("Yeni"),

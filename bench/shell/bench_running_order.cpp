@@ -5,7 +5,7 @@
 // rows and laying them out). Each entry carries a song of about 900
 // characters, the size of a hymn of four verses.
 
-#include "app/recovery_file.h"
+#include "library/recovery_file.h"
 #include "library/service_file.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/file_dialogs.h"
@@ -50,29 +50,29 @@ WorkspaceEntry hymn(int i)
     return make_workspace_entry(EntryKind::Song, QStringLiteral("İlahi %1").arg(i), lyrics);
 }
 
-class BenchWindow {
+// The window whose file dialogs always answer service.korivel in its base folder.
+class ServiceBench final {
 public:
-    BenchWindow()
+    ServiceBench()
+        : m_bench([this](const BenchBaseFolder& base) {
+              m_dialogs.path = base.filePath(QStringLiteral("service.korivel"));
+          },
+                  &m_dialogs)
     {
-        m_dialogs.path = m_base.filePath(QStringLiteral("service.korivel"));
-        m_window = std::make_unique<SunumUygulamasi>(
-            ShellContext{AppPaths::fromBase(m_base.path()), nullptr, {}, &m_dialogs, {}});
-        m_window->show();
-        QCoreApplication::processEvents();
+        m_bench.show();
     }
 
-    SunumUygulamasi& window() { return *m_window; }
+    SunumUygulamasi& window() { return m_bench.window(); }
     const QString& servicePath() const { return m_dialogs.path; }
 
 private:
-    BenchBaseFolder m_base;
     FixedDialogs m_dialogs;
-    std::unique_ptr<SunumUygulamasi> m_window;
+    BenchWindow m_bench;
 };
 
 void BM_AddThousandthEntry(benchmark::State& state)
 {
-    BenchWindow bench;
+    ServiceBench bench;
     SunumUygulamasi& window = bench.window();
     for (int i = 0; i < 999; ++i) {
         const WorkspaceEntry e = hymn(i);
@@ -80,7 +80,6 @@ void BM_AddThousandthEntry(benchmark::State& state)
     }
     QCoreApplication::processEvents();
     const WorkspaceEntry last = hymn(999);
-    auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
     double addMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -91,14 +90,14 @@ void BM_AddThousandthEntry(benchmark::State& state)
         addMs += std::chrono::duration<double, std::milli>(added - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         // Out of the timing: the entry goes again, and its row with it.
-        list->removeEntry(list->entries().last());
+        window.runningOrder().remove(window.runningOrder().size() - 1);
         QCoreApplication::processEvents();
     }
     state.counters["entries"] = 1000;
     // Of the time above, the share before the event processing: the row
     // made and the recovery file written.
     state.counters["add_and_write_ms"] = addMs / double(state.iterations());
-    state.counters["recovery_bytes"] = double(QFileInfo(window.recovery_file()).size());
+    state.counters["recovery_bytes"] = double(QFileInfo(window.recoveryFile()).size());
 }
 BENCHMARK(BM_AddThousandthEntry)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -133,7 +132,7 @@ BENCHMARK(BM_ServiceToJsonOfThousandEntries)->Unit(benchmark::kMillisecond);
 // afterwards (all_rows_ms: until the last of them is built).
 void BM_OpenThousandEntryService(benchmark::State& state)
 {
-    BenchWindow bench;
+    ServiceBench bench;
     SunumUygulamasi& window = bench.window();
     std::vector<WorkspaceEntry> entries;
     for (int i = 0; i < 1000; ++i)
@@ -146,7 +145,7 @@ void BM_OpenThousandEntryService(benchmark::State& state)
     double allRowsMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        window.open_service();
+        window.openService();
         QCoreApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -160,7 +159,7 @@ void BM_OpenThousandEntryService(benchmark::State& state)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         // Out of the timing: back to an empty workspace, so no question is asked.
-        list->replaceAll({});
+        window.runningOrder().replaceAll({});
         QCoreApplication::processEvents();
     }
     state.counters["file_bytes"] = double(QFileInfo(bench.servicePath()).size());

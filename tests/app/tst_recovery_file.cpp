@@ -1,7 +1,7 @@
-#include "app/recovery_file.h"
-#include "killed_writer.h"
-#include "scratch_tmpfs.h"
-#include "test_files.h"
+#include "library/recovery_file.h"
+#include "support/killed_writer.h"
+#include "support/scratch_tmpfs.h"
+#include "support/test_files.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "app/settings.h"
-#include "killed_writer.h"
-#include "scratch_tmpfs.h"
-#include "test_files.h"
+#include "support/killed_writer.h"
+#include "support/scratch_tmpfs.h"
+#include "support/test_files.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,10 +1,11 @@
+#include "support/workspace_values.h"
 #include "deck/bundled_font.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
 
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,14 +144,14 @@ void TstDeckFitRender::fittedTextStaysInItsRectangle()
     QVERIFY(!esther.isEmpty());
     const QString line = QStringLiteral(
         "Göklerin ve yerin Yaratıcısı, her şeyi bilen ve her yerde olan Rab, bizi sevgisiyle ");
-    const std::vector<DeckEntry> entries{
+    const std::vector<WorkspaceEntry> entries = songEntries({
         {QStringLiteral("Esther 8:9"), esther},
         {QStringLiteral("Dört uzun satır"), QStringList(4, line + line).join(u'\n')},
         {QStringLiteral("Tek satır"), (line + line + line + line).left(300)},
         {QStringLiteral("Rab Çobanımdır"),
          QStringLiteral("Rab çobanımdır\nEksiğim olmaz\nYeşil çayırlarda\nYatırır beni")},
         {QStringLiteral("Kelime"), QString(300, u'W')},
-    };
+    });
     // A closing text far too long for its rectangle at full size.
     QFile kapanis(m_dir.filePath(QStringLiteral("data/kapanis.txt")));
     QVERIFY(kapanis.open(QIODevice::WriteOnly));

@@ -1,3 +1,4 @@
+#include "support/workspace_values.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
@@ -5,7 +6,7 @@
 #include "deck_expectations.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ private slots:
     void closingPictureWinsOverKapanisFile();
 
 private:
-    QString deckFor(const std::vector<DeckEntry>& entries);
+    QString deckFor(const std::vector<WorkspaceEntry>& entries);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_data;
@@ -43,13 +44,13 @@ namespace {
 const QString kLong = QStringLiteral(
     "Göklerin ve yerin Yaratıcısı, her şeyi bilen ve her yerde olan Rab, bizi sevgisiyle ");
 
-std::vector<DeckEntry> sampleEntries()
+std::vector<WorkspaceEntry> sampleEntries()
 {
-    return {{QStringLiteral("Rab Çobanımdır"),
+    return songEntries({{QStringLiteral("Rab Çobanımdır"),
              QStringLiteral("Rab çobanımdır\nEksiğim olmaz\nYeşil çayırlarda\nYatırır beni\n"
                             "Durgun sulara götürür")},
             {QStringLiteral("Uzun\nBaşlık"), QStringList(4, kLong + kLong).join(u'\n')},
-            {QString(), QString()}};
+            {QString(), QString()}});
 }
 
 // a:normAutofit of the first shape of a slide part: "absent", "plain" or its
@@ -89,7 +90,7 @@ void TstDeckPlan::cleanup()
     KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
 }
 
-QString TstDeckPlan::deckFor(const std::vector<DeckEntry>& entries)
+QString TstDeckPlan::deckFor(const std::vector<WorkspaceEntry>& entries)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
     sunum_dosyasini_yaz(entries, m_data, path);
@@ -98,7 +99,7 @@ QString TstDeckPlan::deckFor(const std::vector<DeckEntry>& entries)
 
 void TstDeckPlan::fileFollowsThePlan()
 {
-    const std::vector<DeckEntry> entries = sampleEntries();
+    const std::vector<WorkspaceEntry> entries = sampleEntries();
     const DeckPlan plan = plan_deck(entries, m_data);
     QCOMPARE(plan.slideCount(), 2 + 1 + 1 + 1);
     QVERIFY(!plan.emblemPicturePath);
@@ -115,7 +116,7 @@ void TstDeckPlan::fileFollowsThePlan()
     for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
         const ContentSlidePlan& planned = plan.contentSlides[i];
         verifyContentSlide(slides[i], planned.group,
-                           entries[std::size_t(planned.entryIndex)].orijinal_baslik, QString());
+                           entries[std::size_t(planned.entryIndex)].title, QString());
         QCOMPARE(autofitOf(package, slides[i].part), expectedAutofit(planned.fit, true));
     }
     verifyClosingTextSlide(slides.back());
@@ -155,13 +156,13 @@ void TstDeckPlan::fileFollowsThePlan()
 
 void TstDeckPlan::hostileTextGivesValidDeck()
 {
-    const std::vector<DeckEntry> entries{
+    const std::vector<WorkspaceEntry> entries = songEntries({
         {QStringLiteral("Uzun"), QString(QStringLiteral("övgü ")).repeated(20000)},
         {QStringLiteral("Dört"), QStringList(4, QString(2000, u'a')).join(u'\n')},
         {QStringLiteral("🙏"), QString(QStringLiteral("🙏🕊️🔥")).repeated(300)},
         {QStringLiteral("Yok"),
          QString(400, QChar(0xE000)) + QString(QStringLiteral("𝔄")).repeated(200)},
-    };
+    });
     const DeckPlan plan = plan_deck(entries, m_data);
     const QString path = deckFor(entries);
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
@@ -236,7 +237,7 @@ void TstDeckPlan::kapanisFile()
     const std::optional<QStringList> read = read_kapanis_lines(m_data);
     QCOMPARE(read.value_or(QStringList()), lines);
 
-    const QString deck = deckFor({{QStringLiteral("Bir"), QStringLiteral("bir")}});
+    const QString deck = deckFor(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}));
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY(passesPptxCheck(deck));
     const PackageReader package(deck);
@@ -273,10 +274,10 @@ void TstDeckPlan::closingPictureWinsOverKapanisFile()
     picture.fill(Qt::darkBlue);
     QVERIFY(picture.save(QDir(m_data).filePath(QStringLiteral("arkaplan.png"))));
 
-    const DeckPlan plan = plan_deck({{QStringLiteral("Bir"), QStringLiteral("bir")}}, m_data);
+    const DeckPlan plan = plan_deck(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}), m_data);
     QVERIFY(plan.closing.picturePath);
     QVERIFY(plan.closing.paragraphs.empty());
-    const QString deck = deckFor({{QStringLiteral("Bir"), QStringLiteral("bir")}});
+    const QString deck = deckFor(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}));
     const PackageReader package(deck);
     const std::vector<SlideInfo> slides = readSlides(package);
     verifyClosingPictureSlide(slides.back(), slides.back().shapes.at(0).imagePart);

@@ -1,7 +1,8 @@
+#include "support/workspace_values.h"
 #include "deck/service_deck.h"
 
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,13 +26,13 @@ void TstDeckRender::fullDeckRendersOnePagePerSlide()
     QVERIFY(QDir::current().mkpath(out.filePath(QStringLiteral("home/Desktop"))));
     QVERIFY(QDir::current().mkpath(out.filePath(QStringLiteral("data"))));
 
-    const std::vector<DeckEntry> entries{
+    const std::vector<WorkspaceEntry> entries = songEntries({
         {QStringLiteral("Rab Çobanımdır"),
          QStringLiteral("[V1]\n Rab çobanımdır\n Eksiğim olmaz\n Yeşil çayırlarda\n Yatırır "
                         "beni\n\n Durgun sulara // götürür")},
         {QStringLiteral("Yuhanna 3:16"),
          QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi. Öyle ki, "
-                        "O'na iman edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun.")}};
+                        "O'na iman edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun.")}});
     const QString path = sunum_cikti_yolu(out.filePath(QStringLiteral("home")));
     sunum_dosyasini_yaz(entries, out.filePath(QStringLiteral("data")), path);
     QVERIFY(passesPptxCheck(path));

@@ -1,8 +1,9 @@
-#include "test_files.h"
+#include "support/workspace_values.h"
+#include "support/test_files.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "shared_folder.h"
-#include "shell/main_window_fixture.h"
+#include "support/shared_folder.h"
+#include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -159,7 +160,7 @@ void TestDeckRun::successReportsWhereTheDeckIs()
     window->calisma_alanina_ekle("🎵 A", "A", "1\n2\n3\n4\n5");
     window->calisma_alanina_ekle("📖 John 3:16", "John 3:16", "For God so loved the world");
     window->calisma_alanina_ekle("🎵 B", "B", "1\n2\n3\n4\n5\n6\n7\n8\n9");
-    const auto before = window->workspace_entries();
+    const auto before = titlesAndTexts(window->workspace());
 
     window->sunumu_hazirla();
 
@@ -179,7 +180,7 @@ void TestDeckRun::successReportsWhereTheDeckIs()
     QString checkOutput;
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QCOMPARE(runPptxCheck(deckPath(), &checkOutput), 0);
-    QCOMPARE(window->workspace_entries(), before);
+    QCOMPARE(titlesAndTexts(window->workspace()), before);
 }
 
 void TestDeckRun::failureReportsTheDescriptionAndKeepsTheOldDeck_data()

@@ -1,10 +1,11 @@
+#include "support/workspace_values.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
-#include "killed_writer.h"
-#include "scratch_tmpfs.h"
-#include "shell/recording_message_boxes.h"
+#include "support/killed_writer.h"
+#include "support/scratch_tmpfs.h"
+#include "support/recording_message_boxes.h"
 #include "shell/sunum_uygulamasi.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include "package_reader.h"
 
@@ -25,13 +26,13 @@ namespace {
 
 const QString kDeckName = QStringLiteral("Pazar_Sunumu.pptx");
 
-std::vector<DeckEntry> entries(int count, const QString& title)
+std::vector<WorkspaceEntry> entries(int count, const QString& title)
 {
-    std::vector<DeckEntry> list;
+    std::vector<WorkspaceEntry> list;
     for (int i = 0; i < count; ++i)
-        list.push_back({QStringLiteral("%1 %2").arg(title).arg(i),
+        list.push_back(songEntry(QStringLiteral("%1 %2").arg(title).arg(i),
                         QStringLiteral("Rab çobanımdır\nEksiğim olmaz\nYeşil çayırlarda\n"
-                                       "Yatırır beni\nDurgun sulara götürür\nCanımı tazeler")});
+                                       "Yatırır beni\nDurgun sulara götürür\nCanımı tazeler")));
     return list;
 }
 
@@ -69,7 +70,7 @@ private slots:
 
 private:
     // A deck saved outside the scratch disk, to learn its bytes.
-    QByteArray deckBytes(const std::vector<DeckEntry>& list, const QString& dataDir);
+    QByteArray deckBytes(const std::vector<WorkspaceEntry>& list, const QString& dataDir);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldData;   // a small deck: no picture
@@ -86,7 +87,7 @@ void TestDeckSaveFaults::init()
     QVERIFY(QDir().mkpath(m_newData));
 }
 
-QByteArray TestDeckSaveFaults::deckBytes(const std::vector<DeckEntry>& list,
+QByteArray TestDeckSaveFaults::deckBytes(const std::vector<WorkspaceEntry>& list,
                                          const QString& dataDir)
 {
     const QString path = m_dir->filePath(QStringLiteral("measure.pptx"));
@@ -225,7 +226,7 @@ void TestDeckSaveFaults::killedWriterLeavesWholeDeck()
     // About 150 slides and a closing picture of some megabytes, so that a
     // save lasts long enough to be cut by a kill.
     putNoisePicture(m_newData, 1100, 3);
-    const QList<std::vector<DeckEntry>> versions{entries(50, QStringLiteral("Bir")),
+    const QList<std::vector<WorkspaceEntry>> versions{entries(50, QStringLiteral("Bir")),
                                                  entries(50, QStringLiteral("İki"))};
     QList<QByteArray> decks;
     for (const auto& version : versions)

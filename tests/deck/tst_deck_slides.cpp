@@ -1,10 +1,11 @@
 #include "deck/pptx/presentation.h"
+#include "deck/data_pictures.h"
 #include "deck/slides.h"
 
 #include "deck_expectations.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
-#include "test_files.h"
+#include "support/workspace_values.h"
+#include "support/test_files.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 
@@ -6,7 +7,7 @@
 #include "deck_reader.h"
 #include "file_faults.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,15 +19,15 @@
 namespace {
 
 // Three entries whose texts give 2, 1 and 3 slide groups.
-std::vector<DeckEntry> threeEntries()
+std::vector<WorkspaceEntry> threeEntries()
 {
-    return {{QStringLiteral("Rab Çobanımdır"),
+    return songEntries({{QStringLiteral("Rab Çobanımdır"),
              QStringLiteral("[V1]\n Rab çobanımdır\n Eksiğim olmaz\n.C  G\n Yeşil çayırlarda\n"
                             " Yatırır beni\n Durgun sulara // götürür\n Canımı tazeler\n")},
             {QStringLiteral("Yuhanna 3:16"),
              QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi.")},
             {QStringLiteral("İlahi Üç"),
-             QStringLiteral("1\r\n2\r\n3\r\n4\r\n[C]\r\n5\r\n6\r\n7\r\n8\r\n\r\n9")}};
+             QStringLiteral("1\r\n2\r\n3\r\n4\r\n[C]\r\n5\r\n6\r\n7\r\n8\r\n\r\n9")}});
 }
 
 const QList<QList<QStringList>> kGroups{
@@ -139,7 +140,7 @@ void TstServiceDeck::threeEntriesGiveSevenSlidesInOrder()
     std::size_t index = 0;
     for (int e = 0; e < 3; ++e) {
         for (const QStringList& group : kGroups[e]) {
-            verifyContentSlide(slides[index++], group, entries[std::size_t(e)].orijinal_baslik,
+            verifyContentSlide(slides[index++], group, entries[std::size_t(e)].title,
                                emblemPart);
             if (QTest::currentTestFailed())
                 return;
@@ -159,7 +160,7 @@ void TstServiceDeck::threeEntriesGiveSevenSlidesInOrder()
 
 void TstServiceDeck::emptyTextGivesOneEmptySlide()
 {
-    sunum_dosyasini_yaz({{QStringLiteral("Boş"), QStringLiteral("\n[V1]\n.C\n")}}, m_data, m_output);
+    sunum_dosyasini_yaz(songEntries({{QStringLiteral("Boş"), QStringLiteral("\n[V1]\n.C\n")}}), m_data, m_output);
     PackageReader package(m_output);
     const auto slides = readSlides(package);
     QCOMPARE(int(slides.size()), 2);
@@ -170,7 +171,7 @@ void TstServiceDeck::emptyTextGivesOneEmptySlide()
 void TstServiceDeck::secondRunReplacesTheFirstDeck()
 {
     sunum_dosyasini_yaz(threeEntries(), m_data, m_output);
-    sunum_dosyasini_yaz({{QStringLiteral("Son"), QStringLiteral("tek")}}, m_data, m_output);
+    sunum_dosyasini_yaz(songEntries({{QStringLiteral("Son"), QStringLiteral("tek")}}), m_data, m_output);
     PackageReader package(m_output);
     const auto slides = readSlides(package);
     QCOMPARE(int(slides.size()), 2);
@@ -205,7 +206,7 @@ void TstServiceDeck::failedRunLeavesOldDeckWhole()
     } else if (fault == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(m_output));
     } else {
-        sunum_dosyasini_yaz({{QStringLiteral("Eski"), QStringLiteral("eski deste")}}, m_data,
+        sunum_dosyasini_yaz(songEntries({{QStringLiteral("Eski"), QStringLiteral("eski deste")}}), m_data,
                             m_output);
     }
     const QByteArray old = readAll(m_output);
@@ -219,9 +220,9 @@ void TstServiceDeck::failedRunLeavesOldDeckWhole()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(100, '\xFF'));
     } else if (fault == QLatin1String("bad-text")) {
-        entries[0].orijinal_metin.replace(QStringLiteral("Eksiğim"), QStringLiteral("Eksiğim\u0001"));
+        entries[0].text.replace(QStringLiteral("Eksiğim"), QStringLiteral("Eksiğim\u0001"));
     } else if (fault == QLatin1String("bad-title")) {
-        entries[2].orijinal_baslik += QChar(0xFFFF);
+        entries[2].title += QChar(0xFFFF);
     } else if (fault == QLatin1String("disk")) {
         // Pictures that do not compress make the new deck larger than
         // the limit.

@@ -1,3 +1,4 @@
+#include "support/workspace_values.h"
 #include "deck/deck_plan.h"
 #include "deck/slide_geometry.h"
 #include "deck/slide_images.h"
@@ -48,7 +49,7 @@ QString fixture(const char* name)
 
 DeckPlan planOf(const QString& text, const QString& dataDir = QString())
 {
-    return plan_deck({{QStringLiteral("Başlık"), text}}, dataDir);
+    return plan_deck(songEntries({{QStringLiteral("Başlık"), text}}), dataDir);
 }
 
 // A pixel that is not the ground: text, emblem, footer (anti-aliasing makes
@@ -306,8 +307,8 @@ void TstSlidePainter::unchangedSlidesAreNotDrawnAgain()
     QVERIFY(images.image(3, size).isNull());
 
     // One more entry: only its slide is new (the closing slide is the same).
-    images.setPlan(plan_deck({{QStringLiteral("Başlık"), QStringLiteral("Bir\nİki\nÜç\nDört\nBeş")},
-                              {QStringLiteral("Öteki"), QStringLiteral("Üç")}},
+    images.setPlan(plan_deck(songEntries({{QStringLiteral("Başlık"), QStringLiteral("Bir\nİki\nÜç\nDört\nBeş")},
+                              {QStringLiteral("Öteki"), QStringLiteral("Üç")}}),
                              data.path()));
     for (int i = 0; i < images.slideCount(); ++i)
         images.image(i, size);
@@ -316,7 +317,7 @@ void TstSlidePainter::unchangedSlidesAreNotDrawnAgain()
     // A picture put in the data folder: every slide looks different.
     writeImage(data.filePath("hac.png"), Qt::blue);
     images.setPlan(plan_deck(
-        {{QStringLiteral("Başlık"), QStringLiteral("Bir\nİki\nÜç\nDört\nBeş")}}, data.path()));
+        songEntries({{QStringLiteral("Başlık"), QStringLiteral("Bir\nİki\nÜç\nDört\nBeş")}}), data.path()));
     for (int i = 0; i < images.slideCount(); ++i)
         images.image(i, size);
     QCOMPARE(images.drawCount(), 7);

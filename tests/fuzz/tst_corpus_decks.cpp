@@ -1,12 +1,13 @@
+#include "support/workspace_values.h"
 #include "deck/pptx/presentation.h"
-#include "deck/pptx/storable_text.h"
+#include "common/storable_text.h"
 #include "deck/service_deck.h"
 #include "deck_reader.h"
 #include "fuzz_support.h"
 #include "library/song_library.h"
 #include "package_reader.h"
 #include "pptx_text_input.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ QString text_of(const QByteArray& input)
 
 bool storable(const QString& text)
 {
-    return !pptx::findUnstorableCharacter(text).has_value();
+    return !find_unstorable_character(text).has_value();
 }
 
 } // namespace
@@ -99,16 +100,16 @@ void TstCorpusDecks::writerTextMakesValidDeck()
 
 void TstCorpusDecks::loadedSongsMakeValidDeck()
 {
-    std::vector<DeckEntry> entries;
+    std::vector<WorkspaceEntry> entries;
     for (const QByteArray& bytes : corpus(QStringLiteral("song_file"))) {
         if (const auto song = parse_song_document(bytes))
-            entries.push_back({song->title, song->lyrics});
+            entries.push_back(songEntry(song->title, song->lyrics));
     }
     const auto songs = entries.size();
     for (const QByteArray& bytes : corpus(QStringLiteral("slide_text"))) {
         const QString text = text_of(bytes);
         if (storable(text))
-            entries.push_back({QStringLiteral("slide text"), text});
+            entries.push_back(songEntry(QStringLiteral("slide text"), text));
     }
     QVERIFY(songs > 1 && entries.size() > songs);
 

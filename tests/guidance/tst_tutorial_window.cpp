@@ -104,7 +104,7 @@ void TestTutorialWindow::texts()
     const auto tips = contact->findChildren<ToolTip*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.first()->text(), QStringLiteral(SUPPORT_EMAIL));
-    QCOMPARE(TutorialWindow::support_link(),
+    QCOMPARE(TutorialWindow::supportLink(),
              QStringLiteral("mailto:" SUPPORT_EMAIL "?subject=Korivel%20Support"));
 }
 

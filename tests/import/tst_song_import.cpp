@@ -3,10 +3,11 @@
 #include "import/song_import_command.h"
 #include "import/song_import_report.h"
 #include "library/song_library.h"
-#include "scratch_tmpfs.h"
-#include "shared_folder.h"
-#include "shell/lang_data.h"
-#include "test_files.h"
+#include "library/workspace_entry.h"
+#include "support/scratch_tmpfs.h"
+#include "support/shared_folder.h"
+#include "app/lang_data.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ QString sample(const QString& relative)
 QStringList slide_lines(const IlahiKaydi& song)
 {
     const DeckPlan plan =
-        plan_deck({DeckEntry{song.title, song.lyrics}}, QStringLiteral("/nonexistent-data-folder"));
+        plan_deck({make_workspace_entry(EntryKind::Song, song.title, song.lyrics)}, QStringLiteral("/nonexistent-data-folder"));
     QStringList lines;
     for (const ContentSlidePlan& slide : plan.contentSlides)
         lines << slide.group;
@@ -352,7 +353,7 @@ void TestSongImport::badInputEachGetsItsLine()
     QCOMPARE(song_import_exit_status(result.summary), 1);
     QVERIFY(visible_entries(song_folder_of(data)).isEmpty());
     const QStringList lines =
-        song_file_report_lines(result.files.front(), make_feature_texts().value("en"), false);
+        song_file_report_lines(result.files.front(), make_lang_data().value("en"), false);
     QVERIFY2(lines.first().startsWith(file + ": not imported: ") &&
                  !lines.first().endsWith(": not imported: "),
              qPrintable(lines.first()));
@@ -419,7 +420,7 @@ void TestSongImport::dryRunWritesNothing()
     QCOMPARE(song_import_exit_status(result.summary), 0);
     QVERIFY(!QFileInfo::exists(song_folder_of(data)));
     const QStringList lines =
-        song_file_report_lines(result.files[0], make_feature_texts().value("en"), true);
+        song_file_report_lines(result.files[0], make_lang_data().value("en"), true);
     QVERIFY2(lines.first().endsWith("(dry run: not written)"), qPrintable(lines.first()));
 }
 
@@ -441,7 +442,7 @@ void TestSongImport::readOnlySongFolder()
     QCOMPARE(song_import_exit_status(result.summary), 1);
     QVERIFY(visible_entries(song_folder_of(data)).isEmpty());
     const QStringList lines =
-        song_file_report_lines(result.files.front(), make_feature_texts().value("en"), false);
+        song_file_report_lines(result.files.front(), make_lang_data().value("en"), false);
     QVERIFY2(lines.first().endsWith("the song folder is read-only."), qPrintable(lines.first()));
 }
 
@@ -516,7 +517,7 @@ void TestSongImport::reportInBothLanguages()
     const SongImportResult result =
         import_songs({fixture("plain-windows-1254.txt"), fixture("plain-windows-1254.txt")},
                      {data, false, false});
-    const LangData texts = make_feature_texts();
+    const LangData texts = make_lang_data();
     QCOMPARE(song_file_report_lines(result.files[0], texts.value("en"), false),
              QStringList{fixture("plain-windows-1254.txt") +
                          ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\"; sections: "
@@ -573,7 +574,7 @@ void TestSongImport::command()
     QString errText;
     QTextStream outStream(&outText);
     QTextStream errStream(&errText);
-    QCOMPARE(run_song_import_command(arguments, data, make_feature_texts().value("en"), outStream,
+    QCOMPARE(run_song_import_command(arguments, data, make_lang_data().value("en"), outStream,
                                      errStream),
              status);
     QVERIFY2(out.isEmpty() ? outText.isEmpty() : outText.contains(out), qPrintable(outText));

@@ -7,8 +7,8 @@
 #include "import/song_order.h"
 #include "import/song_text.h"
 #include "import/song_text_decoding.h"
-#include "shared_folder.h"
-#include "test_files.h"
+#include "support/shared_folder.h"
+#include "support/test_files.h"
 
 #include <QTest>
 

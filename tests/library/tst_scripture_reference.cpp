@@ -1,8 +1,8 @@
 #include "library/bible_books.h"
 #include "library/passage_index.h"
 #include "library/scripture_reference.h"
-#include "shared_folder.h"
-#include "test_files.h"
+#include "support/shared_folder.h"
+#include "support/test_files.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -65,10 +65,10 @@ void TestSearchLowering::joinedPiecesLowerAsJoinedText()
 {
     QFETCH(QStringList, pieces);
     SearchCorpus joined;
-    joined.add_joined_record(
+    joined.addJoinedRecord(
         {{pieces[0], pieces[1], pieces[2], pieces[3], pieces[4]}, {QStringLiteral("metin")}});
     SearchCorpus whole;
-    whole.add_record({pieces.join(QString()), QStringLiteral("metin")});
+    whole.addRecord({pieces.join(QString()), QStringLiteral("metin")});
     // Each lowered label finds itself in both, and nothing else does.
     const QString lowered = search_lower(pieces.join(QString()));
     QCOMPARE(joined.find(lowered, 5), whole.find(lowered, 5));

@@ -1,9 +1,10 @@
+#include "support/workspace_values.h"
 #include "guidance/tool_tip.h"
-#include "library/result_button.h"
+#include "shell/result_button.h"
 #include "library/song_library.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/dark_theme.h"
-#include "shell/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shell/scroll_list.h"
 #include "shell/workspace_list.h"
 
@@ -456,7 +457,7 @@ void TestSearchPanels::clickAddsAnEntry()
 
     const QList<CalismaOgesi*> rows = workspaceRows(*window);
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first()->display_label(), label);
+    QCOMPARE(rows.first()->displayLabel(), label);
     QCOMPARE(rows.first()->orijinal_baslik(), title);
     QCOMPARE(rows.first()->orijinal_metin(), text);
     // The list and the field stay as they were, and typing goes on in the field.
@@ -477,7 +478,7 @@ void TestSearchPanels::sameResultTwiceAddsTwoEntries()
     QTest::mouseClick(found.first(), Qt::LeftButton);
 
     const auto pair = std::pair{QStringLiteral("Kutsal"), QStringLiteral("Kutsal\nKutsal")};
-    QCOMPARE(window->workspace_entries(), (std::vector{pair, pair}));
+    QCOMPARE(titlesAndTexts(window->workspace()), (std::vector{pair, pair}));
     QCOMPARE(workspaceRows(*window).size(), 2);
     QCOMPARE(results(*window, kSongList), found);
 }
@@ -499,7 +500,7 @@ void TestSearchPanels::removingTheMiddleOfThreeKeepsOrder()
     QTest::mouseClick(workspaceRows(*window).at(1)->findChild<QPushButton*>(), Qt::LeftButton);
 
     using Pairs = std::vector<std::pair<QString, QString>>;
-    QCOMPARE(window->workspace_entries(), (Pairs{{"A", "a"}, {"C", "c"}}));
+    QCOMPARE(titlesAndTexts(window->workspace()), (Pairs{{"A", "a"}, {"C", "c"}}));
     QTRY_COMPARE(workspaceRows(*window).size(), 2);
 }
 
@@ -658,8 +659,8 @@ void TestSearchPanels::startupWithTheBundledData()
     });
     QVERIFY(john != found.cend());
     QTest::mouseClick(*john, Qt::LeftButton);
-    QCOMPARE(window->workspace_entries().size(), std::size_t(1));
-    QVERIFY(window->workspace_entries().front().second.startsWith("For God so loved the world"));
+    QCOMPARE(titlesAndTexts(window->workspace()).size(), std::size_t(1));
+    QVERIFY(titlesAndTexts(window->workspace()).front().second.startsWith("For God so loved the world"));
 }
 
 QTEST_MAIN(TestSearchPanels)

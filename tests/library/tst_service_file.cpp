@@ -1,6 +1,7 @@
 #include "library/service_file.h"
-#include "scratch_tmpfs.h"
-#include "test_files.h"
+#include "support/workspace_values.h"
+#include "support/scratch_tmpfs.h"
+#include "support/test_files.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,23 +26,13 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-WorkspaceEntry song(const QString& title, const QString& text)
-{
-    return make_workspace_entry(EntryKind::Song, title, text);
-}
-
-WorkspaceEntry verse(const QString& title, const QString& text)
-{
-    return make_workspace_entry(EntryKind::Verse, title, text);
-}
-
 Entries manyEntries(int count)
 {
     Entries entries;
     for (int i = 0; i < count; ++i) {
         const QString title = QStringLiteral("Ilahi %1").arg(i);
-        entries.push_back(i % 3 == 0 ? verse(title, QStringLiteral("Rab çobanımdır %1").arg(i))
-                                     : song(title, QStringLiteral("[V1]\n Söz %1\n\n").arg(i)));
+        entries.push_back(i % 3 == 0 ? verseEntry(title, QStringLiteral("Rab çobanımdır %1").arg(i))
+                                     : songEntry(title, QStringLiteral("[V1]\n Söz %1\n\n").arg(i)));
     }
     return entries;
 }
@@ -80,15 +71,15 @@ void TestServiceFile::roundTrip_data()
     QTest::addColumn<Entries>("entries");
     QTest::newRow("empty service") << Entries{};
     QTest::newRow("Turkish") << Entries{
-        song(QStringLiteral("Işık Geldi"), QStringLiteral("İsa beni sever\nÇok şükür, ğüöç")),
-        verse(QStringLiteral("Yuhanna 3:16"), QStringLiteral("Çünkü Tanrı dünyayı öyle sevdi ki"))};
-    QTest::newRow("emoji beyond U+FFFF") << Entries{song(
+        songEntry(QStringLiteral("Işık Geldi"), QStringLiteral("İsa beni sever\nÇok şükür, ğüöç")),
+        verseEntry(QStringLiteral("Yuhanna 3:16"), QStringLiteral("Çünkü Tanrı dünyayı öyle sevdi ki"))};
+    QTest::newRow("emoji beyond U+FFFF") << Entries{songEntry(
         QStringLiteral("\U0001F600 Sevinç"), QStringLiteral("\U0001F64F\U0001F3B5\n\U0001F4D6"))};
-    QTest::newRow("empty title and text") << Entries{song({}, {}), verse({}, {})};
+    QTest::newRow("empty title and text") << Entries{songEntry({}, {}), verseEntry({}, {})};
     QTest::newRow("quotes, backslashes, tabs, CR LF")
-        << Entries{song(QStringLiteral("\"A\" \\ B"), QStringLiteral("a\r\n\tb \"c\" \\n </x>"))};
+        << Entries{songEntry(QStringLiteral("\"A\" \\ B"), QStringLiteral("a\r\n\tb \"c\" \\n </x>"))};
     QTest::newRow("untrimmed text")
-        << Entries{song(QStringLiteral(" t "), QStringLiteral("\n\n x \n"))};
+        << Entries{songEntry(QStringLiteral(" t "), QStringLiteral("\n\n x \n"))};
     QTest::newRow("1,000 entries") << manyEntries(1000);
 }
 
@@ -113,8 +104,8 @@ void TestServiceFile::roundTrip()
 void TestServiceFile::writtenShape()
 {
     // Read by another JSON reader: the format as documented, UTF-8 as is.
-    const QByteArray bytes = service_to_json({song(QStringLiteral("Övgü"), QStringLiteral("a\nb")),
-                                              verse(QStringLiteral("Mezmur 23:1"), {})});
+    const QByteArray bytes = service_to_json({songEntry(QStringLiteral("Övgü"), QStringLiteral("a\nb")),
+                                              verseEntry(QStringLiteral("Mezmur 23:1"), {})});
     QVERIFY(bytes.contains("Övgü"));
     QJsonParseError error;
     const QJsonObject root = QJsonDocument::fromJson(bytes, &error).object();
@@ -247,7 +238,7 @@ void TestServiceFile::badFiles()
         QVERIFY(file.resize(kind == QLatin1String("huge") ? 100 * 1024 * 1024
                                                           : kMaxServiceFileBytes + 4));
     } else if (kind == QLatin1String("link")) {
-        QVERIFY(write_service_file(dir.filePath(QStringLiteral("real.korivel")), {song("A", "a")})
+        QVERIFY(write_service_file(dir.filePath(QStringLiteral("real.korivel")), {songEntry("A", "a")})
                     .failed() == false);
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("real.korivel")), path));
     }
@@ -265,7 +256,7 @@ void TestServiceFile::unreadableFile()
     QTemporaryDir dir;
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
     const QString path = dir.filePath(QStringLiteral("service.korivel"));
-    QVERIFY(!write_service_file(path, {song("A", "a")}).failed());
+    QVERIFY(!write_service_file(path, {songEntry("A", "a")}).failed());
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
 
     const pid_t child = ::fork();
@@ -304,7 +295,7 @@ void TestServiceFile::unsaveableText()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.korivel"));
     const ServiceError error =
-        write_service_file(path, {song("A", "a"), verse("B", QStringLiteral("x\x01y"))});
+        write_service_file(path, {songEntry("A", "a"), verseEntry("B", QStringLiteral("x\x01y"))});
     QCOMPARE(int(error.problem), int(Problem::BadCharacter));
     QCOMPARE(error.entry, 2);
     QCOMPARE(error.member, QStringLiteral("text"));
@@ -330,7 +321,7 @@ void TestServiceFile::failedSaveKeepsTheOldFile()
     if (!disk.error().isEmpty())
         QSKIP(qPrintable(disk.error()));
     const QString path = QDir(disk.workFolder()).filePath(QStringLiteral("service.korivel"));
-    const Entries old{song("Old", "old text")};
+    const Entries old{songEntry("Old", "old text")};
     QVERIFY(!write_service_file(path, old).failed());
     const QByteArray oldBytes = readAll(path);
 
@@ -351,9 +342,9 @@ void TestServiceFile::saveIntoAMissingFolder()
 {
     QTemporaryDir dir;
     const ServiceError error =
-        write_service_file(dir.filePath(QStringLiteral("gone/service.korivel")), {song("A", "")});
+        write_service_file(dir.filePath(QStringLiteral("gone/service.korivel")), {songEntry("A", "")});
     QCOMPARE(int(error.problem), int(Problem::NotFound));
-    const ServiceError onFolder = write_service_file(dir.path(), {song("A", "")});
+    const ServiceError onFolder = write_service_file(dir.path(), {songEntry("A", "")});
     QCOMPARE(int(onFolder.problem), int(Problem::NotAFile));
 }
 

@@ -1,5 +1,5 @@
 #include "library/song_library.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QFile>

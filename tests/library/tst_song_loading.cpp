@@ -5,7 +5,8 @@
 #include "library/plain_song_reader.h"
 #include "library/song_library.h"
 #include "library/xml_text_decoder.h"
-#include "test_files.h"
+#include "support/shared_folder.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,7 +146,7 @@ void TestSongLoading::plainReaderTakesGeneratedLibrary()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("ilahiler"));
     QProcess generator;
-    generator.start(QStringLiteral(KORIVEL_SHARED_DIR "/tools/make-song-library"),
+    generator.start(shared_path(QStringLiteral("tools/make-song-library")),
                     {QStringLiteral("-n"), QStringLiteral("300"), folder});
     if (!generator.waitForStarted())
         QSKIP("the shared song library generator is not there");

@@ -6,7 +6,7 @@
 // the peak resident memory of the process. Message boxes are recorded, not
 // shown, so nothing waits for an operator.
 #include "shell/dark_theme.h"
-#include "shell/recording_message_boxes.h"
+#include "support/recording_message_boxes.h"
 #include "shell/sunum_uygulamasi.h"
 
 #include <QApplication>

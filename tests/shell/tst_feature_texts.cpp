@@ -1,10 +1,10 @@
-#include "shell/lang_data.h"
+#include "app/lang_data.h"
 
 #include <QSet>
 #include <QTest>
 
-// The texts of the later features sit in a table of their own beside the
-// first 18 keys; both languages must hold every one of them.
+// The texts of the later features follow the first 18 keys in the one
+// table; both languages must hold every one of them, and none repeats one of the 18.
 class TestFeatureTexts final : public QObject {
     Q_OBJECT
 
@@ -14,13 +14,13 @@ private slots:
     void noLookAlikeCharacters();
 
 private:
-    const LangData m_table = make_feature_texts();
+    const LangData m_table = texts_of(make_lang_data(), later_text_keys());
 };
 
 void TestFeatureTexts::bothLanguagesHoldTheSameKeys()
 {
     QCOMPARE(m_table.keys(), QStringList({"en", "tr"}));
-    const QStringList& keys = feature_text_keys();
+    const QStringList keys = later_text_keys();
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     for (const QString& lang : {QStringLiteral("tr"), QStringLiteral("en")}) {
         QStringList sorted = keys;
@@ -33,8 +33,8 @@ void TestFeatureTexts::bothLanguagesHoldTheSameKeys()
 
 void TestFeatureTexts::noKeySharedWithTheFirstTable()
 {
-    for (const QString& key : feature_text_keys())
-        QVERIFY2(!text_keys().contains(key), qPrintable(key));
+    for (const QString& key : later_text_keys())
+        QVERIFY2(!first_text_keys().contains(key), qPrintable(key));
 }
 
 void TestFeatureTexts::noLookAlikeCharacters()

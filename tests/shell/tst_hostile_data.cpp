@@ -4,7 +4,7 @@
 // point outside the data folder. Each start-up runs in a child process (the
 // real main window, built as main builds it), so a hang or a crash shows up
 // as a timeout or an exit status instead of taking the test down.
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -378,6 +378,8 @@ private slots:
     void initTestCase();
     void startupSurvives_data();
     void startupSurvives();
+    void damagedRecoveryFileIsRemoved_data();
+    void damagedRecoveryFileIsRemoved();
     void cleanupTestCase();
 
 private:
@@ -525,6 +527,52 @@ void TestHostileData::startupSurvives()
                                                .arg(peakBytes / kMiB)
                                                .arg(bound / kMiB)));
 #endif
+}
+
+void TestHostileData::damagedRecoveryFileIsRemoved_data()
+{
+    QTest::addColumn<QByteArray>("recovery");
+    const QByteArray entry = R"({"kind": "song", "title": "A", "text": "a")";
+    QTest::newRow("version beyond a double")
+        << QByteArray(R"({"format": "korivel-service", "version": 1e400, "entries": []})");
+    QTest::newRow("entry member beyond a double")
+        << R"({"format": "korivel-service", "version": 1, "entries": [)" + entry +
+               R"(, "x": 1e400}]})";
+    QTest::newRow("10,000-digit number")
+        << R"({"format": "korivel-service", "version": 1, "x": 1)" + QByteArray(9999, '0') +
+               R"(, "entries": [)" + entry + "}]}";
+    QTest::newRow("cut short") << R"({"format": "korivel-service", "version": 1, "entries": [)" + entry;
+}
+
+// The program starts, shows its window without a question, and the file
+// that could not be read is gone, so the next start is clean as well.
+void TestHostileData::damagedRecoveryFileIsRemoved()
+{
+    QFETCH(QByteArray, recovery);
+    BaseFolder base(m_marker.toUtf8());
+    if (QTest::currentTestFailed())
+        return;
+    const QString recoveryFile = QDir(base.path()).filePath(QStringLiteral("recovery.korivel"));
+    QVERIFY(writeAll(recoveryFile, recovery));
+
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(KORIVEL_STARTUP_PROBE), QStringList{base.path()});
+    if (!probe.waitForFinished(kStartupTimeoutMs)) {
+        probe.kill();
+        probe.waitForFinished();
+        QFAIL("start-up did not finish in time");
+    }
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+             qPrintable(QStringLiteral("exit %1: %2")
+                            .arg(probe.exitCode())
+                            .arg(QString::fromLocal8Bit(probe.readAllStandardError().right(2000)))));
+    const QJsonObject report = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    QCOMPARE(report.value("message_boxes").toInt(-1), 0);
+    QCOMPARE(report.value("verses").toInt(-1), base.verses);
+    QVERIFY2(!QFileInfo::exists(recoveryFile), "the damaged recovery file is still there");
 }
 
 void TestHostileData::cleanupTestCase()

@@ -1,4 +1,4 @@
-#include "shell/lang_data.h"
+#include "app/lang_data.h"
 
 #include <QSet>
 #include <QTest>
@@ -22,13 +22,13 @@ private slots:
     void guideTexts();
 
 private:
-    const LangData m_table = make_lang_data();
+    const LangData m_table = texts_of(make_lang_data(), first_text_keys());
 };
 
 void TestLangData::bothLanguagesHoldTheSameKeys()
 {
     QCOMPARE(m_table.keys(), QStringList({"en", "tr"}));
-    const QStringList& keys = text_keys();
+    const QStringList keys = first_text_keys();
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 18);
     QCOMPARE(keys.first(), QStringLiteral("ilahiler"));
     QCOMPARE(keys.last(), QStringLiteral("tut_ok"));

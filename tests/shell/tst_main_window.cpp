@@ -1,6 +1,7 @@
+#include "support/workspace_values.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
-#include "shell/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shell/scroll_list.h"
 
 #include <QAbstractButton>
@@ -174,7 +175,7 @@ void TestMainWindow::windowShape()
     QVERIFY(!window->findChild<QAbstractButton*>("lang_switch")->isChecked());
     QVERIFY(window->kutsal_kitap_verisi().empty());
     QVERIFY(window->ilahi_verisi().empty());
-    QVERIFY(window->workspace_entries().empty());
+    QVERIFY(titlesAndTexts(window->workspace()).empty());
 
     // Header row: heading on the left, "?", a 5-pixel gap, the switch at the right end.
     window->show();

@@ -1,10 +1,11 @@
+#include "support/workspace_values.h"
 #include "deck/slide_geometry.h"
 #include "deck/slide_painter.h"
 #include "deck/slide_text.h"
 #include "deck/text_fit.h"
 #include "guidance/tool_tip.h"
 #include "shell/calisma_ogesi.h"
-#include "shell/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shell/preview_window.h"
 #include "shell/slide_grid.h"
 #include "shell/slide_view.h"
@@ -76,7 +77,7 @@ private:
     void visitEverySlide(PreviewWindow* preview);
 
     QTemporaryDir m_home;
-    LangData m_texts = make_feature_texts();
+    LangData m_texts = make_lang_data();
     std::unique_ptr<MainWindowFixture> m_fixture;
     std::unique_ptr<SunumUygulamasi> m_window;
 };
@@ -106,7 +107,7 @@ PreviewWindow* TestPreviewWindow::openByButton()
     auto* button = m_window->findChild<QPushButton*>("btn_onizleme");
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
                       centreIn(m_window.get(), button));
-    PreviewWindow* preview = m_window->preview_window();
+    PreviewWindow* preview = m_window->previewWindow();
     if (preview)
         static_cast<void>(QTest::qWaitForWindowExposed(preview));
     return preview;
@@ -157,22 +158,22 @@ void TestPreviewWindow::opensOnceFromTheButtonOrTheKey()
         }
     };
     open();
-    const QPointer<PreviewWindow> first = m_window->preview_window();
+    const QPointer<PreviewWindow> first = m_window->previewWindow();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first.data()));
     QCOMPARE(first->windowTitle(), m_texts["tr"]["onizleme_baslik"]);
 
     // A second press raises the same window.
     open();
-    QCOMPARE(m_window->preview_window(), first.data());
+    QCOMPARE(m_window->previewWindow(), first.data());
     QCOMPARE(m_window->findChildren<PreviewWindow*>().size(), 1);
 
     // Escape closes it; the next press opens a new one.
     QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(first.isNull());
-    QVERIFY(!m_window->preview_window());
+    QVERIFY(!m_window->previewWindow());
     open();
-    QVERIFY(m_window->preview_window());
+    QVERIFY(m_window->previewWindow());
 }
 
 void TestPreviewWindow::showsEverySlideWithTheClosingSlide()
@@ -255,7 +256,7 @@ void TestPreviewWindow::changesNothingAndWritesNothing()
     kapanis.close();
     m_window->calisma_alanina_ekle("A", "Birinci", verse(100));
     m_window->calisma_alanina_ekle("B", "İkinci", "iki");
-    const auto entries = m_window->workspace_entries();
+    const auto entries = titlesAndTexts(m_window->workspace());
     const QString base = QFileInfo(m_fixture->dataDir()).path();
     const QStringList before = listing(base) + listing(m_home.path());
 
@@ -266,10 +267,10 @@ void TestPreviewWindow::changesNothingAndWritesNothing()
     preview->resize(1400, 900);
     QApplication::processEvents();
     preview->close();
-    QTRY_VERIFY(!m_window->preview_window());
+    QTRY_VERIFY(!m_window->previewWindow());
 
     QCOMPARE(listing(base) + listing(m_home.path()), before);
-    QCOMPARE(m_window->workspace_entries(), entries);
+    QCOMPARE(titlesAndTexts(m_window->workspace()), entries);
     QVERIFY(m_fixture->boxes.boxes.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "shell/qt_text_language.h"
+#include "app/qt_text_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ QString undoItem()
 void TstQtTextLanguage::initTestCase()
 {
     m_installed =
-        QDir(QtTextLanguage::default_translations_dir()).filePath(QStringLiteral("qtbase_tr.qm"));
+        QDir(QtTextLanguage::defaultTranslationsDir()).filePath(QStringLiteral("qtbase_tr.qm"));
     QVERIFY2(
         QFileInfo(m_installed).isFile(),
         "Qt's Turkish translation is missing: scripts/setup.sh installs qt6-translations-l10n");
@@ -80,7 +80,7 @@ void TstQtTextLanguage::turkishAndBack()
         out.write(bytes);
     };
     if (folder == "installed")
-        translations = QtTextLanguage::default_translations_dir();
+        translations = QtTextLanguage::defaultTranslationsDir();
     else if (folder == "none")
         translations = dir.filePath(QStringLiteral("missing"));
     else if (folder == "zero bytes")
@@ -93,14 +93,14 @@ void TstQtTextLanguage::turkishAndBack()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("qtbase_tr.qm")));
 
     QtTextLanguage language(translations);
-    QCOMPARE(language.has_turkish(), turkish);
+    QCOMPARE(language.hasTurkish(), turkish);
     QCOMPARE(okButton(), QStringLiteral("OK"));
 
-    QCOMPARE(language.set_language(QStringLiteral("tr")), turkish);
+    QCOMPARE(language.setLanguage(QStringLiteral("tr")), turkish);
     QCOMPARE(okButton(), turkish ? QStringLiteral("Tamam") : QStringLiteral("OK"));
     QCOMPARE(undoItem(), turkish ? QStringLiteral("&Geri al") : QStringLiteral("&Undo"));
 
-    QVERIFY(language.set_language(QStringLiteral("en")));
+    QVERIFY(language.setLanguage(QStringLiteral("en")));
     QCOMPARE(okButton(), QStringLiteral("OK"));
     QCOMPARE(undoItem(), QStringLiteral("&Undo"));
 }
@@ -108,10 +108,10 @@ void TstQtTextLanguage::turkishAndBack()
 void TstQtTextLanguage::switchingToTurkishTwiceNeedsOneSwitchBack()
 {
     QtTextLanguage language;
-    QVERIFY(language.set_language(QStringLiteral("tr")));
-    QVERIFY(language.set_language(QStringLiteral("tr")));
+    QVERIFY(language.setLanguage(QStringLiteral("tr")));
+    QVERIFY(language.setLanguage(QStringLiteral("tr")));
     QCOMPARE(okButton(), QStringLiteral("Tamam"));
-    QVERIFY(language.set_language(QStringLiteral("en")));
+    QVERIFY(language.setLanguage(QStringLiteral("en")));
     QCOMPARE(okButton(), QStringLiteral("OK"));
 }
 
@@ -119,7 +119,7 @@ void TstQtTextLanguage::leavingTakesTheTranslatorAlong()
 {
     {
         QtTextLanguage language;
-        QVERIFY(language.set_language(QStringLiteral("tr")));
+        QVERIFY(language.setLanguage(QStringLiteral("tr")));
         QCOMPARE(okButton(), QStringLiteral("Tamam"));
     }
     QCOMPARE(okButton(), QStringLiteral("OK"));

@@ -1,4 +1,4 @@
-#include "shell/lang_data.h"
+#include "app/lang_data.h"
 #include "shell/search_field.h"
 #include "shell/sunum_uygulamasi.h"
 

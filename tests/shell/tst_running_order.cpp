@@ -2,19 +2,20 @@
 // dragging and moving rows, the keyboard in the search panels, service
 // files saved and opened through the (recorded) file dialogs, and the
 // recovery file after a run that was killed or closed normally.
-#include "app/recovery_file.h"
+#include "support/workspace_values.h"
+#include "library/recovery_file.h"
 #include "deck_reader.h"
 #include "guidance/tool_tip.h"
-#include "library/result_button.h"
+#include "shell/result_button.h"
 #include "library/service_file.h"
-#include "scratch_tmpfs.h"
+#include "support/scratch_tmpfs.h"
 #include "shell/calisma_ogesi.h"
-#include "shell/recording_file_dialogs.h"
-#include "shell/recording_message_boxes.h"
+#include "support/recording_file_dialogs.h"
+#include "support/recording_message_boxes.h"
 #include "shell/scroll_list.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -35,16 +36,6 @@ using Entries = std::vector<WorkspaceEntry>;
 Q_DECLARE_METATYPE(Entries)
 
 namespace {
-
-WorkspaceEntry song(const QString& title, const QString& text)
-{
-    return make_workspace_entry(EntryKind::Song, title, text);
-}
-
-WorkspaceEntry verse(const QString& title, const QString& text)
-{
-    return make_workspace_entry(EntryKind::Verse, title, text);
-}
 
 // A base folder (data, settings), a home folder with a Desktop, and the
 // seams of one or more windows over them.
@@ -128,7 +119,7 @@ QList<CalismaOgesi*> rows(const SunumUygulamasi& w)
 QStringList titles(const SunumUygulamasi& w)
 {
     QStringList list;
-    for (const auto& [title, text] : w.workspace_entries())
+    for (const auto& [title, text] : titlesAndTexts(w.workspace()))
         list << title;
     return list;
 }
@@ -180,7 +171,7 @@ QString describe(const QWidget* w)
 QString lang(const QString& key, const QString& language = QStringLiteral("tr"))
 {
     const QString first = make_lang_data().value(language).value(key);
-    return first.isEmpty() ? make_feature_texts().value(language).value(key) : first;
+    return first.isEmpty() ? make_lang_data().value(language).value(key) : first;
 }
 
 } // namespace
@@ -293,9 +284,9 @@ void TestRunningOrder::dragMovesARow()
     QCOMPARE(titles(*w), expected);
     // The rows themselves moved, each with its own values.
     for (CalismaOgesi* row : rows(*w))
-        QCOMPARE(row->display_label(), song_label_prefix() + row->orijinal_baslik());
+        QCOMPARE(row->displayLabel(), song_label_prefix() + row->orijinal_baslik());
     // The recovery file follows at once.
-    const ServiceRead kept = read_service_file(w->recovery_file());
+    const ServiceRead kept = read_service_file(w->recoveryFile());
     QVERIFY(kept.entries == w->workspace());
 }
 
@@ -358,7 +349,7 @@ void TestRunningOrder::altArrowsMoveAndDeleteRemoves()
     key(*w, Qt::Key_Backspace); // the last row: its upper neighbour takes over
     QCOMPARE(titles(*w), (QStringList{"B", "A"}));
     QVERIFY(rows(*w)[1]->hasFocus());
-    QVERIFY(read_service_file(w->recovery_file()).entries == w->workspace());
+    QVERIFY(read_service_file(w->recoveryFile()).entries == w->workspace());
 }
 
 void TestRunningOrder::clickOnTheLabelFocusesTheRow()
@@ -499,7 +490,7 @@ void TestRunningOrder::enterAndSpaceOnAResultAddIt()
     key(*w, Qt::Key_Space);
     QCOMPARE(titles(*w), (QStringList{"Yuhanna 3:17", "Yuhanna 3:18"}));
     QCOMPARE(w->workspace().front(),
-             verse(QStringLiteral("Yuhanna 3:17"), QStringLiteral("Ayet 2")));
+             verseEntry(QStringLiteral("Yuhanna 3:17"), QStringLiteral("Ayet 2")));
     // The list is as it was, the focus still on the result.
     QCOMPARE(results(*w, "liste_ayetler").size(), 3);
     QVERIFY(results(*w, "liste_ayetler")[2]->hasFocus());
@@ -573,16 +564,16 @@ void TestRunningOrder::saveAndOpenRoundTrip_data()
 {
     QTest::addColumn<Entries>("entries");
     QTest::newRow("Turkish") << Entries{
-        song(QStringLiteral("Işık Sensin"), QStringLiteral("Karanlıkta ışık\nİsa Rab'dir")),
-        verse(QStringLiteral("Yuhanna 3:16"), QStringLiteral("Çünkü Tanrı dünyayı öyle sevdi ki"))};
-    QTest::newRow("emoji") << Entries{song(QStringLiteral("\U0001F600 Sevinç \U0001F64F"),
+        songEntry(QStringLiteral("Işık Sensin"), QStringLiteral("Karanlıkta ışık\nİsa Rab'dir")),
+        verseEntry(QStringLiteral("Yuhanna 3:16"), QStringLiteral("Çünkü Tanrı dünyayı öyle sevdi ki"))};
+    QTest::newRow("emoji") << Entries{songEntry(QStringLiteral("\U0001F600 Sevinç \U0001F64F"),
                                            QStringLiteral("\U0001F3B6\n\U0001F54A"))};
-    QTest::newRow("empty text") << Entries{song(QStringLiteral("Boş"), {}), verse({}, {})};
+    QTest::newRow("empty text") << Entries{songEntry(QStringLiteral("Boş"), {}), verseEntry({}, {})};
     Entries many;
     for (int i = 0; i < 1000; ++i)
         many.push_back(
-            i % 2 ? song(QStringLiteral("İlahi %1").arg(i), QStringLiteral("söz %1").arg(i))
-                  : verse(QStringLiteral("Mezmur %1:1").arg(i), QStringLiteral("ayet")));
+            i % 2 ? songEntry(QStringLiteral("İlahi %1").arg(i), QStringLiteral("söz %1").arg(i))
+                  : verseEntry(QStringLiteral("Mezmur %1:1").arg(i), QStringLiteral("ayet")));
     QTest::newRow("1,000 entries") << many;
 }
 
@@ -644,7 +635,7 @@ void TestRunningOrder::dialogsStartInTheLastFolder()
 void TestRunningOrder::openAsksBeforeReplacing()
 {
     const QString path = m_harness->home() + QStringLiteral("/s.korivel");
-    QVERIFY(!write_service_file(path, {song("Yeni", "yeni")}).failed());
+    QVERIFY(!write_service_file(path, {songEntry("Yeni", "yeni")}).failed());
     auto w = m_harness->window();
     fill(*w, {"A", "B"});
 
@@ -660,7 +651,7 @@ void TestRunningOrder::openAsksBeforeReplacing()
     m_harness->boxes.answer = true;
     key(*w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(titles(*w), QStringList{"Yeni"});
-    QVERIFY(read_service_file(w->recovery_file()).entries == w->workspace());
+    QVERIFY(read_service_file(w->recoveryFile()).entries == w->workspace());
 }
 
 void TestRunningOrder::badFilesGiveAnErrorBox_data()
@@ -690,6 +681,12 @@ void TestRunningOrder::badFilesGiveAnErrorBox_data()
     QTest::newRow("control character")
         << service(R"([{"kind": "song", "title": "A", "text": "x\u001by"}])") << ""
         << lang("servis_hata_karakter").arg(1).arg("text").arg("U+001B");
+    QTest::newRow("version beyond a double")
+        << QByteArray(R"({"format": "korivel-service", "version": 1e400, "entries": []})") << ""
+        << lang("servis_hata_bicim");
+    QTest::newRow("entry member beyond a double")
+        << service(R"([{"kind": "song", "title": "A", "text": "a", "x": -1e400}])") << ""
+        << lang("servis_hata_bicim");
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6) << "" << lang("servis_hata_utf16");
     QTest::newRow("100 MB") << QByteArray() << "huge" << lang("servis_hata_buyuk").arg(16);
     QTest::newRow("50,000 entries")
@@ -711,7 +708,7 @@ void TestRunningOrder::badFilesGiveAnErrorBox()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(100ll * 1024 * 1024));
     } else if (special == QLatin1String("many")) {
-        Entries many(50000, song("A", "a"));
+        Entries many(50000, songEntry("A", "a"));
         QVERIFY(writeAll(path, service_to_json(many)));
     } else if (special == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -723,7 +720,7 @@ void TestRunningOrder::badFilesGiveAnErrorBox()
 
     auto w = m_harness->window();
     fill(*w, {"A"});
-    const QByteArray recovered = readAll(w->recovery_file());
+    const QByteArray recovered = readAll(w->recoveryFile());
     m_harness->dialogs.answers << path;
     key(*w, Qt::Key_O, Qt::ControlModifier);
 
@@ -733,7 +730,7 @@ void TestRunningOrder::badFilesGiveAnErrorBox()
     QCOMPARE(box.title, lang("hata_baslik"));
     QCOMPARE(box.text, lang("servis_acilamadi") + '\n' + path + "\n\n" + reason);
     QCOMPARE(titles(*w), QStringList{"A"});
-    QCOMPARE(readAll(w->recovery_file()), recovered);
+    QCOMPARE(readAll(w->recoveryFile()), recovered);
 }
 
 void TestRunningOrder::failedSaveNamesTheFile()
@@ -741,7 +738,7 @@ void TestRunningOrder::failedSaveNamesTheFile()
     auto w = m_harness->window();
     fill(*w, {"A"});
     const QString old = m_harness->home() + QStringLiteral("/eski.korivel");
-    QVERIFY(!write_service_file(old, {song("Eski", "eski")}).failed());
+    QVERIFY(!write_service_file(old, {songEntry("Eski", "eski")}).failed());
     const QByteArray oldBytes = readAll(old);
 
     // A folder that takes no new file (for root too: its file system is
@@ -880,10 +877,10 @@ Entries childEntries(int count)
 {
     Entries entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back(song(QStringLiteral("Başlık %1 \U0001F600").arg(i),
+        entries.push_back(songEntry(QStringLiteral("Başlık %1 \U0001F600").arg(i),
                                QStringLiteral("Söz %1\nİkinci satır").arg(i)));
     // Then Enter in the song field: the first song.
-    entries.push_back(song(QStringLiteral("Amin"), QStringLiteral("amin amin")));
+    entries.push_back(songEntry(QStringLiteral("Amin"), QStringLiteral("amin amin")));
     return entries;
 }
 
@@ -935,7 +932,7 @@ void TestRunningOrder::normalCloseOffersNothing()
 
 void TestRunningOrder::answeringNoRemovesTheFile()
 {
-    QVERIFY(!write_recovery_file(m_harness->recoveryFile(), {song("A", "a")}).failed());
+    QVERIFY(!write_recovery_file(m_harness->recoveryFile(), {songEntry("A", "a")}).failed());
     m_harness->boxes.answer = false;
     auto w = m_harness->window();
     QTRY_COMPARE(m_harness->boxes.boxes.size(), 1);
@@ -945,7 +942,7 @@ void TestRunningOrder::answeringNoRemovesTheFile()
 
 void TestRunningOrder::damagedRecoveryFileIsIgnored()
 {
-    const QByteArray cutShort = service_to_json({song("A", "a")}).left(30);
+    const QByteArray cutShort = service_to_json({songEntry("A", "a")}).left(30);
     QVERIFY(writeAll(m_harness->recoveryFile(), cutShort));
     auto w = m_harness->window();
     QTest::qWait(50);
@@ -969,14 +966,14 @@ void TestRunningOrder::fullDiskLosesNothingInMemory()
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     fill(w, {"A"});
-    const QByteArray before = readAll(w.recovery_file());
+    const QByteArray before = readAll(w.recoveryFile());
     QVERIFY(disk.fillLeaving(0));
 
-    Entries expected{song("A", "a")};
+    Entries expected{songEntry("A", "a")};
     for (int i = 0; i < 200; ++i) {
         const QString title = QStringLiteral("Uzun %1 ").arg(i) + QString(2000, QLatin1Char('x'));
         w.calisma_alanina_ekle(song_label_prefix() + title, title, title);
-        expected.push_back(song(title, title));
+        expected.push_back(songEntry(title, title));
     }
     rows(w)[0]->setFocus();
     key(w, Qt::Key_Down, Qt::AltModifier);
@@ -985,7 +982,7 @@ void TestRunningOrder::fullDiskLosesNothingInMemory()
     QVERIFY(w.workspace() == expected);
     QVERIFY(m_harness->boxes.boxes.isEmpty());
     // The last whole recovery file is still there, and no temporary file.
-    QCOMPARE(readAll(w.recovery_file()), before);
+    QCOMPARE(readAll(w.recoveryFile()), before);
     QCOMPARE(QDir(base).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"recovery.korivel", "settings.json"}));
 }

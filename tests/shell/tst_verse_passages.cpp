@@ -1,13 +1,13 @@
 #include "deck_expectations.h"
-#include "library/result_button.h"
+#include "shell/result_button.h"
 #include "library/verse_index.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 #include "shell/calisma_ogesi.h"
-#include "shell/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shell/scroll_list.h"
 #include "shell/workspace_list.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -80,7 +80,7 @@ QList<Entry> entries(const SunumUygulamasi& window)
     QList<Entry> all;
     for (const CalismaOgesi* row :
          window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"))->entries())
-        all << Entry{row->display_label(), row->orijinal_baslik(), row->orijinal_metin()};
+        all << Entry{row->displayLabel(), row->orijinal_baslik(), row->orijinal_metin()};
     return all;
 }
 
@@ -303,7 +303,7 @@ void TestVersePassages::enterAddsThePassageAsOneEntry()
     QCOMPARE(verseField(*window)->text(), typed);
     // Called again directly, as the Enter handler of the field does first:
     // it adds the passage again, and leaves other text alone.
-    QCOMPARE(window->add_passage_from_verse_field(), reads);
+    QCOMPARE(window->addPassageFromVerseField(), reads);
     QCOMPARE(entries(*window), reads ? added + added : added);
 }
 

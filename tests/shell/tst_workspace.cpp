@@ -1,5 +1,6 @@
+#include "support/workspace_values.h"
 #include "shell/calisma_ogesi.h"
-#include "shell/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shell/workspace_list.h"
 
 #include <QLabel>
@@ -68,7 +69,7 @@ void TestWorkspace::entriesAppearInOrder()
     m_window->calisma_alanina_ekle(verse + "Yuhanna 3:16", "Yuhanna 3:16", "  Tanr\xC4\xB1 ");
     m_window->calisma_alanina_ekle(song + "Kutsal", "Kutsal", "");
 
-    QCOMPARE(m_window->workspace_entries(),
+    QCOMPARE(titlesAndTexts(m_window->workspace()),
              (Pairs{{"Amazing Grace", "Line 1\nLine 2\n"},
                     {"Yuhanna 3:16", QString::fromUtf8("  Tanr\xC4\xB1 ")},
                     {"Kutsal", ""}}));
@@ -85,7 +86,7 @@ void TestWorkspace::entriesAppearInOrder()
         QCOMPARE(row->width() - remove->geometry().right() - 1, 5);
     }
     // Reading changes nothing.
-    QCOMPARE(m_window->workspace_entries().size(), std::size_t(3));
+    QCOMPARE(titlesAndTexts(m_window->workspace()).size(), std::size_t(3));
 }
 
 void TestWorkspace::removeOne_data()
@@ -115,9 +116,9 @@ void TestWorkspace::removeOne()
     Pairs expected;
     for (const QString& title : left)
         expected.emplace_back(title, QString(title).replace('t', 'm'));
-    QCOMPARE(m_window->workspace_entries(), expected);
+    QCOMPARE(titlesAndTexts(m_window->workspace()), expected);
     QTRY_VERIFY(row.isNull());
-    QCOMPARE(m_window->workspace_entries(), expected);
+    QCOMPARE(titlesAndTexts(m_window->workspace()), expected);
 }
 
 void TestWorkspace::sameEntryTwiceMakesTwoRows()
@@ -125,21 +126,21 @@ void TestWorkspace::sameEntryTwiceMakesTwoRows()
     m_window->calisma_alanina_ekle("n", "b", "m");
     m_window->calisma_alanina_ekle("other", "o", "p");
     m_window->calisma_alanina_ekle("n", "b", "m");
-    QCOMPARE(m_window->workspace_entries(), (Pairs{{"b", "m"}, {"o", "p"}, {"b", "m"}}));
+    QCOMPARE(titlesAndTexts(m_window->workspace()), (Pairs{{"b", "m"}, {"o", "p"}, {"b", "m"}}));
 
     const auto before = rows(*m_window);
     const QPointer<CalismaOgesi> second = before[2];
     pressRemove(before[0]);
     QTRY_COMPARE(rows(*m_window).size(), 2);
     QCOMPARE(rows(*m_window).last(), second.data()); // the pressed row went, not its twin
-    QCOMPARE(m_window->workspace_entries(), (Pairs{{"o", "p"}, {"b", "m"}}));
+    QCOMPARE(titlesAndTexts(m_window->workspace()), (Pairs{{"o", "p"}, {"b", "m"}}));
 }
 
 void TestWorkspace::anyStringsAreTaken()
 {
     m_window->calisma_alanina_ekle("", "", "");
     m_window->calisma_alanina_ekle("<b>not bold</b> & more", "<i>x</i>", "a\r\nb");
-    QCOMPARE(m_window->workspace_entries(), (Pairs{{"", ""}, {"<i>x</i>", "a\r\nb"}}));
+    QCOMPARE(titlesAndTexts(m_window->workspace()), (Pairs{{"", ""}, {"<i>x</i>", "a\r\nb"}}));
     QCOMPARE(shownLabel(rows(*m_window).at(1)), QStringLiteral("<b>not bold</b> & more"));
     QCOMPARE(rows(*m_window).at(1)->findChild<QLabel*>()->textFormat(), Qt::PlainText);
 }
@@ -150,7 +151,7 @@ void TestWorkspace::theListScrolls()
     for (int i = 0; i < 300; ++i)
         m_window->calisma_alanina_ekle(QStringLiteral("entry %1 ").arg(i) + QString(200, 'w'),
                                        QString::number(i), {});
-    QCOMPARE(m_window->workspace_entries().size(), std::size_t(300));
+    QCOMPARE(titlesAndTexts(m_window->workspace()).size(), std::size_t(300));
     QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
     // A label wider than the list does not push the "X" out of reach.
     CalismaOgesi* row = rows(*m_window).first();

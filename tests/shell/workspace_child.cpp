@@ -9,7 +9,7 @@
 // result through Enter in the song field, and prints "ready" once all of
 // them are in the workspace. "kill" then runs the event loop until the
 // process is killed; "close" closes the window and exits.
-#include "shell/recording_message_boxes.h"
+#include "support/recording_message_boxes.h"
 #include "shell/search_field.h"
 #include "shell/sunum_uygulamasi.h"
 

@@ -1,7 +1,7 @@
 #include "deck/pptx/presentation.h"
 
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QDir>
 #include <QImage>

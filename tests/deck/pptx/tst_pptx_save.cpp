@@ -1,10 +1,10 @@
-#include "test_files.h"
+#include "support/test_files.h"
 #include "deck/pptx/presentation.h"
 
 #include "deck_reader.h"
 #include "file_faults.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QTemporaryDir>
 #include <QTest>

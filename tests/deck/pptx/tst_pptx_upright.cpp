@@ -2,6 +2,7 @@
 
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "support/shared_folder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,8 +18,12 @@ class TstPptxUpright final : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void photoIsStoredUpright_data();
     void photoIsStoredUpright();
+
+private:
+    SideChecks m_sideChecks;
 };
 
 namespace {
@@ -71,6 +76,11 @@ bool isRed(QRgb c)
 
 } // namespace
 
+void TstPptxUpright::cleanup()
+{
+    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
+
 void TstPptxUpright::photoIsStoredUpright_data()
 {
     QTest::addColumn<int>("orientation"); // 0: no EXIF at all
@@ -108,7 +118,8 @@ void TstPptxUpright::photoIsStoredUpright()
     slide.addPicture(file.fileName(), 0, 0, 914400, 914400);
     const QString path = dir.filePath(QStringLiteral("deck.pptx"));
     deck->save(path);
-    QVERIFY(passesPptxCheck(path));
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY(passesPptxCheck(path));
 
     const PackageReader package(path);
     const std::vector<SlideInfo> slides = readSlides(package);

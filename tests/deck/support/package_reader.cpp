@@ -1,6 +1,6 @@
 #include "package_reader.h"
 
-#include "shared_folder.h"
+#include "support/shared_folder.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,56 @@
+// Any bytes as a service file and as the recovery file: reading never ends
+// the program; whatever parse_service accepts is written back by
+// service_to_json and read again to the same entries, so a saved service
+// opens as it was; and the recovery file offers exactly what parse_service
+// accepts (with at least one entry), removing every file it refuses.
+#include "library/recovery_file.h"
+#include "fuzz_support.h"
+#include "library/service_file.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString& recovery_file()
+{
+    static QTemporaryDir dir;
+    static const QString path = recovery_file_path(QDir(dir.path()).filePath("settings.json"));
+    return path;
+}
+
+QString show(const QByteArray& bytes) { return fuzz_show(QString::fromUtf8(bytes.left(200))); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input = fuzz_bytes(data, size);
+    const ServiceRead read = parse_service(input);
+    FUZZ_CHECK(read.error.failed() == (read.error.problem != ServiceError::Problem::None), show(input));
+    if (read.error.failed()) {
+        FUZZ_CHECK(read.entries.empty(), show(input));
+    } else {
+        FUZZ_CHECK(!check_saveable(read.entries).failed(), show(input));
+        const QByteArray written = service_to_json(read.entries);
+        const ServiceRead again = parse_service(written);
+        FUZZ_CHECK(!again.error.failed(), show(written));
+        FUZZ_CHECK(again.entries == read.entries, show(written));
+        FUZZ_CHECK(service_to_json(again.entries) == written, show(written));
+    }
+
+    const QString& path = recovery_file();
+    FUZZ_CHECK(writeAll(path, input), path);
+    const std::vector<WorkspaceEntry> recovered = take_recovery_entries(path);
+    if (read.error.failed() || read.entries.empty()) {
+        FUZZ_CHECK(recovered.empty(), show(input));
+        FUZZ_CHECK(!QFileInfo::exists(path), show(input));
+    } else {
+        FUZZ_CHECK(recovered == read.entries, show(input));
+        FUZZ_CHECK(QFileInfo::exists(path), show(input));
+        remove_recovery_file(path);
+    }
+    return 0;
+}

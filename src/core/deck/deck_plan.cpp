@@ -1,0 +1,144 @@
+#include "deck/deck_plan.h"
+
+#include "common/regular_file.h"
+#include "deck/data_pictures.h"
+#include "deck/slide_text.h"
+
+#include <QDir>
+#include <QStringDecoder>
+
+namespace {
+
+using pptx::Alignment;
+using pptx::Rgb;
+
+constexpr Rgb kServiceColor{30, 30, 30};
+constexpr Rgb kSecondServiceColor{60, 60, 60};
+constexpr Rgb kVerseColor{80, 80, 80};
+constexpr double kServicePt = 44;
+constexpr double kVersePt = 26;
+
+std::vector<FitParagraph> fitParagraphs(const std::vector<PlannedParagraph>& paragraphs)
+{
+    std::vector<FitParagraph> out;
+    out.reserve(paragraphs.size());
+    for (const PlannedParagraph& p : paragraphs)
+        out.push_back({p.text, p.sizePt});
+    return out;
+}
+
+// The closing text in the three paragraphs of the fixed text: the first
+// line as the first service (bold), the second as the second service, the
+// rest as the verse, with the same empty lines between them.
+std::vector<PlannedParagraph> closingParagraphs(const QStringList& lines)
+{
+    std::vector<PlannedParagraph> out;
+    if (!lines.isEmpty())
+        out.push_back({lines[0], kServicePt, true, kServiceColor, Alignment::Center});
+    if (lines.size() > 1)
+        out.push_back({QStringLiteral("\n") + lines[1], kServicePt, false, kSecondServiceColor,
+                       Alignment::Center});
+    if (lines.size() > 2)
+        out.push_back({QStringLiteral("\n\n") + lines.mid(2).join(u'\n'), kVersePt, std::nullopt,
+                       kVerseColor, Alignment::Center});
+    return out;
+}
+
+const QStringList& defaultClosingLines()
+{
+    static const QStringList lines{
+        QStringLiteral("Türkçe Toplantı Her Pazar Saat 13.00"),
+        QStringLiteral("English Service at 10.30 am"),
+        QStringLiteral("\"Bazılarının alışkanlık edindiği gibi, bir araya gelmekten vazgeçmeyelim; "
+                       "birbirimizi daha çok yüreklendirelim.\""),
+        QStringLiteral("(İbraniler 10:25)")};
+    return lines;
+}
+
+bool isTextCharacter(char16_t c)
+{
+    return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The slide sorter shows a section's name on one line.
+QString sectionName(const QString& orijinal_baslik)
+{
+    QString name = orijinal_baslik;
+    for (QChar& c : name)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    return name;
+}
+
+} // namespace
+
+std::optional<QStringList> read_kapanis_lines(const QString& dataDir)
+{
+    const std::optional<QByteArray> bytes =
+        read_regular_file(QDir(dataDir).filePath(QStringLiteral("kapanis.txt")), kKapanisMaxBytes);
+    if (!bytes)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(*bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (!isTextCharacter(c.unicode()))
+            return std::nullopt;
+
+    QStringList lines;
+    for (QStringView line : QStringView(text).split(u'\n'))
+        lines.append(line.trimmed().toString());
+    while (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines;
+}
+
+ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik)
+{
+    ContentSlidePlan slide;
+    slide.group = group;
+    slide.text = {group.join(u'\n'), slide_geometry::kGroupTextPt, true,
+                  slide_geometry::kGroupTextColor, Alignment::Center};
+    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide_geometry::kGroupText);
+    slide.footer = {orijinal_baslik, slide_geometry::kFooterPt, std::nullopt,
+                    slide_geometry::kFooterColor, Alignment::Right};
+    return slide;
+}
+
+ClosingSlidePlan plan_closing_slide(const QString& dataDir)
+{
+    ClosingSlidePlan closing;
+    closing.picturePath = resim_yolu_bul(dataDir, QStringLiteral("arkaplan"));
+    if (closing.picturePath)
+        return closing;
+    const std::optional<QStringList> fileLines = read_kapanis_lines(dataDir);
+    closing.fromKapanisFile = fileLines.has_value();
+    closing.paragraphs = closingParagraphs(fileLines ? *fileLines : defaultClosingLines());
+    closing.fit = fit_text(fitParagraphs(closing.paragraphs), slide_geometry::kClosingText);
+    return closing;
+}
+
+DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir)
+{
+    DeckPlan plan;
+    plan.emblemPicturePath = resim_yolu_bul(dataDir, QStringLiteral("hac"));
+    plan.sections.reserve(entries.size() + 1);
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const WorkspaceEntry& entry = entries[e];
+        SectionPlan section{sectionName(entry.title), int(plan.contentSlides.size()), 0};
+        for (const QStringList& group : metni_gruplara_bol(entry.text)) {
+            plan.contentSlides.push_back(plan_content_slide(group, entry.title));
+            plan.contentSlides.back().entryIndex = int(e);
+            ++section.slideCount;
+        }
+        plan.sections.push_back(section);
+    }
+    plan.closing = plan_closing_slide(dataDir);
+    plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
+    return plan;
+}

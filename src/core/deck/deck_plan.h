@@ -1,0 +1,87 @@
+#pragma once
+
+#include "deck/pptx/presentation.h"
+#include "deck/service_deck.h"
+#include "deck/text_fit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Every decision about the deck, made once from the workspace entries and
+// the data folder: which slides, in which order, with which text, at which
+// fitted size, with which pictures. The deck writer builds the file from a
+// plan and the preview draws the same plan, so both always agree.
+// Planning reads the data folder (the pictures' names, kapanis.txt) but
+// never fails: a picture that exists but is no picture is found out by the
+// writer when it stores it.
+
+// A paragraph of a slide's text body, after the empty first one.
+struct PlannedParagraph {
+    QString text; // line feeds are line breaks
+    double sizePt = 18;
+    std::optional<bool> bold; // unset: not written
+    pptx::Rgb color;
+    pptx::Alignment alignment = pptx::Alignment::Center;
+};
+
+// A content slide: one slide group of one entry, in slide_geometry's
+// layout: the group's text in kGroupText, the emblem, the footer.
+struct ContentSlidePlan {
+    int entryIndex = 0;      // the workspace entry it comes from
+    QStringList group;       // one to four lines
+    PlannedParagraph text;   // the group's lines joined by line feeds, 42 pt bold
+    TextFit fit;             // of text in kGroupText
+    PlannedParagraph footer; // orijinal_baslik, 22 pt, right (not fitted)
+};
+
+// The closing slide: the picture "arkaplan" over the whole slide, or the
+// text in kClosingText (the service times and verse, or the lines of
+// data/kapanis.txt).
+struct ClosingSlidePlan {
+    std::optional<QString> picturePath;       // when set, the slide is this picture only
+    std::vector<PlannedParagraph> paragraphs; // empty with a picture
+    TextFit fit;                              // of paragraphs in kClosingText
+    bool fromKapanisFile = false;             // the text came from data/kapanis.txt
+};
+
+// A section of the deck: one per entry, named by its orijinal_baslik (line
+// breaks and tabs as spaces), and "Kapanış" for the closing slide.
+struct SectionPlan {
+    QString name;
+    int firstSlide = 0; // index into the deck's slides
+    int slideCount = 0;
+};
+
+struct DeckPlan {
+    // The picture "hac" of the data folder for every content slide, or
+    // nothing for the drawn cross (slide_geometry::kCross).
+    std::optional<QString> emblemPicturePath;
+    // The content slides in deck order; the closing slide follows them.
+    std::vector<ContentSlidePlan> contentSlides;
+    ClosingSlidePlan closing;
+    std::vector<SectionPlan> sections;
+
+    int slideCount() const { return int(contentSlides.size()) + 1; }
+};
+
+// The largest kapanis.txt that is read; a larger file is left alone.
+inline constexpr qint64 kKapanisMaxBytes = 64 * 1024;
+
+// The plan of the deck for entries, in order, with the pictures and
+// kapanis.txt of dataDir (a missing folder means none of them).
+DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir);
+
+// The plan of one content slide for one group (entryIndex 0).
+ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik);
+
+// The plan of the closing slide for the data folder.
+ClosingSlidePlan plan_closing_slide(const QString& dataDir);
+
+// The lines of dataDir/kapanis.txt when it is a readable regular file of
+// at most kKapanisMaxBytes of UTF-8 text (no other control characters than
+// tab and line ends) holding at least one non-blank line; else nothing.
+// Lines are trimmed; blank lines at the start and end are dropped.
+std::optional<QStringList> read_kapanis_lines(const QString& dataDir);

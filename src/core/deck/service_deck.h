@@ -1,0 +1,21 @@
+#pragma once
+
+#include "library/workspace_entry.h"
+
+#include <QString>
+
+#include <vector>
+
+// "<home>/Desktop/Pazar_Sunumu.pptx" with the platform's separators.
+QString sunum_cikti_yolu(const QString& homeDir);
+
+// Builds the whole deck from the entries, in order (each entry's title is
+// the footer of its slides, its text is cut into slide groups), and saves it to
+// outputPath: a 13.333 x 7.5 in deck on the blank layout, one content slide
+// per slide group, the emblem picture "hac" of dataDir looked up once, the
+// closing slide last. Nothing is written before the save, and a save that
+// fails leaves an existing file at outputPath as it was; the folder is
+// never created. Any failure throws pptx::Error whose description is
+// meant for the operator as it stands.
+void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+                         const QString& outputPath);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "library/workspace_entry.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <vector>
+
+// The running order of the service: workspace entries from top to bottom,
+// held by the main window as its state. The workspace list draws it and
+// reports the operator's moves, which the window applies here. Every change
+// is announced twice: first what changed (for the list's rows), then
+// changed() (for the preview and the recovery file).
+//
+// Each entry's line of the service file is made once, when first asked
+// for, so the recovery file written after every change costs a join of
+// lines rather than a conversion of the whole order.
+class RunningOrder final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RunningOrder(QObject* parent = nullptr);
+
+    const std::vector<WorkspaceEntry>& entries() const { return m_entries; }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+
+    // Adds entry at the bottom.
+    void append(WorkspaceEntry entry);
+    // Moves the entry at from to index to; an index out of range or from ==
+    // to changes nothing and announces nothing.
+    void move(std::size_t from, std::size_t to);
+    // Removes the entry at index; out of range: nothing.
+    void remove(std::size_t index);
+    // Replaces every entry at once.
+    void replaceAll(std::vector<WorkspaceEntry> entries);
+
+    // The whole order in the service file form (service_to_json's bytes).
+    QByteArray serviceJson() const;
+
+signals:
+    void inserted(int index);
+    void moved(int from, int to);
+    void removed(int index);
+    void reset();
+    // Emitted after every change, once.
+    void changed();
+
+private:
+    std::vector<WorkspaceEntry> m_entries;
+    mutable std::vector<QByteArray> m_lines; // beside m_entries; empty: not made yet
+};

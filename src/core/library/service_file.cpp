@@ -1,0 +1,319 @@
+#include "library/service_file.h"
+
+#include "common/json_nesting.h"
+#include "common/json_string.h"
+#include "common/regular_file.h"
+#include "common/safe_save.h"
+#include "common/storable_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+using Problem = ServiceError::Problem;
+using Json = nlohmann::json;
+
+ServiceError error_of(Problem problem, qint64 number = 0)
+{
+    ServiceError error;
+    error.problem = problem;
+    error.number = number;
+    return error;
+}
+
+ServiceError entry_error(Problem problem, int entry, const char* member, qint64 number = 0)
+{
+    ServiceError error = error_of(problem, number);
+    error.entry = entry;
+    error.member = QString::fromLatin1(member);
+    return error;
+}
+
+ServiceError system_error(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return error_of(Problem::NotFound);
+    case EACCES:
+    case EPERM:
+        return error_of(Problem::NoPermission);
+    case EISDIR:
+        return error_of(Problem::NotAFile);
+    case ENOSPC:
+    case EDQUOT:
+        return error_of(Problem::DiskFull);
+    case EROFS:
+        return error_of(Problem::ReadOnlyDisk);
+    default: {
+        ServiceError error = error_of(Problem::Failed);
+        error.system = QString::fromLocal8Bit(std::strerror(code));
+        return error;
+    }
+    }
+}
+
+// UTF-16 text starts with its byte-order mark, or, without one, has a zero
+// byte beside each ASCII character of "{".
+bool looks_like_utf16(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+}
+
+qsizetype first_bad_utf8(const QByteArray& bytes)
+{
+    // Only called on text already known to be invalid: find where, for the
+    // message, by growing the valid prefix.
+    qsizetype good = 0;
+    qsizetype bad = bytes.size();
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        if (QByteArrayView(bytes.constData(), middle).isValidUtf8())
+            good = middle;
+        else
+            bad = middle;
+    }
+    // A prefix may end inside a sequence that is complete in the file:
+    // step back to the start of the sequence the bad byte belongs to.
+    while (good > 0 && (static_cast<unsigned char>(bytes[good]) & 0xC0) == 0x80)
+        --good;
+    return good;
+}
+
+ServiceError check_text(const QString& text, int entry, const char* member)
+{
+    if (const auto bad = find_unstorable_character(text))
+        return entry_error(Problem::BadCharacter, entry, member, bad->codePoint);
+    return {};
+}
+
+ServiceError read_entry(const Json& item, int entry, WorkspaceEntry& out)
+{
+    if (!item.is_object())
+        return entry_error(Problem::BadEntry, entry, "");
+    QString values[3];
+    const char* const members[3] = {"kind", "title", "text"};
+    for (int i = 0; i < 3; ++i) {
+        const auto found = item.find(members[i]);
+        if (found == item.end() || !found->is_string())
+            return entry_error(Problem::BadEntry, entry, members[i]);
+        values[i] = QString::fromStdString(found->get_ref<const std::string&>());
+    }
+    EntryKind kind = EntryKind::Song;
+    if (values[0] == QLatin1String("verse"))
+        kind = EntryKind::Verse;
+    else if (values[0] != QLatin1String("song"))
+        return entry_error(Problem::BadEntry, entry, "kind");
+    for (int i = 1; i < 3; ++i) {
+        if (ServiceError error = check_text(values[i], entry, members[i]); error.failed())
+            return error;
+    }
+    out = make_workspace_entry(kind, values[1], values[2]);
+    return {};
+}
+
+} // namespace
+
+QByteArray service_entry_line(const WorkspaceEntry& entry)
+{
+    QByteArray line;
+    line.reserve(3 * (entry.title.size() + entry.text.size()) / 2 + 48);
+    switch (entry.kind) {
+    case EntryKind::Song:
+        line += R"({"kind": "song", "title": )";
+        break;
+    case EntryKind::Verse:
+        line += R"({"kind": "verse", "title": )";
+        break;
+    }
+    append_json_string(line, entry.title);
+    line += R"(, "text": )";
+    append_json_string(line, entry.text);
+    line += '}';
+    return line;
+}
+
+QByteArray service_from_lines(const std::vector<QByteArray>& lines)
+{
+    QByteArray out;
+    qsizetype size = 80;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    out.reserve(size);
+    out += R"({"format": ")";
+    out += kServiceFormat;
+    out += R"(", "version": )";
+    out += QByteArray::number(kServiceVersion);
+    out += R"(, "entries": [)";
+    bool first = true;
+    for (const QByteArray& line : lines) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += line;
+    }
+    out += lines.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries)
+{
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const WorkspaceEntry& entry : entries)
+        lines.push_back(service_entry_line(entry));
+    return service_from_lines(lines);
+}
+
+ServiceRead parse_service(const QByteArray& input)
+{
+    ServiceRead result;
+    QByteArray bytes = input;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.size() > kMaxServiceFileBytes) {
+        result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
+        return result;
+    }
+    if (looks_like_utf16(bytes)) {
+        result.error = error_of(Problem::Utf16);
+        return result;
+    }
+    if (!bytes.isValidUtf8()) {
+        result.error = error_of(Problem::NotUtf8, first_bad_utf8(bytes));
+        return result;
+    }
+    // JSON has no place for a zero byte, but the parser would take it as
+    // the end of the input and accept whatever came before.
+    if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0) {
+        result.error = error_of(Problem::NotJson, zero);
+        return result;
+    }
+    // The parser builds values iteratively but destroys them recursively;
+    // a service nests three levels.
+    if (nests_deeper_than(bytes, 64)) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+
+    Json document;
+    try {
+        document = Json::parse(bytes.cbegin(), bytes.cend());
+    } catch (const Json::parse_error& error) {
+        result.error = error_of(Problem::NotJson, qint64(error.byte));
+        return result;
+    } catch (const std::exception&) {
+        // Well-formed JSON the library cannot hold: a number beyond the
+        // range of a double (out_of_range 406) is the one known case; any
+        // other exception of the library counts the same. Such a file is
+        // no service this program wrote.
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+
+    const auto member = [&](const char* name) -> const Json* {
+        const auto found = document.find(name);
+        return found == document.end() ? nullptr : &*found;
+    };
+    if (!document.is_object()) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+    const Json* format = member("format");
+    const Json* version = member("version");
+    const Json* entries = member("entries");
+    if (!format || !format->is_string() ||
+        format->get_ref<const std::string&>() != kServiceFormat || !version ||
+        !version->is_number_integer() || version->get<std::int64_t>() < 1) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+    if (version->get<std::int64_t>() > kServiceVersion) {
+        result.error = error_of(Problem::NewerVersion, version->get<std::int64_t>());
+        return result;
+    }
+    if (!entries || !entries->is_array()) {
+        result.error = error_of(Problem::NotAService);
+        return result;
+    }
+    if (entries->size() > std::size_t(kMaxServiceEntries)) {
+        result.error = error_of(Problem::TooManyEntries, qint64(entries->size()));
+        return result;
+    }
+    result.entries.resize(entries->size());
+    int number = 0;
+    for (const Json& item : *entries) {
+        ++number;
+        if (ServiceError error = read_entry(item, number, result.entries[number - 1]);
+            error.failed()) {
+            result.entries.clear();
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+ServiceRead read_service_file(const QString& path)
+{
+    ServiceRead result;
+    // The BOM that parse_service skips may come on top of the limit.
+    FileReadFailure failure;
+    const std::optional<QByteArray> bytes =
+        read_regular_file(path, kMaxServiceFileBytes + 3, failure);
+    if (bytes)
+        return parse_service(*bytes);
+    switch (failure.kind) {
+    case FileReadFailure::Kind::NotRegular:
+        result.error = error_of(Problem::NotAFile);
+        break;
+    case FileReadFailure::Kind::TooLarge:
+        result.error = error_of(Problem::TooLarge, kMaxServiceFileBytes);
+        break;
+    case FileReadFailure::Kind::System:
+    case FileReadFailure::Kind::None:
+        result.error = system_error(failure.systemError);
+        break;
+    }
+    return result;
+}
+
+ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries)
+{
+    int number = 0;
+    for (const WorkspaceEntry& entry : entries) {
+        ++number;
+        if (ServiceError error = check_text(entry.title, number, "title"); error.failed())
+            return error;
+        if (ServiceError error = check_text(entry.text, number, "text"); error.failed())
+            return error;
+    }
+    return {};
+}
+
+ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
+                                   Durability durability)
+{
+    if (const int code = save_file_atomically(path, bytes, durability))
+        return system_error(code);
+    return {};
+}
+
+ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries)
+{
+    if (ServiceError error = check_saveable(entries); error.failed())
+        return error;
+    return write_file_atomically(path, service_to_json(entries), Durability::Synced);
+}
+
+QString default_service_file_name(QDate today)
+{
+    const QDate sunday = today.addDays((7 - today.dayOfWeek()) % 7);
+    return sunday.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('.') +
+           QLatin1String(kServiceSuffix);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "common/safe_save.h"
+#include "library/workspace_entry.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// A service file keeps one running order: UTF-8 JSON of the form
+//   {"format": "korivel-service", "version": 1,
+//    "entries": [{"kind": "song" | "verse", "title": "...", "text": "..."}, ...]}
+// Each entry holds its full title and text, so a service opens unchanged
+// after the library has changed or on another computer. The row label is
+// not stored: it is made again from the kind and the title.
+
+inline constexpr const char* kServiceFormat = "korivel-service";
+inline constexpr int kServiceVersion = 1;
+inline constexpr const char* kServiceSuffix = "korivel";
+// A running order of a few dozen entries takes some kilobytes; these bounds
+// keep a wrong or hostile file from tying up memory or building rows for
+// minutes, far above any real service.
+inline constexpr qint64 kMaxServiceFileBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxServiceEntries = 5000;
+
+// Why a service file could not be read or written. The shell turns it into
+// words of the interface language; the fields after `problem` say which
+// number, entry and member the words name.
+struct ServiceError {
+    enum class Problem {
+        None,
+        NotFound,       // no such file, or its folder is missing
+        NoPermission,   // the file or its folder may not be read or written
+        NotAFile,       // a folder, a named pipe or a device
+        TooLarge,       // number: the limit in bytes
+        Utf16,          // UTF-16 text, not UTF-8
+        NotUtf8,        // number: byte offset of the first bad byte
+        NotJson,        // number: byte offset where the JSON syntax breaks
+        NotAService,    // JSON, but not of this format (another shape or format name)
+        NewerVersion,   // number: the file's version
+        BadEntry,       // entry, member: missing or of the wrong type; member empty: not an object
+        TooManyEntries, // number: the file's entry count
+        BadCharacter,   // entry, member, number: a control character (code point)
+        DiskFull,
+        ReadOnlyDisk,
+        Failed, // system: the system's own words
+    };
+
+    Problem problem = Problem::None;
+    qint64 number = 0;
+    int entry = 0; // 1 for the first entry
+    QString member;
+    QString system;
+
+    bool failed() const { return problem != Problem::None; }
+};
+
+struct ServiceRead {
+    std::vector<WorkspaceEntry> entries; // empty on error
+    ServiceError error;
+};
+
+// The file as save writes it: a head line, one line per entry, a closing
+// line. Non-ASCII characters are written as UTF-8, not escaped.
+QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries);
+
+// The same in two steps, so that a caller holding many unchanging entries
+// converts each one once: the line of one entry (without separator), and
+// the whole file from such lines, in order.
+QByteArray service_entry_line(const WorkspaceEntry& entry);
+QByteArray service_from_lines(const std::vector<QByteArray>& lines);
+
+// Reads the bytes of a service file. Nothing is taken from a file with any
+// fault: the first fault found is the error (a leading UTF-8 byte-order
+// mark is skipped, members other than the stated ones are ignored). Title
+// and text may hold tab, line feed and carriage return, but no other
+// control character and no U+FFFE or U+FFFF: no slide could show them.
+// A number too large for a double, in any member, makes the file
+// NotAService: JSON allows it, but no service this program writes holds one.
+ServiceRead parse_service(const QByteArray& bytes);
+
+// Reads and parses the regular file at path. A named pipe is never waited
+// on, and a file over kMaxServiceFileBytes is refused before it is read.
+ServiceRead read_service_file(const QString& path);
+
+// The first entry holding a character parse_service refuses, as the error
+// it would give; no error when every entry can be saved.
+ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries);
+
+// save_file_atomically (common/safe_save.h), its failure told as a ServiceError.
+ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
+                                   Durability durability);
+
+// check_saveable, then write_file_atomically of service_to_json, synced.
+ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries);
+
+// The date of the coming Sunday as a file name, "2026-12-20.korivel": today
+// when today is a Sunday, else the next one.
+QString default_service_file_name(QDate today);

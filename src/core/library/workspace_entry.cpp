@@ -1,0 +1,36 @@
+#include "library/workspace_entry.h"
+
+const QString& song_label_prefix()
+{
+    static const QString prefix = QStringLiteral("\U0001F3B5 ");
+    return prefix;
+}
+
+const QString& verse_label_prefix()
+{
+    static const QString prefix = QStringLiteral("\U0001F4D6 ");
+    return prefix;
+}
+
+const QString& label_prefix(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Song:
+        return song_label_prefix();
+    case EntryKind::Verse:
+        return verse_label_prefix();
+    }
+    return song_label_prefix();
+}
+
+WorkspaceEntry make_workspace_entry(EntryKind kind, const QString& title, const QString& text)
+{
+    return {kind, label_prefix(kind) + title, title, text};
+}
+
+WorkspaceEntry entry_from_strings(const QString& label, const QString& title, const QString& text)
+{
+    const EntryKind kind =
+        label.startsWith(verse_label_prefix()) ? EntryKind::Verse : EntryKind::Song;
+    return {kind, label, title, text};
+}

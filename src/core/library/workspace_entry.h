@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// What an entry of the running order is. A switch over it names every kind,
+// so a new kind shows up wherever it needs handling.
+enum class EntryKind { Song, Verse };
+
+// One entry of the running order: its kind, the text its row shows, the
+// title that becomes the footer of its slides and the text that is cut into
+// slides. Copies, never linked to the record they came from.
+struct WorkspaceEntry {
+    EntryKind kind = EntryKind::Song;
+    QString label;
+    QString title;
+    QString text;
+
+    friend bool operator==(const WorkspaceEntry&, const WorkspaceEntry&) = default;
+};
+
+// The label prefixes: one pictograph and one space, U+1F3B5 for a song,
+// U+1F4D6 for a verse.
+const QString& song_label_prefix();
+const QString& verse_label_prefix();
+const QString& label_prefix(EntryKind kind);
+
+// An entry as a search result makes it: the prefix of its kind, then the title.
+WorkspaceEntry make_workspace_entry(EntryKind kind, const QString& title, const QString& text);
+
+// An entry given as its three strings only (calisma_alanina_ekle(n, b, m)):
+// a verse when the label starts with the verse prefix, otherwise a song.
+// Every other path carries the kind from where the entry was made.
+WorkspaceEntry entry_from_strings(const QString& label, const QString& title, const QString& text);

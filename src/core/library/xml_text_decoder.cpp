@@ -1,0 +1,231 @@
+#include "library/xml_text_decoder.h"
+
+#include "common/utf8.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+enum class Mark { None, Utf8, Utf16LE, Utf16BE };
+
+Mark byte_order_mark(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return Mark::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        return Mark::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Mark::Utf16BE;
+    return Mark::None;
+}
+
+bool is_xml_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool is_encoding_name_char(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+}
+
+// The value of the encoding pseudo-attribute of an XML declaration written
+// in ASCII at the very start; empty when there is none. A declaration that
+// is malformed in other ways is left for the XML parser to reject.
+QByteArray declared_encoding(QByteArrayView text)
+{
+    if (!text.startsWith("<?xml") || text.size() < 6 || !is_xml_space(text[5]))
+        return {};
+    const qsizetype end = text.indexOf("?>");
+    if (end < 0)
+        return {};
+    const QByteArrayView declaration = text.first(end);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at += 8;
+    while (at < declaration.size() && is_xml_space(declaration[at]))
+        ++at;
+    if (at >= declaration.size() || declaration[at] != '=')
+        return {};
+    ++at;
+    while (at < declaration.size() && is_xml_space(declaration[at]))
+        ++at;
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
+        return {};
+    const char quote = declaration[at++];
+    const qsizetype start = at;
+    while (at < declaration.size() && is_encoding_name_char(declaration[at]))
+        ++at;
+    if (at == start || at >= declaration.size() || declaration[at] != quote)
+        return {};
+    return declaration.sliced(start, at - start).toByteArray();
+}
+
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter open_converter(const QByteArray& name)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(name.constData(), &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    return converter;
+}
+
+// The converter's canonical name, so that aliases compare equal.
+QByteArray canonical_name(const Converter& converter)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const char* name = ucnv_getName(converter.get(), &status);
+    return U_FAILURE(status) ? QByteArray() : QByteArray(name);
+}
+
+// Strict UTF-8, as the toolkit's decoder reads it, in one pass: every
+// sequence well-formed (no overlong form, no surrogate, nothing beyond
+// U+10FFFF, none cut off at the end), noncharacters allowed, and a
+// byte-order mark at the very start left out. Plain ASCII, most of a song,
+// goes sixteen bytes at a time.
+std::optional<QString> decode_utf8(QByteArrayView bytes)
+{
+    auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = from + bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        from += 3;
+    QString text(end - from, Qt::Uninitialized); // never more units than bytes
+    auto* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* to = begin;
+    while (from != end) {
+#ifdef __SSE2__
+        if (end - from >= 16) {
+            // All sixteen bytes are widened, but only those before the
+            // first non-ASCII byte are kept. There is room: the text has
+            // never more units than the bytes read so far.
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(block, zero));
+            const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
+            const int ascii = nonAscii == 0 ? 16 : __builtin_ctz(nonAscii);
+            from += ascii;
+            to += ascii;
+            if (ascii == 16 || from == end)
+                continue;
+        }
+#endif
+        const unsigned char lead = *from;
+        if (lead < 0x80) {
+            *to++ = lead;
+            ++from;
+            continue;
+        }
+        const int length = utf8_sequence_length(from, end);
+        if (length == 0)
+            return std::nullopt;
+        const char32_t code = utf8_code_point(from, length);
+        from += length;
+        if (code > 0xFFFF) {
+            *to++ = QChar::highSurrogate(code);
+            *to++ = QChar::lowSurrogate(code);
+        } else {
+            *to++ = char16_t(code);
+        }
+    }
+    text.truncate(to - begin);
+    return text;
+}
+
+std::optional<QString> decode_utf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    // The decoder passes unpaired surrogates through without a word.
+    if (decoder.hasError() || !QStringView(text).isValidUtf16())
+        return std::nullopt;
+    return text;
+}
+
+// One-byte encodings go through the converter library directly, set to
+// stop at the first byte that the encoding does not define, which the
+// toolkit's own decoder would silently replace.
+std::optional<QString> decode_one_byte(QByteArrayView bytes, UConverter* converter)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    // Room for two units a byte, in case an encoding maps a byte beyond U+FFFF.
+    QString text(2 * bytes.size(), Qt::Uninitialized);
+    auto* target = reinterpret_cast<UChar*>(text.data());
+    const char* source = bytes.data();
+    ucnv_toUnicode(converter, &target, target + text.size(), &source, source + bytes.size(),
+                   nullptr, true, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    text.truncate(target - reinterpret_cast<UChar*>(text.data()));
+    return text;
+}
+
+bool names_utf8(const QByteArray& canonical)
+{
+    return canonical == "UTF-8";
+}
+
+bool names_utf16(const QByteArray& canonical, Mark mark)
+{
+    return canonical == "UTF-16" || (mark == Mark::Utf16LE && canonical == "UTF-16LE") ||
+           (mark == Mark::Utf16BE && canonical == "UTF-16BE");
+}
+
+} // namespace
+
+std::optional<QString> decode_xml_document(const QByteArray& bytes)
+{
+    const Mark mark = byte_order_mark(bytes);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark == Mark::None   ? 0
+                                                             : mark == Mark::Utf8 ? 3
+                                                                                  : 2);
+
+    if (mark == Mark::Utf16LE || mark == Mark::Utf16BE) {
+        auto text = decode_utf16(body, mark == Mark::Utf16LE ? QStringDecoder::Utf16LE
+                                                             : QStringDecoder::Utf16BE);
+        if (!text)
+            return std::nullopt;
+        const qsizetype end = text->indexOf(QLatin1String("?>"));
+        const QByteArray declared =
+            end < 0 ? QByteArray() : declared_encoding(text->first(end + 2).toLatin1());
+        if (!declared.isEmpty()) {
+            const Converter converter = open_converter(declared);
+            if (!converter || !names_utf16(canonical_name(converter), mark))
+                return std::nullopt;
+        }
+        return text;
+    }
+
+    const QByteArray declared = declared_encoding(body);
+    if (declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return decode_utf8(body);
+    const Converter converter = open_converter(declared);
+    if (!converter)
+        return std::nullopt;
+    if (names_utf8(canonical_name(converter)))
+        return decode_utf8(body);
+    if (mark != Mark::None || ucnv_getMaxCharSize(converter.get()) != 1)
+        return std::nullopt;
+    return decode_one_byte(body, converter.get());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+#include "library/workspace_entry.h"
+
+class QLabel;
+class QPushButton;
+
+// The row of one workspace entry: the display label on the left, the "X"
+// remove button on the right. It keeps a copy of the entry it was built
+// from, which never changes; the running order itself is held elsewhere.
+//
+// The row takes the keyboard focus (Tab, or a click on its label) and then
+// shows a frame. Delete and Backspace ask for its removal as "X" does;
+// Alt+Up and Alt+Down ask to move it one place.
+class CalismaOgesi final : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit CalismaOgesi(WorkspaceEntry entry, QWidget* parent = nullptr);
+
+    const WorkspaceEntry& entry() const { return m_entry; }
+    const QString& displayLabel() const { return m_entry.label; }
+    const QString& orijinal_baslik() const { return m_entry.title; }
+    const QString& orijinal_metin() const { return m_entry.text; }
+
+signals:
+    // The row's "X" was pressed.
+    void removeRequested(CalismaOgesi* entry);
+    // Alt+Up (-1) or Alt+Down (+1).
+    void moveRequested(CalismaOgesi* entry, int step);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    const WorkspaceEntry m_entry;
+    QLabel* m_label;
+    QPushButton* m_btn_remove;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "library/song_library.h"
+#include "library/verse_store.h"
+#include "library/workspace_entry.h"
+
+#include <QPushButton>
+#include <QString>
+
+// One search result: a flat, left-aligned button showing a song title or a
+// verse reference. It carries copies of what it hands to the workspace,
+// taken when it is made, so later changes elsewhere never reach an entry.
+class ResultButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    // A song result shows the title and has the lyrics as its hover tip.
+    static ResultButton* forSong(const IlahiKaydi& song, QWidget* parent = nullptr);
+    // A verse result shows the reference label and has no hover tip.
+    static ResultButton* forVerse(const AyetKaydi& verse, QWidget* parent = nullptr);
+
+    // The workspace entry it hands over.
+    const WorkspaceEntry& entry() const { return m_entry; }
+    const QString& displayLabel() const { return m_entry.label; }
+    const QString& title() const { return m_entry.title; }
+    const QString& body() const { return m_entry.text; }
+
+signals:
+    // A click, Space, or Enter while the button has the focus.
+    void picked(const WorkspaceEntry& entry);
+
+protected:
+    // Enter adds the result; Up and Down are left to the list, which moves
+    // the focus between results.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ResultButton(WorkspaceEntry entry, QWidget* parent);
+
+    const WorkspaceEntry m_entry;
+};

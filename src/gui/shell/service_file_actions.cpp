@@ -1,0 +1,99 @@
+#include "shell/service_file_actions.h"
+
+#include "guidance/tool_tip.h"
+#include "library/running_order.h"
+#include "library/service_error_text.h"
+#include "library/service_file.h"
+#include "shell/file_dialogs.h"
+#include "shell/message_boxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <utility>
+
+ServiceFileActions::ServiceFileActions(QWidget* window, const ShellContext& context,
+                                       RunningOrder& order, CurrentTexts texts, QPushButton* saveButton,
+                                       QPushButton* openButton)
+    : QObject(window), m_window(window), m_context(context), m_order(order),
+      m_texts(std::move(texts)), m_saveButton(saveButton), m_openButton(openButton)
+{
+    connect(m_saveButton, &QPushButton::clicked, this, &ServiceFileActions::save);
+    connect(m_openButton, &QPushButton::clicked, this, &ServiceFileActions::open);
+    auto* saveKey = new QShortcut(QKeySequence::Save, window);
+    connect(saveKey, &QShortcut::activated, this, &ServiceFileActions::save);
+    auto* openKey = new QShortcut(QKeySequence::Open, window);
+    connect(openKey, &QShortcut::activated, this, &ServiceFileActions::open);
+    retranslate();
+}
+
+void ServiceFileActions::retranslate()
+{
+    // A tip's text is fixed when it is made: a new language makes new tips.
+    const std::pair<QPushButton*, const char*> tips[] = {
+        {m_saveButton, "servis_kaydet_ipucu"}, {m_openButton, "servis_ac_ipucu"}};
+    for (const auto& [button, key] : tips) {
+        delete button->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly);
+        new ToolTip(button, text(key));
+    }
+}
+
+QString ServiceFileActions::text(const char* key) const
+{
+    return m_texts().value(QString::fromLatin1(key));
+}
+
+QString ServiceFileActions::startFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return QDir::homePath();
+}
+
+void ServiceFileActions::save()
+{
+    const QString start = QDir(startFolder()).filePath(default_service_file_name(m_context.today()));
+    const QString path = m_context.fileDialogs->saveFileName(
+        m_window, text("servis_kaydet_baslik"), start,
+        text("servis_filtre"));
+    if (path.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    const ServiceError error = write_service_file(path, m_order.entries());
+    if (error.failed())
+        showError(QStringLiteral("servis_kaydedilemedi"), path, error);
+}
+
+void ServiceFileActions::open()
+{
+    const QString path = m_context.fileDialogs->openFileName(
+        m_window, text("servis_ac_baslik"), startFolder(),
+        text("servis_filtre"));
+    if (path.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    ServiceRead read = read_service_file(path);
+    if (read.error.failed()) {
+        showError(QStringLiteral("servis_acilamadi"), path, read.error);
+        return;
+    }
+    const std::size_t count = m_order.size();
+    if (count > 0 && !m_context.messageBoxes->question(
+                         m_window, text("servis_degistir_baslik"),
+                         text("servis_degistir_mesaj").arg(count),
+                         text("soru_evet"), text("soru_hayir")))
+        return;
+    m_order.replaceAll(std::move(read.entries));
+}
+
+void ServiceFileActions::showError(const QString& headKey, const QString& path,
+                                   const ServiceError& error)
+{
+    const TextMap texts = m_texts();
+    m_context.messageBoxes->error(m_window, texts.value(QStringLiteral("hata_baslik")),
+                                  texts.value(headKey) + QLatin1Char('\n') +
+                                      QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                      service_error_text(error, texts));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/lang_data.h"
+#include "shell/shell_context.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+class QWidget;
+class RunningOrder;
+struct ServiceError;
+
+// Saving and opening service files from the main window (Ctrl+S, Ctrl+O
+// and the header's two buttons). Save asks for a file, starting in the
+// folder last used with the coming Sunday's date as its name; open asks
+// first when the running order is not empty and then replaces it. Every
+// failure is an error box naming the file and saying why
+// (service_error_text). Dialogs and boxes go through the context's seams.
+class ServiceFileActions final : public QObject {
+    Q_OBJECT
+
+public:
+    // texts: the window's texts in its current language.
+    using CurrentTexts = std::function<TextMap()>;
+
+    ServiceFileActions(QWidget* window, const ShellContext& context, RunningOrder& order,
+                       CurrentTexts texts, QPushButton* saveButton, QPushButton* openButton);
+
+    void save();
+    void open();
+    // The buttons' hover tips in the current language.
+    void retranslate();
+
+private:
+    QString text(const char* key) const;
+    QString startFolder() const;
+    void showError(const QString& headKey, const QString& path, const ServiceError& error);
+
+    QWidget* m_window;
+    const ShellContext& m_context;
+    RunningOrder& m_order;
+    CurrentTexts m_texts;
+    QPushButton* m_saveButton;
+    QPushButton* m_openButton;
+    QString m_lastFolder; // empty: the home folder
+};

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "app/lang_data.h"
+#include "app/qt_text_language.h"
+#include "library/passage_index.h"
+#include "library/running_order.h"
+#include "library/song_index.h"
+#include "library/song_library.h"
+#include "library/verse_index.h"
+#include "library/verse_store.h"
+#include "library/workspace_entry.h"
+#include "shell/shell_context.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CrashRecovery;
+class FileDialogs;
+class PreviewWindow;
+class QLabel;
+class QPushButton;
+class ResultButton;
+class ScrollList;
+class SearchField;
+class SearchPanel;
+class ServiceFileActions;
+class ToolTip;
+class WorkspaceList;
+class WorkspacePanel;
+
+// The main window: three panels side by side (songs, verses, workspace).
+// It holds the program's state (language, text table, both stores, the
+// running order); the panels are built by their own classes, the service
+// files and the recovery file are flows of their own, and all are wired here.
+class SunumUygulamasi final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit SunumUygulamasi(ShellContext context, QWidget* parent = nullptr);
+    ~SunumUygulamasi() override;
+
+public slots:
+    void toggle_language();
+    void open_tutorial_manually();
+
+public:
+    std::vector<AyetKaydi> kutsal_kitabi_yukle();
+    std::vector<IlahiKaydi> ilahileri_yukle();
+
+public slots:
+    // The key-release handlers of the two search fields; the event is not used.
+    void ilahi_ara(QKeyEvent* e = nullptr);
+    void ayet_ara(QKeyEvent* e = nullptr);
+
+public:
+    // Appends one entry (display label, title, text) at the bottom of the
+    // running order; a verse when the label starts with the verse pictograph.
+    void calisma_alanina_ekle(const QString& n, const QString& b, const QString& m);
+    // Appends one entry at the bottom of the running order.
+    void calisma_alanina_ekle(const WorkspaceEntry& entry);
+
+public slots:
+    void sunumu_hazirla();
+
+    // Enter in a search field: adds the field's first result, if it has one.
+    // One method per field, so that a field can read what was typed first.
+    void onSongFieldReturn();
+    void onVerseFieldReturn();
+
+    // Service files (ServiceFileActions): Ctrl+S, Ctrl+O and the header's buttons.
+    void saveService();
+    void openService();
+
+    // Asks once whether to bring back the entries of a recovery file that a
+    // run which did not end normally left (CrashRecovery); called after the
+    // window is first shown.
+    void offerRecovery();
+
+public:
+    // Enter in the verse field: when its text reads as a Bible reference,
+    // adds the passage as one workspace entry if the store holds it and it
+    // is not too long, and returns true (also when nothing was added);
+    // returns false for any other text, which is left to the search.
+    bool addPassageFromVerseField();
+
+    // Every workspace entry, top to bottom.
+    std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
+    // The running order itself (tests and benchmarks change it directly).
+    RunningOrder& runningOrder() { return m_order; }
+    // Where the workspace is kept while the program runs.
+    const QString& recoveryFile() const;
+
+    const QString& current_lang() const { return m_current_lang; }
+    const LangData& lang_data() const { return m_lang_data; }
+    const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
+    const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
+    const AppPaths& paths() const { return m_context.paths; }
+    MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
+
+    // Slide preview: the button left of "?" and F5 open it (one window at
+    // a time; a second press raises it). It follows the workspace.
+    static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
+    void openPreview();
+    PreviewWindow* previewWindow() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // A normal close removes the recovery file; nothing else is saved.
+    void closeEvent(QCloseEvent* event) override;
+    // Tab order: song field, song results, verse field, verse results,
+    // workspace rows, prepare button, header buttons from left to right.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void setWindowIconFromBaseDir();
+    void checkDataFolder();
+    void buildLeftPanel();
+    void buildMiddlePanel();
+    void buildRightPanel();
+    void buildPreviewAccess();
+    void placeInColumn(QWidget* panel, int column);
+    void startTutorialTimerIfAsked();
+    QString text(const QString& key) const;
+    TextMap currentTexts() const;
+    void addResult(ScrollList* list, ResultButton* button);
+    void addFirstResult(ScrollList* list);
+    void focusFirstResult(ScrollList* list, const QKeyEvent* released);
+    void connectSearchKeys(SearchField* field, ScrollList* list);
+    void showPassageHint();
+    void updatePreviewTexts();
+    QList<QWidget*> tabChain() const;
+
+    std::unique_ptr<MessageBoxes> m_ownBoxes;
+    std::unique_ptr<FileDialogs> m_ownDialogs;
+    ShellContext m_context;
+    QWidget* m_central = nullptr;
+
+    // State.
+    QString m_current_lang;
+    // Qt's own texts (box buttons, context menus) follow m_current_lang.
+    std::unique_ptr<QtTextLanguage> m_qtTexts;
+    LangData m_lang_data;
+    std::vector<AyetKaydi> m_kutsal_kitap_verisi;
+    std::vector<IlahiKaydi> m_ilahi_verisi;
+    // Lower-cased copies of the stores' texts, made once after loading.
+    std::optional<VerseIndex> m_verseIndex;
+    std::optional<SongIndex> m_songIndex;
+    std::optional<PassageIndex> m_passageIndex;
+    RunningOrder m_order;
+
+    // Panels and the widgets the handlers read.
+    SearchPanel* m_sol_panel = nullptr;
+    SearchField* m_search_ilahiler = nullptr;
+    ScrollList* m_liste_ilahiler = nullptr;
+    SearchPanel* m_orta_panel = nullptr;
+    SearchField* m_search_ayetler = nullptr;
+    QLabel* m_lbl_pasaj = nullptr; // names the passage the verse field reads as
+    ScrollList* m_liste_ayetler = nullptr;
+    WorkspacePanel* m_sag_panel = nullptr;
+    WorkspaceList* m_liste_calisma = nullptr;
+    QPushButton* m_btn_hazirla = nullptr;
+    QPushButton* m_btn_onizleme = nullptr;
+    ToolTip* m_previewTip = nullptr;
+    QPointer<PreviewWindow> m_preview;
+
+    // Flows of their own.
+    ServiceFileActions* m_serviceFiles = nullptr;
+    CrashRecovery* m_recovery = nullptr;
+};
