@@ -87,6 +87,15 @@ void TestKorivelImportProgram::exitStatuses_data()
         << QStringList{"bible", "--data", "/nonexistent/korivel-data", osis} << 1
         << "The data folder /nonexistent/korivel-data does not exist";
     QTest::newRow("modules") << QStringList{"sword-modules"} << 0 << "";
+    const QString hymn = QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/songs/opensong-hymn.xml");
+    QTest::newRow("songs") << QStringList{"songs", "--replace", hymn} << 0
+                           << "sung: V1 C V2 C → Kutsal Kutsal Kutsal.xml";
+    QTest::newRow("songs, nothing importable")
+        << QStringList{"songs", QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/songs/binary-named.txt")}
+        << 1 << "Imported: 0, duplicates: 0, failed: 1.";
+    QTest::newRow("songs without a file") << QStringList{"songs", "--dry-run"} << 2 << "is needed";
+    QTest::newRow("songs, unknown option") << QStringList{"songs", "--names", "tr", hymn} << 2
+                                           << "Unknown option: --names";
 }
 
 void TestKorivelImportProgram::exitStatuses()
