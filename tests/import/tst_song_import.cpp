@@ -1,3 +1,4 @@
+#include "app/lang_data.h"
 #include "deck/deck_plan.h"
 #include "import/song_import.h"
 #include "import/song_import_command.h"
@@ -6,7 +7,6 @@
 #include "library/workspace_entry.h"
 #include "support/scratch_tmpfs.h"
 #include "support/shared_folder.h"
-#include "app/lang_data.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -66,7 +66,8 @@ QString sample(const QString& relative)
 QStringList slide_lines(const IlahiKaydi& song)
 {
     const DeckPlan plan =
-        plan_deck({make_workspace_entry(EntryKind::Song, song.title, song.lyrics)}, QStringLiteral("/nonexistent-data-folder"));
+        plan_deck({make_workspace_entry(EntryKind::Song, song.title, song.lyrics)},
+                  QStringLiteral("/nonexistent-data-folder"));
     QStringList lines;
     for (const ContentSlidePlan& slide : plan.contentSlides)
         lines << slide.group;
@@ -307,8 +308,8 @@ void TestSongImport::namesNeverOverwrittenWithoutReplace()
     for (const SongFileResult& file : result.files)
         names << file.fileName;
     QCOMPARE(names, QStringList({"Kutsal Kutsal Kutsal (2).xml", "Şükür_ Rab İyidir.xml",
-                                 "Şükür_ Rab İyidir (2).xml", "Birinci satır.xml", "İkinci satır.xml",
-                                 "Üçüncü satır burada.xml"}));
+                                 "Şükür_ Rab İyidir (2).xml", "Birinci satır.xml",
+                                 "İkinci satır.xml", "Üçüncü satır burada.xml"}));
     QCOMPARE(readAll(songs + "/Kutsal Kutsal Kutsal.xml"), handWritten);
     QCOMPARE(result.files[5].title, QStringLiteral("Üçüncü satır burada"));
 
@@ -518,10 +519,11 @@ void TestSongImport::reportInBothLanguages()
         import_songs({fixture("plain-windows-1254.txt"), fixture("plain-windows-1254.txt")},
                      {data, false, false});
     const LangData texts = make_lang_data();
-    QCOMPARE(song_file_report_lines(result.files[0], texts.value("en"), false),
-             QStringList{fixture("plain-windows-1254.txt") +
-                         ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\"; sections: "
-                         "3; sung: V1 C V2 → Rab Benim Kayam.xml"});
+    QCOMPARE(
+        song_file_report_lines(result.files[0], texts.value("en"), false),
+        QStringList{fixture("plain-windows-1254.txt") +
+                    ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\"; sections: "
+                    "3; sung: V1 C V2 → Rab Benim Kayam.xml"});
     QCOMPARE(song_file_report_lines(result.files[1], texts.value("tr"), false),
              QStringList{fixture("plain-windows-1254.txt") +
                          ": \"Rab Benim Kayam\" atlandı: aynı ilahi zaten Rab Benim Kayam.xml "
@@ -535,50 +537,32 @@ void TestSongImport::reportInBothLanguages()
 
 void TestSongImport::command_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<bool>("dryRun");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
     const QString hymn = fixture("opensong-hymn.xml");
     QTest::newRow("one song")
-        << QStringList{hymn} << 0
-        << "Kutsal Kutsal Kutsal.xml\nImported: 1, duplicates: 0, failed: 0.\n"
-        << "";
-    QTest::newRow("dry run, options after the file")
-        << QStringList{hymn, "--dry-run"} << 0 << "(dry run: not written)\nDry run"
-        << "";
-    QTest::newRow("nothing importable")
-        << QStringList{fixture("binary-named.txt")} << 1 << "Imported: 0, duplicates: 0, failed: 1."
-        << "";
-    QTest::newRow("unknown option") << QStringList{"--force", hymn} << 2 << ""
-                                    << "Unknown option: --force\nUsage: korivel-import songs";
-    QTest::newRow("--data without a folder") << QStringList{hymn, "--data"} << 2 << ""
-                                             << "--data needs a folder.";
-    QTest::newRow("no input") << QStringList{"--replace"} << 2 << ""
-                              << "No file or folder was given.";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Example: korivel-import songs"
-                          << "";
-    QTest::newRow("a file named like an option, after --")
-        << QStringList{"--", "--dry-run"} << 1 << "--dry-run: not imported: no such file"
-        << "";
+        << QStringList{hymn} << false << 0
+        << "Kutsal Kutsal Kutsal.xml\nImported: 1, duplicates: 0, failed: 0.\n";
+    QTest::newRow("dry run") << QStringList{hymn} << true << 0 << "(dry run: not written)\nDry run";
+    QTest::newRow("nothing importable") << QStringList{fixture("binary-named.txt")} << false << 1
+                                        << "Imported: 0, duplicates: 0, failed: 1.";
 }
 
 void TestSongImport::command()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, inputs);
+    QFETCH(bool, dryRun);
     QFETCH(int, status);
     QFETCH(QString, out);
-    QFETCH(QString, err);
     const QString data = newDataFolder();
     QString outText;
-    QString errText;
     QTextStream outStream(&outText);
-    QTextStream errStream(&errText);
-    QCOMPARE(run_song_import_command(arguments, data, make_lang_data().value("en"), outStream,
-                                     errStream),
-             status);
-    QVERIFY2(out.isEmpty() ? outText.isEmpty() : outText.contains(out), qPrintable(outText));
-    QVERIFY2(err.isEmpty() ? errText.isEmpty() : errText.contains(err), qPrintable(errText));
+    QCOMPARE(
+        run_song_import(inputs, {data, dryRun, false}, make_lang_data().value("en"), outStream),
+        status);
+    QVERIFY2(outText.contains(out), qPrintable(outText));
 }
 
 QTEST_GUILESS_MAIN(TestSongImport)

@@ -530,36 +530,6 @@ const QList<TextRow>& rows()
          QStringLiteral(
              "Deneme, hiçbir şey yazılmadı. Aktarılacak: %1, yinelenen: %2, başarısız: %3."),
          QStringLiteral("Dry run, nothing written. Would import: %1, duplicates: %2, failed: %3.")},
-        {QStringLiteral("sarki_aktar_kullanim"),
-         QStringLiteral(
-             "Kullanım: korivel-import songs [--data KLASÖR] [--dry-run] [--replace] "
-             "DOSYA|KLASÖR...\n"
-             "OpenLyrics, OpenSong, ChordPro ve düz metin (SongSelect dahil) ilahileri "
-             "KLASÖR/ilahiler klasörüne ilahi dosyası olarak yazar; bölümler söylendikleri sırayla "
-             "yazılır.\n"
-             "  --data KLASÖR  veri klasörü (varsayılan: programın yanındaki data klasörü)\n"
-             "  --dry-run      okur ve bildirir, hiçbir şey yazmaz\n"
-             "  --replace      aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
-             "eklenir)\n"
-             "Bir klasör verilirse içindeki dosyaların hepsi okunur (alt klasörler okunmaz).\n"
-             "Örnek: korivel-import songs --dry-run ~/Belgeler/ilahiler"),
-         QStringLiteral(
-             "Usage: korivel-import songs [--data FOLDER] [--dry-run] [--replace] FILE|FOLDER...\n"
-             "Writes OpenLyrics, OpenSong, ChordPro and plain-text (SongSelect too) songs as song "
-             "files into FOLDER/ilahiler, their sections in the order they are sung.\n"
-             "  --data FOLDER  the data folder (default: the data folder beside the program)\n"
-             "  --dry-run      read and report, write nothing\n"
-             "  --replace      replace a file of the same name (else (2), (3)... is added to the "
-             "name)\n"
-             "A folder given means every file in it (not in its subfolders).\n"
-             "Example: korivel-import songs --dry-run ~/Documents/songs")},
-        {QStringLiteral("sarki_aktar_hata_secenek"), QStringLiteral("Bilinmeyen seçenek: %1"),
-         QStringLiteral("Unknown option: %1")},
-        {QStringLiteral("sarki_aktar_hata_deger"), QStringLiteral("%1 bir klasör adı ister."),
-         QStringLiteral("%1 needs a folder.")},
-        {QStringLiteral("sarki_aktar_hata_girdi_yok"),
-         QStringLiteral("Hiç dosya ya da klasör verilmedi."),
-         QStringLiteral("No file or folder was given.")},
         // --- end of song import ---
     };
     return table;
