@@ -123,8 +123,8 @@ void VerseFileBuilder::reserve(qsizetype moreBytes)
     m_bytes.reserve(m_bytes.size() + moreBytes + 4);
 }
 
-void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
-                           const AyetKaydi::Number& ayet, const QString& metin)
+void VerseFileBuilder::beginRecord(const QString& kitap, const AyetKaydi::Number& bolum,
+                                   const AyetKaydi::Number& ayet)
 {
     if (m_count++ > 0)
         m_bytes += ",\n";
@@ -135,6 +135,12 @@ void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
     m_bytes += ",\"ayet\":";
     append_number(m_bytes, ayet);
     m_bytes += ",\"metin\":";
+}
+
+void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
+                           const AyetKaydi::Number& ayet, const QString& metin)
+{
+    beginRecord(kitap, bolum, ayet);
     append_json_string(m_bytes, metin);
     m_bytes += '}';
 }
@@ -142,15 +148,7 @@ void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
 void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
                            const AyetKaydi::Number& ayet, QByteArrayView metinUtf8)
 {
-    if (m_count++ > 0)
-        m_bytes += ",\n";
-    m_bytes += "{\"kitap\":";
-    append_json_string(m_bytes, kitap);
-    m_bytes += ",\"bolum\":";
-    append_number(m_bytes, bolum);
-    m_bytes += ",\"ayet\":";
-    append_number(m_bytes, ayet);
-    m_bytes += ",\"metin\":";
+    beginRecord(kitap, bolum, ayet);
     append_json_utf8(m_bytes, metinUtf8);
     m_bytes += '}';
 }

@@ -36,6 +36,10 @@ public:
     static qsizetype json_line_size(const QString& kitap, QByteArrayView metinUtf8);
 
 private:
+    // A record's members up to the verse text, with the separator before it.
+    void beginRecord(const QString& kitap, const AyetKaydi::Number& bolum,
+                     const AyetKaydi::Number& ayet);
+
     QByteArray m_bytes;
     qsizetype m_count = 0;
 };
