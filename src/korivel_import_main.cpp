@@ -26,7 +26,7 @@ struct Context {
 using CommandRun = int (*)(const ImportCommandLine&, Context&);
 
 struct Command {
-    ImportCommandSpec spec;
+    ImportCommandSyntax syntax;
     CommandRun run;
 };
 
@@ -111,11 +111,11 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    std::vector<ImportCommandSpec> specs;
+    std::vector<ImportCommandSyntax> syntaxes;
     for (const Command& command : commands())
-        specs.push_back(command.spec);
+        syntaxes.push_back(command.syntax);
     const ImportCommandLineResult parsed =
-        parse_import_command_line(QCoreApplication::arguments().mid(1), specs);
+        parse_import_command_line(QCoreApplication::arguments().mid(1), syntaxes);
     if (!parsed.line) {
         err << render_message(parsed.error, texts) << '\n'
             << render_message({QStringLiteral("ice_aktar_ipucu"), {program}}, texts) << '\n';
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
     }
     Context context{texts, out, AppPaths::fromBase(get_base_path()).dataDir};
     for (const Command& command : commands())
-        if (command.spec.name == parsed.line->command)
+        if (command.syntax.name == parsed.line->command)
             return command.run(*parsed.line, context);
     return int(ImportExit::WrongUsage);
 }

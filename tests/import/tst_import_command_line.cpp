@@ -16,9 +16,9 @@ private slots:
 
 namespace {
 
-const QList<ImportCommandSpec>& specs()
+const QList<ImportCommandSyntax>& syntaxes()
 {
-    static const QList<ImportCommandSpec> table{
+    static const QList<ImportCommandSyntax> table{
         {QStringLiteral("bible"),
          {{QStringLiteral("--names"), true, {"tr", "en", "source"}},
           {QStringLiteral("--data"), true, {}},
@@ -71,7 +71,7 @@ void TestImportCommandLine::parse()
     QFETCH(QString, error);
     QFETCH(QString, summary);
     const ImportCommandLineResult result = parse_import_command_line(
-        arguments, std::span<const ImportCommandSpec>(specs().data(), std::size_t(specs().size())));
+        arguments, std::span<const ImportCommandSyntax>(syntaxes().data(), std::size_t(syntaxes().size())));
     QCOMPARE(result.error.key, error);
     QCOMPARE(result.line.has_value(), error.isEmpty());
     if (!result.line)

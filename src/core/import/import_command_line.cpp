@@ -7,9 +7,9 @@ ImportCommandLineResult usage_error(const QString& key, const QStringList& args 
     return {std::nullopt, ImportMessage{key, args}};
 }
 
-const ImportOptionSpec* find_option(const ImportCommandSpec& command, const QString& name)
+const ImportOptionSyntax* find_option(const ImportCommandSyntax& command, const QString& name)
 {
-    for (const ImportOptionSpec& option : command.options)
+    for (const ImportOptionSyntax& option : command.options)
         if (option.name == name)
             return &option;
     return nullptr;
@@ -18,7 +18,7 @@ const ImportOptionSpec* find_option(const ImportCommandSpec& command, const QStr
 } // namespace
 
 ImportCommandLineResult parse_import_command_line(const QStringList& arguments,
-                                                  std::span<const ImportCommandSpec> commands)
+                                                  std::span<const ImportCommandSyntax> commands)
 {
     ImportCommandLine line;
     if (arguments.isEmpty())
@@ -28,8 +28,8 @@ ImportCommandLineResult parse_import_command_line(const QStringList& arguments,
         line.help = true;
         return {line, {}};
     }
-    const ImportCommandSpec* command = nullptr;
-    for (const ImportCommandSpec& candidate : commands)
+    const ImportCommandSyntax* command = nullptr;
+    for (const ImportCommandSyntax& candidate : commands)
         if (candidate.name == first)
             command = &candidate;
     if (!command)
@@ -58,7 +58,7 @@ ImportCommandLineResult parse_import_command_line(const QStringList& arguments,
             name = argument.left(equals);
             value = argument.mid(equals + 1);
         }
-        const ImportOptionSpec* option = find_option(*command, name);
+        const ImportOptionSyntax* option = find_option(*command, name);
         if (!option)
             return usage_error(QStringLiteral("ice_aktar_bilinmeyen_secenek"), {argument});
         if (line.values.contains(name) || line.flags.contains(name))

@@ -13,15 +13,15 @@
 // in any order ("--" ends the options). Each command states the options it
 // takes; --help is taken by every command and on its own.
 
-struct ImportOptionSpec {
+struct ImportOptionSyntax {
     QString name;           // "--names"
     bool takesValue = false;
     QStringList allowed;    // the values a value option takes; empty: any
 };
 
-struct ImportCommandSpec {
+struct ImportCommandSyntax {
     QString name; // "bible"
-    QList<ImportOptionSpec> options;
+    QList<ImportOptionSyntax> options;
     int minOperands = 0;
     int maxOperands = 0; // -1: no limit
 };
@@ -45,4 +45,4 @@ struct ImportCommandLineResult {
 // not allowed, an option given twice, too few or too many operands (not
 // checked when --help is given).
 ImportCommandLineResult parse_import_command_line(const QStringList& arguments,
-                                                  std::span<const ImportCommandSpec> commands);
+                                                  std::span<const ImportCommandSyntax> commands);
