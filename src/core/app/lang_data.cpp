@@ -566,25 +566,3 @@ const QStringList& text_keys()
     static const QStringList keys = keys_of(rows());
     return keys;
 }
-
-QStringList first_text_keys()
-{
-    return text_keys().first(kFirstTextKeys);
-}
-
-QStringList later_text_keys()
-{
-    return text_keys().sliced(kFirstTextKeys);
-}
-
-LangData texts_of(const LangData& table, const QStringList& keys)
-{
-    LangData part;
-    for (auto language = table.cbegin(); language != table.cend(); ++language) {
-        TextMap texts;
-        for (const QString& key : keys)
-            texts.insert(key, language->value(key));
-        part.insert(language.key(), texts);
-    }
-    return part;
-}

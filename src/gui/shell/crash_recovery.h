@@ -25,8 +25,6 @@ class CrashRecovery final : public QObject {
     Q_OBJECT
 
 public:
-    using CurrentTexts = std::function<TextMap()>;
-
     CrashRecovery(QWidget* window, QString path, MessageBoxes& boxes, RunningOrder& order,
                   CurrentTexts texts);
 
@@ -34,12 +32,12 @@ public:
 
     // The window was shown: schedules the offer, the first time only.
     void windowShown();
-    // Asks once whether to bring back the entries the last run left.
-    void offer();
     // The window closed normally.
     void windowClosed();
 
 private:
+    // Asks once whether to bring back the entries the last run left.
+    void offer();
     void write();
     void loadOnce();
 

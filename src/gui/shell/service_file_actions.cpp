@@ -31,13 +31,8 @@ ServiceFileActions::ServiceFileActions(QWidget* window, const ShellContext& cont
 
 void ServiceFileActions::retranslate()
 {
-    // A tip's text is fixed when it is made: a new language makes new tips.
-    const std::pair<QPushButton*, const char*> tips[] = {
-        {m_saveButton, "servis_kaydet_ipucu"}, {m_openButton, "servis_ac_ipucu"}};
-    for (const auto& [button, key] : tips) {
-        delete button->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly);
-        new ToolTip(button, text(key));
-    }
+    replace_tool_tip(m_saveButton, text("servis_kaydet_ipucu"));
+    replace_tool_tip(m_openButton, text("servis_ac_ipucu"));
 }
 
 QString ServiceFileActions::text(const char* key) const
