@@ -370,8 +370,7 @@ void SunumUygulamasi::openPreview()
     }
     // The preview reads the running order, never changes it.
     const auto entries = [this] { return m_order.entries(); };
-    m_preview =
-        new PreviewWindow(entries, paths().dataDir, currentTexts(), this);
+    m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this);
     connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
     m_preview->show();
     m_preview->activateWindow();
