@@ -77,15 +77,10 @@ BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limit
     return text;
 }
 
-} // namespace
-
-BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
+// Reads the opened file, whose beginning was found to be format, from its
+// start.
+BibleText read_opened_file(QFile& file, BibleFormat format, const BibleReadLimits& limits)
 {
-    QFile file;
-    if (BibleText opened = open_regular(path, file); opened.failed)
-        return opened;
-    const QByteArray head = file.read(kFormatDetectionBytes);
-    const BibleFormat format = detect_bible_format(head);
     if (!file.seek(0))
         return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"), {file.errorString()});
     switch (format) {
@@ -116,6 +111,17 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
     }
     }
     return {};
+}
+
+} // namespace
+
+BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
+{
+    QFile file;
+    if (BibleText opened = open_regular(path, file); opened.failed)
+        return opened;
+    const BibleFormat format = detect_bible_format(file.read(kFormatDetectionBytes));
+    return read_opened_file(file, format, limits);
 }
 
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
@@ -168,12 +174,12 @@ std::vector<SourceResult> read_usfm_folder(const QString& folder, const BibleRea
             problems.push_back({label, {}, opened.problems.front().message});
             continue;
         }
-        if (detect_bible_format(file.read(kFormatDetectionBytes)) != BibleFormat::Usfm) {
+        const BibleFormat format = detect_bible_format(file.read(kFormatDetectionBytes));
+        if (format != BibleFormat::Usfm) {
             problems.push_back({label, {}, {QStringLiteral("ice_aktar_sorun_usfm_degil"), {}}});
             continue;
         }
-        file.close();
-        results.push_back({label, read_bible_file(entry.filePath(), limits)});
+        results.push_back({label, read_opened_file(file, format, limits)});
     }
     if (results.empty())
         problems.push_back({folder, {}, {QStringLiteral("ice_aktar_sorun_klasor_bos"), {}}});
