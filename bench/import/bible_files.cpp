@@ -7,13 +7,6 @@
 
 namespace {
 
-QString number_text(const AyetKaydi::Number& number)
-{
-    if (const auto* value = std::get_if<long long>(&number))
-        return QString::number(*value);
-    return std::get<QString>(number);
-}
-
 int book_index(const QString& english)
 {
     const auto books = bible_books();

@@ -98,13 +98,6 @@ QByteArray exact_utf8(QStringView text)
     return utf8;
 }
 
-QString number_text(const AyetKaydi::Number& number)
-{
-    if (const auto* value = std::get_if<long long>(&number))
-        return QString::number(*value);
-    return std::get<QString>(number);
-}
-
 } // namespace
 
 std::optional<AyetKaydi::Number> chapter_number(QStringView text)
