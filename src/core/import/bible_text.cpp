@@ -166,9 +166,7 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
 
     m_chars += text.size();
     if (qint64(m_out.verses.size()) >= m_limits.maxVerses || m_chars > m_limits.maxTextChars) {
-        m_out.fail(place, QStringLiteral("ice_aktar_sorun_cok_buyuk"),
-                   {QString::number(m_limits.maxVerses),
-                    QString::number(m_limits.maxTextChars / (1024 * 1024))});
+        fail_too_large(place);
         m_out.verses.clear();
         m_out.verses.shrink_to_fit();
         return false;
@@ -182,8 +180,27 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
     return true;
 }
 
+bool VerseCollector::verse_fits(qsizetype chars, const ImportPlace& place)
+{
+    if (chars <= m_limits.maxTextChars)
+        return true;
+    fail_too_large(place);
+    return false;
+}
+
+void VerseCollector::fail_too_large(const ImportPlace& place)
+{
+    m_out.fail(place, QStringLiteral("ice_aktar_sorun_cok_buyuk"),
+               {QString::number(m_limits.maxVerses),
+                QString::number(m_limits.maxTextChars / (1024 * 1024))});
+}
+
 void VerseCollector::finish()
 {
+    if (m_out.failed) {
+        m_out.verses.clear();
+        return;
+    }
     QSet<QString> books;
     QSet<QString> chapters;
     for (const ImportedVerse& verse : m_out.verses) {

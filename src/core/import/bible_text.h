@@ -82,10 +82,18 @@ public:
     bool add(int book, const QString& bookName, QStringView chapter, QStringView verse,
              QStringView rawText, qint64 line = 0);
 
-    // Counts books and chapters into out; call once at the end.
+    // A verse being read has grown to chars characters (UTF-16 units):
+    // false once that is over the bound on the text, out then failed with
+    // the reason at place.
+    bool verse_fits(qsizetype chars, const ImportPlace& place);
+
+    // Call once at the end: counts books and chapters into out, or, when
+    // out failed, leaves it no verses.
     void finish();
 
 private:
+    void fail_too_large(const ImportPlace& place);
+
     BibleText& m_out;
     BibleReadLimits m_limits;
     qint64 m_chars = 0;

@@ -49,7 +49,7 @@ QStringView without_level(QStringView name)
 class UsfmReader final {
 public:
     UsfmReader(const QString& text, const BibleReadLimits& limits)
-        : m_text(text), m_limits(limits), m_verses(m_out, limits)
+        : m_text(text), m_verses(m_out, limits)
     {
         m_out.format = QStringLiteral("USFM");
     }
@@ -87,12 +87,7 @@ public:
             } else {
                 m_verseText += c;
             }
-            if (m_verseText.size() > m_limits.maxTextChars) {
-                m_out.fail({m_bookName, m_chapter, m_verse, m_line},
-                           QStringLiteral("ice_aktar_sorun_cok_buyuk"),
-                           {QString::number(m_limits.maxVerses),
-                            QString::number(m_limits.maxTextChars / (1024 * 1024))});
-            }
+            m_verses.verse_fits(m_verseText.size(), {m_bookName, m_chapter, m_verse, m_line});
         }
         if (!m_out.failed) {
             end_of_line();
@@ -100,10 +95,6 @@ public:
         }
         if (!m_out.failed && !m_haveBook)
             m_out.fail({}, QStringLiteral("ice_aktar_sorun_usfm_kitap_yok"));
-        if (m_out.failed) {
-            m_out.verses.clear();
-            return std::move(m_out);
-        }
         m_verses.finish();
         return std::move(m_out);
     }
@@ -277,7 +268,6 @@ private:
 
     const QString& m_text;
     BibleText m_out;
-    BibleReadLimits m_limits;
     VerseCollector m_verses;
     qsizetype m_at = 0;
     qint64 m_line = 0; // 0 for the first line
