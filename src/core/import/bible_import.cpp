@@ -113,6 +113,29 @@ BibleText read_opened_file(QFile& file, BibleFormat format, const BibleReadLimit
     return {};
 }
 
+// Names the verses of one text in turn: consecutive verses of one book
+// share one name, looked up once.
+class BookNamer final {
+public:
+    explicit BookNamer(BookNames names) : m_names(names) {}
+
+    const QString& name_of(const ImportedVerse& verse)
+    {
+        if (verse.book != m_lastBook || verse.bookName != m_lastSource) {
+            m_lastBook = verse.book;
+            m_lastSource = verse.bookName;
+            m_name = book_name_for(verse.book, verse.bookName, m_names);
+        }
+        return m_name;
+    }
+
+private:
+    BookNames m_names;
+    QString m_lastSource;
+    int m_lastBook = -2;
+    QString m_name;
+};
+
 } // namespace
 
 BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
@@ -126,21 +149,12 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
 
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
 {
-    const BookNames chosen = names.value_or(book_names_for_language(text.language));
+    BookNamer namer(names.value_or(book_names_for_language(text.language)));
     std::vector<AyetKaydi> records;
     records.reserve(text.verses.size());
-    QString lastSource;
-    int lastBook = -2;
-    QString lastName;
-    for (const ImportedVerse& verse : text.verses) {
-        // Consecutive verses of one book share one name.
-        if (verse.book != lastBook || verse.bookName != lastSource) {
-            lastBook = verse.book;
-            lastSource = verse.bookName;
-            lastName = book_name_for(verse.book, verse.bookName, chosen);
-        }
-        records.push_back({lastName, verse.chapter, verse.verse, QString::fromUtf8(verse.text)});
-    }
+    for (const ImportedVerse& verse : text.verses)
+        records.push_back(
+            {namer.name_of(verse), verse.chapter, verse.verse, QString::fromUtf8(verse.text)});
     return records;
 }
 
@@ -238,25 +252,14 @@ std::vector<SourceResult> read_source(const QString& source, const BibleImportOp
 void add_verses(VerseFileBuilder& file, BibleText& text, std::optional<BookNames> names)
 {
     const BookNames chosen = names.value_or(book_names_for_language(text.language));
-    // Consecutive verses of one book share one name.
-    QString lastSource;
-    int lastBook = -2;
-    QString name;
-    const auto name_of = [&](const ImportedVerse& verse) -> const QString& {
-        if (verse.book != lastBook || verse.bookName != lastSource) {
-            lastBook = verse.book;
-            lastSource = verse.bookName;
-            name = book_name_for(verse.book, verse.bookName, chosen);
-        }
-        return name;
-    };
     qsizetype size = 0;
+    BookNamer sizing(chosen);
     for (const ImportedVerse& verse : text.verses)
-        size += VerseFileBuilder::json_line_size(name_of(verse), QByteArrayView(verse.text));
+        size += VerseFileBuilder::json_line_size(sizing.name_of(verse), QByteArrayView(verse.text));
     file.reserve(size);
-    lastBook = -2;
+    BookNamer namer(chosen);
     for (ImportedVerse& verse : text.verses) {
-        file.add(name_of(verse), verse.chapter, verse.verse, QByteArrayView(verse.text));
+        file.add(namer.name_of(verse), verse.chapter, verse.verse, QByteArrayView(verse.text));
         verse.text = QByteArray();
     }
     text.verses = {};
