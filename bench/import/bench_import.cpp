@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <functional>
-
 namespace {
 
 const QString kKjv = QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json");
