@@ -98,8 +98,8 @@ QByteArray exact_utf8(QStringView text)
     return utf8;
 }
 
-} // namespace
-
+// A chapter number as a file writes it: "16" gives 16; anything else (0,
+// "-3", "x", "16a", more than nine digits, a range) gives nothing.
 std::optional<AyetKaydi::Number> chapter_number(QStringView text)
 {
     if (const auto value = positive_number(text.trimmed()))
@@ -107,6 +107,9 @@ std::optional<AyetKaydi::Number> chapter_number(QStringView text)
     return std::nullopt;
 }
 
+// A verse number as a file writes it: "16" gives 16, a range "15-16"
+// stays the string "15-16"; anything else (as for chapter_number, or a
+// backward range) gives nothing.
 std::optional<AyetKaydi::Number> verse_number(QStringView text)
 {
     text = text.trimmed();
@@ -121,6 +124,8 @@ std::optional<AyetKaydi::Number> verse_number(QStringView text)
         return AyetKaydi::Number{*from};
     return AyetKaydi::Number{QString::number(*from) + QLatin1Char('-') + QString::number(*to)};
 }
+
+} // namespace
 
 VerseCollector::VerseCollector(BibleText& out, const BibleReadLimits& limits)
     : m_out(out), m_limits(limits)

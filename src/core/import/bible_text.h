@@ -62,12 +62,6 @@ QString collapse_white_space(QStringView text);
 // is "God created"); before punctuation it did not ("LORD<note/>:").
 void append_verse_text(QString& verse, QStringView text, bool& gap);
 
-// A chapter or verse number as a file writes it: "16" gives 16, a range
-// "15-16" stays the string "15-16"; anything else (0, "-3", "x", "16a",
-// more than nine digits, a backward range) gives nothing.
-std::optional<AyetKaydi::Number> verse_number(QStringView text);
-std::optional<AyetKaydi::Number> chapter_number(QStringView text); // whole numbers only
-
 // Takes verses from a reader in source order and keeps the rules that are
 // the same in every format: the text's white space collapsed, an empty
 // verse left out and reported, the same verse twice kept once (the first),

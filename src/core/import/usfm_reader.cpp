@@ -176,7 +176,6 @@ private:
         }
         if (name == u"h" || name == u"toc1") {
             if (m_verseText.isEmpty() || !m_inVerse) {
-                m_captured.clear();
                 m_capture = name == u"h" ? &m_header : &m_toc1;
                 m_capture->clear();
             }
@@ -277,7 +276,6 @@ private:
     int m_book = -1;
     QString m_header;
     QString m_toc1;
-    QString m_captured;
     QString* m_capture = nullptr;
     QString m_bookName;
     QString m_chapter;
