@@ -1,5 +1,6 @@
 #include "import/usfm_reader.h"
 
+#include "common/utf8.h"
 #include "import/book_table.h"
 
 #include <QStringDecoder>
@@ -291,20 +292,22 @@ private:
 };
 
 // The 1-based line of the first byte that is no UTF-8, or 0.
-qint64 first_bad_utf8_line(const QByteArray& bytes)
+qint64 first_bad_utf8_line(QByteArrayView bytes)
 {
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
     qint64 line = 1;
-    qsizetype start = 0;
-    while (start <= bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)decoder(QByteArrayView(bytes).sliced(start, end - start)).operator QString();
-        if (decoder.hasError())
+    while (at < end) {
+        if (*at < 0x80) {
+            if (*at == '\n')
+                ++line;
+            ++at;
+            continue;
+        }
+        const int length = utf8_sequence_length(at, end);
+        if (length == 0)
             return line;
-        ++line;
-        start = end + 1;
+        at += length;
     }
     return 0;
 }
@@ -321,7 +324,7 @@ BibleText read_usfm(const QByteArray& bytes, const BibleReadLimits& limits)
     if (decoder.hasError() || view.contains('\0')) {
         BibleText out;
         out.format = QStringLiteral("USFM");
-        out.fail({{}, {}, {}, std::max<qint64>(1, first_bad_utf8_line(view.toByteArray()))},
+        out.fail({{}, {}, {}, std::max<qint64>(1, first_bad_utf8_line(view))},
                  QStringLiteral("ice_aktar_sorun_utf8"));
         return out;
     }
