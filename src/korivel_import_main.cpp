@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Importing a whole Bible (the KJV of the shared folder, 31,102 verses)
-// from Zefania and from OSIS: reading, converting to verse records and
-// writing the verse file, as `korivel-import bible` does. The peak memory
-// of one whole import is reported once, as a multiple of the file's size.
+// from Zefania and from OSIS: reading, building the verse file's bytes
+// (the verses go straight into them) and writing it, as `korivel-import
+// bible` does; once more from Zefania as a dry run, which writes nothing.
+// The peak memory of one whole import is reported once, as a multiple of
+// the file's size.
 
 #include "bible_files.h"
 #include "memory_peak.h"
@@ -12,8 +14,6 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <functional>
 
 namespace {
 

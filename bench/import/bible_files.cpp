@@ -1,27 +1,12 @@
 #include "bible_files.h"
 
+#include "import/book_table.h"
 #include "library/bible_books.h"
 
 #include <QFile>
 #include <QXmlStreamWriter>
 
 namespace {
-
-QString number_text(const AyetKaydi::Number& number)
-{
-    if (const auto* value = std::get_if<long long>(&number))
-        return QString::number(*value);
-    return std::get<QString>(number);
-}
-
-int book_index(const QString& english)
-{
-    const auto books = bible_books();
-    for (std::size_t i = 0; i < books.size(); ++i)
-        if (books[i].english == english)
-            return int(i);
-    return -1;
-}
 
 // Calls open/close around runs of one book and one chapter.
 template <typename Book, typename Chapter, typename Verse>
@@ -75,7 +60,7 @@ bool write_zefania(const std::vector<AyetKaydi>& verses, const QString& path)
             if (!open)
                 return xml.writeEndElement();
             xml.writeStartElement(QStringLiteral("BIBLEBOOK"));
-            xml.writeAttribute(QStringLiteral("bnumber"), QString::number(book_index(name) + 1));
+            xml.writeAttribute(QStringLiteral("bnumber"), QString::number(book_by_name(name) + 1));
             xml.writeAttribute(QStringLiteral("bname"), name);
         },
         [&](const QString& number, bool open) {
@@ -113,7 +98,7 @@ bool write_osis(const std::vector<AyetKaydi>& verses, const QString& path)
         [&](const QString& name, bool open) {
             if (!open)
                 return xml.writeEndElement();
-            const int index = book_index(name);
+            const int index = book_by_name(name);
             osisBook = index >= 0 ? bible_books()[std::size_t(index)].osis.toString() : name;
             xml.writeStartElement(QStringLiteral("div"));
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("book"));

@@ -67,7 +67,7 @@ void TestSwordModules::confFiles()
     QFETCH(QString, language);
     QFETCH(QString, description);
     QFETCH(bool, bible);
-    const auto module = parse_sword_conf(conf, QStringLiteral("x.conf"));
+    const auto module = parse_sword_conf(conf);
     QCOMPARE(module.has_value(), !name.isEmpty());
     if (!module)
         return;

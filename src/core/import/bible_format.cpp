@@ -52,19 +52,3 @@ BibleFormat detect_bible_format(const QByteArray& head)
         return xml_root_format(head);
     return BibleFormat::Unknown;
 }
-
-const char* bible_format_name(BibleFormat format)
-{
-    switch (format) {
-    case BibleFormat::Zefania:
-        return "Zefania";
-    case BibleFormat::Osis:
-        return "OSIS";
-    case BibleFormat::Usfm:
-        return "USFM";
-    case BibleFormat::Unknown:
-    case BibleFormat::Empty:
-        break;
-    }
-    return "";
-}

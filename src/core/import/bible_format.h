@@ -14,6 +14,3 @@ enum class BibleFormat { Unknown, Empty, Zefania, Osis, Usfm };
 inline constexpr qint64 kFormatDetectionBytes = 256 * 1024;
 
 BibleFormat detect_bible_format(const QByteArray& head);
-
-// "Zefania", "OSIS", "USFM"; empty for the others.
-const char* bible_format_name(BibleFormat format);

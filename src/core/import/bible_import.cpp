@@ -77,15 +77,10 @@ BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limit
     return text;
 }
 
-} // namespace
-
-BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
+// Reads the opened file, whose beginning was found to be format, from its
+// start.
+BibleText read_opened_file(QFile& file, BibleFormat format, const BibleReadLimits& limits)
 {
-    QFile file;
-    if (BibleText opened = open_regular(path, file); opened.failed)
-        return opened;
-    const QByteArray head = file.read(kFormatDetectionBytes);
-    const BibleFormat format = detect_bible_format(head);
     if (!file.seek(0))
         return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"), {file.errorString()});
     switch (format) {
@@ -118,23 +113,48 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
     return {};
 }
 
+// Names the verses of one text in turn: consecutive verses of one book
+// share one name, looked up once.
+class BookNamer final {
+public:
+    explicit BookNamer(BookNames names) : m_names(names) {}
+
+    const QString& name_of(const ImportedVerse& verse)
+    {
+        if (verse.book != m_lastBook || verse.bookName != m_lastSource) {
+            m_lastBook = verse.book;
+            m_lastSource = verse.bookName;
+            m_name = book_name_for(verse.book, verse.bookName, m_names);
+        }
+        return m_name;
+    }
+
+private:
+    BookNames m_names;
+    QString m_lastSource;
+    int m_lastBook = -2;
+    QString m_name;
+};
+
+} // namespace
+
+BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
+{
+    QFile file;
+    if (BibleText opened = open_regular(path, file); opened.failed)
+        return opened;
+    const BibleFormat format = detect_bible_format(file.read(kFormatDetectionBytes));
+    return read_opened_file(file, format, limits);
+}
+
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
 {
-    const BookNames chosen = names.value_or(book_names_for_language(text.language));
+    BookNamer namer(names.value_or(book_names_for_language(text.language)));
     std::vector<AyetKaydi> records;
     records.reserve(text.verses.size());
-    QString lastSource;
-    int lastBook = -2;
-    QString lastName;
-    for (const ImportedVerse& verse : text.verses) {
-        // Consecutive verses of one book share one name.
-        if (verse.book != lastBook || verse.bookName != lastSource) {
-            lastBook = verse.book;
-            lastSource = verse.bookName;
-            lastName = book_name_for(verse.book, verse.bookName, chosen);
-        }
-        records.push_back({lastName, verse.chapter, verse.verse, QString::fromUtf8(verse.text)});
-    }
+    for (const ImportedVerse& verse : text.verses)
+        records.push_back(
+            {namer.name_of(verse), verse.chapter, verse.verse, QString::fromUtf8(verse.text)});
     return records;
 }
 
@@ -168,12 +188,12 @@ std::vector<SourceResult> read_usfm_folder(const QString& folder, const BibleRea
             problems.push_back({label, {}, opened.problems.front().message});
             continue;
         }
-        if (detect_bible_format(file.read(kFormatDetectionBytes)) != BibleFormat::Usfm) {
+        const BibleFormat format = detect_bible_format(file.read(kFormatDetectionBytes));
+        if (format != BibleFormat::Usfm) {
             problems.push_back({label, {}, {QStringLiteral("ice_aktar_sorun_usfm_degil"), {}}});
             continue;
         }
-        file.close();
-        results.push_back({label, read_bible_file(entry.filePath(), limits)});
+        results.push_back({label, read_opened_file(file, format, limits)});
     }
     if (results.empty())
         problems.push_back({folder, {}, {QStringLiteral("ice_aktar_sorun_klasor_bos"), {}}});
@@ -232,25 +252,14 @@ std::vector<SourceResult> read_source(const QString& source, const BibleImportOp
 void add_verses(VerseFileBuilder& file, BibleText& text, std::optional<BookNames> names)
 {
     const BookNames chosen = names.value_or(book_names_for_language(text.language));
-    // Consecutive verses of one book share one name.
-    QString lastSource;
-    int lastBook = -2;
-    QString name;
-    const auto name_of = [&](const ImportedVerse& verse) -> const QString& {
-        if (verse.book != lastBook || verse.bookName != lastSource) {
-            lastBook = verse.book;
-            lastSource = verse.bookName;
-            name = book_name_for(verse.book, verse.bookName, chosen);
-        }
-        return name;
-    };
     qsizetype size = 0;
+    BookNamer sizing(chosen);
     for (const ImportedVerse& verse : text.verses)
-        size += VerseFileBuilder::json_line_size(name_of(verse), QByteArrayView(verse.text));
+        size += VerseFileBuilder::json_line_size(sizing.name_of(verse), QByteArrayView(verse.text));
     file.reserve(size);
-    lastBook = -2;
+    BookNamer namer(chosen);
     for (ImportedVerse& verse : text.verses) {
-        file.add(name_of(verse), verse.chapter, verse.verse, QByteArrayView(verse.text));
+        file.add(namer.name_of(verse), verse.chapter, verse.verse, QByteArrayView(verse.text));
         verse.text = QByteArray();
     }
     text.verses = {};

@@ -98,15 +98,8 @@ QByteArray exact_utf8(QStringView text)
     return utf8;
 }
 
-QString number_text(const AyetKaydi::Number& number)
-{
-    if (const auto* value = std::get_if<long long>(&number))
-        return QString::number(*value);
-    return std::get<QString>(number);
-}
-
-} // namespace
-
+// A chapter number as a file writes it: "16" gives 16; anything else (0,
+// "-3", "x", "16a", more than nine digits, a range) gives nothing.
 std::optional<AyetKaydi::Number> chapter_number(QStringView text)
 {
     if (const auto value = positive_number(text.trimmed()))
@@ -114,6 +107,9 @@ std::optional<AyetKaydi::Number> chapter_number(QStringView text)
     return std::nullopt;
 }
 
+// A verse number as a file writes it: "16" gives 16, a range "15-16"
+// stays the string "15-16"; anything else (as for chapter_number, or a
+// backward range) gives nothing.
 std::optional<AyetKaydi::Number> verse_number(QStringView text)
 {
     text = text.trimmed();
@@ -128,6 +124,8 @@ std::optional<AyetKaydi::Number> verse_number(QStringView text)
         return AyetKaydi::Number{*from};
     return AyetKaydi::Number{QString::number(*from) + QLatin1Char('-') + QString::number(*to)};
 }
+
+} // namespace
 
 VerseCollector::VerseCollector(BibleText& out, const BibleReadLimits& limits)
     : m_out(out), m_limits(limits)
@@ -173,9 +171,7 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
 
     m_chars += text.size();
     if (qint64(m_out.verses.size()) >= m_limits.maxVerses || m_chars > m_limits.maxTextChars) {
-        m_out.fail(place, QStringLiteral("ice_aktar_sorun_cok_buyuk"),
-                   {QString::number(m_limits.maxVerses),
-                    QString::number(m_limits.maxTextChars / (1024 * 1024))});
+        fail_too_large(place);
         m_out.verses.clear();
         m_out.verses.shrink_to_fit();
         return false;
@@ -189,8 +185,27 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
     return true;
 }
 
+bool VerseCollector::verse_fits(qsizetype chars, const ImportPlace& place)
+{
+    if (chars <= m_limits.maxTextChars)
+        return true;
+    fail_too_large(place);
+    return false;
+}
+
+void VerseCollector::fail_too_large(const ImportPlace& place)
+{
+    m_out.fail(place, QStringLiteral("ice_aktar_sorun_cok_buyuk"),
+               {QString::number(m_limits.maxVerses),
+                QString::number(m_limits.maxTextChars / (1024 * 1024))});
+}
+
 void VerseCollector::finish()
 {
+    if (m_out.failed) {
+        m_out.verses.clear();
+        return;
+    }
     QSet<QString> books;
     QSet<QString> chapters;
     for (const ImportedVerse& verse : m_out.verses) {

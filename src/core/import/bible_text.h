@@ -62,12 +62,6 @@ QString collapse_white_space(QStringView text);
 // is "God created"); before punctuation it did not ("LORD<note/>:").
 void append_verse_text(QString& verse, QStringView text, bool& gap);
 
-// A chapter or verse number as a file writes it: "16" gives 16, a range
-// "15-16" stays the string "15-16"; anything else (0, "-3", "x", "16a",
-// more than nine digits, a backward range) gives nothing.
-std::optional<AyetKaydi::Number> verse_number(QStringView text);
-std::optional<AyetKaydi::Number> chapter_number(QStringView text); // whole numbers only
-
 // Takes verses from a reader in source order and keeps the rules that are
 // the same in every format: the text's white space collapsed, an empty
 // verse left out and reported, the same verse twice kept once (the first),
@@ -82,10 +76,18 @@ public:
     bool add(int book, const QString& bookName, QStringView chapter, QStringView verse,
              QStringView rawText, qint64 line = 0);
 
-    // Counts books and chapters into out; call once at the end.
+    // A verse being read has grown to chars characters (UTF-16 units):
+    // false once that is over the bound on the text, out then failed with
+    // the reason at place.
+    bool verse_fits(qsizetype chars, const ImportPlace& place);
+
+    // Call once at the end: counts books and chapters into out, or, when
+    // out failed, leaves it no verses.
     void finish();
 
 private:
+    void fail_too_large(const ImportPlace& place);
+
     BibleText& m_out;
     BibleReadLimits m_limits;
     qint64 m_chars = 0;

@@ -8,7 +8,10 @@
 
 // What an import tells the person running it, kept as text keys and
 // arguments until it is shown, so that one report renders in either
-// language of the text table. Shared by every command of korivel-import.
+// language of the text table. The texts and the command-line messages
+// serve every command of korivel-import; the `bible` and `sword` commands
+// also render their whole report with render_report(), while `songs`
+// writes its own lines (song_import_report.h).
 
 // A text of the table (make_lang_data()) with the values of its %1, %2 …
 struct ImportMessage {

@@ -59,7 +59,7 @@ OsisRef verse_ref(QStringView osisId)
 class OsisReader final {
 public:
     OsisReader(QIODevice& device, const BibleReadLimits& limits)
-        : m_limits(limits), m_verses(m_out, limits), m_source(device, limits, m_out)
+        : m_verses(m_out, limits), m_source(device, limits, m_out)
     {
         m_out.format = QStringLiteral("OSIS");
     }
@@ -85,10 +85,6 @@ public:
         }
         if (m_inVerse && !m_out.failed)
             finish_verse(); // a milestone verse left open at the end
-        if (m_out.failed) {
-            m_out.verses.clear();
-            return std::move(m_out);
-        }
         m_verses.finish();
         return std::move(m_out);
     }
@@ -156,11 +152,7 @@ private:
     void append(QStringView text)
     {
         append_verse_text(m_text, text, m_gap);
-        if (m_text.size() > m_limits.maxTextChars)
-            m_out.fail({m_ref.book, m_ref.chapter, m_ref.verse, m_line},
-                       QStringLiteral("ice_aktar_sorun_cok_buyuk"),
-                       {QString::number(m_limits.maxVerses),
-                        QString::number(m_limits.maxTextChars / (1024 * 1024))});
+        m_verses.verse_fits(m_text.size(), {m_ref.book, m_ref.chapter, m_ref.verse, m_line});
     }
 
     void finish_verse()
@@ -181,7 +173,6 @@ private:
     }
 
     BibleText m_out;
-    BibleReadLimits m_limits;
     VerseCollector m_verses;
     XmlBibleSource m_source;
     QSet<QString> m_unknownBooks;

@@ -36,7 +36,7 @@ QStringList sword_folders()
     return folders;
 }
 
-std::optional<SwordModule> parse_sword_conf(const QByteArray& bytes, const QString& path)
+std::optional<SwordModule> parse_sword_conf(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
@@ -44,7 +44,6 @@ std::optional<SwordModule> parse_sword_conf(const QByteArray& bytes, const QStri
         text = QString::fromLatin1(bytes);
     text.replace(QLatin1String("\\\r\n"), QString()).replace(QLatin1String("\\\n"), QString());
     SwordModule module;
-    module.confPath = path;
     bool inFirst = false;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
@@ -91,7 +90,7 @@ SwordModuleList list_sword_modules(const QStringList& folders)
             const auto bytes = read_regular_file(path, kMaxSwordConfBytes, failure);
             std::optional<SwordModule> module;
             if (bytes)
-                module = parse_sword_conf(*bytes, path);
+                module = parse_sword_conf(*bytes);
             if (!module) {
                 list.problems.push_back(
                     {path, {}, {QStringLiteral("ice_aktar_sorun_conf"), {}}});

@@ -18,7 +18,6 @@ struct SwordModule {
     QString language;    // Lang=: "en", "tr"
     QString description; // Description=
     QString driver;      // ModDrv=: "zText", "RawText", "RawCom" …
-    QString confPath;
 
     // A Bible text (not a commentary, dictionary or book).
     bool isBible() const;
@@ -29,11 +28,12 @@ struct SwordModule {
 // /usr/share/sword. Only folders that exist.
 QStringList sword_folders();
 
-// A module's .conf file: an INI-like text, UTF-8 or Latin-1 (as its
-// Encoding= says, or as its bytes decode). The first [section] names the
-// module; continuation lines (a trailing backslash) are joined. Nothing
-// for a file with no section. Never reads more than the bytes given.
-std::optional<SwordModule> parse_sword_conf(const QByteArray& bytes, const QString& path);
+// A module's .conf file: an INI-like text, read as UTF-8 when its bytes
+// decode as such, else as Latin-1 (Encoding= is not consulted). The first
+// [section] names the module; continuation lines (a trailing backslash)
+// are joined. Nothing for a file with no section. Never reads more than
+// the bytes given.
+std::optional<SwordModule> parse_sword_conf(const QByteArray& bytes);
 
 // A .conf file is at most this large; a larger one is skipped and reported.
 inline constexpr qint64 kMaxSwordConfBytes = 1024 * 1024;

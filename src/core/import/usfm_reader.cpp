@@ -1,5 +1,6 @@
 #include "import/usfm_reader.h"
 
+#include "common/utf8.h"
 #include "import/book_table.h"
 
 #include <QStringDecoder>
@@ -49,7 +50,7 @@ QStringView without_level(QStringView name)
 class UsfmReader final {
 public:
     UsfmReader(const QString& text, const BibleReadLimits& limits)
-        : m_text(text), m_limits(limits), m_verses(m_out, limits)
+        : m_text(text), m_verses(m_out, limits)
     {
         m_out.format = QStringLiteral("USFM");
     }
@@ -87,12 +88,7 @@ public:
             } else {
                 m_verseText += c;
             }
-            if (m_verseText.size() > m_limits.maxTextChars) {
-                m_out.fail({m_bookName, m_chapter, m_verse, m_line},
-                           QStringLiteral("ice_aktar_sorun_cok_buyuk"),
-                           {QString::number(m_limits.maxVerses),
-                            QString::number(m_limits.maxTextChars / (1024 * 1024))});
-            }
+            m_verses.verse_fits(m_verseText.size(), {m_bookName, m_chapter, m_verse, m_line});
         }
         if (!m_out.failed) {
             end_of_line();
@@ -100,10 +96,6 @@ public:
         }
         if (!m_out.failed && !m_haveBook)
             m_out.fail({}, QStringLiteral("ice_aktar_sorun_usfm_kitap_yok"));
-        if (m_out.failed) {
-            m_out.verses.clear();
-            return std::move(m_out);
-        }
         m_verses.finish();
         return std::move(m_out);
     }
@@ -185,7 +177,6 @@ private:
         }
         if (name == u"h" || name == u"toc1") {
             if (m_verseText.isEmpty() || !m_inVerse) {
-                m_captured.clear();
                 m_capture = name == u"h" ? &m_header : &m_toc1;
                 m_capture->clear();
             }
@@ -277,7 +268,6 @@ private:
 
     const QString& m_text;
     BibleText m_out;
-    BibleReadLimits m_limits;
     VerseCollector m_verses;
     qsizetype m_at = 0;
     qint64 m_line = 0; // 0 for the first line
@@ -287,7 +277,6 @@ private:
     int m_book = -1;
     QString m_header;
     QString m_toc1;
-    QString m_captured;
     QString* m_capture = nullptr;
     QString m_bookName;
     QString m_chapter;
@@ -303,20 +292,22 @@ private:
 };
 
 // The 1-based line of the first byte that is no UTF-8, or 0.
-qint64 first_bad_utf8_line(const QByteArray& bytes)
+qint64 first_bad_utf8_line(QByteArrayView bytes)
 {
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
     qint64 line = 1;
-    qsizetype start = 0;
-    while (start <= bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)decoder(QByteArrayView(bytes).sliced(start, end - start)).operator QString();
-        if (decoder.hasError())
+    while (at < end) {
+        if (*at < 0x80) {
+            if (*at == '\n')
+                ++line;
+            ++at;
+            continue;
+        }
+        const int length = utf8_sequence_length(at, end);
+        if (length == 0)
             return line;
-        ++line;
-        start = end + 1;
+        at += length;
     }
     return 0;
 }
@@ -333,7 +324,7 @@ BibleText read_usfm(const QByteArray& bytes, const BibleReadLimits& limits)
     if (decoder.hasError() || view.contains('\0')) {
         BibleText out;
         out.format = QStringLiteral("USFM");
-        out.fail({{}, {}, {}, std::max<qint64>(1, first_bad_utf8_line(view.toByteArray()))},
+        out.fail({{}, {}, {}, std::max<qint64>(1, first_bad_utf8_line(view))},
                  QStringLiteral("ice_aktar_sorun_utf8"));
         return out;
     }

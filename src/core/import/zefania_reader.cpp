@@ -109,13 +109,8 @@ BibleText read_zefania(QIODevice& device, const BibleReadLimits& limits)
                 break;
             if (inVerse) {
                 append_verse_text(text, xml.text(), gap);
-                if (text.size() > limits.maxTextChars) {
-                    out.fail({book.name, chapter, verse, verseLine},
-                             QStringLiteral("ice_aktar_sorun_cok_buyuk"),
-                             {QString::number(limits.maxVerses),
-                              QString::number(limits.maxTextChars / (1024 * 1024))});
+                if (!verses.verse_fits(text.size(), {book.name, chapter, verse, verseLine}))
                     break;
-                }
             } else if (inLanguage && language.size() < 64) {
                 language += xml.text();
             }
@@ -126,11 +121,8 @@ BibleText read_zefania(QIODevice& device, const BibleReadLimits& limits)
         if (out.failed)
             break;
     }
-    if (out.failed) {
-        out.verses.clear();
-        return out;
-    }
-    out.language = language.trimmed();
+    if (!out.failed)
+        out.language = language.trimmed();
     verses.finish();
     return out;
 }
