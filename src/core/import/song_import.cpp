@@ -318,14 +318,14 @@ private:
         content.title = sung.title;
         content.lyrics = sung.lyrics;
         for (QString author : song.authors) {
-            remove_unstorable_characters(author);
+            remove_unstorable_song_characters(author);
             content.authors << author;
         }
         content.copyright = song.copyright;
-        remove_unstorable_characters(content.copyright);
+        remove_unstorable_song_characters(content.copyright);
         content.ccli = song.ccli;
         for (QString title : song.alternativeTitles) {
-            remove_unstorable_characters(title);
+            remove_unstorable_song_characters(title);
             if (title != sung.title)
                 content.alternativeTitles << title;
         }
