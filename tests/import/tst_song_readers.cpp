@@ -431,7 +431,7 @@ void TestSongReaders::detection()
     QFETCH(QString, title);
     const SongFileRead read = read_song_bytes(readAll(fixture(file)));
     QCOMPARE(read.format, format);
-    QVERIFY(read.encodingKnown);
+    QVERIFY(!read.notText);
     QCOMPARE(read.encoding, encoding);
     QVERIFY(read.read.song);
     QCOMPARE(read.read.song->title, title);

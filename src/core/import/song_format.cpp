@@ -34,7 +34,6 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
             file.notText = true;
             return file;
         }
-        file.encodingKnown = true;
         if (is_openlyrics(document)) {
             file.format = SongFormat::OpenLyrics;
             file.read = read_openlyrics(document);
@@ -51,7 +50,6 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
         file.notText = true;
         return file;
     }
-    file.encodingKnown = true;
     file.encoding = decoded->encoding;
     if (is_chordpro(decoded->text)) {
         file.format = SongFormat::ChordPro;

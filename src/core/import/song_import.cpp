@@ -10,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -215,7 +214,6 @@ private:
         SongFileRead file = read_song_bytes(bytes);
         result.format = file.format;
         result.formatVersion = file.read.formatVersion;
-        result.encodingKnown = file.encodingKnown;
         result.encoding = file.encoding;
         result.notes = std::move(file.read.notes);
         if (file.notText) {
@@ -240,9 +238,6 @@ private:
             break;
         case SongReadError::NotASong:
             result.problem = Problem::NotASong;
-            break;
-        case SongReadError::NoLyrics:
-            result.problem = Problem::EmptySong;
             break;
         }
         if (result.problem != Problem::None || !file.read.song) {

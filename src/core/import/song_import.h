@@ -63,7 +63,6 @@ struct SongFileResult {
 
     SongFormat format = SongFormat::Unknown;
     QString formatVersion;
-    bool encodingKnown = false;
     SongTextEncoding encoding = SongTextEncoding::Utf8;
 
     QString title;
