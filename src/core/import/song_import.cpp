@@ -1,5 +1,6 @@
 #include "import/song_import.h"
 
+#include "import/import_report.h"
 #include "import/song_file_names.h"
 #include "import/song_order.h"
 #include "import/song_text.h"
@@ -398,5 +399,5 @@ SongImportResult import_songs(const QStringList& inputs, const SongImportOptions
 
 int song_import_exit_status(const SongImportSummary& summary)
 {
-    return summary.imported > 0 ? 0 : 1;
+    return int(summary.imported > 0 ? ImportExit::Written : ImportExit::NothingImported);
 }
