@@ -378,6 +378,12 @@ void TestSongReaders::decoding_data()
     QTest::newRow("Windows-1254")
         << QByteArray("\xDE\xFC\x6B\xFC\x72\x20\xFD\xF0\x64\xFD\x72\x20\xDD\x73\x61") << true
         << SongTextEncoding::Windows1254 << turkish;
+    QTest::newRow("UTF-16 LE with a lone surrogate")
+        << QByteArray("\xFF\xFE" "a\0" "\x00\xD8" "b\0", 8) << false << SongTextEncoding::Utf8
+        << QString();
+    QTest::newRow("UTF-16 BE with an odd last byte")
+        << QByteArray("\xFE\xFF" "\0a" "\0b" "c", 7) << false << SongTextEncoding::Utf8
+        << QString();
     QTest::newRow("NUL bytes") << QByteArray("abc\0def", 7) << false << SongTextEncoding::Utf8
                                << QString();
     QTest::newRow("binary named .txt")
@@ -425,7 +431,7 @@ void TestSongReaders::detection()
     QFETCH(QString, title);
     const SongFileRead read = read_song_bytes(readAll(fixture(file)));
     QCOMPARE(read.format, format);
-    QVERIFY(read.encodingKnown);
+    QVERIFY(!read.notText);
     QCOMPARE(read.encoding, encoding);
     QVERIFY(read.read.song);
     QCOMPARE(read.read.song->title, title);

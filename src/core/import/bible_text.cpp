@@ -19,28 +19,6 @@ void BibleText::fail(const ImportPlace& place, const QString& key, const QString
     problems.push_back({QString(), place, ImportMessage{key, args}});
 }
 
-QString collapse_white_space(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    bool space = false;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            space = true;
-            continue;
-        }
-        // A byte-order mark inside text is an invisible leftover of joined
-        // files; JSON readers take one at the start of a string away.
-        if (c == QChar(0xFEFF))
-            continue;
-        if (space && !out.isEmpty())
-            out += QLatin1Char(' ');
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
 void append_verse_text(QString& verse, QStringView text, bool& gap)
 {
     if (text.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/import_report.h"
+#include "import/white_space.h"
 #include "library/verse_store.h"
 
 #include <QHash>
@@ -52,10 +53,6 @@ struct BibleText {
     void problem(const ImportPlace& place, const QString& key, const QStringList& args = {});
     void fail(const ImportPlace& place, const QString& key, const QStringList& args = {});
 };
-
-// White space runs (any Unicode space, tab, line feed) become one space;
-// none is left at either end. U+FEFF (a byte-order mark) is dropped.
-QString collapse_white_space(QStringView text);
 
 // Appends text to a verse. Where a dropped note stood (gap), between two
 // letters or digits, the note took the place of a space ("God<note/>created"

@@ -182,6 +182,26 @@ private:
     bool m_open = false;
 };
 
+// Takes the song data that a directive and {meta} both carry: the CCLI
+// number, the copyright and the authors (artist, composer, lyricist; each
+// name once, compared as it is kept). False for any other name.
+bool take_metadata(ImportedSong& song, const QString& name, const QString& value)
+{
+    if (name == QLatin1String("ccli")) {
+        song.ccli = ccli_digits(value);
+    } else if (name == QLatin1String("copyright")) {
+        song.copyright = collapse_white_space(value);
+    } else if (name == QLatin1String("artist") || name == QLatin1String("composer") ||
+               name == QLatin1String("lyricist")) {
+        const QString author = collapse_white_space(value);
+        if (!author.isEmpty() && !song.authors.contains(author))
+            song.authors << author;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool is_chordpro(const QString& text)
@@ -245,25 +265,11 @@ SongReadResult read_chordpro(const QString& text)
             } else if (name == QLatin1String("subtitle") || name == QLatin1String("st")) {
                 if (!d->value.isEmpty())
                     builder.song.alternativeTitles << collapse_white_space(d->value);
-            } else if (name == QLatin1String("artist") || name == QLatin1String("composer") ||
-                       name == QLatin1String("lyricist")) {
-                if (!d->value.isEmpty() && !builder.song.authors.contains(d->value))
-                    builder.song.authors << collapse_white_space(d->value);
-            } else if (name == QLatin1String("copyright")) {
-                builder.song.copyright = collapse_white_space(d->value);
-            } else if (name == QLatin1String("ccli")) {
-                builder.song.ccli = ccli_digits(d->value);
+            } else if (take_metadata(builder.song, name, d->value)) {
+                // ccli, copyright or an author: taken
             } else if (name == QLatin1String("meta")) {
-                const QString key = d->value.section(QLatin1Char(' '), 0, 0).toLower();
-                const QString value = d->value.section(QLatin1Char(' '), 1).trimmed();
-                if (key == QLatin1String("ccli"))
-                    builder.song.ccli = ccli_digits(value);
-                else if (key == QLatin1String("copyright"))
-                    builder.song.copyright = collapse_white_space(value);
-                else if ((key == QLatin1String("artist") || key == QLatin1String("composer") ||
-                          key == QLatin1String("lyricist")) &&
-                         !value.isEmpty())
-                    builder.song.authors << collapse_white_space(value);
+                take_metadata(builder.song, d->value.section(QLatin1Char(' '), 0, 0).toLower(),
+                              d->value.section(QLatin1Char(' '), 1).trimmed());
             } else if (name == QLatin1String("chorus")) {
                 builder.recall(d->value);
             } else if (name == QLatin1String("comment") || name == QLatin1String("c") ||
@@ -288,7 +294,7 @@ SongReadResult read_chordpro(const QString& text)
             continue; // any other directive
         }
         const QString lyric = collapse_white_space(without_chords(raw));
-        if (trimmed.isEmpty() || (lyric.isEmpty() && !trimmed.isEmpty())) {
+        if (trimmed.isEmpty() || lyric.isEmpty()) {
             if (trimmed.isEmpty())
                 builder.blank(!blockKind.isEmpty());
             continue; // a line of chords alone

@@ -92,13 +92,8 @@ SongReadResult read_openlyrics(const QString& document)
 {
     SongReadResult result;
     SongXmlElement root;
-    const SongXmlParse parse = parse_song_xml(document, root);
-    if (parse.error != SongReadError::None) {
-        result.error = parse.error;
-        result.errorDetail = parse.detail;
-        result.errorLine = parse.line;
+    if (!read_song_xml(document, root, result))
         return result;
-    }
     if (!is_open_lyrics_root(root)) {
         result.error = SongReadError::NotASong;
         result.errorDetail = root.name;

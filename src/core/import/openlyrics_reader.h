@@ -27,8 +27,9 @@ inline constexpr char kOpenLyricsNamespace[] = "http://openlyrics.info/namespace
 // and of any other element is kept.
 //
 // Fails (see SongReadResult) on XML that is not well-formed or goes beyond
-// the song library's entity allowance or kMaxSongXmlDepth, on another root
-// element, and on a song without any lyric line.
+// the song library's entity allowance or kMaxSongXmlDepth, and on another
+// root element. A song without any lyric line is still given; refusing it is
+// left to the caller.
 SongReadResult read_openlyrics(const QString& document);
 
 // True when document's root element is an OpenLyrics song by the rules

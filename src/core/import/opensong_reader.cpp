@@ -103,13 +103,8 @@ SongReadResult read_opensong(const QString& document)
 {
     SongReadResult result;
     SongXmlElement root;
-    const SongXmlParse parse = parse_song_xml(document, root);
-    if (parse.error != SongReadError::None) {
-        result.error = parse.error;
-        result.errorDetail = parse.detail;
-        result.errorLine = parse.line;
+    if (!read_song_xml(document, root, result))
         return result;
-    }
     if (root.name != QLatin1String("song") || !root.namespaceUri.isEmpty()) {
         result.error = SongReadError::NotASong;
         result.errorDetail = root.name;

@@ -153,9 +153,8 @@ struct Block {
     QString mark; // explicit mark (a section name or the chorus block), or empty
     QStringList lines;
     int blanksBefore = 0;
-    bool explicitStart = false; // begun by a name or a directive
-    bool doubleSpaced = true;   // one line, or single lines merged (see below)
-    QStringList recallsAfter;   // choruses repeated after this block
+    QStringList recallsAfter;  // choruses repeated after this block
+    bool doubleSpaced = false; // one line, or single lines merged: set when merging (see below)
 };
 
 } // namespace
@@ -187,7 +186,9 @@ SongReadResult read_plain_text_song(const QString& text)
     bool titleFound = false;
     bool inChorus = false;
     const auto start_block = [&](const QString& mark) {
-        blocks.push_back({mark, {}, blanks, true, true, {}});
+        Block& block = blocks.emplace_back();
+        block.mark = mark;
+        block.blanksBefore = blanks;
         blanks = 0;
     };
     for (const QString& raw : std::as_const(lines)) {
@@ -234,7 +235,7 @@ SongReadResult read_plain_text_song(const QString& text)
         const bool startsNew = blocks.empty() || (blanks > 0 && !blocks.back().lines.isEmpty() &&
                                                   !(inChorus && blanks < 2));
         if (startsNew)
-            blocks.push_back({QString(), {}, blanks, false, true, {}});
+            blocks.emplace_back().blanksBefore = blanks;
         blocks.back().lines << trimmed;
         blanks = 0;
     }
@@ -244,7 +245,7 @@ SongReadResult read_plain_text_song(const QString& text)
     std::vector<Block> merged;
     for (Block& block : blocks) {
         const bool single = block.lines.size() == 1;
-        if (!merged.empty() && single && !block.explicitStart && block.blanksBefore == 1 &&
+        if (!merged.empty() && single && block.mark.isEmpty() && block.blanksBefore == 1 &&
             merged.back().doubleSpaced && merged.back().recallsAfter.isEmpty()) {
             merged.back().lines << block.lines;
             merged.back().recallsAfter = block.recallsAfter;
@@ -284,10 +285,10 @@ SongReadResult read_plain_text_song(const QString& text)
                 mark = free_mark(mark + QLatin1Char('.'), number);
             }
         }
-        if (!repeat)
+        if (!repeat) {
             sectionOf.insert(mark, int(song.sections.size()));
-        if (!repeat)
             song.sections.push_back({mark, {}, {}, block.lines});
+        }
         song.order << mark << block.recallsAfter;
     }
     result.song = std::move(song);

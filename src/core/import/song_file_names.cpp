@@ -78,10 +78,7 @@ QString tidy_stem(QString stem)
 QString fitted(const QString& stem, const QString& suffix)
 {
     const int room = kMaxSongFileNameBytes - int(suffix.toUtf8().size()) - int(kExtension.size());
-    QString cut = tidy_stem(cut_to_bytes(stem, room));
-    if (cut.isEmpty())
-        cut = QStringLiteral("ilahi");
-    return cut + suffix + kExtension;
+    return tidy_stem(cut_to_bytes(stem, room)) + suffix + kExtension;
 }
 
 } // namespace

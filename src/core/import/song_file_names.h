@@ -21,9 +21,10 @@ inline constexpr int kMaxSongFileNameBytes = 100;
 // control characters only) gives "ilahi.xml".
 QString song_file_name(const QString& title);
 
-// The first of name, "stem (2).xml", "stem (3).xml"... for which taken()
-// says no, each cut to fit kMaxSongFileNameBytes. taken is asked with the
-// candidate names; the caller decides what counts (an existing file, a name
-// given earlier in the same run, case folded or not).
+// The first of name (one that song_file_name() gave), "stem (2).xml",
+// "stem (3).xml"... for which taken() says no, each cut to fit
+// kMaxSongFileNameBytes. taken is asked with the candidate names; the
+// caller decides what counts (an existing file, a name given earlier in the
+// same run, case folded or not).
 QString unique_song_file_name(const QString& name,
                               const std::function<bool(const QString&)>& taken);

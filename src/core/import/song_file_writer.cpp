@@ -1,5 +1,8 @@
 #include "import/song_file_writer.h"
 
+#include "common/file_descriptor.h"
+#include "common/write_all.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
@@ -53,21 +56,24 @@ SongWriteFailure failure_of(int error)
     }
 }
 
-bool write_all(int fd, const QByteArray& bytes)
+// A new hidden temporary file in folder, opened for writing, its name put
+// in temporary; -1, with error set, when none can be made.
+int create_temporary_file(int folder, QByteArray& temporary, int& error)
 {
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, at, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary =
+            ".korivel-import-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd =
+            ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            error = errno;
+            return -1;
         }
-        at += written;
-        left -= written;
     }
-    return true;
+    error = EEXIST;
+    return -1;
 }
 
 // Renames without replacing: renameat2's RENAME_NOREPLACE where the file
@@ -92,20 +98,12 @@ SongWriteFailure write_song_file_at(int folder, const QString& name, const QByte
 {
     const QByteArray target = QFile::encodeName(name);
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary =
-            ".korivel-import-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
-            return failure_of(errno);
-    }
-    if (fd < 0)
-        return failure_of(EEXIST);
     int error = 0;
-    if (!write_all(fd, bytes))
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
+    FileDescriptor fd(create_temporary_file(folder, temporary, error));
+    if (fd.get() < 0)
+        return failure_of(error);
+    error = write_all(fd.get(), bytes);
+    if (!fd.close() && error == 0)
         error = errno;
     if (error == 0) {
         if (replace)

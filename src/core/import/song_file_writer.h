@@ -27,7 +27,7 @@ struct SongFileContent {
 //   </song>
 // written by one QXmlStreamWriter, which escapes every value. The values
 // must hold only characters an XML document can carry (see
-// remove_unstorable_characters()); a line end in them is a line feed.
+// remove_unstorable_song_characters()); a line end in them is a line feed.
 QByteArray song_file_bytes(const SongFileContent& content);
 
 // Why a song file could not be written.

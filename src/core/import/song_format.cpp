@@ -13,10 +13,20 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
         QString document;
         if (std::optional<QString> text = decode_xml_document(bytes)) {
             document = std::move(*text);
-            file.encoding = bytes.startsWith("\xEF\xBB\xBF") ? SongTextEncoding::Utf8Bom
-                            : bytes.startsWith("\xFF\xFE")   ? SongTextEncoding::Utf16LEBom
-                            : bytes.startsWith("\xFE\xFF")   ? SongTextEncoding::Utf16BEBom
-                                                             : SongTextEncoding::XmlRules;
+            switch (byte_order_mark(bytes)) {
+            case ByteOrderMark::Utf8:
+                file.encoding = SongTextEncoding::Utf8Bom;
+                break;
+            case ByteOrderMark::Utf16LE:
+                file.encoding = SongTextEncoding::Utf16LEBom;
+                break;
+            case ByteOrderMark::Utf16BE:
+                file.encoding = SongTextEncoding::Utf16BEBom;
+                break;
+            case ByteOrderMark::None:
+                file.encoding = SongTextEncoding::XmlRules;
+                break;
+            }
         } else if (std::optional<DecodedSongText> decoded = decode_song_text(bytes)) {
             document = std::move(decoded->text);
             file.encoding = decoded->encoding;
@@ -24,7 +34,6 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
             file.notText = true;
             return file;
         }
-        file.encodingKnown = true;
         if (is_openlyrics(document)) {
             file.format = SongFormat::OpenLyrics;
             file.read = read_openlyrics(document);
@@ -41,7 +50,6 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
         file.notText = true;
         return file;
     }
-    file.encodingKnown = true;
     file.encoding = decoded->encoding;
     if (is_chordpro(decoded->text)) {
         file.format = SongFormat::ChordPro;

@@ -17,9 +17,8 @@ enum class SongFormat {
 // A song file read whatever its format.
 struct SongFileRead {
     SongFormat format = SongFormat::Unknown;
-    bool encodingKnown = false; // false when the bytes could not be decoded
     SongTextEncoding encoding = SongTextEncoding::Utf8;
-    bool notText = false; // the bytes are no text at all
+    bool notText = false; // the bytes are no text at all (encoding then says nothing)
     SongReadResult read;
 };
 

@@ -1,15 +1,16 @@
 #include "import/song_import.h"
 
+#include "import/import_report.h"
 #include "import/song_file_names.h"
 #include "import/song_order.h"
 #include "import/song_text.h"
+#include "common/file_descriptor.h"
 #include "common/regular_file.h"
 #include "library/song_library.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -49,16 +50,6 @@ QString ccli_in_song_file(const QByteArray& bytes)
     return ccli_digits(QString::fromUtf8(bytes.mid(start + 6, end - start - 6)));
 }
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-using Directory = std::unique_ptr<DIR, DirectoryCloser>;
-
-bool may_be_regular(unsigned char type)
-{
-    return type != DT_DIR && type != DT_FIFO && type != DT_CHR && type != DT_BLK && type != DT_SOCK;
-}
-
 // The names of the entries of an open folder that may be song files (not
 // hidden, not surely something other than a regular file), in byte order,
 // which for UTF-8 names is code-point order.
@@ -66,7 +57,7 @@ std::vector<QByteArray> listed_names(DIR* directory)
 {
     std::vector<QByteArray> names;
     while (const dirent* entry = ::readdir(directory)) {
-        if (entry->d_name[0] == '.' || !may_be_regular(entry->d_type))
+        if (entry->d_name[0] == '.' || !may_be_regular(*entry))
             continue;
         names.emplace_back(entry->d_name);
     }
@@ -78,17 +69,16 @@ class Importer {
 public:
     Importer(const SongImportOptions& options,
              const std::function<void(const SongFileResult&)>& report)
-        : m_options(options), m_report(report)
+        : m_options(options), m_report(report), m_folder(openSongFolder(options, m_folderError))
     {
-        openSongFolder();
+        if (m_folder.get() >= 0)
+            indexSongFolder();
     }
 
     ~Importer()
     {
-        if (m_written > 0 && m_folder >= 0)
-            ::syncfs(m_folder);
-        if (m_folder >= 0)
-            ::close(m_folder);
+        if (m_written > 0 && m_folder.get() >= 0)
+            ::syncfs(m_folder.get());
     }
 
     void importInput(const QString& input)
@@ -127,42 +117,41 @@ public:
     const SongImportSummary& summary() const { return m_summary; }
 
 private:
-    void openSongFolder()
+    // The song folder, made unless this is a dry run; -1, with folderError
+    // set, when it cannot be made or opened (a dry run without the folder
+    // sets no error).
+    static int openSongFolder(const SongImportOptions& options, int& folderError)
     {
-        const QString folder = song_folder_of(m_options.dataFolder);
+        const QString folder = song_folder_of(options.dataFolder);
         const QByteArray native = QFile::encodeName(folder);
-        if (!m_options.dryRun && ::mkdir(native.constData(), 0755) != 0 && errno != EEXIST) {
-            m_folderError = errno;
-            return;
+        if (!options.dryRun && ::mkdir(native.constData(), 0755) != 0 && errno != EEXIST) {
+            folderError = errno;
+            return -1;
         }
-        m_folder = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_folder < 0) {
-            if (!(m_options.dryRun && errno == ENOENT))
-                m_folderError = errno;
-            return;
-        }
-        indexSongFolder();
+        const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 && !(options.dryRun && errno == ENOENT))
+            folderError = errno;
+        return fd;
     }
 
     void indexSongFolder()
     {
-        const int listing = ::dup(m_folder);
-        if (listing < 0)
+        FileDescriptor listing(::dup(m_folder.get()));
+        if (listing.get() < 0)
             return;
-        const Directory directory(::fdopendir(listing));
-        if (!directory) {
-            ::close(listing);
+        const Directory directory(::fdopendir(listing.get()));
+        if (!directory)
             return;
-        }
+        listing.release(); // the listing owns it now
         // Every name is taken, hidden ones and folders too; songs are read
         // from the entries the song library reads.
         while (const dirent* entry = ::readdir(directory.get())) {
             const QString name = QFile::decodeName(entry->d_name);
             m_names.insert(name);
             m_foldedNames.insert(name.toCaseFolded());
-            if (entry->d_name[0] == '.' || !may_be_regular(entry->d_type))
+            if (entry->d_name[0] == '.' || !may_be_regular(*entry))
                 continue;
-            if (!read_regular_file_at(m_folder, entry->d_name, m_buffer, kMaxSongFileBytes))
+            if (!read_regular_file_at(m_folder.get(), entry->d_name, m_buffer, kMaxSongFileBytes))
                 continue;
             if (const std::optional<IlahiKaydi> song = parse_song_document(m_buffer)) {
                 m_songs.insert(song_key(song->title, song->lyrics), name);
@@ -226,7 +215,6 @@ private:
         SongFileRead file = read_song_bytes(bytes);
         result.format = file.format;
         result.formatVersion = file.read.formatVersion;
-        result.encodingKnown = file.encodingKnown;
         result.encoding = file.encoding;
         result.notes = std::move(file.read.notes);
         if (file.notText) {
@@ -251,9 +239,6 @@ private:
             break;
         case SongReadError::NotASong:
             result.problem = Problem::NotASong;
-            break;
-        case SongReadError::NoLyrics:
-            result.problem = Problem::EmptySong;
             break;
         }
         if (result.problem != Problem::None || !file.read.song) {
@@ -318,14 +303,14 @@ private:
         content.title = sung.title;
         content.lyrics = sung.lyrics;
         for (QString author : song.authors) {
-            remove_unstorable_characters(author);
+            remove_unstorable_song_characters(author);
             content.authors << author;
         }
         content.copyright = song.copyright;
-        remove_unstorable_characters(content.copyright);
+        remove_unstorable_song_characters(content.copyright);
         content.ccli = song.ccli;
         for (QString title : song.alternativeTitles) {
-            remove_unstorable_characters(title);
+            remove_unstorable_song_characters(title);
             if (title != sung.title)
                 content.alternativeTitles << title;
         }
@@ -337,7 +322,7 @@ private:
             return;
         }
         if (!m_options.dryRun) {
-            result.write = write_song_file_at(m_folder, name, written, replacing);
+            result.write = write_song_file_at(m_folder.get(), name, written, replacing);
             if (result.write.kind != SongWriteFailure::Kind::None) {
                 result.problem = Problem::WriteFailed;
                 result.systemError = result.write.systemError;
@@ -377,8 +362,8 @@ private:
     const SongImportOptions& m_options;
     const std::function<void(const SongFileResult&)>& m_report;
     SongImportSummary m_summary;
-    int m_folder = -1;
-    int m_folderError = 0;
+    int m_folderError = 0; // set while m_folder is opened, so declared before it
+    FileDescriptor m_folder;
     int m_written = 0;
     QByteArray m_buffer;                // one buffer for every file read
     QHash<QByteArray, QString> m_songs; // digest of title and lyrics -> file name
@@ -414,5 +399,5 @@ SongImportResult import_songs(const QStringList& inputs, const SongImportOptions
 
 int song_import_exit_status(const SongImportSummary& summary)
 {
-    return summary.imported > 0 ? 0 : 1;
+    return int(summary.imported > 0 ? ImportExit::Written : ImportExit::NothingImported);
 }

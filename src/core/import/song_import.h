@@ -63,7 +63,6 @@ struct SongFileResult {
 
     SongFormat format = SongFormat::Unknown;
     QString formatVersion;
-    bool encodingKnown = false;
     SongTextEncoding encoding = SongTextEncoding::Utf8;
 
     QString title;
@@ -117,8 +116,9 @@ SongImportSummary import_songs(const QStringList& inputs, const SongImportOption
 // The same, keeping every file's result.
 SongImportResult import_songs(const QStringList& inputs, const SongImportOptions& options);
 
-// The exit status of the import program: 0 when at least one song was
-// written (or, dry run, would be), 1 when none was.
+// The exit status of the import program, as the Bible import gives it
+// (ImportExit): 0 (Written) when at least one song was written (or, dry
+// run, would be), 1 (NothingImported) when none was.
 int song_import_exit_status(const SongImportSummary& summary);
 
 // The song folder inside a data folder.

@@ -58,7 +58,6 @@ enum class SongReadError {
     TooDeep,          // XML nested deeper than any song needs
     TooManyElements,  // XML with more elements than any song needs (kMaxSongXmlElements)
     NotASong,         // XML of another kind (root element or namespace unknown)
-    NoLyrics,         // the song holds no line of lyrics
 };
 
 struct SongReadResult {

@@ -1,5 +1,7 @@
 #include "import/song_order.h"
 
+#include "common/storable_text.h"
+
 #include "import/song_text.h"
 
 #include <QHash>
@@ -97,7 +99,7 @@ int find_section(const QHash<QString, int>& byLabel, const QString& name)
 QString mark_line(const QString& label)
 {
     QString mark = label;
-    remove_unstorable_characters(mark);
+    remove_unstorable_song_characters(mark);
     mark = collapse_white_space(mark);
     mark.replace(QLatin1Char(']'), QLatin1Char(')'));
     return QLatin1Char('[') + mark + QLatin1Char(']');
@@ -105,29 +107,14 @@ QString mark_line(const QString& label)
 
 } // namespace
 
-int remove_unstorable_characters(QString& text)
+int remove_unstorable_song_characters(QString& text)
 {
-    int removed = 0;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            out += text.at(i);
-            out += text.at(++i);
-            continue;
-        }
-        const bool allowed = (c >= 0x20 && !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF) ||
-                             c == '\t' || c == '\n';
-        if (allowed)
-            out += QChar(c);
-        else
-            ++removed;
-    }
-    if (removed)
-        text = std::move(out);
-    return removed;
+    // Broken pairs go first, so that removing a carriage return between the
+    // halves of one never joins them.
+    const int removed = remove_unstorable_characters(text);
+    const qsizetype before = text.size();
+    text.remove(QLatin1Char('\r'));
+    return removed + int(before - text.size());
 }
 
 SungSong sing(const ImportedSong& song)
@@ -167,7 +154,7 @@ SungSong sing(const ImportedSong& song)
             lyrics += QLatin1String("\n\n");
         lyrics += mark_line(section.label);
         for (QString line : section.lines) {
-            removed += remove_unstorable_characters(line);
+            removed += remove_unstorable_song_characters(line);
             const QString trimmed = line.trimmed();
             if (trimmed.startsWith(QLatin1String("..."))) {
                 line = QChar(0x2026) + trimmed.mid(3);
@@ -189,7 +176,7 @@ SungSong sing(const ImportedSong& song)
     sung.lyrics = std::move(lyrics);
 
     sung.title = song.title;
-    removed += remove_unstorable_characters(sung.title);
+    removed += remove_unstorable_song_characters(sung.title);
     sung.title = collapse_white_space(sung.title);
     // A title without a letter or digit ("///", "..") names nothing.
     if (std::none_of(sung.title.begin(), sung.title.end(),
@@ -199,7 +186,7 @@ SungSong sing(const ImportedSong& song)
         for (QString line : sections[size_t(index)].lines) {
             if (!sung.title.isEmpty())
                 break;
-            remove_unstorable_characters(line);
+            remove_unstorable_song_characters(line);
             sung.title = collapse_white_space(line);
         }
     }

@@ -43,5 +43,6 @@ inline constexpr size_t kMaxSongNotes = 20;
 // surrogates) are removed from the title and lyrics, and noted.
 SungSong sing(const ImportedSong& song);
 
-// Removes characters that an XML document cannot carry; gives how many.
-int remove_unstorable_characters(QString& text);
+// Removes characters that an XML document cannot carry, and carriage
+// returns (a song's line ends are line feeds); gives how many.
+int remove_unstorable_song_characters(QString& text);

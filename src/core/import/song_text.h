@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/bible_text.h"
+#include "import/white_space.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +10,7 @@
 
 // Small text rules shared by the song readers.
 
-// collapse_white_space() comes from the Bible import's text rules.
+// collapse_white_space() is in white_space.h.
 
 // Splits text at line ends: CR LF, a lone CR or LF, and U+2028 / U+2029.
 QStringList split_song_lines(const QString& text);

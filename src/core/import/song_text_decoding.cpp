@@ -1,50 +1,8 @@
 #include "import/song_text_decoding.h"
 
-#include <QStringDecoder>
-
-#include <unicode/ucnv.h>
-
-#include <memory>
+#include "library/xml_text_decoder.h"
 
 namespace {
-
-struct ConverterCloser {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-
-// A byte that the code page leaves unassigned stops the conversion (the
-// stop callback), so such bytes give nothing rather than a replacement.
-std::optional<QString> decode_windows_1254(const QByteArray& bytes)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, ConverterCloser> converter(
-        ucnv_open("windows-1254", &status));
-    if (U_FAILURE(status))
-        return std::nullopt;
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    // A one-byte code page gives at most one UTF-16 unit per byte.
-    QString text(bytes.size(), Qt::Uninitialized);
-    auto* target = reinterpret_cast<UChar*>(text.data());
-    const char* source = bytes.constData();
-    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source, source + bytes.size(),
-                   nullptr, true, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    text.truncate(target - reinterpret_cast<UChar*>(text.data()));
-    return text;
-}
-
-std::optional<QString> decode_strict(QByteArrayView bytes, QStringDecoder::Encoding encoding)
-{
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
 
 bool is_text(const QString& text)
 {
@@ -65,21 +23,29 @@ std::optional<DecodedSongText> decode_song_text(const QByteArray& bytes)
 {
     std::optional<QString> text;
     SongTextEncoding encoding = SongTextEncoding::Utf8;
-    const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) {
+    const ByteOrderMark mark = byte_order_mark(bytes);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(byte_order_mark_size(mark));
+    switch (mark) {
+    case ByteOrderMark::Utf8:
         encoding = SongTextEncoding::Utf8Bom;
-        text = decode_strict(view.sliced(3), QStringDecoder::Utf8);
-    } else if (view.startsWith("\xFF\xFE")) {
+        text = decode_utf8(body);
+        break;
+    case ByteOrderMark::Utf16LE:
         encoding = SongTextEncoding::Utf16LEBom;
-        text = decode_strict(view.sliced(2), QStringDecoder::Utf16LE);
-    } else if (view.startsWith("\xFE\xFF")) {
+        text = decode_utf16(body, true);
+        break;
+    case ByteOrderMark::Utf16BE:
         encoding = SongTextEncoding::Utf16BEBom;
-        text = decode_strict(view.sliced(2), QStringDecoder::Utf16BE);
-    } else if ((text = decode_strict(view, QStringDecoder::Utf8))) {
-        encoding = SongTextEncoding::Utf8;
-    } else {
-        encoding = SongTextEncoding::Windows1254;
-        text = decode_windows_1254(bytes);
+        text = decode_utf16(body, false);
+        break;
+    case ByteOrderMark::None:
+        if ((text = decode_utf8(body))) {
+            encoding = SongTextEncoding::Utf8;
+        } else if (const Converter converter = open_converter("windows-1254")) {
+            encoding = SongTextEncoding::Windows1254;
+            text = decode_one_byte(body, converter.get());
+        }
+        break;
     }
     if (!text || !is_text(*text))
         return std::nullopt;
@@ -88,14 +54,12 @@ std::optional<DecodedSongText> decode_song_text(const QByteArray& bytes)
 
 bool looks_like_xml(const QByteArray& bytes)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    else if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
-        // UTF-16: the first character after the mark, in either byte order.
-        for (qsizetype at = 2; at + 1 < view.size(); at += 2) {
-            const bool littleEndian = view.startsWith("\xFF\xFE");
-            const char16_t unit = littleEndian
+    const ByteOrderMark mark = byte_order_mark(bytes);
+    const QByteArrayView view = QByteArrayView(bytes).sliced(byte_order_mark_size(mark));
+    if (mark == ByteOrderMark::Utf16LE || mark == ByteOrderMark::Utf16BE) {
+        // The first character after the mark, in the mark's byte order.
+        for (qsizetype at = 0; at + 1 < view.size(); at += 2) {
+            const char16_t unit = mark == ByteOrderMark::Utf16LE
                                       ? char16_t(uchar(view[at]) | uchar(view[at + 1]) << 8)
                                       : char16_t(uchar(view[at]) << 8 | uchar(view[at + 1]));
             if (unit == ' ' || unit == '\t' || unit == '\r' || unit == '\n')

@@ -25,7 +25,8 @@ struct DecodedSongText {
 // is taken as UTF-8, else the bytes are read as Windows-1254 (Turkish).
 //
 // Gives nothing for bytes that are no text: a NUL character, a byte that
-// Windows-1254 leaves unassigned (as ICU's table has it), UTF-16 with invalid surrogates, or more
+// Windows-1254 leaves unassigned (as ICU's table has it), UTF-16 with an
+// unpaired surrogate or an odd number of bytes, or more
 // control characters (other than tab, line feed, form feed and carriage
 // return) than one in twenty characters. So a picture or an archive with
 // a ".txt" name is refused rather than read as a song.

@@ -106,3 +106,14 @@ SongXmlParse parse_song_xml(const QString& document, SongXmlElement& root)
         return {SongReadError::NotWellFormed, QStringLiteral("no root element"), 0};
     return {};
 }
+
+bool read_song_xml(const QString& document, SongXmlElement& root, SongReadResult& result)
+{
+    const SongXmlParse parse = parse_song_xml(document, root);
+    if (parse.error == SongReadError::None)
+        return true;
+    result.error = parse.error;
+    result.errorDetail = parse.detail;
+    result.errorLine = parse.line;
+    return false;
+}

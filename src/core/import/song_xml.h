@@ -48,3 +48,8 @@ struct SongXmlParse {
     int line = 0;
 };
 SongXmlParse parse_song_xml(const QString& document, SongXmlElement& root);
+
+// The same for a reader: true when document was parsed into root; false
+// when it could not be, with the error, its detail and its line put into
+// result for the reader to give back.
+bool read_song_xml(const QString& document, SongXmlElement& root, SongReadResult& result);

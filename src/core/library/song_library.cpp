@@ -139,37 +139,10 @@ std::optional<IlahiKaydi> read_song_file(const QString& path)
     return parse_song_document(*bytes);
 }
 
-namespace {
-
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-
-// Entries that are surely no regular file are passed over by their type
-// in the listing, without being opened (a device is never opened). Links,
-// and entries whose type the file system does not report, are decided on
-// the opened file.
-bool may_be_regular(const dirent& entry)
-{
-    switch (entry.d_type) {
-    case DT_DIR:
-    case DT_FIFO:
-    case DT_CHR:
-    case DT_BLK:
-    case DT_SOCK:
-        return false;
-    default:
-        return true;
-    }
-}
-
-} // namespace
-
 std::vector<IlahiKaydi> load_song_folder(const QString& folder)
 {
     std::vector<IlahiKaydi> songs;
-    const std::unique_ptr<DIR, DirectoryCloser> directory(
-        ::opendir(QFile::encodeName(folder).constData()));
+    const Directory directory(::opendir(QFile::encodeName(folder).constData()));
     if (!directory)
         return songs;
     QByteArray bytes; // one buffer for every file
