@@ -16,7 +16,8 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libbenchmark-dev python3 python3-lxml libreoffice-impress poppler-utils
              fonts-liberation2 unzip valgrind
-             xvfb libx11-dev) # bench/startup/startup_time.sh
+             xvfb libx11-dev # bench/startup/startup_time.sh
+             libsword-utils sword-text-web) # korivel-import: mod2osis and a module to test it on
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)

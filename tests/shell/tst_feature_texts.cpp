@@ -1,4 +1,5 @@
 #include "app/lang_data.h"
+#include "support/text_table_parts.h"
 
 #include <QSet>
 #include <QTest>

@@ -315,6 +315,352 @@ const QList<TextRow>& rows()
          QStringLiteral("Bu öğeyi çalışma alanından kaldırır (Delete)."),
          QStringLiteral("Removes this entry from the workspace (Delete).")},
         // --- end of own texts, undo, start-up, service words, accessible names ---
+        // --- korivel-import: bringing Bibles (and songs) in from outside formats ---
+        // The help of the program; %1 is the program's name.
+        {QStringLiteral("ice_aktar_yardim"),
+         QStringLiteral(
+             "Kullanım:\n"
+             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] KAYNAK...\n"
+             "  %1 songs [--data KLASÖR] [--dry-run] [--replace] DOSYA|KLASÖR...\n"
+             "  %1 sword-modules\n"
+             "  %1 --help\n"
+             "\n"
+             "bible: bir Kutsal Kitap çevirisini Korivel'in ayet dosyasına "
+             "(data/kutsal_kitap.json) aktarır.\n"
+             "  KAYNAK bir Zefania XML, OSIS XML ya da USFM dosyası, her biri bir kitap olan "
+             "USFM dosyalarının klasörü\n"
+             "  ya da kurulu bir SWORD modülü için sword:MODÜL olabilir. Biçim dosyanın "
+             "içeriğinden anlaşılır.\n"
+             "  --names tr      kitap adları Türkçe (\"Yuhanna\")\n"
+             "  --names en      kitap adları İngilizce (\"John\")\n"
+             "  --names source  kitap adları dosyadaki gibi\n"
+             "                  (varsayılan: metnin dili Türkçeyse Türkçe, değilse İngilizce)\n"
+             "  --data KLASÖR   ayet dosyasının klasörü (varsayılan: programın yanındaki data "
+             "klasörü)\n"
+             "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
+             "  Önceki ayet dosyası kutsal_kitap.json.bak olarak saklanır. Korivel yeni "
+             "ayetleri bir sonraki açılışında gösterir.\n"
+             "\n"
+             "songs: OpenLyrics, OpenSong, ChordPro ve düz metin (SongSelect dahil) ilahileri "
+             "data/ilahiler klasörüne\n"
+             "  ilahi dosyası olarak yazar; bölümler söylendikleri sırayla yazılır. Bir klasör "
+             "verilirse içindeki\n"
+             "  dosyaların hepsi okunur (alt klasörler okunmaz). Aynı ilahi ya da aynı CCLI "
+             "numarası atlanır.\n"
+             "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
+             "eklenir)\n"
+             "\n"
+             "sword-modules: kurulu SWORD modüllerini listeler (/usr/share/sword, ~/.sword, "
+             "SWORD_PATH).\n"
+             "\n"
+             "Çıkış durumu: 0 dosya yazıldı (ya da --dry-run ile yazılacaktı), 1 hiçbir şey "
+             "aktarılamadı, 2 yanlış kullanım.\n"
+             "\n"
+             "Örnek:\n"
+             "  %1 bible --names tr --dry-run incil.xml\n"
+             "  %1 bible sword:engWEB2015eb\n"
+             "  %1 songs --dry-run ~/Belgeler/ilahiler"),
+         QStringLiteral(
+             "Usage:\n"
+             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] SOURCE...\n"
+             "  %1 songs [--data FOLDER] [--dry-run] [--replace] FILE|FOLDER...\n"
+             "  %1 sword-modules\n"
+             "  %1 --help\n"
+             "\n"
+             "bible: brings a Bible translation into Korivel's verse file "
+             "(data/kutsal_kitap.json).\n"
+             "  SOURCE is a Zefania XML, OSIS XML or USFM file, a folder of USFM files "
+             "(one book each),\n"
+             "  or sword:MODULE for an installed SWORD module. The format is told by the "
+             "file's content.\n"
+             "  --names tr      Turkish book names (\"Yuhanna\")\n"
+             "  --names en      English book names (\"John\")\n"
+             "  --names source  book names as the file gives them\n"
+             "                  (default: Turkish when the text is Turkish, otherwise English)\n"
+             "  --data FOLDER   the folder of the verse file (default: the data folder beside "
+             "the program)\n"
+             "  --dry-run       read and report, write nothing\n"
+             "  The previous verse file is kept as kutsal_kitap.json.bak. Korivel shows the "
+             "new verses at its next start.\n"
+             "\n"
+             "songs: writes OpenLyrics, OpenSong, ChordPro and plain-text (SongSelect too) songs "
+             "as song files\n"
+             "  into data/ilahiler, their sections in the order they are sung. A folder means "
+             "every file in it\n"
+             "  (not its subfolders). The same song, or the same CCLI number, is skipped.\n"
+             "  --replace       replace a file of the same name (else (2), (3)... is added to "
+             "the name)\n"
+             "\n"
+             "sword-modules: lists the installed SWORD modules (/usr/share/sword, ~/.sword, "
+             "SWORD_PATH).\n"
+             "\n"
+             "Exit status: 0 a file was written (or would be, with --dry-run), 1 nothing could "
+             "be imported, 2 wrong usage.\n"
+             "\n"
+             "Example:\n"
+             "  %1 bible --names tr --dry-run incil.xml\n"
+             "  %1 bible sword:engWEB2015eb\n"
+             "  %1 songs --dry-run ~/Documents/songs")},
+        // Wrong usage; each is followed by the hint below.
+        {QStringLiteral("ice_aktar_ipucu"), QStringLiteral("Yardım için: %1 --help"),
+         QStringLiteral("For help: %1 --help")},
+        {QStringLiteral("ice_aktar_komut_eksik"), QStringLiteral("Bir komut gerekli: bible, songs ya da sword-modules."),
+         QStringLiteral("A command is needed: bible, songs or sword-modules.")},
+        {QStringLiteral("ice_aktar_bilinmeyen_komut"), QStringLiteral("Bilinmeyen komut: %1"),
+         QStringLiteral("Unknown command: %1")},
+        {QStringLiteral("ice_aktar_bilinmeyen_secenek"), QStringLiteral("Bilinmeyen seçenek: %1"),
+         QStringLiteral("Unknown option: %1")},
+        {QStringLiteral("ice_aktar_secenek_iki_kez"), QStringLiteral("%1 seçeneği iki kez verilmiş."),
+         QStringLiteral("The option %1 is given twice.")},
+        {QStringLiteral("ice_aktar_deger_eksik"), QStringLiteral("%1 seçeneği bir değer ister."),
+         QStringLiteral("The option %1 needs a value.")},
+        {QStringLiteral("ice_aktar_gecersiz_deger"),
+         QStringLiteral("%1 şu değerlerden birini alır: %2 (\"%3\" değil)."),
+         QStringLiteral("%1 takes one of: %2 (not \"%3\").")},
+        {QStringLiteral("ice_aktar_kaynak_eksik"), QStringLiteral("Bir KAYNAK gerekli."),
+         QStringLiteral("A SOURCE is needed.")},
+        {QStringLiteral("ice_aktar_fazla_arguman"), QStringLiteral("Fazladan argüman: %1"),
+         QStringLiteral("Unexpected argument: %1")},
+        // The report: a line per source, the places of problems, the summary.
+        {QStringLiteral("ice_aktar_sayilar"), QStringLiteral("%1 kitap, %2 bölüm, %3 ayet"),
+         QStringLiteral("%1 books, %2 chapters, %3 verses")},
+        {QStringLiteral("ice_aktar_alinmadi"), QStringLiteral("aktarılmadı"),
+         QStringLiteral("not imported")},
+        {QStringLiteral("ice_aktar_yer_satir"), QStringLiteral("satır %1"),
+         QStringLiteral("line %1")},
+        {QStringLiteral("ice_aktar_daha_fazla_sorun"),
+         QStringLiteral("ve %1 sorun daha (ayrıntısı gösterilmedi)"),
+         QStringLiteral("and %1 more problems (not listed one by one)")},
+        {QStringLiteral("ice_aktar_sorun_dosya_yok"), QStringLiteral("Böyle bir dosya ya da klasör yok."),
+         QStringLiteral("No such file or folder.")},
+        {QStringLiteral("ice_aktar_sorun_dosya_degil"),
+         QStringLiteral("Bu bir dosya değil (bir boru, soket ya da aygıt); okunmadı."),
+         QStringLiteral("This is not a regular file (a pipe, socket or device); not read.")},
+        {QStringLiteral("ice_aktar_sorun_okunamadi"), QStringLiteral("Dosya okunamadı: %1"),
+         QStringLiteral("The file could not be read: %1")},
+        {QStringLiteral("ice_aktar_sorun_bos"), QStringLiteral("Dosya boş."),
+         QStringLiteral("The file is empty.")},
+        {QStringLiteral("ice_aktar_sorun_bicim_bilinmiyor"),
+         QStringLiteral("Bu dosya okunabilen bir Kutsal Kitap biçiminde değil (Zefania XML, OSIS "
+                        "XML, USFM)."),
+         QStringLiteral("This file is not a Bible in a format this program reads (Zefania XML, "
+                        "OSIS XML, USFM).")},
+        {QStringLiteral("ice_aktar_sorun_xml"),
+         QStringLiteral("XML bozuk (satır %1, sütun %2: %3); dosya aktarılmadı."),
+         QStringLiteral("The XML is broken (line %1, column %2: %3); the file is not imported.")},
+        {QStringLiteral("ice_aktar_sorun_xml_ogesi_buyuk"),
+         QStringLiteral("Tek bir XML parçası %1 MB'tan uzun; dosya aktarılmadı."),
+         QStringLiteral("A single XML token is longer than %1 MB; the file is not imported.")},
+        {QStringLiteral("ice_aktar_sorun_varlik"),
+         QStringLiteral("Belge türü bildirimi varlıklar (entity) tanımlıyor; varlıklar hiçbir zaman "
+                        "açılmaz, dosya aktarılmadı."),
+         QStringLiteral("The document type declaration defines entities; entities are never "
+                        "expanded, so the file is not imported.")},
+        {QStringLiteral("ice_aktar_sorun_varlik_atlandi"),
+         QStringLiteral("&%1; varlık başvurusu atlandı (varlıklar açılmaz)."),
+         QStringLiteral("The entity reference &%1; is left out (entities are never expanded).")},
+        {QStringLiteral("ice_aktar_sorun_derinlik"),
+         QStringLiteral("Öğeler %1 düzeyden derin iç içe; dosya aktarılmadı."),
+         QStringLiteral("Elements are nested deeper than %1 levels; the file is not imported.")},
+        {QStringLiteral("ice_aktar_sorun_cok_buyuk"),
+         QStringLiteral("%1 ayetten ya da %2 milyon karakterden fazla metin; dosya aktarılmadı."),
+         QStringLiteral("More than %1 verses or %2 million characters of text; the file is not "
+                        "imported.")},
+        {QStringLiteral("ice_aktar_sorun_utf8"),
+         QStringLiteral("Metin geçerli UTF-8 değil; dosya aktarılmadı."),
+         QStringLiteral("The text is not valid UTF-8; the file is not imported.")},
+        {QStringLiteral("ice_aktar_sorun_usfm_buyuk"),
+         QStringLiteral("USFM dosyası %1 MB'tan büyük; aktarılmadı."),
+         QStringLiteral("The USFM file is larger than %1 MB; not imported.")},
+        {QStringLiteral("ice_aktar_sorun_usfm_kitap_yok"),
+         QStringLiteral("Kitap kodunu veren bir \\id satırı yok; ayetler aktarılmadı."),
+         QStringLiteral("No \\id line gives the book code; the verses are not imported.")},
+        {QStringLiteral("ice_aktar_sorun_usfm_degil"),
+         QStringLiteral("USFM dosyası değil; atlandı."),
+         QStringLiteral("Not a USFM file; passed over.")},
+        {QStringLiteral("ice_aktar_sorun_klasor_bos"),
+         QStringLiteral("Klasörde USFM dosyası yok."),
+         QStringLiteral("The folder holds no USFM file.")},
+        {QStringLiteral("ice_aktar_sorun_kitap_bilinmiyor"),
+         QStringLiteral("\"%1\" 66 kitaptan biri değil; kendi adıyla alındı."),
+         QStringLiteral("\"%1\" is not one of the 66 books; kept under its own name.")},
+        {QStringLiteral("ice_aktar_sorun_kitap_adsiz"),
+         QStringLiteral("Kitap bilinmiyor ve adı yok (%1); ayetleri alınmadı."),
+         QStringLiteral("The book is unknown and has no name (%1); its verses are left out.")},
+        {QStringLiteral("ice_aktar_sorun_numara"),
+         QStringLiteral("\"%1\" 1'den başlayan bir bölüm ya da ayet numarası değil; ayet "
+                        "alınmadı."),
+         QStringLiteral("\"%1\" is no chapter or verse number from 1 up; the verse is left out.")},
+        {QStringLiteral("ice_aktar_sorun_sira"),
+         QStringLiteral("Ayet sırası bozuk (%1 ayetinden sonra geliyor); yerinde bırakıldı."),
+         QStringLiteral("Verse out of order (it comes after %1); kept where it stands.")},
+        {QStringLiteral("ice_aktar_sorun_tekrar"),
+         QStringLiteral("Aynı ayet ikinci kez; ilki alındı."),
+         QStringLiteral("The same verse a second time; the first is kept.")},
+        {QStringLiteral("ice_aktar_sorun_bos_ayet"), QStringLiteral("Ayet boş; alınmadı."),
+         QStringLiteral("The verse is empty; left out.")},
+        {QStringLiteral("ice_aktar_sorun_onarildi"),
+         QStringLiteral("Ayetin XML'i bozuktu ve onarıldı; metni alındı."),
+         QStringLiteral("The verse's XML was broken and has been repaired; its text is kept.")},
+        {QStringLiteral("ice_aktar_sorun_sword_modul_yok"),
+         QStringLiteral("\"%1\" adlı kurulu bir SWORD modülü yok (liste için: korivel-import "
+                        "sword-modules)."),
+         QStringLiteral("No installed SWORD module is named \"%1\" (to list them: korivel-import "
+                        "sword-modules).")},
+        {QStringLiteral("ice_aktar_sorun_sword_incil_degil"),
+         QStringLiteral("\"%1\" SWORD modülü bir Kutsal Kitap metni değil (%2)."),
+         QStringLiteral("The SWORD module \"%1\" is not a Bible text (%2).")},
+        {QStringLiteral("ice_aktar_sorun_sword_arac_yok"),
+         QStringLiteral("%1 programı bulunamadı; libsword-utils paketini kurun."),
+         QStringLiteral("The program %1 was not found; install the package libsword-utils.")},
+        {QStringLiteral("ice_aktar_sorun_sword_baslamadi"),
+         QStringLiteral("%1 başlatılamadı: %2"), QStringLiteral("%1 could not be started: %2")},
+        {QStringLiteral("ice_aktar_sorun_sword_zaman"),
+         QStringLiteral("%1 %2 saniyede bitmedi ve durduruldu."),
+         QStringLiteral("%1 did not finish within %2 seconds and was stopped.")},
+        {QStringLiteral("ice_aktar_sorun_sword_cikti_buyuk"),
+         QStringLiteral("%1 %2 MB'tan fazla çıktı verdi ve durduruldu."),
+         QStringLiteral("%1 wrote more than %2 MB and was stopped.")},
+        {QStringLiteral("ice_aktar_sorun_sword_hata"),
+         QStringLiteral("%1 başarısız oldu (çıkış durumu %2): %3"),
+         QStringLiteral("%1 failed (exit status %2): %3")},
+        {QStringLiteral("ice_aktar_sorun_conf"),
+         QStringLiteral("Modül tanım dosyası okunamadı; atlandı."),
+         QStringLiteral("The module description file could not be read; passed over.")},
+        {QStringLiteral("ice_aktar_ozet_sorunlar"), QStringLiteral("%1 sorun bildirildi."),
+         QStringLiteral("%1 problems reported.")},
+        {QStringLiteral("ice_aktar_ozet_yazildi"), QStringLiteral("%1 ayet %2 dosyasına yazıldı."),
+         QStringLiteral("%1 verses written to %2.")},
+        {QStringLiteral("ice_aktar_ozet_yedek"),
+         QStringLiteral("Önceki ayet dosyası %1 olarak saklandı."),
+         QStringLiteral("The previous verse file is kept as %1.")},
+        {QStringLiteral("ice_aktar_ozet_deneme"),
+         QStringLiteral("Deneme: %1 ayet %2 dosyasına yazılacaktı; hiçbir şey yazılmadı."),
+         QStringLiteral("Dry run: %1 verses would be written to %2; nothing was written.")},
+        {QStringLiteral("ice_aktar_ozet_hicbiri"),
+         QStringLiteral("Hiçbir ayet aktarılamadı; %1 olduğu gibi kaldı."),
+         QStringLiteral("No verse could be imported; %1 is left as it was.")},
+        {QStringLiteral("ice_aktar_ozet_yazilamadi"),
+         QStringLiteral("%1 yazılamadı (%2); önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written (%2); the previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_disk_dolu"),
+         QStringLiteral("%1 yazılamadı: diskte yer kalmadı; önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written: the disk is full; the previous file is "
+                        "unchanged.")},
+        {QStringLiteral("ice_aktar_salt_okunur"),
+         QStringLiteral("%1 yazılamadı: disk salt okunur; önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written: the disk is read-only; the previous file is "
+                        "unchanged.")},
+        {QStringLiteral("ice_aktar_veri_klasoru_yok"),
+         QStringLiteral("Veri klasörü %1 yok; hiçbir şey aktarılmadı."),
+         QStringLiteral("The data folder %1 does not exist; nothing was imported.")},
+        {QStringLiteral("ice_aktar_sword_baslik"),
+         QStringLiteral("Kurulu SWORD modülleri (ad, dil, açıklama):"),
+         QStringLiteral("Installed SWORD modules (name, language, description):")},
+        {QStringLiteral("ice_aktar_sword_yok"),
+         QStringLiteral("Kurulu SWORD modülü bulunamadı (bakılan yerler: %1)."),
+         QStringLiteral("No installed SWORD module was found (looked in: %1).")},
+        // --- end of korivel-import ---
+        // --- song import ---
+        {QStringLiteral("sarki_aktar_bicim_duz"), QStringLiteral("düz metin"),
+         QStringLiteral("plain text")},
+        {QStringLiteral("sarki_aktar_bicim_songselect"), QStringLiteral("SongSelect metni"),
+         QStringLiteral("SongSelect text")},
+        {QStringLiteral("sarki_aktar_bicim_bilinmiyor"), QStringLiteral("bilinmeyen biçim"),
+         QStringLiteral("unknown format")},
+        {QStringLiteral("sarki_aktar_kodlama_bom"), QStringLiteral("%1 (bayt sırası işaretiyle)"),
+         QStringLiteral("%1 (byte-order mark)")},
+        {QStringLiteral("sarki_aktar_kodlama_1254"),
+         QStringLiteral("Windows-1254 (Türkçe) varsayıldı"),
+         QStringLiteral("Windows-1254 (Turkish) assumed")},
+        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("XML bildirimindeki kodlama"),
+         QStringLiteral("encoding by the XML declaration")},
+        {QStringLiteral("sarki_aktar_satir_yazildi"),
+         QStringLiteral("%1: %2, %3: \"%4\"; bölüm: %5; söylenme sırası: %6 → %7"),
+         QStringLiteral("%1: %2, %3: \"%4\"; sections: %5; sung: %6 → %7")},
+        {QStringLiteral("sarki_aktar_satir_yazilacak"),
+         QStringLiteral(
+             "%1: %2, %3: \"%4\"; bölüm: %5; söylenme sırası: %6 → %7 (deneme: yazılmadı)"),
+         QStringLiteral("%1: %2, %3: \"%4\"; sections: %5; sung: %6 → %7 (dry run: not written)")},
+        {QStringLiteral("sarki_aktar_satir_ayni"),
+         QStringLiteral("%1: \"%2\" atlandı: aynı ilahi zaten %3 dosyasında."),
+         QStringLiteral("%1: \"%2\" skipped: the same song is already in %3.")},
+        {QStringLiteral("sarki_aktar_satir_ayni_ccli"),
+         QStringLiteral("%1: \"%2\" atlandı: CCLI numarası %3 zaten %4 dosyasında."),
+         QStringLiteral("%1: \"%2\" skipped: CCLI number %3 is already in %4.")},
+        {QStringLiteral("sarki_aktar_satir_hata"), QStringLiteral("%1: aktarılamadı: %2"),
+         QStringLiteral("%1: not imported: %2")},
+        {QStringLiteral("sarki_aktar_hata_yok"),
+         QStringLiteral("böyle bir dosya ya da klasör yok."),
+         QStringLiteral("no such file or folder.")},
+        {QStringLiteral("sarki_aktar_hata_dosya_degil"),
+         QStringLiteral("bu bir dosya değil (bir boru ya da aygıt)."),
+         QStringLiteral("this is not a file (it is a pipe or a device).")},
+        {QStringLiteral("sarki_aktar_hata_okuma"), QStringLiteral("okunamadı (%1)."),
+         QStringLiteral("it could not be read (%1).")},
+        {QStringLiteral("sarki_aktar_hata_buyuk"),
+         QStringLiteral("dosya çok büyük: bir ilahi dosyası en çok %1 MB olabilir."),
+         QStringLiteral("the file is too large: a song file holds at most %1 MB.")},
+        {QStringLiteral("sarki_aktar_hata_metin_degil"),
+         QStringLiteral("dosya metin değil (ikili veri)."),
+         QStringLiteral("the file is not text (binary data).")},
+        {QStringLiteral("sarki_aktar_hata_xml"), QStringLiteral("XML bozuk (%1. satır): %2"),
+         QStringLiteral("the XML is not well-formed (line %1): %2")},
+        {QStringLiteral("sarki_aktar_hata_varlik"),
+         QStringLiteral("XML varlıkları izin verilenden uzun metne açılıyor."),
+         QStringLiteral("the XML entities expand to more text than is allowed.")},
+        {QStringLiteral("sarki_aktar_hata_derin"),
+         QStringLiteral("XML çok derin iç içe (en çok %1 düzey)."),
+         QStringLiteral("the XML is nested too deeply (at most %1 levels).")},
+        {QStringLiteral("sarki_aktar_hata_cok_oge"),
+         QStringLiteral("XML'de çok fazla öğe var (en çok %1)."),
+         QStringLiteral("the XML holds too many elements (at most %1).")},
+        {QStringLiteral("sarki_aktar_hata_ilahi_degil"),
+         QStringLiteral("bu bir ilahi dosyası değil (kök öğe: %1)."),
+         QStringLiteral("this is not a song file (root element: %1).")},
+        {QStringLiteral("sarki_aktar_hata_bos"), QStringLiteral("ilahide hiç söz yok."),
+         QStringLiteral("the song has no lyrics.")},
+        {QStringLiteral("sarki_aktar_hata_uzun"),
+         QStringLiteral("sözler söylenme sırasıyla çok uzun."),
+         QStringLiteral("the lyrics in sung order are too long.")},
+        {QStringLiteral("sarki_aktar_hata_klasor"),
+         QStringLiteral("ilahi klasörü kullanılamıyor (%1)."),
+         QStringLiteral("the song folder cannot be used (%1).")},
+        {QStringLiteral("sarki_aktar_hata_disk_dolu"),
+         QStringLiteral("diskte yer kalmadı; bu ilahi yazılmadı."),
+         QStringLiteral("the disk is full; this song was not written.")},
+        {QStringLiteral("sarki_aktar_hata_salt_okunur"),
+         QStringLiteral("ilahi klasörü salt okunur."),
+         QStringLiteral("the song folder is read-only.")},
+        {QStringLiteral("sarki_aktar_hata_izin"), QStringLiteral("ilahi klasörüne yazma izni yok."),
+         QStringLiteral("no permission to write into the song folder.")},
+        {QStringLiteral("sarki_aktar_hata_yazma"), QStringLiteral("yazılamadı (%1)."),
+         QStringLiteral("it could not be written (%1).")},
+        {QStringLiteral("sarki_aktar_hata_geri_okuma"),
+         QStringLiteral("yazılacak dosya geri okunduğunda aynı başlığı ve sözleri vermedi."),
+         QStringLiteral("the song file would not read back with the same title and lyrics.")},
+        {QStringLiteral("sarki_aktar_not_sira_eksik"),
+         QStringLiteral("sıra, olmayan bir bölümü anıyor: %1 (atlandı)"),
+         QStringLiteral("the order names a section that does not exist: %1 (passed over)")},
+        {QStringLiteral("sarki_aktar_not_sirada_yok"),
+         QStringLiteral("%1 bölümü sırada yok; söylenmiyor"),
+         QStringLiteral("section %1 is not in the order and is not sung")},
+        {QStringLiteral("sarki_aktar_not_bos_bolum"), QStringLiteral("boş bölüm atlandı: %1"),
+         QStringLiteral("empty section left out: %1")},
+        {QStringLiteral("sarki_aktar_not_gizli_satir"),
+         QStringLiteral("\".\" ya da \"[\" ile başlayan satır slaytta görünmeyecek: %1"),
+         QStringLiteral("a line that begins with \".\" or \"[\" will not show on slides: %1")},
+        {QStringLiteral("sarki_aktar_not_denetim"),
+         QStringLiteral("%1 denetim karakteri çıkarıldı"),
+         QStringLiteral("%1 control characters removed")},
+        {QStringLiteral("sarki_aktar_ozet"),
+         QStringLiteral("Aktarılan: %1, yinelenen: %2, başarısız: %3."),
+         QStringLiteral("Imported: %1, duplicates: %2, failed: %3.")},
+        {QStringLiteral("sarki_aktar_ozet_deneme"),
+         QStringLiteral(
+             "Deneme, hiçbir şey yazılmadı. Aktarılacak: %1, yinelenen: %2, başarısız: %3."),
+         QStringLiteral("Dry run, nothing written. Would import: %1, duplicates: %2, failed: %3.")},
+        // --- end of song import ---
     };
     return table;
 }
@@ -349,26 +695,4 @@ const QStringList& text_keys()
 {
     static const QStringList keys = keys_of(rows());
     return keys;
-}
-
-QStringList first_text_keys()
-{
-    return text_keys().first(kFirstTextKeys);
-}
-
-QStringList later_text_keys()
-{
-    return text_keys().sliced(kFirstTextKeys);
-}
-
-LangData texts_of(const LangData& table, const QStringList& keys)
-{
-    LangData part;
-    for (auto language = table.cbegin(); language != table.cend(); ++language) {
-        TextMap texts;
-        for (const QString& key : keys)
-            texts.insert(key, language->value(key));
-        part.insert(language.key(), texts);
-    }
-    return part;
 }

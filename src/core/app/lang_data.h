@@ -4,8 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The texts of one interface language, by text key.
 using TextMap = QMap<QString, QString>;
+
+// The texts of the language the interface shows now, asked for at the
+// moment they are needed, so a switch of language reaches them.
+using CurrentTexts = std::function<TextMap()>;
 
 // The interface text table: language code ("tr", "en") to its texts. Both
 // languages hold every key; the window looks a key up here and nowhere else.
@@ -17,9 +23,3 @@ LangData make_lang_data();
 // first design (the main window and the guide), then those of the features
 // that came after (service files, the slide preview, scripture references...).
 const QStringList& text_keys();
-inline constexpr qsizetype kFirstTextKeys = 18;
-QStringList first_text_keys();
-QStringList later_text_keys();
-
-// The part of table that holds keys, in both languages.
-LangData texts_of(const LangData& table, const QStringList& keys);

@@ -19,6 +19,10 @@ public:
 
     int get() const { return m_fd; }
 
+    // Gives the descriptor up to a new owner (fdopendir, say) without
+    // closing it.
+    int release() { return std::exchange(m_fd, -1); }
+
     // Closes now and reports whether the close went well (a full disk may
     // only show here on some file systems).
     bool close()

@@ -88,3 +88,22 @@ bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint6
     bytes.truncate(filled);
     return true;
 }
+
+void DirectoryCloser::operator()(DIR* directory) const
+{
+    ::closedir(directory);
+}
+
+bool may_be_regular(const dirent& entry)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+    case DT_FIFO:
+    case DT_CHR:
+    case DT_BLK:
+    case DT_SOCK:
+        return false;
+    default:
+        return true;
+    }
+}

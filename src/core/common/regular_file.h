@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+#include <dirent.h>
 
 // The whole content of path when it names a regular file (a symbolic link
 // counts as what it points to). A folder, a named pipe, a device, a broken
@@ -38,3 +41,16 @@ std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes
 // failure, when given, says why it gave false.
 bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes = -1,
                           FileReadFailure* failure = nullptr);
+
+// An open folder listing, closed on every way out.
+struct DirectoryCloser {
+    void operator()(DIR* directory) const;
+};
+using Directory = std::unique_ptr<DIR, DirectoryCloser>;
+
+// False for a listing entry whose type says it is surely no regular file (a
+// folder, a named pipe, a device, a socket), so that it is passed over
+// without being opened (a device is never opened). Links, and entries whose
+// type the file system does not report, give true: they are decided on the
+// opened file, as read_regular_file_at() does.
+bool may_be_regular(const dirent& entry);

@@ -1,6 +1,7 @@
 #include "common/safe_save.h"
 
 #include "common/file_descriptor.h"
+#include "common/write_all.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,14 +44,8 @@ int save_file_atomically(const QString& path, const QByteArray& bytes, Durabilit
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
             return fail(reserved);
     }
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd.get(), bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
+    if (const int error = write_all(fd.get(), bytes))
+        return fail(error);
     if (durability == Durability::Synced && ::fsync(fd.get()) != 0)
         return fail(errno);
     if (!fd.close())

@@ -26,3 +26,8 @@ inline bool is_storable_bmp(char16_t c)
 
 // The first character of text that cannot be stored, or nothing.
 std::optional<UnstorableCharacter> find_unstorable_character(QStringView text);
+
+// Removes from text every character that cannot be stored, a broken
+// surrogate pair one unit at a time, for text taken from outside that is to
+// be kept rather than refused. Gives how many units were removed.
+int remove_unstorable_characters(QString& text);

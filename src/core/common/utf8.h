@@ -53,8 +53,10 @@ inline char32_t utf8_code_point(const unsigned char* at, int length)
     return code;
 }
 
-// Appends code (at most U+10FFFF, no surrogate) in UTF-8.
-inline void append_utf8(std::string& out, char32_t code)
+// Appends code (at most U+10FFFF, no surrogate) in UTF-8 to a byte string
+// (std::string or QByteArray).
+template <class Bytes>
+inline void append_utf8(Bytes& out, char32_t code)
 {
     if (code < 0x80) {
         out += char(code);

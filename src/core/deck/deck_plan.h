@@ -1,7 +1,7 @@
 #pragma once
 
 #include "deck/pptx/presentation.h"
-#include "deck/service_deck.h"
+#include "library/workspace_entry.h"
 #include "deck/text_fit.h"
 
 #include <QString>

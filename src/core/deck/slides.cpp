@@ -29,8 +29,8 @@ void appendParagraph(pptx::TextFrame& frame, const PlannedParagraph& planned)
 } // namespace
 
 void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
-                       const ContentSlidePlan& plan,
-                       const std::optional<QString>& emblemPicturePath)
+                        const ContentSlidePlan& plan,
+                        const std::optional<QString>& emblemPicturePath)
 {
     pptx::Slide& slide = deck.addSlide(blankLayout);
     slide.setSolidBackground(sg::kGround);
@@ -64,7 +64,7 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
 }
 
 void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
-                       const ClosingSlidePlan& plan)
+                         const ClosingSlidePlan& plan)
 {
     pptx::Slide& slide = deck.addSlide(blankLayout);
     if (plan.picturePath) {
@@ -90,7 +90,8 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
                         const QStringList& group, const QString& orijinal_baslik,
                         const std::optional<QString>& ozel_hac_yolu)
 {
-    icerik_slaydi_ekle(deck, blankLayout, plan_content_slide(group, orijinal_baslik), ozel_hac_yolu);
+    icerik_slaydi_ekle(deck, blankLayout, plan_content_slide(group, orijinal_baslik),
+                       ozel_hac_yolu);
 }
 
 void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,

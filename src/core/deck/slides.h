@@ -12,14 +12,14 @@
 // emblemPicturePath or the drawn cross. When the plan's fit holds a font
 // scale, a:normAutofit carries it. Errors of the writer are not handled.
 void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
-                       const ContentSlidePlan& plan,
-                       const std::optional<QString>& emblemPicturePath);
+                        const ContentSlidePlan& plan,
+                        const std::optional<QString>& emblemPicturePath);
 
 // Appends the closing slide of a plan: its picture over the whole slide, or
 // its text, with a:normAutofit and the font scale only when the text had to
 // be shrunk to fit.
 void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
-                       const ClosingSlidePlan& plan);
+                         const ClosingSlidePlan& plan);
 
 // Appends one content slide: the group's lines in large centred type on a
 // light ground, the cross emblem (the picture at ozel_hac_yolu, or a drawn

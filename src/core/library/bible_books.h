@@ -6,11 +6,13 @@
 #include <span>
 
 // The 66 books of the Protestant canon, in canonical order, with the
-// English name that English verse files use as `kitap` and the name in
-// common Turkish use.
+// English name that English verse files use as `kitap`, the name in
+// common Turkish use, and the standard ids Bible files name them by.
 struct BibleBook {
     QStringView english; // "John", "1 Samuel", "Song of Solomon"
     QStringView turkish; // "Yuhanna", "1 Samuel", "Ezgiler Ezgisi"
+    QStringView osis;    // "John", "1Sam", "Song", "Ps"
+    QStringView usfm;    // "JHN", "1SA", "SNG", "PSA"
 };
 
 std::span<const BibleBook> bible_books();

@@ -13,22 +13,18 @@
 
 #include <dirent.h>
 
-namespace {
-
-// The most one entity reference may expand into: the reader's own default,
-// set here because the bound below depends on it.
-constexpr int kEntityExpansionLimit = 4096;
-
-// The reader limits what one reference expands into, not how often an
-// entity is referenced: three megabytes of references to one entity of
-// 4,000 characters expand to gigabytes. References may add up to 8 Mi
-// characters to a song, or as many as the document itself holds when that
-// is more; no song written by hand comes near either.
-bool entity_expansion_allowed(QStringView text)
+bool song_entity_expansion_allowed(QStringView text)
 {
+    // The reader limits what one reference expands into, not how often an
+    // entity is referenced: three megabytes of references to one entity of
+    // 4,000 characters expand to gigabytes. References may add up to 8 Mi
+    // characters to a song, or as many as the document itself holds when
+    // that is more; no song written by hand comes near either.
     const qint64 allowed = std::max<qint64>(8 * 1024 * 1024, text.size());
-    return entity_expansion_bound(text, kEntityExpansionLimit, allowed) <= allowed;
+    return entity_expansion_bound(text, kSongEntityExpansionLimit, allowed) <= allowed;
 }
+
+namespace {
 
 // The character data of the element the reader has just entered, up to its
 // first child element; the rest of the element is passed over.
@@ -113,12 +109,12 @@ bool code_point_less(QStringView a, QStringView b)
 
 std::optional<IlahiKaydi> read_song_xml(const QString& document)
 {
-    if (!entity_expansion_allowed(document))
+    if (!song_entity_expansion_allowed(document))
         return std::nullopt;
     // Handing the reader text rather than bytes keeps it from decoding a
     // second time. It never loads external entities.
     QXmlStreamReader reader(document);
-    reader.setEntityExpansionLimit(kEntityExpansionLimit);
+    reader.setEntityExpansionLimit(kSongEntityExpansionLimit);
     reader.setNamespaceProcessing(true);
     return read_song(reader);
 }
@@ -143,37 +139,10 @@ std::optional<IlahiKaydi> read_song_file(const QString& path)
     return parse_song_document(*bytes);
 }
 
-namespace {
-
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-
-// Entries that are surely no regular file are passed over by their type
-// in the listing, without being opened (a device is never opened). Links,
-// and entries whose type the file system does not report, are decided on
-// the opened file.
-bool may_be_regular(const dirent& entry)
-{
-    switch (entry.d_type) {
-    case DT_DIR:
-    case DT_FIFO:
-    case DT_CHR:
-    case DT_BLK:
-    case DT_SOCK:
-        return false;
-    default:
-        return true;
-    }
-}
-
-} // namespace
-
 std::vector<IlahiKaydi> load_song_folder(const QString& folder)
 {
     std::vector<IlahiKaydi> songs;
-    const std::unique_ptr<DIR, DirectoryCloser> directory(
-        ::opendir(QFile::encodeName(folder).constData()));
+    const Directory directory(::opendir(QFile::encodeName(folder).constData()));
     if (!directory)
         return songs;
     QByteArray bytes; // one buffer for every file

@@ -35,6 +35,17 @@ std::optional<IlahiKaydi> parse_song_document(const QByteArray& bytes);
 // documents outside the plain form.
 std::optional<IlahiKaydi> read_song_xml(const QString& document);
 
+// The most one entity reference of a song file may expand into (the XML
+// reader's own default, named because the bound below depends on it).
+inline constexpr int kSongEntityExpansionLimit = 4096;
+
+// Whether the entity references of a song document stay within what the
+// song library expands: at most 8 Mi characters added in all, or as many as
+// the document holds when that is more. Any other reader of song documents
+// applies the same test before it lets QXmlStreamReader expand entities,
+// with kSongEntityExpansionLimit per reference.
+bool song_entity_expansion_allowed(QStringView text);
+
 // Sorts by title in code-point order; songs with equal titles keep their
 // order.
 void sort_by_title(std::vector<IlahiKaydi>& songs);

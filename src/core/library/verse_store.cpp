@@ -18,14 +18,14 @@
 #include <emmintrin.h>
 #endif
 
-namespace {
-
 QString number_text(const AyetKaydi::Number& number)
 {
     if (const auto* text = std::get_if<QString>(&number))
         return *text;
     return QString::number(std::get<long long>(number));
 }
+
+namespace {
 
 // Reads the verse file in one pass over its bytes, building the records as
 // it goes; the file is never held as a JSON tree. The grammar is JSON's

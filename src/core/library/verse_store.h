@@ -16,6 +16,10 @@ struct AyetKaydi {
     QString metin;
 };
 
+// A chapter or verse number as text: a string as it is, a whole number in
+// decimal with a minus sign when negative.
+QString number_text(const AyetKaydi::Number& number);
+
 // "kitap bolum:ayet", numbers in decimal with a minus sign when negative.
 QString reference_label(const AyetKaydi& verse);
 

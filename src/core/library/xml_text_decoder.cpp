@@ -15,19 +15,6 @@
 
 namespace {
 
-enum class Mark { None, Utf8, Utf16LE, Utf16BE };
-
-Mark byte_order_mark(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return Mark::Utf8;
-    if (bytes.startsWith("\xFF\xFE"))
-        return Mark::Utf16LE;
-    if (bytes.startsWith("\xFE\xFF"))
-        return Mark::Utf16BE;
-    return Mark::None;
-}
-
 bool is_xml_space(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -72,10 +59,56 @@ QByteArray declared_encoding(QByteArrayView text)
     return declaration.sliced(start, at - start).toByteArray();
 }
 
-struct ConverterCloser {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+// The converter's canonical name, so that aliases compare equal.
+QByteArray canonical_name(const Converter& converter)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const char* name = ucnv_getName(converter.get(), &status);
+    return U_FAILURE(status) ? QByteArray() : QByteArray(name);
+}
+
+bool names_utf8(const QByteArray& canonical)
+{
+    return canonical == "UTF-8";
+}
+
+bool names_utf16(const QByteArray& canonical, ByteOrderMark mark)
+{
+    return canonical == "UTF-16" || (mark == ByteOrderMark::Utf16LE && canonical == "UTF-16LE") ||
+           (mark == ByteOrderMark::Utf16BE && canonical == "UTF-16BE");
+}
+
+} // namespace
+
+ByteOrderMark byte_order_mark(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return ByteOrderMark::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        return ByteOrderMark::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return ByteOrderMark::Utf16BE;
+    return ByteOrderMark::None;
+}
+
+qsizetype byte_order_mark_size(ByteOrderMark mark)
+{
+    switch (mark) {
+    case ByteOrderMark::None:
+        return 0;
+    case ByteOrderMark::Utf8:
+        return 3;
+    case ByteOrderMark::Utf16LE:
+    case ByteOrderMark::Utf16BE:
+        return 2;
+    }
+    return 0;
+}
+
+void ConverterCloser::operator()(UConverter* converter) const
+{
+    ucnv_close(converter);
+}
 
 Converter open_converter(const QByteArray& name)
 {
@@ -84,14 +117,6 @@ Converter open_converter(const QByteArray& name)
     if (U_FAILURE(status))
         return nullptr;
     return converter;
-}
-
-// The converter's canonical name, so that aliases compare equal.
-QByteArray canonical_name(const Converter& converter)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const char* name = ucnv_getName(converter.get(), &status);
-    return U_FAILURE(status) ? QByteArray() : QByteArray(name);
 }
 
 // Strict UTF-8, as the toolkit's decoder reads it, in one pass: every
@@ -148,11 +173,12 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
     return text;
 }
 
-std::optional<QString> decode_utf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+std::optional<QString> decode_utf16(QByteArrayView bytes, bool littleEndian)
 {
     if (bytes.size() % 2 != 0)
         return std::nullopt;
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     // The decoder passes unpaired surrogates through without a word.
     if (decoder.hasError() || !QStringView(text).isValidUtf16())
@@ -181,29 +207,13 @@ std::optional<QString> decode_one_byte(QByteArrayView bytes, UConverter* convert
     return text;
 }
 
-bool names_utf8(const QByteArray& canonical)
-{
-    return canonical == "UTF-8";
-}
-
-bool names_utf16(const QByteArray& canonical, Mark mark)
-{
-    return canonical == "UTF-16" || (mark == Mark::Utf16LE && canonical == "UTF-16LE") ||
-           (mark == Mark::Utf16BE && canonical == "UTF-16BE");
-}
-
-} // namespace
-
 std::optional<QString> decode_xml_document(const QByteArray& bytes)
 {
-    const Mark mark = byte_order_mark(bytes);
-    const QByteArrayView body = QByteArrayView(bytes).sliced(mark == Mark::None   ? 0
-                                                             : mark == Mark::Utf8 ? 3
-                                                                                  : 2);
+    const ByteOrderMark mark = byte_order_mark(bytes);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(byte_order_mark_size(mark));
 
-    if (mark == Mark::Utf16LE || mark == Mark::Utf16BE) {
-        auto text = decode_utf16(body, mark == Mark::Utf16LE ? QStringDecoder::Utf16LE
-                                                             : QStringDecoder::Utf16BE);
+    if (mark == ByteOrderMark::Utf16LE || mark == ByteOrderMark::Utf16BE) {
+        auto text = decode_utf16(body, mark == ByteOrderMark::Utf16LE);
         if (!text)
             return std::nullopt;
         const qsizetype end = text->indexOf(QLatin1String("?>"));
@@ -225,7 +235,7 @@ std::optional<QString> decode_xml_document(const QByteArray& bytes)
         return std::nullopt;
     if (names_utf8(canonical_name(converter)))
         return decode_utf8(body);
-    if (mark != Mark::None || ucnv_getMaxCharSize(converter.get()) != 1)
+    if (mark != ByteOrderMark::None || ucnv_getMaxCharSize(converter.get()) != 1)
         return std::nullopt;
     return decode_one_byte(body, converter.get());
 }

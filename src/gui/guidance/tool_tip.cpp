@@ -94,3 +94,12 @@ void ToolTip::hidetip()
     QPointer<QWidget> window = std::exchange(m_tipwindow, nullptr);
     delete window.data();
 }
+
+ToolTip* replace_tool_tip(QWidget* widget, const QString& text)
+{
+    if (auto* old = widget->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->hidetip();
+        delete old;
+    }
+    return new ToolTip(widget, text);
+}

@@ -49,3 +49,8 @@ private:
     std::optional<int> m_id;
     QTimer m_showTimer;
 };
+
+// Gives widget a tip of text in place of the one it has (closing that one if
+// it is open): a tip's text is fixed for life, so a new language makes a new
+// tip.
+ToolTip* replace_tool_tip(QWidget* widget, const QString& text);

@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 CalismaOgesi::CalismaOgesi(WorkspaceEntry entry, QWidget* parent)
-    : QFrame(parent), m_entry(std::move(entry)), m_label(new QLabel(m_entry.label, this)), m_btn_remove(new QPushButton(QStringLiteral("X"), this))
+    : QFrame(parent), m_entry(std::move(entry)), m_label(new QLabel(m_entry.label, this)),
+      m_btn_remove(new QPushButton(QStringLiteral("X"), this))
 {
     setObjectName(QStringLiteral("calisma_ogesi"));
     setFocusPolicy(Qt::StrongFocus);

@@ -22,7 +22,6 @@ class CalismaOgesi final : public QFrame {
 public:
     explicit CalismaOgesi(WorkspaceEntry entry, QWidget* parent = nullptr);
 
-    const WorkspaceEntry& entry() const { return m_entry; }
     const QString& displayLabel() const { return m_entry.label; }
     const QString& orijinal_baslik() const { return m_entry.title; }
     const QString& orijinal_metin() const { return m_entry.text; }

@@ -37,8 +37,6 @@ class CrashRecovery final : public QObject {
     Q_OBJECT
 
 public:
-    using CurrentTexts = std::function<TextMap()>;
-
     CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
                   RunningOrder& order, CurrentTexts texts);
     ~CrashRecovery() override;
@@ -54,8 +52,6 @@ public:
 
     // The window was shown: schedules the offer, the first time only.
     void windowShown();
-    // Asks once whether to bring back the entries the last run left.
-    void offer();
     // The window closed normally.
     void windowClosed();
 
@@ -64,6 +60,8 @@ signals:
     void settled();
 
 private:
+    // Asks once whether to bring back the entries the last run left.
+    void offer();
     void write();
     void loadOnce();
 

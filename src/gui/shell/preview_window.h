@@ -1,8 +1,8 @@
 #pragma once
 
-#include "deck/service_deck.h"
-#include "deck/slide_images.h"
 #include "app/lang_data.h"
+#include "deck/slide_images.h"
+#include "library/workspace_entry.h"
 
 #include <QWidget>
 

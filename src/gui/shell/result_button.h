@@ -22,9 +22,7 @@ public:
 
     // The workspace entry it hands over.
     const WorkspaceEntry& entry() const { return m_entry; }
-    const QString& displayLabel() const { return m_entry.label; }
     const QString& title() const { return m_entry.title; }
-    const QString& body() const { return m_entry.text; }
 
 signals:
     // A click, Space, or Enter while the button has the focus.

@@ -16,8 +16,8 @@
 #include <utility>
 
 ServiceFileActions::ServiceFileActions(QWidget* window, const ShellContext& context,
-                                       RunningOrder& order, CurrentTexts texts, QPushButton* saveButton,
-                                       QPushButton* openButton)
+                                       RunningOrder& order, CurrentTexts texts,
+                                       QPushButton* saveButton, QPushButton* openButton)
     : QObject(window), m_window(window), m_context(context), m_order(order),
       m_texts(std::move(texts)), m_saveButton(saveButton), m_openButton(openButton)
 {
@@ -32,13 +32,8 @@ ServiceFileActions::ServiceFileActions(QWidget* window, const ShellContext& cont
 
 void ServiceFileActions::retranslate()
 {
-    // A tip's text is fixed when it is made: a new language makes new tips.
-    const std::pair<QPushButton*, const char*> tips[] = {
-        {m_saveButton, "servis_kaydet_ipucu"}, {m_openButton, "servis_ac_ipucu"}};
-    for (const auto& [button, key] : tips) {
-        delete button->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly);
-        new ToolTip(button, text(key));
-    }
+    replace_tool_tip(m_saveButton, text("servis_kaydet_ipucu"));
+    replace_tool_tip(m_openButton, text("servis_ac_ipucu"));
 }
 
 QString ServiceFileActions::text(const char* key) const
@@ -55,10 +50,10 @@ QString ServiceFileActions::startFolder() const
 
 void ServiceFileActions::save()
 {
-    const QString start = QDir(startFolder()).filePath(default_service_file_name(m_context.today()));
-    const QString path = m_context.fileDialogs->saveFileName(
-        m_window, text("servis_kaydet_baslik"), start,
-        text("servis_filtre"));
+    const QString start =
+        QDir(startFolder()).filePath(default_service_file_name(m_context.today()));
+    const QString path = m_context.fileDialogs->saveFileName(m_window, text("servis_kaydet_baslik"),
+                                                             start, text("servis_filtre"));
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
@@ -72,9 +67,8 @@ void ServiceFileActions::save()
 
 void ServiceFileActions::open()
 {
-    const QString path = m_context.fileDialogs->openFileName(
-        m_window, text("servis_ac_baslik"), startFolder(),
-        text("servis_filtre"));
+    const QString path = m_context.fileDialogs->openFileName(m_window, text("servis_ac_baslik"),
+                                                             startFolder(), text("servis_filtre"));
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
@@ -84,10 +78,9 @@ void ServiceFileActions::open()
         return;
     }
     const std::size_t count = m_order.size();
-    if (count > 0 && !m_context.messageBoxes->question(
-                         m_window, text("servis_degistir_baslik"),
-                         text("servis_degistir_mesaj").arg(count),
-                         text("soru_evet"), text("soru_hayir")))
+    if (count > 0 && !m_context.messageBoxes->question(m_window, text("servis_degistir_baslik"),
+                                                       text("servis_degistir_mesaj").arg(count),
+                                                       text("soru_evet"), text("soru_hayir")))
         return;
     m_order.replaceAll(std::move(read.entries));
 }

@@ -27,8 +27,6 @@ class ServiceFileActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    using CurrentTexts = std::function<TextMap()>;
-
     ServiceFileActions(QWidget* window, const ShellContext& context, RunningOrder& order,
                        CurrentTexts texts, QPushButton* saveButton, QPushButton* openButton);
 

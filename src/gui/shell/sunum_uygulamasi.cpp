@@ -103,7 +103,7 @@ SunumUygulamasi::~SunumUygulamasi() = default;
 
 QString SunumUygulamasi::text(const QString& key) const
 {
-    return m_lang_data.value(m_current_lang).value(key);
+    return currentTexts().value(key);
 }
 
 TextMap SunumUygulamasi::currentTexts() const
@@ -356,7 +356,7 @@ void SunumUygulamasi::sunumu_hazirla()
     // The run works from what the workspace holds and the language that is
     // current at the press, whatever happens while it runs.
     const std::vector<WorkspaceEntry> snapshot = m_order.entries();
-    const TextMap run = m_lang_data.value(m_current_lang);
+    const TextMap run = currentTexts();
     MessageBoxes& boxes = messageBoxes();
 
     if (snapshot.empty()) {
@@ -402,7 +402,7 @@ void SunumUygulamasi::buildPreviewAccess()
 {
     m_btn_onizleme = m_sag_panel->previewButton();
     connect(m_btn_onizleme, &QPushButton::clicked, this, &SunumUygulamasi::openPreview);
-    m_previewTip = new ToolTip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
+    replace_tool_tip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
     auto* shortcut = new QShortcut(QKeySequence(kPreviewKey), this);
     connect(shortcut, &QShortcut::activated, this, &SunumUygulamasi::openPreview);
 }
@@ -418,8 +418,7 @@ void SunumUygulamasi::openPreview()
     }
     // The preview reads the running order, never changes it.
     const auto entries = [this] { return m_order.entries(); };
-    m_preview =
-        new PreviewWindow(entries, paths().dataDir, m_lang_data.value(m_current_lang), this);
+    m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this);
     connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
     m_preview->show();
     m_preview->activateWindow();
@@ -432,12 +431,9 @@ PreviewWindow* SunumUygulamasi::previewWindow() const
 
 void SunumUygulamasi::updatePreviewTexts()
 {
-    // A tip keeps its text for life: the button gets a new one.
-    m_previewTip->hidetip();
-    delete m_previewTip;
-    m_previewTip = new ToolTip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
+    replace_tool_tip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
     if (m_preview)
-        m_preview->setTexts(m_lang_data.value(m_current_lang));
+        m_preview->setTexts(currentTexts());
 }
 
 // --- Keyboard ------------------------------------------------------------------
@@ -540,11 +536,6 @@ bool SunumUygulamasi::focusNextPrevChild(bool next)
 
 // --- Service files and recovery ---------------------------------------------
 
-void SunumUygulamasi::saveService()
-{
-    m_serviceFiles->save();
-}
-
 void SunumUygulamasi::openService()
 {
     m_serviceFiles->open();
@@ -573,11 +564,6 @@ void SunumUygulamasi::undo()
 void SunumUygulamasi::redo()
 {
     m_undo->redo();
-}
-
-void SunumUygulamasi::offerRecovery()
-{
-    m_recovery->offer();
 }
 
 void SunumUygulamasi::showEvent(QShowEvent* event)

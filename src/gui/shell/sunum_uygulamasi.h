@@ -33,7 +33,6 @@ class ScrollList;
 class SearchField;
 class SearchPanel;
 class ServiceFileActions;
-class ToolTip;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -78,14 +77,8 @@ public slots:
     void onSongFieldReturn();
     void onVerseFieldReturn();
 
-    // Service files (ServiceFileActions): Ctrl+S, Ctrl+O and the header's buttons.
-    void saveService();
+    // Ctrl+O: the service-file dialog and its reading (ServiceFileActions).
     void openService();
-
-    // Asks once whether to bring back the entries of a recovery file that a
-    // run which did not end normally left (CrashRecovery); called after the
-    // window is first shown. The first-run guide opens only after it.
-    void offerRecovery();
 
     // Own text entries (TextEntryActions): Ctrl+T and the header's button
     // add one; Enter or a double click on a text entry's row edits it.
@@ -184,7 +177,6 @@ private:
     WorkspaceList* m_liste_calisma = nullptr;
     QPushButton* m_btn_hazirla = nullptr;
     QPushButton* m_btn_onizleme = nullptr;
-    ToolTip* m_previewTip = nullptr;
     QPointer<PreviewWindow> m_preview;
 
     // Flows of their own.

@@ -22,8 +22,6 @@ class TextEntryActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    using CurrentTexts = std::function<TextMap()>;
-
     TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
                      CurrentTexts texts, QPushButton* addButton);
 

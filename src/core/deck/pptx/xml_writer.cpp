@@ -1,5 +1,6 @@
 #include "deck/pptx/xml_writer.h"
 
+#include "common/utf8.h"
 #include "deck/pptx/presentation.h"
 #include "deck/pptx/storable_text.h"
 
@@ -10,25 +11,6 @@ namespace pptx {
 namespace {
 
 enum class EscapeContext { Text, Attribute };
-
-void appendUtf8(QByteArray& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 // The one place where characters become markup. A carriage return is
 // written as a reference everywhere, because a reader turns a literal one
@@ -63,10 +45,10 @@ void appendEscaped(QByteArray& out, QStringView text, EscapeContext context)
             out += char(c);
         } else if (QChar::isHighSurrogate(c)) {
             // find_unstorable_character guarantees the low half follows.
-            appendUtf8(out, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            append_utf8(out, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
             ++i;
         } else {
-            appendUtf8(out, c);
+            append_utf8(out, c);
         }
     }
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "fuzz_support.h"
+#include "import/bible_import.h"
+#include "import/verse_file_writer.h"
+#include "library/verse_store.h"
+
+// What every Bible reader promises, whatever the bytes: a refused source
+// holds no verse; a verse has text without line feeds or white space at its
+// ends, and numbers from 1 up; and the verse file written from the verses
+// reads back through the verse store as exactly those records.
+inline void check_bible_text(const BibleText& text, const QString& shown)
+{
+    if (text.failed) {
+        FUZZ_CHECK(text.verses.empty(), shown);
+        return;
+    }
+    for (const ImportedVerse& verse : text.verses) {
+        FUZZ_CHECK(!verse.text.isEmpty(), shown);
+        FUZZ_CHECK(verse.text == verse.text.trimmed(), shown);
+        FUZZ_CHECK(!verse.text.contains('\n'), shown);
+        if (const auto* chapter = std::get_if<long long>(&verse.chapter))
+            FUZZ_CHECK(*chapter >= 1, shown);
+        else
+            FUZZ_CHECK(false, shown); // chapters are whole numbers
+        if (const auto* number = std::get_if<long long>(&verse.verse))
+            FUZZ_CHECK(*number >= 1, shown);
+    }
+    const std::vector<AyetKaydi> records = verse_records(text, BookNames::Source);
+    const std::vector<AyetKaydi> loaded = parse_verse_json(verse_file_bytes(records));
+    FUZZ_CHECK(loaded.size() == records.size(), shown);
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        // Text that no reader gives back as it was (a lone surrogate) is
+        // not expected here: every reader decodes to well-formed text.
+        FUZZ_CHECK(loaded[i].kitap == records[i].kitap, shown);
+        FUZZ_CHECK(loaded[i].bolum == records[i].bolum, shown);
+        FUZZ_CHECK(loaded[i].ayet == records[i].ayet, shown);
+        FUZZ_CHECK(loaded[i].metin == records[i].metin, shown);
+    }
+}
+
+// Small bounds, so that the fuzzer meets them.
+inline BibleReadLimits fuzz_bible_limits()
+{
+    BibleReadLimits limits;
+    limits.maxVerses = 500;
+    limits.maxTextChars = 64 * 1024;
+    limits.maxDepth = 64;
+    return limits;
+}

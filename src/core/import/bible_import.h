@@ -1,0 +1,52 @@
+#pragma once
+
+#include "import/bible_text.h"
+#include "import/book_table.h"
+#include "import/import_report.h"
+#include "import/sword_modules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The `bible` command of korivel-import: reads each source, writes the
+// verse file of the data folder, and reports.
+//
+// A source is a Zefania, OSIS or USFM file (told apart by content), a folder
+// of USFM files (one book each; other files are reported and passed over),
+// or "sword:MODULE" for an installed SWORD module (exported with mod2osis;
+// its not-well-formed verses are mended, see osis_repair.h, and each mended
+// verse is reported). A source that cannot be read is reported and
+// contributes nothing; the others are still imported, in the order given
+// (a folder's books in canonical order).
+//
+// Files are opened without waiting on a named pipe and refused when they
+// are not regular files. An XML file is read streaming; a broken OSIS file
+// of at most kMaxRepairBytes is read once more whole to be mended. Memory
+// stays within the bounds of BibleReadLimits plus, for a USFM file or an
+// OSIS text being mended, the bytes of that one file.
+//
+// Exit: Written when verses were written (or, dry run, would be), else
+// NothingImported (no verse read, no data folder, the write failed: the old
+// verse file is then whole). Nothing is written on a dry run.
+inline constexpr qint64 kMaxRepairBytes = 512LL * 1024 * 1024;
+
+struct BibleImportOptions {
+    std::optional<BookNames> names; // none: from each text's language
+    QString dataFolder;
+    bool dryRun = false;
+    BibleReadLimits limits;
+    SwordExportOptions sword;
+    std::optional<QStringList> swordFolders; // none: sword_folders()
+};
+
+ImportReport import_bibles(const QStringList& sources, const BibleImportOptions& options);
+
+// The verses of one source as the verse file holds them, books named under
+// names (or, when none, after the text's language).
+std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names);
+
+// Reads one file (any format) without writing anything; for tests and the
+// fuzz targets. Problems carry no source name.
+BibleText read_bible_file(const QString& path, const BibleReadLimits& limits = {});

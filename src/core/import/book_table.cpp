@@ -1,0 +1,68 @@
+#include "import/book_table.h"
+
+#include "library/bible_books.h"
+
+int book_by_osis_id(QStringView id)
+{
+    const auto books = bible_books();
+    for (std::size_t i = 0; i < books.size(); ++i)
+        if (books[i].osis.compare(id, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int book_by_usfm_code(QStringView code)
+{
+    const auto books = bible_books();
+    for (std::size_t i = 0; i < books.size(); ++i)
+        if (books[i].usfm.compare(code, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int book_by_zefania_number(qint64 number)
+{
+    return number >= 1 && number <= qint64(bible_books().size()) ? int(number - 1) : -1;
+}
+
+int book_by_name(QStringView name)
+{
+    const QString key = book_name_key(name);
+    if (key.isEmpty())
+        return -1;
+    const auto books = bible_books();
+    for (std::size_t i = 0; i < books.size(); ++i)
+        if (book_name_key(books[i].english) == key || book_name_key(books[i].turkish) == key)
+            return int(i);
+    for (const BookSpelling& spelling : book_spellings())
+        if (book_name_key(spelling.name) == key)
+            return spelling.book;
+    return -1;
+}
+
+BookNames book_names_for_language(QStringView language)
+{
+    const QStringView primary = language.trimmed().left(3);
+    if (primary.compare(u"tur", Qt::CaseInsensitive) == 0)
+        return BookNames::Turkish;
+    if (primary.left(2).compare(u"tr", Qt::CaseInsensitive) == 0 &&
+        (primary.size() == 2 || !primary.at(2).isLetter()))
+        return BookNames::Turkish;
+    return BookNames::English;
+}
+
+QString book_name_for(int book, const QString& sourceName, BookNames names)
+{
+    if (book < 0 || book >= int(bible_books().size()))
+        return sourceName;
+    const BibleBook& entry = bible_books()[std::size_t(book)];
+    switch (names) {
+    case BookNames::Turkish:
+        return entry.turkish.toString();
+    case BookNames::English:
+        return entry.english.toString();
+    case BookNames::Source:
+        break;
+    }
+    return sourceName.isEmpty() ? entry.english.toString() : sourceName;
+}

@@ -1,0 +1,100 @@
+#include "import/import_report.h"
+
+#include <QHash>
+#include <QLocale>
+
+QString import_language_for_locale_name(const QString& localeName)
+{
+    return localeName.startsWith(QLatin1String("tr"), Qt::CaseInsensitive) ? QStringLiteral("tr")
+                                                                           : QStringLiteral("en");
+}
+
+QString import_language()
+{
+    // Messages follow LC_MESSAGES as command-line programs do; QLocale's
+    // system locale takes LC_ALL, then LC_MESSAGES, then LANG.
+    return import_language_for_locale_name(QLocale::system().name());
+}
+
+TextMap import_texts(const QString& language)
+{
+    return make_lang_data().value(language);
+}
+
+QString render_message(const ImportMessage& message, const TextMap& texts)
+{
+    const QString pattern = texts.value(message.key, message.key);
+    QString out;
+    out.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('%') && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
+            const int index = pattern.at(i + 1).digitValue() - 1;
+            if (index >= 0 && index < message.args.size()) {
+                out += message.args.at(index);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString render_place(const ImportPlace& place, const TextMap& texts)
+{
+    QString where = place.book;
+    if (!place.chapter.isEmpty()) {
+        where += (where.isEmpty() ? QString() : QStringLiteral(" ")) + place.chapter;
+        if (!place.verse.isEmpty())
+            where += QLatin1Char(':') + place.verse;
+    }
+    if (place.line > 0) {
+        const QString line =
+            render_message({QStringLiteral("ice_aktar_yer_satir"), {QString::number(place.line)}},
+                           texts);
+        where += (where.isEmpty() ? QString() : QStringLiteral(", ")) + line;
+    }
+    return where;
+}
+
+QString render_report(const ImportReport& report, const TextMap& texts)
+{
+    QString out;
+    for (const ImportSourceLine& line : report.sources) {
+        out += line.source + QStringLiteral(": ");
+        if (!line.format.isEmpty())
+            out += line.format + QStringLiteral(", ");
+        out += render_message(line.counts, texts) + QLatin1Char('\n');
+    }
+    QHash<QString, int> shown;
+    QHash<QString, qint64> hidden;
+    QStringList hiddenOrder;
+    const QString more = QStringLiteral("ice_aktar_daha_fazla_sorun");
+    for (const ImportProblem& problem : report.problems) {
+        int& count = shown[problem.source];
+        // A reader's own "and N more" joins the count of those not shown.
+        const bool counted = problem.message.key == more;
+        if (counted || count >= kMaxShownProblemsPerSource) {
+            qint64& number = hidden[problem.source];
+            if (number == 0)
+                hiddenOrder << problem.source;
+            number += counted ? problem.message.args.value(0).toLongLong() : 1;
+            continue;
+        }
+        ++count;
+        out += QStringLiteral("  ") + problem.source;
+        const QString place = render_place(problem.place, texts);
+        if (!place.isEmpty())
+            out += QStringLiteral(", ") + place;
+        out += QStringLiteral(": ") + render_message(problem.message, texts) + QLatin1Char('\n');
+    }
+    for (const QString& source : hiddenOrder)
+        out += QStringLiteral("  ") + source + QStringLiteral(": ") +
+               render_message({more, {QString::number(hidden.value(source))}},
+                              texts) +
+               QLatin1Char('\n');
+    for (const ImportMessage& message : report.summary)
+        out += render_message(message, texts) + QLatin1Char('\n');
+    return out;
+}

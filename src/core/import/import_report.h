@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "app/lang_data.h"
+
+// What an import tells the person running it, kept as text keys and
+// arguments until it is shown, so that one report renders in either
+// language of the text table. The texts and the command-line messages
+// serve every command of korivel-import; the `bible` and `sword` commands
+// also render their whole report with render_report(), while `songs`
+// writes its own lines (song_import_report.h).
+
+// A text of the table (make_lang_data()) with the values of its %1, %2 …
+struct ImportMessage {
+    QString key;
+    QStringList args;
+};
+
+// Where in a source a problem sits: a book, chapter and verse as the file
+// names them, or a line number (1 for the first line); either may be empty.
+struct ImportPlace {
+    QString book;
+    QString chapter;
+    QString verse;
+    qint64 line = 0;
+};
+
+struct ImportProblem {
+    QString source; // the file, folder or module as given
+    ImportPlace place;
+    ImportMessage message;
+};
+
+// One source read: what it was and what came of it (a text of its own
+// counts, e.g. books, chapters and verses).
+struct ImportSourceLine {
+    QString source;
+    QString format; // "Zefania", "OSIS", "USFM", … or empty when not known
+    ImportMessage counts;
+};
+
+// The program's exit status.
+enum class ImportExit {
+    Written = 0,         // a file was written, or would be with --dry-run
+    NothingImported = 1, // nothing could be imported, or the write failed
+    WrongUsage = 2,      // the command line was wrong
+};
+
+struct ImportReport {
+    QList<ImportSourceLine> sources;
+    QList<ImportProblem> problems;
+    QList<ImportMessage> summary; // lines after the problems
+    ImportExit exit = ImportExit::NothingImported;
+};
+
+// Problems shown per source at most; the rest are counted in one line.
+inline constexpr int kMaxShownProblemsPerSource = 100;
+
+// "tr" when the locale's language is Turkish, otherwise "en".
+QString import_language_for_locale_name(const QString& localeName);
+// The same for the system locale (LC_ALL, LC_MESSAGES, LANG).
+QString import_language();
+
+// The texts of one language from the text table.
+TextMap import_texts(const QString& language);
+
+// The text of message with %1 … %n replaced by its arguments in one pass
+// (an argument holding "%2" stays as it is). An unknown key gives the key.
+QString render_message(const ImportMessage& message, const TextMap& texts);
+
+// "John 3:16", "John 3", "line 12" in the texts' language; empty for none.
+QString render_place(const ImportPlace& place, const TextMap& texts);
+
+// The whole report, one line each: the sources, then each problem as
+// "source, place: text" (at most kMaxShownProblemsPerSource per source,
+// then how many more, counting a problem "ice_aktar_daha_fazla_sorun" as
+// the number it holds), then the summary. Ends with a line feed.
+QString render_report(const ImportReport& report, const TextMap& texts);

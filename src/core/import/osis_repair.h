@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// Mends OSIS whose container verses are not well-formed by themselves, as
+// CrossWire's mod2osis writes some verses of Debian's KJV and WEB modules:
+// a leftover USFM marker where an end tag should be (<divineName>LORD\+nd*),
+// a stray end tag (\nd JEHOVAH</divineName>), <list>/<item> elements that
+// open in one verse and close in another.
+//
+// Each <verse osisID="…">…</verse> container (found by its start tag and
+// the next </verse>) is checked on its own; one whose tags do not balance is
+// mended: an end tag closes the open elements above the element it names,
+// an end tag naming no open element is dropped, elements left open are
+// closed at the verse's end, leftover USFM markers (\nd, \+nd*, \f*) are
+// removed, and a bare & or < is escaped. Verses that balance and hold no
+// backslash or bare & are copied unchanged, as is everything between
+// verses. Linear in the size of the text; the output is
+// at most twice as large as the input.
+struct OsisRepair {
+    QByteArray text;
+    QStringList verses; // the osisIDs of the mended verses, in order
+};
+
+OsisRepair repair_osis_verses(const QByteArray& utf8);

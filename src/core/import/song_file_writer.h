@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a song file holds. The song library reads title and lyrics; the
+// other elements are there for people and other programs, and the library
+// passes over them (it reads only the first `title` and `lyrics` children of
+// the root).
+struct SongFileContent {
+    QString title;
+    QString lyrics;
+    QStringList authors;           // one `author` element each
+    QString copyright;             // `copyright`, when not empty
+    QString ccli;                  // `ccli`, when not empty
+    QStringList alternativeTitles; // one `alternative_title` element each
+};
+
+// The bytes of a song file: UTF-8 without a byte-order mark, an XML
+// declaration, then
+//   <song>
+//     <title>…</title>
+//     <author>…</author> … <copyright>…</copyright> <ccli>…</ccli>
+//     <alternative_title>…</alternative_title> …
+//     <lyrics>…</lyrics>
+//   </song>
+// written by one QXmlStreamWriter, which escapes every value. The values
+// must hold only characters an XML document can carry (see
+// remove_unstorable_song_characters()); a line end in them is a line feed.
+QByteArray song_file_bytes(const SongFileContent& content);
+
+// Why a song file could not be written.
+struct SongWriteFailure {
+    enum class Kind {
+        None,
+        Exists,   // the name is taken and replacing was not asked for
+        DiskFull, // ENOSPC or EDQUOT
+        ReadOnly, // EROFS
+        Denied,   // EACCES or EPERM
+        Other,    // any other error; systemError holds its errno
+    };
+    Kind kind = Kind::None;
+    int systemError = 0;
+};
+
+// Writes bytes as the file `name` in the folder `folder` (a descriptor),
+// all or nothing: the bytes go to a new hidden temporary file in the same
+// folder (".korivel-import-…", which the song library never reads, as its
+// name begins with a full stop), which is then renamed to name. Without
+// replace an existing name is never overwritten, not even one that appears
+// while writing (the rename refuses to replace). A failure at any step
+// removes the temporary file and leaves the folder as it was.
+SongWriteFailure write_song_file_at(int folder, const QString& name, const QByteArray& bytes,
+                                    bool replace);

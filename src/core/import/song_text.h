@@ -1,0 +1,30 @@
+#pragma once
+
+#include "import/white_space.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Small text rules shared by the song readers.
+
+// collapse_white_space() is in white_space.h.
+
+// Splits text at line ends: CR LF, a lone CR or LF, and U+2028 / U+2029.
+QStringList split_song_lines(const QString& text);
+
+// The short section mark for a section name written out in English or
+// Turkish, as song books and exports name them: "Verse 1" and "Kıta 1" give
+// "V1", "Chorus", "Refrain" and "Nakarat" give "C", "Bridge" and "Köprü"
+// "B", "Pre-Chorus" "P", "Tag" "T", "Ending" and "Outro" "E", "Intro" "I";
+// a number after the name is kept ("Chorus 2" gives "C2"). A trailing colon
+// and surrounding brackets or parentheses are allowed. Nothing for any
+// other text, so a lyric line is never taken for a section name.
+std::optional<QString> section_mark_for_name(QStringView name);
+
+// The number of a CCLI song number as written ("CCLI Song # 1234567",
+// "1234567", "CCLI: 123"): its digits, or an empty string when it holds
+// none or more than 10.
+QString ccli_digits(QStringView text);

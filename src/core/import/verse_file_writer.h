@@ -1,0 +1,62 @@
+#pragma once
+
+#include "library/verse_store.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The verse file as the verse store reads it: UTF-8 without byte-order
+// mark, one JSON array, one object per line with the members in the order
+// kitap, bolum, ayet, metin ("[\n" … ",\n" … "\n]\n"), numbers as JSON
+// integers, a range as a string. Characters outside ASCII are written as
+// UTF-8; '"', '\' and control characters are escaped. A lone surrogate
+// (which no reader gives) is written as U+FFFD.
+QByteArray verse_file_bytes(const std::vector<AyetKaydi>& verses);
+
+// The same built one verse at a time, so that a caller need not hold the
+// records as well as the bytes. reserve() takes the UTF-8 size that the
+// verses to come will need at most (see json_line_size()), so the buffer
+// grows once per batch rather than by doubling.
+class VerseFileBuilder final {
+public:
+    VerseFileBuilder();
+    void reserve(qsizetype moreBytes);
+    void add(const QString& kitap, const AyetKaydi::Number& bolum, const AyetKaydi::Number& ayet,
+             const QString& metin);
+    // The same with the text as well-formed UTF-8.
+    void add(const QString& kitap, const AyetKaydi::Number& bolum, const AyetKaydi::Number& ayet,
+             QByteArrayView metinUtf8);
+    qsizetype count() const { return m_count; }
+    QByteArray finish(); // the whole file; the builder is empty afterwards
+
+    // An upper bound on the bytes one verse's line takes.
+    static qsizetype json_line_size(const QString& kitap, const QString& metin);
+    static qsizetype json_line_size(const QString& kitap, QByteArrayView metinUtf8);
+
+private:
+    // A record's members up to the verse text, with the separator before it.
+    void beginRecord(const QString& kitap, const AyetKaydi::Number& bolum,
+                     const AyetKaydi::Number& ayet);
+
+    QByteArray m_bytes;
+    qsizetype m_count = 0;
+};
+
+inline constexpr const char* kVerseFileName = "kutsal_kitap.json";
+inline constexpr const char* kVerseBackupName = "kutsal_kitap.json.bak";
+
+struct VerseFileWrite {
+    enum class Problem { None, NoFolder, DiskFull, ReadOnlyDisk, Failed };
+    Problem problem = Problem::None;
+    QString system;        // the system's words for Failed
+    bool backedUp = false; // an earlier verse file is now the .bak
+};
+
+// Replaces dataFolder/kutsal_kitap.json with bytes. An existing verse file
+// is first kept as kutsal_kitap.json.bak (replacing an older .bak); the new
+// file goes through a temporary file in the same folder, flushed to disk,
+// and a rename, so that a failure at any point leaves the old verse file
+// whole and the folder without a half-written file.
+VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes);

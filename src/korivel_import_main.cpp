@@ -1,0 +1,134 @@
+// korivel-import: brings outside files into the data folder. Each command
+// is one row of the table below: its command line, and a function of the
+// core that does the work and returns a report.
+#include "app/paths.h"
+#include "import/bible_import.h"
+#include "import/import_command_line.h"
+#include "import/import_report.h"
+#include "import/song_import_command.h"
+#include "import/sword_modules.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Context {
+    const TextMap& texts;
+    QTextStream& out;
+    QString defaultDataFolder;
+};
+
+using CommandRun = int (*)(const ImportCommandLine&, Context&);
+
+struct Command {
+    ImportCommandSyntax syntax;
+    CommandRun run;
+};
+
+int run_bible(const ImportCommandLine& line, Context& context)
+{
+    BibleImportOptions options;
+    const QString names = line.values.value(QStringLiteral("--names"));
+    if (names == QLatin1String("tr"))
+        options.names = BookNames::Turkish;
+    else if (names == QLatin1String("en"))
+        options.names = BookNames::English;
+    else if (names == QLatin1String("source"))
+        options.names = BookNames::Source;
+    options.dataFolder = line.values.value(QStringLiteral("--data"), context.defaultDataFolder);
+    options.dryRun = line.flags.contains(QStringLiteral("--dry-run"));
+    const ImportReport report = import_bibles(line.operands, options);
+    context.out << render_report(report, context.texts);
+    return int(report.exit);
+}
+
+int run_sword_modules(const ImportCommandLine&, Context& context)
+{
+    const QStringList folders = sword_folders();
+    const SwordModuleList list = list_sword_modules(folders);
+    ImportReport report;
+    report.problems = QList<ImportProblem>(list.problems.begin(), list.problems.end());
+    QString lines;
+    for (const SwordModule& module : list.modules)
+        if (module.isBible())
+            lines += QStringLiteral("  %1\t%2\t%3\n").arg(module.name, module.language, module.description);
+    if (lines.isEmpty()) {
+        report.summary << ImportMessage{QStringLiteral("ice_aktar_sword_yok"),
+                                        {folders.join(QStringLiteral(", "))}};
+    } else {
+        context.out << render_message({QStringLiteral("ice_aktar_sword_baslik"), {}}, context.texts)
+                    << '\n'
+                    << lines;
+    }
+    context.out << render_report(report, context.texts);
+    return int(ImportExit::Written);
+}
+
+int run_songs(const ImportCommandLine& line, Context& context)
+{
+    SongImportOptions options;
+    options.dataFolder = line.values.value(QStringLiteral("--data"), context.defaultDataFolder);
+    options.dryRun = line.flags.contains(QStringLiteral("--dry-run"));
+    options.replace = line.flags.contains(QStringLiteral("--replace"));
+    return run_song_import(line.operands, options, context.texts, context.out);
+}
+
+const std::array<Command, 3>& commands()
+{
+    static const std::array<Command, 3> table{{
+        {{QStringLiteral("bible"),
+          {{QStringLiteral("--names"), true,
+            {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("source")}},
+           {QStringLiteral("--data"), true, {}},
+           {QStringLiteral("--dry-run"), false, {}}},
+          1,
+          -1},
+         &run_bible},
+        {{QStringLiteral("sword-modules"), {}, 0, 0}, &run_sword_modules},
+        {{QStringLiteral("songs"),
+          {{QStringLiteral("--data"), true, {}},
+           {QStringLiteral("--dry-run"), false, {}},
+           {QStringLiteral("--replace"), false, {}}},
+          1,
+          -1},
+         &run_songs},
+    }};
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const TextMap texts = import_texts(import_language());
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    std::vector<ImportCommandSyntax> syntaxes;
+    for (const Command& command : commands())
+        syntaxes.push_back(command.syntax);
+    const ImportCommandLineResult parsed =
+        parse_import_command_line(QCoreApplication::arguments().mid(1), syntaxes);
+    if (!parsed.line) {
+        err << render_message(parsed.error, texts) << '\n'
+            << render_message({QStringLiteral("ice_aktar_ipucu"), {program}}, texts) << '\n';
+        return int(ImportExit::WrongUsage);
+    }
+    if (parsed.line->help) {
+        out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n';
+        return 0;
+    }
+    Context context{texts, out, AppPaths::fromBase(get_base_path()).dataDir};
+    for (const Command& command : commands())
+        if (command.syntax.name == parsed.line->command)
+            return command.run(*parsed.line, context);
+    return int(ImportExit::WrongUsage);
+}

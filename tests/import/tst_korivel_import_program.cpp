@@ -1,0 +1,200 @@
+#include "support/scratch_tmpfs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The korivel-import program as its user meets it: exit statuses, the
+// report's language, and what it does (and leaves alone) in the data folder.
+class TestKorivelImportProgram final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exitStatuses_data();
+    void exitStatuses();
+    void turkishLocaleGivesTurkishMessages();
+    void dryRunWritesNothing();
+    void writeKeepsThePreviousFileAsBackup();
+    void failedWriteLeavesTheOldFileWhole_data();
+    void failedWriteLeavesTheOldFileWhole();
+
+private:
+    struct Run {
+        int exit = -1;
+        QString out;
+        QString err;
+    };
+
+    static Run run(const QStringList& arguments, const QString& language = QStringLiteral("C"))
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), language);
+        environment.insert(QStringLiteral("LANG"), language);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KORIVEL_IMPORT_PROGRAM), arguments);
+        if (!process.waitForFinished(120000))
+            return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static QString fixture(const QString& name)
+    {
+        return QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/") + name;
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static bool writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+};
+
+void TestKorivelImportProgram::exitStatuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("says"); // a piece of stdout, or of stderr for wrong usage
+
+    const QString osis = fixture(QStringLiteral("traps.osis.xml"));
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "korivel-import bible --names tr --dry-run incil.xml";
+    QTest::newRow("no arguments") << QStringList{} << 2 << "korivel-import --help";
+    QTest::newRow("unknown command") << QStringList{"psalms"} << 2 << "Unknown command: psalms";
+    QTest::newRow("bad names") << QStringList{"bible", "--names", "fr", osis} << 2
+                               << "--names takes one of: tr, en, source (not \"fr\").";
+    QTest::newRow("no source") << QStringList{"bible", "--dry-run"} << 2 << "A SOURCE is needed.";
+    QTest::newRow("dry run of a good file") << QStringList{"bible", "--dry-run", osis} << 0
+                                            << "OSIS, 2 books, 2 chapters, 5 verses";
+    QTest::newRow("nothing importable")
+        << QStringList{"bible", "--dry-run", fixture(QStringLiteral("truncated.zefania.xml"))} << 1
+        << "No verse could be imported";
+    QTest::newRow("folder without books")
+        << QStringList{"bible", "--dry-run", QStringLiteral(KORIVEL_TEST_DATA_DIR "/library")} << 1
+        << "The folder holds no USFM file.";
+    QTest::newRow("no data folder")
+        << QStringList{"bible", "--data", "/nonexistent/korivel-data", osis} << 1
+        << "The data folder /nonexistent/korivel-data does not exist";
+    QTest::newRow("modules") << QStringList{"sword-modules"} << 0 << "";
+    const QString hymn = QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/songs/opensong-hymn.xml");
+    QTest::newRow("songs") << QStringList{"songs", "--replace", hymn} << 0
+                           << "sung: V1 C V2 C → Kutsal Kutsal Kutsal.xml";
+    QTest::newRow("songs, nothing importable")
+        << QStringList{"songs", QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/songs/binary-named.txt")}
+        << 1 << "Imported: 0, duplicates: 0, failed: 1.";
+    QTest::newRow("songs without a file") << QStringList{"songs", "--dry-run"} << 2 << "is needed";
+    QTest::newRow("songs, unknown option") << QStringList{"songs", "--names", "tr", hymn} << 2
+                                           << "Unknown option: --names";
+}
+
+void TestKorivelImportProgram::exitStatuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    QFETCH(QString, says);
+    QTemporaryDir data;
+    if (arguments.size() > 1 && !arguments.contains(QStringLiteral("--data")))
+        arguments.insert(1, QStringLiteral("--data=") + data.path());
+    const Run result = run(arguments);
+    QCOMPARE(result.exit, exit);
+    QVERIFY2((exit == 2 ? result.err : result.out).contains(says),
+             qPrintable(result.out + result.err));
+}
+
+void TestKorivelImportProgram::turkishLocaleGivesTurkishMessages()
+{
+    QTemporaryDir data;
+    const Run result = run({QStringLiteral("bible"), QStringLiteral("--dry-run"),
+                            QStringLiteral("--data"), data.path(),
+                            fixture(QStringLiteral("traps.osis.xml"))},
+                           QStringLiteral("tr_TR.UTF-8"));
+    QCOMPARE(result.exit, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("OSIS, 2 kitap, 2 bölüm, 5 ayet")), qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("Deneme: 5 ayet")), qPrintable(result.out));
+}
+
+void TestKorivelImportProgram::dryRunWritesNothing()
+{
+    QTemporaryDir data;
+    const QString verses = QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json"));
+    QVERIFY(writeFile(verses, "[\n]\n"));
+    const Run result = run({QStringLiteral("bible"), QStringLiteral("--dry-run"),
+                            QStringLiteral("--data"), data.path(),
+                            fixture(QStringLiteral("traps.osis.xml"))});
+    QCOMPARE(result.exit, 0);
+    QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"kutsal_kitap.json"});
+    QCOMPARE(contents(verses), QByteArray("[\n]\n"));
+}
+
+void TestKorivelImportProgram::writeKeepsThePreviousFileAsBackup()
+{
+    QTemporaryDir data;
+    const QDir folder(data.path());
+    const QString verses = folder.filePath(QStringLiteral("kutsal_kitap.json"));
+    QVERIFY(writeFile(verses, "[\n]\n"));
+    const QStringList arguments{QStringLiteral("bible"), QStringLiteral("--data"), data.path(),
+                                fixture(QStringLiteral("traps.osis.xml"))};
+    Run result = run(arguments);
+    QCOMPARE(result.exit, 0);
+    QVERIFY(result.out.contains(QStringLiteral("5 verses written to")));
+    QVERIFY(result.out.contains(QStringLiteral("kutsal_kitap.json.bak")));
+    QCOMPARE(contents(folder.filePath(QStringLiteral("kutsal_kitap.json.bak"))), QByteArray("[\n]\n"));
+    const QByteArray first = contents(verses);
+    QVERIFY(first.startsWith("[\n{\"kitap\":\"Yuhanna\",\"bolum\":3,\"ayet\":16,"));
+
+    // The next import keeps the one before it.
+    result = run({QStringLiteral("bible"), QStringLiteral("--names=en"), QStringLiteral("--data"),
+                  data.path(), fixture(QStringLiteral("traps.usfm"))});
+    QCOMPARE(result.exit, 0);
+    QCOMPARE(contents(folder.filePath(QStringLiteral("kutsal_kitap.json.bak"))), first);
+    QVERIFY(contents(verses).startsWith("[\n{\"kitap\":\"John\""));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"kutsal_kitap.json", "kutsal_kitap.json.bak"}));
+}
+
+void TestKorivelImportProgram::failedWriteLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full disk") << false;
+    QTest::newRow("read-only disk") << true;
+}
+
+void TestKorivelImportProgram::failedWriteLeavesTheOldFileWhole()
+{
+    QFETCH(bool, readOnly);
+    ScratchTmpfs disk(256 * 1024);
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(disk.error()));
+    const QDir folder(disk.workFolder());
+    const QString verses = folder.filePath(QStringLiteral("kutsal_kitap.json"));
+    const QByteArray old = "[\n{\"kitap\":\"Genesis\",\"bolum\":1,\"ayet\":1,\"metin\":\"Old.\"}\n]\n";
+    QVERIFY(writeFile(verses, old));
+    if (readOnly)
+        QVERIFY(disk.remountReadOnly());
+    else
+        QVERIFY(disk.fillLeaving(0));
+    const Run result = run({QStringLiteral("bible"), QStringLiteral("--data"), folder.path(),
+                            fixture(QStringLiteral("traps.zefania.xml"))});
+    QCOMPARE(result.exit, 1);
+    QVERIFY2(result.out.contains(QStringLiteral("the previous file is unchanged")), qPrintable(result.out));
+    QCOMPARE(contents(verses), old);
+    const QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left == QStringList{"kutsal_kitap.json"} ||
+                 left == QStringList({"kutsal_kitap.json", "kutsal_kitap.json.bak"}),
+             qPrintable(left.join(' ')));
+}
+
+QTEST_GUILESS_MAIN(TestKorivelImportProgram)
+#include "tst_korivel_import_program.moc"
