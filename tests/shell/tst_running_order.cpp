@@ -535,10 +535,10 @@ void TestRunningOrder::tabOrder()
     for (CalismaOgesi* row : rows(*w))
         expected << describe(row);
     // At the starting width the header holds three of its four small
-    // buttons: the leftmost, save, gives way (Ctrl+S still saves).
+    // buttons: the leftmost, the text button, gives way (Ctrl+T still adds).
     expected << "btn_hazirla"
+             << "btn_servis_kaydet"
              << "btn_servis_ac"
-             << "btn_metin_ekle"
              << "btn_onizleme"
              << "btn_help"
              << "lang_switch" << describe(songs); // and round again
@@ -807,7 +807,7 @@ void TestRunningOrder::headerKeepsItsOwnWidgetsWhole()
     QCOMPARE(toggle->geometry().right(), header->width() - 1);
     QCOMPARE(toggle->x() - help->geometry().right() - 1, 5);
     QStringList shown;
-    for (const char* name : {"btn_servis_kaydet", "btn_servis_ac", "btn_metin_ekle", "btn_onizleme"}) {
+    for (const char* name : {"btn_metin_ekle", "btn_servis_kaydet", "btn_servis_ac", "btn_onizleme"}) {
         auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
         if (!button->isVisible())
             continue;
@@ -816,16 +816,13 @@ void TestRunningOrder::headerKeepsItsOwnWidgetsWhole()
         QVERIFY(box.left() > heading->geometry().right());
         QVERIFY(box.right() < help->x());
     }
-    const QStringList all{"btn_servis_kaydet", "btn_servis_ac", "btn_metin_ekle", "btn_onizleme"};
+    const QStringList all{"btn_metin_ekle", "btn_servis_kaydet", "btn_servis_ac", "btn_onizleme"};
     QCOMPARE(shown, all.mid(all.size() - smallButtonsShown));
 }
 
 void TestRunningOrder::headerButtonsAndTheirTips()
 {
     auto w = m_harness->window();
-    // Wide enough for all four small buttons (at the starting width save
-    // gives way to the others).
-    w->resize(1600, 750);
     auto* save = w->findChild<QPushButton*>(QStringLiteral("btn_servis_kaydet"));
     auto* open = w->findChild<QPushButton*>(QStringLiteral("btn_servis_ac"));
     auto* help = w->findChild<QPushButton*>(QStringLiteral("btn_help"));

@@ -18,7 +18,8 @@
 namespace {
 
 // The small buttons left of "?": narrower than "?", so that three stand in
-// the header of a window of the starting width.
+// the Turkish header of a window of the starting width (all four in English
+// or a wider window).
 constexpr int kToolWidth = 24;
 constexpr int kToolSpacing = 3;
 
@@ -99,8 +100,11 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     // heading and "?"; where it is too narrow for them, some are hidden,
     // never the heading, "?" or the switch.
     row->addWidget(m_tools, 1);
-    addServiceButtons();
+    // Leftmost, the newest: where the row is too narrow it gives way first,
+    // so save, open and the preview keep their places (Ctrl+T still adds
+    // a text).
     addTextEntryButton();
+    addServiceButtons();
     addPreviewButton();
     row->addSpacing(5);
     row->addWidget(m_help);
