@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -185,16 +186,27 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
     const bool move = state.range(0) == 1;
     state.SetLabel(move ? "undo a move" : "undo a removal");
     double undoMs = 0;
+    double changeMs = 0;
+    double layoutMs = 0;
     for (auto _ : state) {
-        // Out of the timing: the change to undo.
+        // Out of the timing: the change to undo, timed the same way for
+        // comparison.
+        const auto changeStart = std::chrono::steady_clock::now();
         if (move)
             window.runningOrder().move(0, 999);
         else
             window.runningOrder().remove(500);
         QCoreApplication::processEvents();
+        changeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              changeStart)
+                        .count();
         const auto start = std::chrono::steady_clock::now();
         window.undo();
         const auto undone = std::chrono::steady_clock::now();
+        // The list's rows put in their places at once, to time that apart.
+        list->widget()->layout()->activate();
+        const auto laid = std::chrono::steady_clock::now();
+        layoutMs += std::chrono::duration<double, std::milli>(laid - undone).count();
         QCoreApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
         undoMs += std::chrono::duration<double, std::milli>(undone - start).count();
@@ -208,6 +220,11 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
     // Of the time above, the share before the event processing: the order
     // put back, the rows made again and the recovery file written.
     state.counters["undo_and_write_ms"] = undoMs / double(state.iterations());
+    // The rows' layout after the undo, and the change itself with its
+    // event processing: what the list's rows and the recovery file cost
+    // whatever makes the change.
+    state.counters["layout_ms"] = layoutMs / double(state.iterations());
+    state.counters["change_ms"] = changeMs / double(state.iterations());
     state.counters["history_steps"] = double(window.history().undoSteps());
     state.counters["history_MiB"] = double(window.history().bytes()) / (1024.0 * 1024.0);
 }
