@@ -25,7 +25,10 @@ const QString& recovery_file()
     return path;
 }
 
-QString show(const QByteArray& bytes) { return fuzz_show(QString::fromUtf8(bytes.left(200))); }
+QString show(const QByteArray& bytes)
+{
+    return fuzz_show(QString::fromUtf8(bytes.left(200)));
+}
 
 } // namespace
 
@@ -33,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray input = fuzz_bytes(data, size);
     const ServiceRead read = parse_service(input);
-    FUZZ_CHECK(read.error.failed() == (read.error.problem != ServiceError::Problem::None), show(input));
+    FUZZ_CHECK(read.error.failed() == (read.error.problem != ServiceError::Problem::None),
+               show(input));
     if (read.error.failed()) {
         static const TextMap texts = make_lang_data().value(QStringLiteral("en"));
         FUZZ_CHECK(read.entries.empty(), show(input));

@@ -57,10 +57,11 @@ WorkspaceEntry hymn(int i)
 class ServiceBench final {
 public:
     ServiceBench()
-        : m_bench([this](const BenchBaseFolder& base) {
-              m_dialogs.path = base.filePath(QStringLiteral("service.korivel"));
-          },
-                  &m_dialogs)
+        : m_bench(
+              [this](const BenchBaseFolder& base) {
+                  m_dialogs.path = base.filePath(QStringLiteral("service.korivel"));
+              },
+              &m_dialogs)
     {
         m_bench.show();
     }

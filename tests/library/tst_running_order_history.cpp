@@ -155,8 +155,7 @@ void TestRunningOrderHistory::sharedTextsCostNothing()
     const Order order{entry("A", QString(5000, QLatin1Char('x'))), entry("B")};
     Order moved{order[1], order[0]};
     // The same texts in another order: only the entries themselves count.
-    QCOMPARE(RunningOrderHistory::stepBytes(order, moved),
-             qint64(2 * sizeof(WorkspaceEntry)));
+    QCOMPARE(RunningOrderHistory::stepBytes(order, moved), qint64(2 * sizeof(WorkspaceEntry)));
     // A removed entry's texts count once each.
     const Order less{order[1]};
     const qint64 removed = RunningOrderHistory::stepBytes(order, less);

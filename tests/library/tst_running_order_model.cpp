@@ -88,12 +88,10 @@ void TstRunningOrderModel::setEntriesChangesOnlyTheDifference_data()
                                 << QStringList{"removed 2", "inserted 2"};
     QTest::newRow("two swapped") << Titles{"B", "A", "C", "D"} << QStringList{"moved 0 1"};
     QTest::newRow("first to the end") << Titles{"B", "C", "D", "A"} << QStringList{"moved 0 3"};
-    QTest::newRow("third to the front") << Titles{"C", "A", "B", "D"}
-                                        << QStringList{"moved 2 0"};
+    QTest::newRow("third to the front") << Titles{"C", "A", "B", "D"} << QStringList{"moved 2 0"};
     QTest::newRow("two changed places apart")
-        << Titles{"C", "B", "A", "D"}
-        << QStringList{"removed 2", "removed 1", "removed 0", "inserted 0", "inserted 1",
-                       "inserted 2"};
+        << Titles{"C", "B", "A", "D"} << QStringList{"removed 2",  "removed 1",  "removed 0",
+                                                     "inserted 0", "inserted 1", "inserted 2"};
     QTest::newRow("emptied") << Titles{}
                              << QStringList{"removed 3", "removed 2", "removed 1", "removed 0"};
     Titles many;
@@ -111,11 +109,14 @@ void TstRunningOrderModel::setEntriesChangesOnlyTheDifference()
     for (const QString title : {"A", "B", "C", "D"})
         order.append(songEntry(title, title.toLower()));
     QStringList heard;
-    connect(&order, &RunningOrder::inserted, [&heard](int i) { heard << QStringLiteral("inserted %1").arg(i); });
-    connect(&order, &RunningOrder::removed, [&heard](int i) { heard << QStringLiteral("removed %1").arg(i); });
+    connect(&order, &RunningOrder::inserted,
+            [&heard](int i) { heard << QStringLiteral("inserted %1").arg(i); });
+    connect(&order, &RunningOrder::removed,
+            [&heard](int i) { heard << QStringLiteral("removed %1").arg(i); });
     connect(&order, &RunningOrder::reset, [&heard] { heard << QStringLiteral("reset"); });
-    connect(&order, &RunningOrder::moved,
-            [&heard](int from, int to) { heard << QStringLiteral("moved %1 %2").arg(from).arg(to); });
+    connect(&order, &RunningOrder::moved, [&heard](int from, int to) {
+        heard << QStringLiteral("moved %1 %2").arg(from).arg(to);
+    });
     QSignalSpy changed(&order, &RunningOrder::changed);
     // Lines made before, so unchanged entries keep theirs.
     static_cast<void>(order.serviceJson());

@@ -1,8 +1,8 @@
 // The first line of a service-file error box, in the operator's words, for
 // errors made by the real reader from real bytes where there are bytes
 // that make them, and by hand for the disk's own failures.
-#include "library/service_error_summary.h"
 #include "app/lang_data.h"
+#include "library/service_error_summary.h"
 
 #include <QTest>
 
@@ -58,7 +58,8 @@ void TestServiceErrorSummary::readErrors_data()
         << QByteArray("{\"format\": \"korivel-service\",\n\"ver\0", 35)
         << QStringLiteral("The file is damaged at line 2.");
     QTest::newRow("entry missing a member")
-        << service(R"([{"kind": "song", "title": "A", "text": ""}, {"kind": "song", "title": "B"}])")
+        << service(
+               R"([{"kind": "song", "title": "A", "text": ""}, {"kind": "song", "title": "B"}])")
         << QStringLiteral("The file is damaged at entry 2.");
     QTest::newRow("control character in an entry")
         << service(R"([{"kind": "song", "title": "A", "text": "x\u001by"}])")
@@ -110,14 +111,15 @@ void TestServiceErrorSummary::otherErrors_data()
     QTest::newRow("save: a character no slide shows")
         << badCharacter << ServiceAction::Save
         << "Entry 4 holds a character no slide can show; correct or remove that entry.";
-    QTest::newRow("disk full") << problem(Problem::DiskFull) << ServiceAction::Save
-                               << "There is no room left on the disk; make some room and try again.";
+    QTest::newRow("disk full")
+        << problem(Problem::DiskFull) << ServiceAction::Save
+        << "There is no room left on the disk; make some room and try again.";
     QTest::newRow("read-only disk") << problem(Problem::ReadOnlyDisk) << ServiceAction::Save
                                     << "Nothing can be written to this disk; choose another place.";
-    QTest::newRow("open: other failure") << problem(Problem::Failed) << ServiceAction::Open
-                                         << "The file could not be read.";
-    QTest::newRow("save: other failure") << problem(Problem::Failed) << ServiceAction::Save
-                                         << "The file could not be written.";
+    QTest::newRow("open: other failure")
+        << problem(Problem::Failed) << ServiceAction::Open << "The file could not be read.";
+    QTest::newRow("save: other failure")
+        << problem(Problem::Failed) << ServiceAction::Save << "The file could not be written.";
     QTest::newRow("no error") << ServiceError{} << ServiceAction::Open << "";
 }
 

@@ -2,8 +2,8 @@
 // accepts closes it with the words as typed; what it refuses keeps it open,
 // says why in the interface language and puts the keyboard in the field at
 // fault.
-#include "library/text_entry_check.h"
 #include "app/lang_data.h"
+#include "library/text_entry_check.h"
 #include "shell/text_entry_dialog.h"
 
 #include <QLabel>
@@ -46,10 +46,13 @@ void TestTextEntryDialog::typedWordsAreTaken_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("announcements") << "Duyurular" << "Pazar 10:30 çay\nÇarşamba dua";
+    QTest::newRow("announcements") << "Duyurular"
+                                   << "Pazar 10:30 çay\nÇarşamba dua";
     QTest::newRow("emoji and right-to-left")
-        << "\U0001F64F Dua" << "\u05E9\u05DC\u05D5\u05DD\n\u0645\u0631\u062D\u0628\u0627 \U0001F600";
-    QTest::newRow("leading and trailing spaces kept") << "  Başlık " << " satır \n";
+        << "\U0001F64F Dua"
+        << "\u05E9\u05DC\u05D5\u05DD\n\u0645\u0631\u062D\u0628\u0627 \U0001F600";
+    QTest::newRow("leading and trailing spaces kept") << "  Başlık "
+                                                      << " satır \n";
 }
 
 void TestTextEntryDialog::typedWordsAreTaken()
@@ -88,18 +91,28 @@ void TestTextEntryDialog::refusedWordsKeepTheDialogOpen_data()
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("titleAtFault");
 
-    QTest::newRow("no title") << "" << "metin" << "tr" << "Başlık boş olamaz." << true;
-    QTest::newRow("spaces only in the text")
-        << "Duyuru" << "   \n\t " << "en" << "The text cannot be empty." << false;
+    QTest::newRow("no title") << ""
+                              << "metin"
+                              << "tr"
+                              << "Başlık boş olamaz." << true;
+    QTest::newRow("spaces only in the text") << "Duyuru"
+                                             << "   \n\t "
+                                             << "en"
+                                             << "The text cannot be empty." << false;
     QTest::newRow("escape character in the text")
-        << "Duyuru" << "kırmızı \x1B[31m" << "tr"
+        << "Duyuru"
+        << "kırmızı \x1B[31m"
+        << "tr"
         << "Metinde slaytta gösterilemeyen U+001B denetim karakteri var." << false;
-    QTest::newRow("bell in the title") << "Zil\x07" << "metin" << "en"
+    QTest::newRow("bell in the title") << "Zil\x07"
+                                       << "metin"
+                                       << "en"
                                        << "The title holds the control character U+0007, which "
                                           "no slide can show."
                                        << true;
     QTest::newRow("too long") << "Uzun" << QString(kMaxTextEntryCharacters + 1, QLatin1Char('a'))
-                              << "en" << "This is too long: at most 200000 characters." << false;
+                              << "en"
+                              << "This is too long: at most 200000 characters." << false;
 }
 
 void TestTextEntryDialog::refusedWordsKeepTheDialogOpen()

@@ -5,22 +5,22 @@
 // by side, tips on verse results, the save confirmation and what a screen
 // reader is told about the buttons that show no words.
 #include "app/instance_lock.h"
-#include "library/recovery_file.h"
 #include "deck_expectations.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
-#include "shell/result_button.h"
+#include "library/recovery_file.h"
 #include "library/service_file.h"
 #include "package_reader.h"
-#include "support/scratch_tmpfs.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/fading_note.h"
-#include "support/recording_file_dialogs.h"
-#include "support/recording_message_boxes.h"
-#include "support/recording_text_dialogs.h"
+#include "shell/result_button.h"
 #include "shell/scroll_list.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
+#include "support/recording_file_dialogs.h"
+#include "support/recording_message_boxes.h"
+#include "support/recording_text_dialogs.h"
+#include "support/scratch_tmpfs.h"
 #include "support/test_files.h"
 #include "support/workspace_values.h"
 
@@ -123,7 +123,8 @@ public:
             verses.append(QJsonObject{
                 {"kitap", "Yuhanna"}, {"bolum", 3}, {"ayet", 16 + v}, {"metin", texts[v]}});
         // Verse numbers that are no reference, for the text search alone.
-        verses.append(QJsonObject{{"kitap", "Özel"}, {"bolum", 1}, {"ayet", "1ab"}, {"metin", "ab"}});
+        verses.append(
+            QJsonObject{{"kitap", "Özel"}, {"bolum", 1}, {"ayet", "1ab"}, {"metin", "ab"}});
         verses.append(QJsonObject{{"kitap", "Özel"}, {"bolum", 1}, {"ayet", "1a"}, {"metin", "a"}});
         if (!writeAll(base.filePath(QStringLiteral("data/kutsal_kitap.json")),
                       QJsonDocument(verses).toJson()))
@@ -133,11 +134,8 @@ public:
 
     ShellContext context(MessageBoxes* boxesToUse = nullptr)
     {
-        ShellContext context{AppPaths::fromBase(m_base.path()),
-                             boxesToUse ? boxesToUse : &boxes,
-                             [](const QUrl&) {},
-                             &dialogs,
-                             [this] { return today; }};
+        ShellContext context{AppPaths::fromBase(m_base.path()), boxesToUse ? boxesToUse : &boxes,
+                             [](const QUrl&) {}, &dialogs, [this] { return today; }};
         context.textDialogs = &texts;
         return context;
     }
@@ -291,16 +289,14 @@ void TestWorkspaceEditing::enterPicksTheBestResult_data()
     QTest::addColumn<QString>("addedTitle"); // empty: nothing is added
     QTest::addColumn<QString>("addedText");
 
-    QTest::newRow("song: the whole title, not the first result")
-        << "search_ilahiler"
-        << "sabah yıldızı"
-        << "Sabah Yıldızı"
-        << "parla";
-    QTest::newRow("song: the first title that begins so")
-        << "search_ilahiler"
-        << "Sabah Y"
-        << "Sabah Yıldızı"
-        << "parla";
+    QTest::newRow("song: the whole title, not the first result") << "search_ilahiler"
+                                                                 << "sabah yıldızı"
+                                                                 << "Sabah Yıldızı"
+                                                                 << "parla";
+    QTest::newRow("song: the first title that begins so") << "search_ilahiler"
+                                                          << "Sabah Y"
+                                                          << "Sabah Yıldızı"
+                                                          << "parla";
     QTest::newRow("song: neither, the first result") << "search_ilahiler"
                                                      << "yıldızı"
                                                      << "Ekmek"
@@ -315,20 +311,18 @@ void TestWorkspaceEditing::enterPicksTheBestResult_data()
         << "Yuhanna 3:16-17"
         << "16 Tanrı dünyayı o kadar çok sevdi ki\n"
            "17 Tanrı Oğlu'nu dünyaya yargılamak için göndermedi";
-    QTest::newRow("verse: one verse as its result adds it")
-        << "search_ayetler"
-        << "Yuhanna 3:18"
-        << "Yuhanna 3:18"
-        << "Ona iman eden yargılanmaz";
+    QTest::newRow("verse: one verse as its result adds it") << "search_ayetler"
+                                                            << "Yuhanna 3:18"
+                                                            << "Yuhanna 3:18"
+                                                            << "Ona iman eden yargılanmaz";
     QTest::newRow("verse: the label typed, not the first result") << "search_ayetler"
                                                                   << "özel 1:1a"
                                                                   << "Özel 1:1a"
                                                                   << "a";
-    QTest::newRow("verse: words, the first result")
-        << "search_ayetler"
-        << "Tanrı"
-        << "Yuhanna 3:16"
-        << "Tanrı dünyayı o kadar çok sevdi ki";
+    QTest::newRow("verse: words, the first result") << "search_ayetler"
+                                                    << "Tanrı"
+                                                    << "Yuhanna 3:16"
+                                                    << "Tanrı dünyayı o kadar çok sevdi ki";
     QTest::newRow("verse: no result") << "search_ayetler"
                                       << "zzz"
                                       << ""
@@ -380,8 +374,7 @@ void TestWorkspaceEditing::ctrlTAndTheHeaderButtonAddAText()
     m_harness->texts.answers << first << second << std::nullopt;
 
     key(*w, Qt::Key_T, Qt::ControlModifier);
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btn_metin_ekle")),
-                      Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btn_metin_ekle")), Qt::LeftButton);
     // Cancelled: nothing added, nothing to undo beyond the two.
     key(*w, Qt::Key_T, Qt::ControlModifier);
 
@@ -686,8 +679,8 @@ void TestWorkspaceEditing::readOnlySettingsFolderIsToldOnce()
     QVERIFY(disk.remountReadOnly());
 
     SlowBoxes boxes;
-    ShellContext context{AppPaths::fromBase(base), &boxes, [](const QUrl&) {},
-                         &m_harness->dialogs, [] { return QDate(2026, 12, 14); }};
+    ShellContext context{AppPaths::fromBase(base), &boxes, [](const QUrl&) {}, &m_harness->dialogs,
+                         [] { return QDate(2026, 12, 14); }};
     context.textDialogs = &m_harness->texts;
     SunumUygulamasi w(context);
     boxes.window = &w;
@@ -832,7 +825,8 @@ void TestWorkspaceEditing::saveIsConfirmedInTheHeader()
     QVERIFY(note->isVisible());
     // Below the header row, above the list, which stays where it was.
     const QWidget* header = w->findChild<QWidget*>(QStringLiteral("sag_ust_frame"));
-    QVERIFY(note->mapTo(w.get(), QPoint(0, 0)).y() > header->mapTo(w.get(), QPoint(0, header->height())).y() - 1);
+    QVERIFY(note->mapTo(w.get(), QPoint(0, 0)).y() >
+            header->mapTo(w.get(), QPoint(0, header->height())).y() - 1);
     QCOMPARE(workspaceList(*w)->y(), listTop);
     QTRY_COMPARE_WITH_TIMEOUT(note->text(), QString(),
                               FadingNote::kShowMs + FadingNote::kFadeMs + 2000);

@@ -275,8 +275,8 @@ ServiceRead parse_service(const QByteArray& input)
     int number = 0;
     for (const Json& item : *entries) {
         ++number;
-        if (ServiceError error = read_entry(item, number, version->get<std::int64_t>(),
-                                            result.entries[number - 1]);
+        if (ServiceError error =
+                read_entry(item, number, version->get<std::int64_t>(), result.entries[number - 1]);
             error.failed()) {
             result.entries.clear();
             result.error = error;

@@ -90,8 +90,8 @@ void ServiceFileActions::showError(const QString& headKey, const QString& path,
 {
     const TextMap texts = m_texts();
     // What happened in plain words first; the exact reason on the next line.
-    const QString summary = service_error_summary(
-        error, saving ? ServiceAction::Save : ServiceAction::Open, texts);
+    const QString summary =
+        service_error_summary(error, saving ? ServiceAction::Save : ServiceAction::Open, texts);
     const QString detail = service_error_text(error, texts);
     const QString words = summary == detail ? summary : summary + QLatin1Char('\n') + detail;
     m_context.messageBoxes->error(m_window, texts.value(QStringLiteral("hata_baslik")),

@@ -192,8 +192,7 @@ void SunumUygulamasi::buildRightPanel()
     m_undo = new RunningOrderUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
                                          m_sag_panel->addTextButton());
-    connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries,
-            &TextEntryActions::edit);
+    connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries, &TextEntryActions::edit);
     connect(m_textEntries, &TextEntryActions::edited, this, [this](int index) {
         // The edited row was made again: the keyboard goes back to it.
         const QList<CalismaOgesi*> rows = m_liste_calisma->entries();
@@ -471,8 +470,8 @@ void SunumUygulamasi::addFirstResult(ScrollList* list)
     }
     const bool songs = list == m_liste_ilahiler;
     SearchField* field = songs ? m_search_ilahiler : m_search_ayetler;
-    const qsizetype chosen = songs ? best_song_match(titles, field->text())
-                                   : best_verse_match(titles, field->text());
+    const qsizetype chosen =
+        songs ? best_song_match(titles, field->text()) : best_verse_match(titles, field->text());
     if (chosen < 0)
         return;
     calisma_alanina_ekle(results[chosen]->entry());

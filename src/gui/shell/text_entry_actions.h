@@ -22,8 +22,8 @@ class TextEntryActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
-                     CurrentTexts texts, QPushButton* addButton);
+    TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order, CurrentTexts texts,
+                     QPushButton* addButton);
 
     void add();
     void edit(int index);
