@@ -56,30 +56,27 @@ void RunningOrderHistory::record(Order before, const Order& after)
 
 std::optional<RunningOrderHistory::Order> RunningOrderHistory::undo(Order current)
 {
-    if (m_undo.empty())
-        return std::nullopt;
-    Step back = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_bytes -= back.bytes;
-    const qint64 bytes = stepBytes(current, back.order);
-    m_redo.push_back({std::move(current), bytes});
-    m_bytes += bytes;
-    keepWithinBounds();
-    return std::move(back.order);
+    return step(m_undo, m_redo, std::move(current));
 }
 
 std::optional<RunningOrderHistory::Order> RunningOrderHistory::redo(Order current)
 {
-    if (m_redo.empty())
+    return step(m_redo, m_undo, std::move(current));
+}
+
+std::optional<RunningOrderHistory::Order>
+RunningOrderHistory::step(std::deque<Step>& from, std::deque<Step>& to, Order current)
+{
+    if (from.empty())
         return std::nullopt;
-    Step forward = std::move(m_redo.back());
-    m_redo.pop_back();
-    m_bytes -= forward.bytes;
-    const qint64 bytes = stepBytes(current, forward.order);
-    m_undo.push_back({std::move(current), bytes});
+    Step taken = std::move(from.back());
+    from.pop_back();
+    m_bytes -= taken.bytes;
+    const qint64 bytes = stepBytes(current, taken.order);
+    to.push_back({std::move(current), bytes});
     m_bytes += bytes;
     keepWithinBounds();
-    return std::move(forward.order);
+    return std::move(taken.order);
 }
 
 void RunningOrderHistory::clear()

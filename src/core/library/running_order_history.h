@@ -67,6 +67,9 @@ private:
         qint64 bytes = 0;
     };
 
+    // Takes the nearest step of from as the order to go to; current
+    // becomes the nearest step of to.
+    std::optional<Order> step(std::deque<Step>& from, std::deque<Step>& to, Order current);
     void keepWithinBounds();
 
     std::deque<Step> m_undo; // oldest first
