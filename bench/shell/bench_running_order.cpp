@@ -172,7 +172,11 @@ void BM_OpenThousandEntryService(benchmark::State& state)
 BENCHMARK(BM_OpenThousandEntryService)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ctrl+Z after one change of a 1,000-entry order: a removal from the middle
-// (range 0) or a move from the top to the bottom (range 1).
+// (range 0) or a move from the top to the bottom (range 1). An undo is timed
+// until the list shows it: the undo, the events it posts, and the list's
+// visible rows painted. The change it takes back is timed the same way, and
+// before each the window is left to finish a paint still pending (the
+// platform paints on a timer), so that neither time holds the other's.
 void BM_UndoOnThousandEntries(benchmark::State& state)
 {
     ServiceBench bench;
@@ -184,48 +188,57 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
     auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
     while (list->pendingRows() > 0)
         QCoreApplication::processEvents();
+    const auto settle = [] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+        while (std::chrono::steady_clock::now() < until)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    const auto shown = [list] {
+        QCoreApplication::processEvents();
+        list->viewport()->repaint();
+    };
+    using Ms = std::chrono::duration<double, std::milli>;
     const bool move = state.range(0) == 1;
     state.SetLabel(move ? "undo a move" : "undo a removal");
     double undoMs = 0;
-    double changeMs = 0;
     double layoutMs = 0;
+    double changeMs = 0;
     for (auto _ : state) {
-        // Out of the timing: the change to undo, timed the same way for
-        // comparison.
+        settle();
         const auto changeStart = std::chrono::steady_clock::now();
         if (move)
             window.runningOrder().move(0, 999);
         else
             window.runningOrder().remove(500);
-        QCoreApplication::processEvents();
-        changeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              changeStart)
-                        .count();
+        shown();
+        changeMs += Ms(std::chrono::steady_clock::now() - changeStart).count();
+        settle();
+
         const auto start = std::chrono::steady_clock::now();
         window.undo();
         const auto undone = std::chrono::steady_clock::now();
         // The list's rows put in their places at once, to time that apart.
         list->widget()->layout()->activate();
         const auto laid = std::chrono::steady_clock::now();
-        layoutMs += std::chrono::duration<double, std::milli>(laid - undone).count();
-        QCoreApplication::processEvents();
+        shown();
         const auto end = std::chrono::steady_clock::now();
-        undoMs += std::chrono::duration<double, std::milli>(undone - start).count();
+        undoMs += Ms(undone - start).count();
+        layoutMs += Ms(laid - undone).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (window.workspace() != entries) {
             state.SkipWithError("undo did not give the order back");
             return;
         }
     }
+    const double n = double(state.iterations());
     state.counters["entries"] = 1000;
-    // Of the time above, the share before the event processing: the order
-    // put back, the rows made again and the recovery file written.
-    state.counters["undo_and_write_ms"] = undoMs / double(state.iterations());
-    // The rows' layout after the undo, and the change itself with its
-    // event processing: what the list's rows and the recovery file cost
-    // whatever makes the change.
-    state.counters["layout_ms"] = layoutMs / double(state.iterations());
-    state.counters["change_ms"] = changeMs / double(state.iterations());
+    // Of the undo's time: the order put back, the rows changed and the
+    // recovery file written; then the rows' layout; the rest is the paint.
+    state.counters["undo_and_write_ms"] = undoMs / n;
+    state.counters["layout_ms"] = layoutMs / n;
+    // The change itself, timed the same way: what the list's rows and the
+    // recovery file cost whatever makes the change.
+    state.counters["change_ms"] = changeMs / n;
     state.counters["history_steps"] = double(window.history().undoSteps());
     state.counters["history_MiB"] = double(window.history().bytes()) / (1024.0 * 1024.0);
 }
