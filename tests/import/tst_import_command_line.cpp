@@ -88,7 +88,7 @@ void TestImportCommandLine::messagesRender_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("en") << "en" << "3 books, 4 chapters, 98 verses";
+    QTest::newRow("en") << "en" << "books: 3, chapters: 4, verses: 98";
     QTest::newRow("tr") << "tr" << "3 kitap, 4 bölüm, 98 ayet";
 }
 
@@ -103,7 +103,7 @@ void TestImportCommandLine::messagesRender()
     // An argument holding a placeholder is not expanded again.
     QCOMPARE(render_message({QStringLiteral("ice_aktar_sayilar"), {"%2", "x", "y"}},
                             import_texts(QStringLiteral("en"))),
-             QStringLiteral("%2 books, x chapters, y verses"));
+             QStringLiteral("books: %2, chapters: x, verses: y"));
 }
 
 QTEST_GUILESS_MAIN(TestImportCommandLine)

@@ -76,7 +76,7 @@ void TestKorivelImportProgram::exitStatuses_data()
                                << "--names takes one of: tr, en, source (not \"fr\").";
     QTest::newRow("no source") << QStringList{"bible", "--dry-run"} << 2 << "A SOURCE is needed.";
     QTest::newRow("dry run of a good file") << QStringList{"bible", "--dry-run", osis} << 0
-                                            << "OSIS, 2 books, 2 chapters, 5 verses";
+                                            << "OSIS, books: 2, chapters: 2, verses: 5";
     QTest::newRow("nothing importable")
         << QStringList{"bible", "--dry-run", fixture(QStringLiteral("truncated.zefania.xml"))} << 1
         << "No verse could be imported";

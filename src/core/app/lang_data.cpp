@@ -422,8 +422,10 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_fazla_arguman"), QStringLiteral("Fazladan argüman: %1"),
          QStringLiteral("Unexpected argument: %1")},
         // The report: a line per source, the places of problems, the summary.
+        // The counts are named before their numbers, so that a single book
+        // (a USFM file holds one) reads as rightly as 66.
         {QStringLiteral("ice_aktar_sayilar"), QStringLiteral("%1 kitap, %2 bölüm, %3 ayet"),
-         QStringLiteral("%1 books, %2 chapters, %3 verses")},
+         QStringLiteral("books: %1, chapters: %2, verses: %3")},
         {QStringLiteral("ice_aktar_alinmadi"), QStringLiteral("aktarılmadı"),
          QStringLiteral("not imported")},
         {QStringLiteral("ice_aktar_yer_satir"), QStringLiteral("satır %1"),
