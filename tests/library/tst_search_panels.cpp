@@ -177,6 +177,7 @@ private slots:
     void anyKeyRebuildsTheSameResults();
     void songTipShowsTheLyrics();
     void verseTipShowsTheText();
+    void longVerseTipStaysBesideTheList();
     void newSearchEndsTheTip_data();
     void newSearchEndsTheTip();
     void resultLooks();
@@ -566,6 +567,36 @@ void TestSearchPanels::verseTipShowsTheText()
     QTRY_VERIFY(tip->tipwindow());
     QCOMPARE(tip->tipwindow()->findChild<QLabel*>()->text(), text);
     QCOMPARE(openTipWindows().size(), 1);
+}
+
+void TestSearchPanels::longVerseTipStaysBesideTheList()
+{
+    // A verse is one long line: its tip is broken at spaces into lines of a
+    // panel's width instead of running past the window.
+    MainWindowFixture fixture;
+    const QString verse = QStringLiteral(
+        "Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi. Öyle ki, O'na iman "
+        "edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun. Tanrı Oğlu'nu dünyayı "
+        "yargılamak için göndermedi, dünya O'nun aracılığıyla kurtulsun diye gönderdi.");
+    writeVerses(fixture.dataDir(), {{"Yuhanna", 3, 16, verse}});
+    auto window = shownWindow(fixture);
+    typeText(field(*window, kVerseField), QStringLiteral("yu"));
+    ResultButton* button = results(*window, kVerseList).first();
+    auto* tip = button->findChild<ToolTip*>();
+    QVERIFY(tip);
+    const QStringList lines = tip->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.join(QLatin1Char(' ')), verse);
+
+    QTest::mouseMove(window->windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(window->windowHandle(), centreIn(window.get(), button));
+    QTRY_VERIFY(tip->tipwindow());
+    QCOMPARE(tip->tipwindow()->findChild<QLabel*>()->text(), tip->text());
+    // Narrower than the window, even opened from the middle of a panel.
+    QVERIFY2(tip->tipwindow()->width() < window->width() / 2,
+             qPrintable(QString::number(tip->tipwindow()->width())));
+    // The result button itself still adds the verse as it stands.
+    QCOMPARE(button->entry().text, verse);
 }
 
 void TestSearchPanels::newSearchEndsTheTip_data()

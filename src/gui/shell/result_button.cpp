@@ -1,8 +1,18 @@
 #include "shell/result_button.h"
 
 #include "guidance/tool_tip.h"
+#include "library/tip_lines.h"
 
 #include <QKeyEvent>
+
+namespace {
+
+// A verse is one long line; its tip is broken to lines of about the width
+// of a search panel (some 450 pixels at the tip's 11 pt), so it stays
+// beside the list instead of running off the screen.
+constexpr qsizetype kVerseTipColumns = 60;
+
+} // namespace
 
 ResultButton::ResultButton(WorkspaceEntry entry, QWidget* parent)
     : QPushButton(parent), m_entry(std::move(entry))
@@ -37,7 +47,7 @@ ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
 {
     auto* button = new ResultButton(
         make_workspace_entry(EntryKind::Verse, reference_label(verse), verse.metin), parent);
-    new ToolTip(button, verse.metin);
+    new ToolTip(button, break_long_lines(verse.metin, kVerseTipColumns));
     return button;
 }
 
