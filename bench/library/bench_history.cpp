@@ -3,6 +3,7 @@
 // about 900 characters; the steps share those texts with the order. The
 // memory counter is what the history holds after 10,000 changes.
 
+#include "hymn_entries.h"
 #include "library/running_order_history.h"
 
 #include <benchmark/benchmark.h>
@@ -11,27 +12,10 @@ namespace {
 
 using Order = RunningOrderHistory::Order;
 
-Order thousand_hymns()
-{
-    Order order;
-    for (int i = 0; i < 1000; ++i) {
-        QString lyrics;
-        for (int verse = 1; verse <= 4; ++verse)
-            lyrics += QStringLiteral("[V%1]\n Rab çobanımdır, eksiğim olmaz %2\n Beni yeşil "
-                                     "çayırlarda yatırır\n Durgun suların kıyısına götürür\n "
-                                     "Canımı tazeler Rab\n\n")
-                          .arg(verse)
-                          .arg(i);
-        const QString title = QStringLiteral("İlahi %1").arg(i);
-        order.push_back(make_workspace_entry(EntryKind::Song, title, lyrics));
-    }
-    return order;
-}
-
 // Remove the middle entry, record, undo: the order comes back whole.
 void BM_RecordAndUndoRemoval(benchmark::State& state)
 {
-    Order order = thousand_hymns();
+    Order order = bench_hymns(1000);
     RunningOrderHistory history;
     for (auto _ : state) {
         Order next = order;
@@ -49,7 +33,7 @@ void BM_HistoryAfterTenThousandChanges(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Order order = thousand_hymns();
+        Order order = bench_hymns(1000);
         RunningOrderHistory history;
         state.ResumeTiming();
         for (int i = 0; i < 10000; ++i) {

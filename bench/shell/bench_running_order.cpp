@@ -7,6 +7,7 @@
 // recovery file rewritten, laid out and painted). Each entry carries a song
 // of about 900 characters, the size of a hymn of four verses.
 
+#include "hymn_entries.h"
 #include "library/recovery_file.h"
 #include "library/service_file.h"
 #include "shell/calisma_ogesi.h"
@@ -41,18 +42,6 @@ public:
     }
 };
 
-WorkspaceEntry hymn(int i)
-{
-    QString lyrics;
-    for (int verse = 1; verse <= 4; ++verse)
-        lyrics += QStringLiteral("[V%1]\n Rab çobanımdır, eksiğim olmaz %2\n Beni yeşil çayırlarda "
-                                 "yatırır\n Durgun suların kıyısına götürür\n Canımı tazeler "
-                                 "Rab\n\n")
-                      .arg(verse)
-                      .arg(i);
-    return make_workspace_entry(EntryKind::Song, QStringLiteral("İlahi %1").arg(i), lyrics);
-}
-
 // The window whose file dialogs always answer service.korivel in its base folder.
 class ServiceBench final {
 public:
@@ -79,11 +68,11 @@ void BM_AddThousandthEntry(benchmark::State& state)
     ServiceBench bench;
     SunumUygulamasi& window = bench.window();
     for (int i = 0; i < 999; ++i) {
-        const WorkspaceEntry e = hymn(i);
+        const WorkspaceEntry e = bench_hymn(i);
         window.calisma_alanina_ekle(e.label, e.title, e.text);
     }
     QCoreApplication::processEvents();
-    const WorkspaceEntry last = hymn(999);
+    const WorkspaceEntry last = bench_hymn(999);
     double addMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -111,9 +100,7 @@ void BM_RecoveryWriteOfThousandEntries(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
-    std::vector<WorkspaceEntry> entries;
-    for (int i = 0; i < 1000; ++i)
-        entries.push_back(hymn(i));
+    const std::vector<WorkspaceEntry> entries = bench_hymns(1000);
     for (auto _ : state) {
         if (write_recovery_file(path, entries).failed())
             state.SkipWithError("the recovery file could not be written");
@@ -123,9 +110,7 @@ BENCHMARK(BM_RecoveryWriteOfThousandEntries)->Unit(benchmark::kMillisecond);
 
 void BM_ServiceToJsonOfThousandEntries(benchmark::State& state)
 {
-    std::vector<WorkspaceEntry> entries;
-    for (int i = 0; i < 1000; ++i)
-        entries.push_back(hymn(i));
+    const std::vector<WorkspaceEntry> entries = bench_hymns(1000);
     for (auto _ : state)
         benchmark::DoNotOptimize(service_to_json(entries));
 }
@@ -138,9 +123,7 @@ void BM_OpenThousandEntryService(benchmark::State& state)
 {
     ServiceBench bench;
     SunumUygulamasi& window = bench.window();
-    std::vector<WorkspaceEntry> entries;
-    for (int i = 0; i < 1000; ++i)
-        entries.push_back(hymn(i));
+    const std::vector<WorkspaceEntry> entries = bench_hymns(1000);
     if (write_service_file(bench.servicePath(), entries).failed()) {
         state.SkipWithError("the service file could not be written");
         return;
@@ -181,9 +164,7 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
 {
     ServiceBench bench;
     SunumUygulamasi& window = bench.window();
-    std::vector<WorkspaceEntry> entries;
-    for (int i = 0; i < 1000; ++i)
-        entries.push_back(hymn(i));
+    const std::vector<WorkspaceEntry> entries = bench_hymns(1000);
     window.runningOrder().replaceAll(entries);
     auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
     while (list->pendingRows() > 0)
