@@ -1,5 +1,7 @@
 #include "library/recovery_file.h"
 
+#include "app/instance_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,7 @@
 QString recovery_file_path(const QString& settingsFile)
 {
     return QDir::toNativeSeparators(
-        QFileInfo(settingsFile).dir().filePath(QStringLiteral("recovery.korivel")));
+        QFileInfo(settingsFile).dir().filePath(InstanceLock::recoveryFileName(1)));
 }
 
 ServiceError write_recovery_file(const QString& path, const std::vector<WorkspaceEntry>& entries)

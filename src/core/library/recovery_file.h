@@ -7,11 +7,13 @@
 #include <vector>
 
 // The recovery file keeps the workspace of the running program, so that a
-// crash, a kill or a power cut loses nothing. It is a service file named
-// "recovery.korivel" in the folder of the settings file; the program writes
-// it on every change of the workspace and removes it when its window is
-// closed normally. Only this program writes it.
+// crash, a kill or a power cut loses nothing. It is a service file in the
+// folder of the settings file; the program writes it on every change of the
+// workspace and removes it when its window is closed normally. Only this
+// program writes it. Each running Korivel keeps its own (app/instance_lock.h).
 
+// The recovery file of the first instance slot, "recovery.korivel", the one
+// a Korivel running alone keeps.
 QString recovery_file_path(const QString& settingsFile);
 
 // Replaces the recovery file with entries, atomically. Not synced to the

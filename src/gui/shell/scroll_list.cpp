@@ -26,6 +26,12 @@ void ScrollList::appendRow(QWidget* row)
     m_layout->insertWidget(m_layout->count() - 1, row);
 }
 
+void ScrollList::insertRow(QWidget* row, int index)
+{
+    // The last item is the stretch below the rows.
+    m_layout->insertWidget(qBound(0, index, m_layout->count() - 1), row);
+}
+
 void ScrollList::removeRow(QWidget* row)
 {
     m_layout->removeWidget(row);

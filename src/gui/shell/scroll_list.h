@@ -15,6 +15,8 @@ public:
     explicit ScrollList(int vertical, int horizontal, QWidget* parent = nullptr);
 
     void appendRow(QWidget* row);
+    // Puts a new row at index (0 is the top; past the end appends).
+    void insertRow(QWidget* row, int index);
     // Takes the row out at once; the widget itself is deleted later, so a
     // row may ask for its own removal from one of its signals.
     void removeRow(QWidget* row);

@@ -23,9 +23,7 @@ TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, Runnin
 
 void TextEntryActions::retranslate()
 {
-    // A tip's text is fixed when it is made: a new language makes a new tip.
-    delete m_addButton->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly);
-    new ToolTip(m_addButton, m_texts().value(QStringLiteral("metin_ekle_ipucu")));
+    replace_tool_tip(m_addButton, m_texts().value(QStringLiteral("metin_ekle_ipucu")));
 }
 
 void TextEntryActions::add()

@@ -75,8 +75,9 @@ CalismaOgesi* WorkspaceList::makeRow(int index)
     auto* row = new CalismaOgesi(m_order->entries()[std::size_t(index)]);
     connect(row, &CalismaOgesi::removeRequested, this, &WorkspaceList::removeEntry);
     connect(row, &CalismaOgesi::moveRequested, this, &WorkspaceList::moveEntry);
+    // The built rows are the first of the order, so a row's place among
+    // them is its entry's index.
     connect(row, &CalismaOgesi::editRequested, this, [this](CalismaOgesi* edited) {
-        buildAllPending();
         if (const qsizetype at = entries().indexOf(edited); at >= 0)
             emit editRequested(int(at));
     });
@@ -110,10 +111,7 @@ void WorkspaceList::rowInserted(int index)
         buildAllPending();
         return;
     }
-    CalismaOgesi* row = makeRow(index);
-    appendRow(row);
-    if (index < m_built)
-        moveRow(row, index);
+    insertRow(makeRow(index), index);
     ++m_built;
 }
 
