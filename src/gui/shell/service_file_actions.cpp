@@ -2,7 +2,6 @@
 
 #include "guidance/tool_tip.h"
 #include "library/running_order.h"
-#include "library/service_error_summary.h"
 #include "library/service_error_text.h"
 #include "library/service_file.h"
 #include "shell/file_dialogs.h"
@@ -59,7 +58,7 @@ void ServiceFileActions::save()
     m_lastFolder = QFileInfo(path).absolutePath();
     const ServiceError error = write_service_file(path, m_order.entries());
     if (error.failed()) {
-        showError(QStringLiteral("servis_kaydedilemedi"), path, error, true);
+        showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
         return;
     }
     emit saved(path);
@@ -74,7 +73,7 @@ void ServiceFileActions::open()
     m_lastFolder = QFileInfo(path).absolutePath();
     ServiceRead read = read_service_file(path);
     if (read.error.failed()) {
-        showError(QStringLiteral("servis_acilamadi"), path, read.error, false);
+        showError(QStringLiteral("servis_acilamadi"), path, read.error, ServiceAction::Open);
         return;
     }
     const std::size_t count = m_order.size();
@@ -86,12 +85,11 @@ void ServiceFileActions::open()
 }
 
 void ServiceFileActions::showError(const QString& headKey, const QString& path,
-                                   const ServiceError& error, bool saving)
+                                   const ServiceError& error, ServiceAction action)
 {
     const TextMap texts = m_texts();
     // What happened in plain words first; the exact reason on the next line.
-    const QString summary =
-        service_error_summary(error, saving ? ServiceAction::Save : ServiceAction::Open, texts);
+    const QString summary = service_error_summary(error, action, texts);
     const QString detail = service_error_text(error, texts);
     const QString words = summary == detail ? summary : summary + QLatin1Char('\n') + detail;
     m_context.messageBoxes->error(m_window, texts.value(QStringLiteral("hata_baslik")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
+#include "library/service_error_summary.h"
 #include "shell/shell_context.h"
 
 #include <QObject>
@@ -43,7 +44,7 @@ private:
     QString text(const char* key) const;
     QString startFolder() const;
     void showError(const QString& headKey, const QString& path, const ServiceError& error,
-                   bool saving);
+                   ServiceAction action);
 
     QWidget* m_window;
     const ShellContext& m_context;
