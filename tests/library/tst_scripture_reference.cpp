@@ -121,6 +121,9 @@ private slots:
     void numberedPassageText();
     void oddStores_data();
     void oddStores();
+    void bridgedVerses_data();
+    void bridgedVerses();
+    void numberedPassageWithBridges();
     void tableMatchesTheSharedList();
     void everyNameNamesOneBook();
 };
@@ -553,6 +556,119 @@ void TestScriptureReference::oddStores()
         found << store[i].metin;
     QCOMPARE(found, texts);
     QCOMPARE(passage.status, texts.isEmpty() ? Passage::Status::NotFound : Passage::Status::Found);
+}
+
+// A store whose sources join verses: "14-15" and "18\u201320" in chapter 1,
+// a bridge written backwards in chapter 3, bridges that overlap in chapter
+// 4, a dash without a second number in chapter 5, a wide bridge in chapter 6.
+std::vector<AyetKaydi> bridgedStore()
+{
+    const auto bridge = [](int chapter, const char* range, const QString& metin) {
+        return verse(QStringLiteral("Yaratılış"), chapter, QString::fromUtf8(range), metin);
+    };
+    const QString genesis = QStringLiteral("Yaratılış");
+    return {
+        verse(genesis, 1, 13, "1:13"),
+        bridge(1, "14-15", "1:14-15"),
+        verse(genesis, 1, 16, "1:16"),
+        verse(genesis, 1, 17, "1:17"),
+        bridge(1, "18\u201320", "1:18-20"),
+        bridge(1, "14-15", "second 1:14-15"),
+        verse(genesis, 2, 1, "2:1"),
+        bridge(3, "5-4", "3:5-4"),
+        verse(genesis, 3, 4, "3:4"),
+        bridge(4, "2-3", "4:2-3"),
+        bridge(4, "1-2", "4:1-2"),
+        verse(genesis, 4, 2, "4:2"),
+        bridge(5, "1-", "5:1-"),
+        bridge(5, "-", "5:-"),
+        bridge(6, "1-30", "6:1-30"),
+        verse(genesis, 6, 31, "6:31"),
+    };
+}
+
+void TestScriptureReference::bridgedVerses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("texts"); // the metin of each record found
+
+    const QString bridge = QStringLiteral("Yaratılış 1:14-15");
+    QTest::newRow("a verse inside a bridge")
+        << "Yaratılış 1:15" << bridge << QStringList{"1:14-15"};
+    QTest::newRow("the first verse of a bridge")
+        << "Yaratılış 1:14" << bridge << QStringList{"1:14-15"};
+    QTest::newRow("the bridge itself") << "Yaratılış 1:14-15" << bridge << QStringList{"1:14-15"};
+    QTest::newRow("the bridge typed with an en dash")
+        << QStringLiteral("yaratilis 1:14\u201315") << bridge << QStringList{"1:14-15"};
+    QTest::newRow("a range inside a bridge")
+        << "Gen 1:19-20" << QStringLiteral("Yaratılış 1:18\u201320") << QStringList{"1:18-20"};
+    QTest::newRow("a range across the end of a bridge")
+        << "Yaratılış 1:15-16"
+        << "Yaratılış 1:15-16" << QStringList{"1:14-15", "1:16"};
+    QTest::newRow("a range across the start of a bridge")
+        << "Yaratılış 1:17-18"
+        << "Yaratılış 1:17-18" << QStringList{"1:17", "1:18-20"};
+    QTest::newRow("a passage across a bridge")
+        << "Yaratılış 1:13-16"
+        << "Yaratılış 1:13-16" << QStringList{"1:13", "1:14-15", "1:16"};
+    QTest::newRow("the whole chapter")
+        << "Yaratılış 1"
+        << "Yaratılış 1" << QStringList{"1:13", "1:14-15", "1:16", "1:17", "1:18-20"};
+    QTest::newRow("into the next chapter") << "Yaratılış 1:19-2:1"
+                                           << "Yaratılış 1:19-2:1" << QStringList{"1:18-20", "2:1"};
+    QTest::newRow("a list naming one bridge twice")
+        << "Yaratılış 1:14,15,16"
+        << "Yaratılış 1:14,15,16" << QStringList{"1:14-15", "1:16"};
+    QTest::newRow("a verse after a bridge") << "Yaratılış 1:16"
+                                            << "Yaratılış 1:16" << QStringList{"1:16"};
+    QTest::newRow("a backward bridge is left to the text search")
+        << "Yaratılış 3:5"
+        << "Yaratılış 3:5" << QStringList{};
+    QTest::newRow("beside a backward bridge") << "Yaratılış 3:4-5"
+                                              << "Yaratılış 3:4" << QStringList{"3:4"};
+    QTest::newRow("overlapping bridges: every record that covers the verse")
+        << "Yaratılış 4:2"
+        << "Yaratılış 4:2" << QStringList{"4:1-2", "4:2", "4:2-3"};
+    QTest::newRow("overlapping bridges: the one that covers the verse")
+        << "Yaratılış 4:3"
+        << "Yaratılış 4:2-3" << QStringList{"4:2-3"};
+    QTest::newRow("a dash without its numbers is no bridge") << "Yaratılış 5:1"
+                                                             << "Yaratılış 5:1" << QStringList{};
+    QTest::newRow("the end of a wide bridge")
+        << "Yaratılış 6:30-31"
+        << "Yaratılış 6:30-31" << QStringList{"6:1-30", "6:31"};
+    QTest::newRow("after a wide bridge") << "Yaratılış 6:31"
+                                         << "Yaratılış 6:31" << QStringList{"6:31"};
+}
+
+void TestScriptureReference::bridgedVerses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(QStringList, texts);
+
+    const std::vector<AyetKaydi> store = bridgedStore();
+    const PassageIndex index(store);
+    const Passage passage = index.find(text);
+    QCOMPARE(passage.label, label);
+    QStringList found;
+    for (const std::size_t i : passage.verses)
+        found << store[i].metin;
+    QCOMPARE(found, texts);
+    QCOMPARE(passage.status, texts.isEmpty() ? Passage::Status::NotFound : Passage::Status::Found);
+}
+
+void TestScriptureReference::numberedPassageWithBridges()
+{
+    const std::vector<AyetKaydi> store = bridgedStore();
+    const PassageIndex index(store);
+    QCOMPARE(index.numbered_text(index.find(u"Yaratılış 1:13-16")),
+             QStringLiteral("13 1:13\n14-15 1:14-15\n16 1:16"));
+    QCOMPARE(index.numbered_text(index.find(u"Yaratılış 1:17-2:1")),
+             QStringLiteral("17 1:17\n18-20 1:18-20\n2:1 2:1"));
+    // One record stays its own text, as its search result gives it.
+    QCOMPARE(index.numbered_text(index.find(u"Yaratılış 1:15")), QStringLiteral("1:14-15"));
 }
 
 void TestScriptureReference::tableMatchesTheSharedList()

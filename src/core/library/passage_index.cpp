@@ -8,11 +8,26 @@
 #include <climits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
 constexpr int kMinimumPrefixLetters = 2;
 constexpr int kMaxNumberDigits = 9;
+
+// A string of ASCII digits that reads as a whole number from 1 up.
+std::optional<int> digits_number(QStringView text)
+{
+    if (text.isEmpty() || text.size() > kMaxNumberDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
 
 // A chapter or verse number the passages can use: a whole number from 1 up,
 // or a string of ASCII digits that reads as one.
@@ -23,16 +38,37 @@ std::optional<int> verse_number(const AyetKaydi::Number& number)
             return std::nullopt;
         return int(*value);
     }
-    const QString& text = std::get<QString>(number);
-    if (text.isEmpty() || text.size() > kMaxNumberDigits)
+    return digits_number(std::get<QString>(number));
+}
+
+// The verses a record's verse number covers: one verse, or a bridge
+// "14-15" (also "14\u201315") whose end does not lie before its start.
+std::optional<std::pair<int, int>> verse_range(const AyetKaydi::Number& number)
+{
+    if (const auto single = verse_number(number))
+        return std::make_pair(*single, *single);
+    const auto* text = std::get_if<QString>(&number);
+    if (!text)
         return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value > 0 ? std::optional<int>(value) : std::nullopt;
+    qsizetype dash = text->indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        dash = text->indexOf(QChar(0x2013));
+    if (dash < 0)
+        return std::nullopt;
+    const auto first = digits_number(QStringView(*text).left(dash));
+    const auto last = digits_number(QStringView(*text).mid(dash + 1));
+    if (!first || !last || *last < *first)
+        return std::nullopt;
+    return std::make_pair(*first, *last);
+}
+
+// How a numbered passage names a verse: "16", or "14-15" for a bridge.
+QString range_text(std::pair<int, int> range)
+{
+    QString text = QString::number(range.first);
+    if (range.second != range.first)
+        text += QLatin1Char('-') + QString::number(range.second);
+    return text;
 }
 
 qsizetype letter_count(const QString& key)
@@ -63,14 +99,14 @@ PassageIndex::PassageIndex(const std::vector<AyetKaydi>& verses) : m_verses(&ver
         return std::tie(a.key, b.main) < std::tie(b.key, a.main);
     });
     for (Book& book : m_books) {
-        std::stable_sort(book.places.begin(), book.places.end(),
-                         [](const Place& a, const Place& b) {
-                             return std::tie(a.chapter, a.verse) < std::tie(b.chapter, b.verse);
-                         });
+        std::stable_sort(
+            book.places.begin(), book.places.end(), [](const Place& a, const Place& b) {
+                return std::tie(a.chapter, a.first, a.last) < std::tie(b.chapter, b.first, b.last);
+            });
         // The first record of a verse, in store order, is the one kept.
         const auto end =
             std::unique(book.places.begin(), book.places.end(), [](const Place& a, const Place& b) {
-                return a.chapter == b.chapter && a.verse == b.verse;
+                return a.chapter == b.chapter && a.first == b.first && a.last == b.last;
             });
         book.places.erase(end, book.places.end());
     }
@@ -114,10 +150,12 @@ void PassageIndex::collectPlaces(const std::vector<AyetKaydi>& verses)
         if (lastBook < 0)
             continue;
         const auto chapter = verse_number(verse.bolum);
-        const auto number = verse_number(verse.ayet);
-        if (chapter && number)
-            m_books[std::size_t(lastBook)].places.push_back(
-                {*chapter, *number, std::uint32_t(record)});
+        const auto range = verse_range(verse.ayet);
+        if (chapter && range) {
+            Book& book = m_books[std::size_t(lastBook)];
+            book.places.push_back({*chapter, range->first, range->second, std::uint32_t(record)});
+            book.widestBridge = std::max(book.widestBridge, range->second - range->first);
+        }
     }
 }
 
@@ -159,11 +197,16 @@ Passage PassageIndex::find(QStringView text) const
         const auto from = std::make_pair(span.fromChapter, span.fromVerse);
         const auto to =
             std::make_pair(span.toChapter, span.wholeChapters() ? INT_MAX : span.toVerse);
-        auto it = std::lower_bound(book.places.begin(), book.places.end(), from,
+        // A bridge that covers the first verse asked for starts at most
+        // widestBridge verses before it, in the same chapter.
+        const auto start = std::make_pair(span.fromChapter, span.fromVerse - book.widestBridge);
+        auto it = std::lower_bound(book.places.begin(), book.places.end(), start,
                                    [](const Place& place, const std::pair<int, int>& at) {
-                                       return std::make_pair(place.chapter, place.verse) < at;
+                                       return std::make_pair(place.chapter, place.first) < at;
                                    });
-        for (; it != book.places.end() && std::make_pair(it->chapter, it->verse) <= to; ++it) {
+        for (; it != book.places.end() && std::make_pair(it->chapter, it->first) <= to; ++it) {
+            if (std::make_pair(it->chapter, it->last) < from)
+                continue;
             const auto position = std::size_t(it - book.places.begin());
             if (taken[position])
                 continue;
@@ -205,14 +248,14 @@ QString PassageIndex::numbered_text(const Passage& passage) const
     std::optional<int> lastChapter;
     for (const std::size_t record : passage.verses) {
         const AyetKaydi& verse = (*m_verses)[record];
-        // Only records with whole chapter and verse numbers are indexed.
+        // Only records with whole chapter numbers and verses or bridges are indexed.
         const int chapter = verse_number(verse.bolum).value_or(0);
-        const int number = verse_number(verse.ayet).value_or(0);
+        const auto range = verse_range(verse.ayet).value_or(std::make_pair(0, 0));
         if (lastChapter)
             joined += QLatin1Char('\n');
         if (lastChapter && *lastChapter != chapter)
             joined += QString::number(chapter) + QLatin1Char(':');
-        joined += QString::number(number) + QLatin1Char(' ') + verse.metin;
+        joined += range_text(range) + QLatin1Char(' ') + verse.metin;
         lastChapter = chapter;
     }
     return joined;

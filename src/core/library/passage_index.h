@@ -45,12 +45,18 @@ struct Passage {
 // count as one book, named after the spelling met first.
 //
 // Verses: a record counts under its chapter and verse when both are whole
-// numbers from 1 up, or strings of ASCII digits ("16"); any other record
-// ("16a", "-1", "") is left to the text search. When the store holds a verse
-// twice, the record that comes first in the store is the one used. A range
-// gives the verses of it that the store holds, in chapter and verse order;
-// a gap is simply passed over. Items of a list follow one another as
-// written, and a verse already in the passage is not taken again.
+// numbers from 1 up, or strings of ASCII digits ("16"). A record whose verse
+// is a bridge, "14-15" or "14\u201315" (digits, a hyphen or en dash, digits
+// not lower than the first), covers each of those verses: a reference to
+// any of them, or to a range that meets it, finds the record, once, and its
+// label stays its own ("Genesis 1:14-15"). Any other record ("16a", "-1",
+// "15-14", "") is left to the text search. When the store holds a verse
+// (or the same bridge) twice, the record that comes first in the store is
+// the one used; records that overlap (a bridge "14-15" beside "15" or
+// "15-16") are all taken. A range gives the records that cover any of its
+// verses, in chapter and verse order, a bridge at its first verse; a gap is
+// simply passed over. Items of a list follow one another as written, and a
+// record already in the passage is not taken again.
 class PassageIndex final {
 public:
     static constexpr std::size_t kMaxVerses = 200;
@@ -70,7 +76,8 @@ public:
 
     // The text the workspace entry of a found passage holds: for two or
     // more verses, text() with each verse's number and a space at the
-    // start of the verse's first line ("16 For God so loved"), so that a
+    // start of the verse's first line ("16 For God so loved", "14-15" for a
+    // bridge), so that a
     // slide shows where a verse begins; a verse in another chapter than
     // the verse before it is numbered with its chapter ("4:1 After these
     // things"). A single verse gives text() unchanged, as its search
@@ -80,12 +87,14 @@ public:
 private:
     struct Place {
         int chapter;
-        int verse;
+        int first; // the verses the record covers; first == last but for a bridge
+        int last;
         std::uint32_t record;
     };
     struct Book {
         QString storeName;         // empty when the store does not hold the book
-        std::vector<Place> places; // by chapter and verse, one per verse
+        std::vector<Place> places; // by chapter, first and last verse; one per record kept
+        int widestBridge = 0;      // the largest last - first of its places
     };
     struct Name {
         QString key;   // book_name_key() of the name
