@@ -43,6 +43,10 @@ int run_bible(const ImportCommandLine& line, Context& context)
         options.names = BookNames::Source;
     options.dataFolder = line.values.value(QStringLiteral("--data"), context.defaultDataFolder);
     options.dryRun = line.flags.contains(QStringLiteral("--dry-run"));
+    options.progress = [&context](const ImportMessage& message) {
+        context.out << render_message(message, context.texts) << '\n';
+        context.out.flush();
+    };
     const ImportReport report = import_bibles(line.operands, options);
     context.out << render_report(report, context.texts);
     return int(report.exit);

@@ -212,8 +212,10 @@ void TestBibleReaders::fixtures_data()
                                                "ice_aktar_sorun_tekrar", "ice_aktar_sorun_numara"};
     QTest::newRow("usfm without id") << "no-id.usfm" << true
                                      << QStringList{"ice_aktar_sorun_usfm_kitap_yok"};
-    QTest::newRow("usfm bad utf-8") << "bad-utf8.usfm" << true
-                                    << QStringList{"ice_aktar_sorun_utf8"};
+    // Bytes that are not UTF-8, with nothing that names their encoding, are
+    // read as Turkish Windows-1254, and said to be.
+    QTest::newRow("usfm bad utf-8")
+        << "bad-utf8.usfm" << false << QStringList{"ice_aktar_sorun_1254"};
     QTest::newRow("usfm unknown code") << "unknown-code.usfm" << false
                                        << QStringList{"ice_aktar_sorun_kitap_bilinmiyor"};
 }
@@ -247,7 +249,7 @@ void TestBibleReaders::fixtureVerses_data()
                           << QStringList{"John 3:16|For God so loved the world, that he gave.",
                                          "John 3:17|Milestone text in a line after a break",
                                          "John 3:18-19|A bridged verse.", "John 3:20|Twenty.",
-                                         "Sir 1:1|Wisdom."};
+                                         "Sirach 1:1|Wisdom."};
     QTest::newRow("usfm") << "traps.usfm"
                           << QStringList{"John 3:16|For God so loved the world, that he gave his "
                                          "only Son.",

@@ -49,6 +49,10 @@ void TestImportCommandLine::parse_data()
     QTest::newRow("unknown command") << QStringList{"psalms"} << "ice_aktar_bilinmeyen_komut" << "";
     QTest::newRow("unknown option") << QStringList{"bible", "--fast", "a"}
                                     << "ice_aktar_bilinmeyen_secenek" << "";
+    QTest::newRow("names in any case") << QStringList{"bible", "--names", "TR", "a"} << ""
+                                       << "bible|tr||0|a|0";
+    QTest::newRow("names in any case, joined") << QStringList{"bible", "--names=Source", "a"} << ""
+                                               << "bible|source||0|a|0";
     QTest::newRow("bad names") << QStringList{"bible", "--names", "de", "a"}
                                << "ice_aktar_gecersiz_deger" << "";
     QTest::newRow("names without value") << QStringList{"bible", "a", "--names"}

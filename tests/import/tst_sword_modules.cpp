@@ -23,6 +23,7 @@ private slots:
     void exportFailures();
     void unknownModule();
     void wholeWebModule();
+    void wholeKjvModule();
 
 private:
     static QString writeScript(const QTemporaryDir& dir, const QString& body)
@@ -171,10 +172,16 @@ void TestSwordModules::wholeWebModule()
     options.swordFolders = QStringList{QStringLiteral("/usr/share/sword")};
     const ImportReport report = import_bibles({QStringLiteral("sword:engWEB2015eb")}, options);
     QCOMPARE(report.exit, ImportExit::Written);
+    // The mended verses are named in one line, not one line each.
     int mended = 0;
-    for (const ImportProblem& problem : report.problems)
-        mended += problem.message.key == QLatin1String("ice_aktar_sorun_onarildi");
-    QVERIFY(mended > 0);
+    for (const ImportProblem& problem : report.problems) {
+        QVERIFY(problem.message.key != QLatin1String("ice_aktar_sorun_onarildi"));
+        if (problem.message.key == QLatin1String("ice_aktar_sorun_onarilanlar")) {
+            ++mended;
+            QVERIFY(problem.message.args.value(1).startsWith(QLatin1String("Ezra 8:")));
+        }
+    }
+    QCOMPARE(mended, 1);
 
     const std::vector<AyetKaydi> verses =
         load_verse_file(QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json")));
@@ -197,7 +204,45 @@ void TestSwordModules::wholeWebModule()
     };
     for (const auto& [label, text] : table)
         QCOMPARE(byLabel.value(label), text);
-    QVERIFY(byLabel.contains(QStringLiteral("Tob 1:1"))); // a deuterocanonical book, by its id
+    // A deuterocanonical book, by its name, not its id ("Tob").
+    QVERIFY(byLabel.contains(QStringLiteral("Tobit 1:1")));
+    QVERIFY(byLabel.contains(QStringLiteral("Sirach 1:1")));
+}
+
+// Debian's sword-text-kjv: its 27 breaks touch 54 verses, named in one line;
+// verses whose only fault sits in a footnote are not mended, and no verse
+// keeps the pilcrow the module sets before it.
+void TestSwordModules::wholeKjvModule()
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/sword/mods.d/engKJV2006eb.conf")))
+        QSKIP("needs the Debian package sword-text-kjv");
+    if (QStandardPaths::findExecutable(QStringLiteral("mod2osis")).isEmpty())
+        QSKIP("needs mod2osis from the Debian package libsword-utils (scripts/setup.sh --test)");
+    QTemporaryDir data;
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.swordFolders = QStringList{QStringLiteral("/usr/share/sword")};
+    QStringList said;
+    options.progress = [&said](const ImportMessage& message) { said << message.key; };
+    const ImportReport report = import_bibles({QStringLiteral("sword:engKJV2006eb")}, options);
+    QCOMPARE(report.exit, ImportExit::Written);
+    QCOMPARE(said, QStringList{QStringLiteral("ice_aktar_sword_okunuyor")});
+    QStringList repaired;
+    for (const ImportProblem& problem : report.problems)
+        if (problem.message.key == QLatin1String("ice_aktar_sorun_onarilanlar"))
+            repaired << problem.message.args;
+    QCOMPARE(repaired.size(), 2);
+    QCOMPARE(repaired.first(), QStringLiteral("54"));
+    QVERIFY(repaired.last().startsWith(QLatin1String("Exodus 6:2, Exodus 6:3, Exodus 17:15")));
+
+    const std::vector<AyetKaydi> verses =
+        load_verse_file(QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json")));
+    QCOMPARE(verses.size(), std::size_t(31102));
+    for (const AyetKaydi& verse : verses)
+        QVERIFY2(!verse.metin.startsWith(QChar(0x00B6)), qPrintable(reference_label(verse)));
+    // Genesis 1:6, which the module gives as "¶ And God said".
+    QCOMPARE(reference_label(verses[5]), QStringLiteral("Genesis 1:6"));
+    QVERIFY(verses[5].metin.startsWith(QLatin1String("And God said, Let there be")));
 }
 
 QTEST_GUILESS_MAIN(TestSwordModules)

@@ -122,6 +122,7 @@ private slots:
     void enterAddsASingleVerseAsItsResultDoes();
     void deckHoldsThePassageSlides();
     void bundledDataAnswersTheFieldsExample();
+    void bridgedVerseIsFoundByEachOfItsVerses();
 
 private:
     std::unique_ptr<SunumUygulamasi> makeWindow();
@@ -369,6 +370,45 @@ void TestVersePassages::bundledDataAnswersTheFieldsExample()
     QCOMPARE(added.size(), 1);
     QCOMPARE(added[0].label, kVersePrefix + QStringLiteral("John 3:16"));
     QVERIFY(added[0].text.startsWith(QStringLiteral("For God so loved the world")));
+}
+
+// A source that joins Genesis 1:14 and 15 gives one record "14-15": a
+// reference to either verse, or to a passage across it, finds it.
+void TestVersePassages::bridgedVerseIsFoundByEachOfItsVerses()
+{
+    QJsonArray verses;
+    const auto add = [&](const QJsonValue& ayet, const QString& metin) {
+        verses.append(
+            QJsonObject{{"kitap", "Genesis"}, {"bolum", 1}, {"ayet", ayet}, {"metin", metin}});
+    };
+    add(13, QStringLiteral("And the evening"));
+    add(QStringLiteral("14-15"), QStringLiteral("Let there be lights"));
+    add(16, QStringLiteral("And God made two great lights"));
+    QVERIFY(writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap.json"),
+                     QJsonDocument(verses).toJson(QJsonDocument::Compact)));
+    auto window = makeWindow();
+
+    typeText(verseField(*window), QStringLiteral("Yaratılış 1:15"));
+    QCOMPARE(hint(*window), QStringLiteral("\u21B5 Genesis 1:14-15 \u00B7 1 ayet"));
+    // The list below is the plain search's, reference or not.
+    QCOMPARE(resultTitles(*window), searchTitles(*window));
+    pressEnter(verseField(*window));
+
+    verseField(*window)->clear();
+    typeText(verseField(*window), QStringLiteral("Yaratılış 1:13-16"));
+    QCOMPARE(hint(*window), QStringLiteral("\u21B5 Genesis 1:13-16 \u00B7 3 ayet"));
+    pressEnter(verseField(*window));
+
+    const QList<Entry> expected{
+        {kVersePrefix + "Genesis 1:14-15", "Genesis 1:14-15", "Let there be lights"},
+        {kVersePrefix + "Genesis 1:13-16", "Genesis 1:13-16",
+         "13 And the evening\n14-15 Let there be lights\n16 And God made two great lights"}};
+    QCOMPARE(entries(*window), expected);
+
+    // The search list shows the record under its own label, as before.
+    verseField(*window)->clear();
+    typeText(verseField(*window), QStringLiteral("lights"));
+    QCOMPARE(resultTitles(*window), (QStringList{"Genesis 1:14-15", "Genesis 1:16"}));
 }
 
 QTEST_MAIN(TestVersePassages)

@@ -207,8 +207,7 @@ const QList<TextRow>& rows()
                         "off the slides.")},
         {QStringLiteral("metin_ekle_dugme"), QStringLiteral("Ekle"), QStringLiteral("Add")},
         {QStringLiteral("metin_kaydet_dugme"), QStringLiteral("Kaydet"), QStringLiteral("Save")},
-        {QStringLiteral("metin_vazgec_dugme"), QStringLiteral("Vazgeç"),
-         QStringLiteral("Cancel")},
+        {QStringLiteral("metin_vazgec_dugme"), QStringLiteral("Vazgeç"), QStringLiteral("Cancel")},
         {QStringLiteral("metin_hata_baslik_bos"), QStringLiteral("Başlık boş olamaz."),
          QStringLiteral("The title cannot be empty.")},
         {QStringLiteral("metin_hata_metin_bos"), QStringLiteral("Metin boş olamaz."),
@@ -327,14 +326,18 @@ const QList<TextRow>& rows()
              "\n"
              "bible: bir Kutsal Kitap çevirisini Korivel'in ayet dosyasına "
              "(data/kutsal_kitap.json) aktarır.\n"
-             "  KAYNAK bir Zefania XML, OSIS XML ya da USFM dosyası, her biri bir kitap olan "
-             "USFM dosyalarının klasörü\n"
-             "  ya da kurulu bir SWORD modülü için sword:MODÜL olabilir. Biçim dosyanın "
-             "içeriğinden anlaşılır.\n"
+             "  KAYNAK bir Zefania XML, OSIS XML ya da USFM dosyası, bir Kutsal Kitap tutan bir "
+             "klasör ya da .zip\n"
+             "  arşivi (tek bir XML dosyası ya da her biri bir kitap olan USFM dosyaları) ya da "
+             "kurulu bir SWORD\n"
+             "  modülü için sword:MODÜL olabilir. Biçim dosyanın içeriğinden anlaşılır; "
+             "kodlamasını belirtmeyen\n"
+             "  ve UTF-8 olmayan bir dosya Windows-1254 (Türkçe) olarak okunur.\n"
              "  --names tr      kitap adları Türkçe (\"Yuhanna\")\n"
              "  --names en      kitap adları İngilizce (\"John\")\n"
              "  --names source  kitap adları dosyadaki gibi\n"
-             "                  (varsayılan: metnin dili Türkçeyse Türkçe, değilse İngilizce)\n"
+             "                  (varsayılan: metnin dili Türkçeyse Türkçe, değilse İngilizce;\n"
+             "                  deuterokanonik kitaplar da adlarıyla yazılır: Tobit, Sirak...)\n"
              "  --data KLASÖR   ayet dosyasının klasörü (varsayılan: programın yanındaki data "
              "klasörü)\n"
              "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
@@ -369,14 +372,18 @@ const QList<TextRow>& rows()
              "\n"
              "bible: brings a Bible translation into Korivel's verse file "
              "(data/kutsal_kitap.json).\n"
-             "  SOURCE is a Zefania XML, OSIS XML or USFM file, a folder of USFM files "
-             "(one book each),\n"
-             "  or sword:MODULE for an installed SWORD module. The format is told by the "
-             "file's content.\n"
+             "  SOURCE is a Zefania XML, OSIS XML or USFM file, a folder or .zip archive "
+             "holding one Bible\n"
+             "  (one XML file, or USFM files of one book each), or sword:MODULE for an "
+             "installed SWORD module.\n"
+             "  The format is told by the file's content; a file that names no encoding and "
+             "is not UTF-8\n"
+             "  is read as Windows-1254 (Turkish).\n"
              "  --names tr      Turkish book names (\"Yuhanna\")\n"
              "  --names en      English book names (\"John\")\n"
              "  --names source  book names as the file gives them\n"
-             "                  (default: Turkish when the text is Turkish, otherwise English)\n"
+             "                  (default: Turkish when the text is Turkish, otherwise English;\n"
+             "                  deuterocanonical books get their names too: Tobit, Sirach...)\n"
              "  --data FOLDER   the folder of the verse file (default: the data folder beside "
              "the program)\n"
              "  --dry-run       read and report, write nothing\n"
@@ -401,16 +408,97 @@ const QList<TextRow>& rows()
              "  %1 bible --names tr --dry-run incil.xml\n"
              "  %1 bible sword:engWEB2015eb\n"
              "  %1 songs --dry-run ~/Documents/songs")},
+        // Sources as churches get them: zip archives, folders, undeclared
+        // Turkish encodings.
+        {QStringLiteral("ice_aktar_sorun_1254"),
+         QStringLiteral("Kodlaması belirtilmemiş ve UTF-8 değil; Windows-1254 (Türkçe) olarak "
+                        "okundu."),
+         QStringLiteral("No encoding is declared and the bytes are not UTF-8; read as "
+                        "Windows-1254 (Turkish).")},
+        {QStringLiteral("ice_aktar_sorun_kutsal_kitap_degil"),
+         QStringLiteral("Kutsal Kitap dosyası değil (Zefania, OSIS, USFM); atlandı."),
+         QStringLiteral("Not a Bible file (Zefania, OSIS or USFM); passed over.")},
+        {QStringLiteral("ice_aktar_sorun_birden_cok"),
+         QStringLiteral("Birden çok Kutsal Kitap var (%1); biri seçilmez, istediğinizi tek "
+                        "başına verin."),
+         QStringLiteral("It holds more than one Bible (%1); none is picked: give the one you "
+                        "mean on its own.")},
+        {QStringLiteral("ice_aktar_zip_acilamadi"), QStringLiteral("Zip arşivi açılamadı: %1"),
+         QStringLiteral("The zip archive could not be opened: %1")},
+        {QStringLiteral("ice_aktar_zip_cok_oge"),
+         QStringLiteral("Zip arşivinde çok fazla öğe var (en çok %1); okunmadı."),
+         QStringLiteral("The zip archive holds too many entries (at most %1); not read.")},
+        {QStringLiteral("ice_aktar_zip_arsiv_buyuk"),
+         QStringLiteral("Zip arşivi çok büyük (en çok %1 MB); okunmadı."),
+         QStringLiteral("The zip archive is too large (at most %1 MB); not read.")},
+        {QStringLiteral("ice_aktar_zip_sifreli"), QStringLiteral("Şifreli; atlandı."),
+         QStringLiteral("Encrypted; passed over.")},
+        {QStringLiteral("ice_aktar_zip_okunamadi"),
+         QStringLiteral("Arşivden çıkarılamadı (%1); atlandı."),
+         QStringLiteral("Could not be unpacked (%1); passed over.")},
+        {QStringLiteral("ice_aktar_zip_buyuk"),
+         QStringLiteral("Açıldığında çok büyük (en çok %1 MB); atlandı."),
+         QStringLiteral("Too large unpacked (at most %1 MB); passed over.")},
+        {QStringLiteral("ice_aktar_zip_oran"),
+         QStringLiteral("Sıkıştırma oranı çok yüksek (en çok %1:1; bir zip bombası olabilir); "
+                        "atlandı."),
+         QStringLiteral("Packed too tightly (at most %1:1; it may be a zip bomb); passed over.")},
+        {QStringLiteral("ice_aktar_zip_yol"),
+         QStringLiteral("Adı arşivin dışına çıkan bir yol; atlandı."),
+         QStringLiteral("Its name is a path that climbs out of the archive; passed over.")},
+        {QStringLiteral("ice_aktar_zip_diger"),
+         QStringLiteral("Kutsal Kitap olmayan dosyalar atlandı: %1."),
+         QStringLiteral("Files that hold no Bible passed over: %1.")},
+        {QStringLiteral("ice_aktar_zip_bos"), QStringLiteral("Zip arşivi boş."),
+         QStringLiteral("The zip archive is empty.")},
+        {QStringLiteral("ice_aktar_zip_kutsal_kitap_yok"),
+         QStringLiteral("Zip arşivinde Kutsal Kitap dosyası (Zefania, OSIS, USFM) yok."),
+         QStringLiteral("The zip archive holds no Bible file (Zefania, OSIS or USFM).")},
+        // %1 is the number of verses, %2 their references.
+        {QStringLiteral("ice_aktar_sorun_onarilanlar"),
+         QStringLiteral("%1 ayetin XML'i bozuktu ve onarıldı; metinleri alındı: %2"),
+         QStringLiteral("%1 verses had broken XML, which has been repaired; their text is "
+                        "kept: %2")},
+        {QStringLiteral("ice_aktar_sword_okunuyor"),
+         QStringLiteral("SWORD modülü %1 mod2osis ile okunuyor; bu 10-20 saniye sürebilir..."),
+         QStringLiteral("Reading the SWORD module %1 through mod2osis; this can take 10 to 20 "
+                        "seconds...")},
+        // Which book names an imported source got, and why; %1 is the
+        // source's language tag or the value of --names.
+        {QStringLiteral("ice_aktar_adlar_etiket_tr"),
+         QStringLiteral("Kitap adları Türkçe: kaynağın dil etiketi \"%1\"."),
+         QStringLiteral("Book names in Turkish: the source's language tag is \"%1\".")},
+        {QStringLiteral("ice_aktar_adlar_etiket_en"),
+         QStringLiteral("Kitap adları İngilizce: kaynağın dil etiketi \"%1\" Türkçe değil "
+                        "(Türkçe adlar için: --names tr)."),
+         QStringLiteral("Book names in English: the source's language tag \"%1\" is not "
+                        "Turkish (for Turkish names: --names tr).")},
+        {QStringLiteral("ice_aktar_adlar_etiketsiz"),
+         QStringLiteral("Kitap adları İngilizce: kaynak dilini belirtmiyor (Türkçe adlar için: "
+                        "--names tr)."),
+         QStringLiteral("Book names in English: the source does not name its language (for "
+                        "Turkish names: --names tr).")},
+        {QStringLiteral("ice_aktar_adlar_secenek"),
+         QStringLiteral("Kitap adları --names %1 ile seçildi."),
+         QStringLiteral("Book names as chosen with --names %1.")},
+        {QStringLiteral("ice_aktar_veri_klasoru_dosya"),
+         QStringLiteral("%1 bir klasör değil, bir dosya; hiçbir şey aktarılmadı."),
+         QStringLiteral("%1 is a file, not a folder; nothing was imported.")},
+        {QStringLiteral("ice_aktar_deuterokanon"),
+         QStringLiteral("Deuterokanonik kitaplar (66 kitabın dışında) bu adlarla alındı: %1."),
+         QStringLiteral("Deuterocanonical books (beyond the 66) are kept under these names: %1.")},
         // Wrong usage; each is followed by the hint below.
         {QStringLiteral("ice_aktar_ipucu"), QStringLiteral("Yardım için: %1 --help"),
          QStringLiteral("For help: %1 --help")},
-        {QStringLiteral("ice_aktar_komut_eksik"), QStringLiteral("Bir komut gerekli: bible, songs ya da sword-modules."),
+        {QStringLiteral("ice_aktar_komut_eksik"),
+         QStringLiteral("Bir komut gerekli: bible, songs ya da sword-modules."),
          QStringLiteral("A command is needed: bible, songs or sword-modules.")},
         {QStringLiteral("ice_aktar_bilinmeyen_komut"), QStringLiteral("Bilinmeyen komut: %1"),
          QStringLiteral("Unknown command: %1")},
         {QStringLiteral("ice_aktar_bilinmeyen_secenek"), QStringLiteral("Bilinmeyen seçenek: %1"),
          QStringLiteral("Unknown option: %1")},
-        {QStringLiteral("ice_aktar_secenek_iki_kez"), QStringLiteral("%1 seçeneği iki kez verilmiş."),
+        {QStringLiteral("ice_aktar_secenek_iki_kez"),
+         QStringLiteral("%1 seçeneği iki kez verilmiş."),
          QStringLiteral("The option %1 is given twice.")},
         {QStringLiteral("ice_aktar_deger_eksik"), QStringLiteral("%1 seçeneği bir değer ister."),
          QStringLiteral("The option %1 needs a value.")},
@@ -432,8 +520,9 @@ const QList<TextRow>& rows()
          QStringLiteral("line %1")},
         {QStringLiteral("ice_aktar_daha_fazla_sorun"),
          QStringLiteral("ve %1 sorun daha (ayrıntısı gösterilmedi)"),
-         QStringLiteral("and %1 more problems (not listed one by one)")},
-        {QStringLiteral("ice_aktar_sorun_dosya_yok"), QStringLiteral("Böyle bir dosya ya da klasör yok."),
+         QStringLiteral("and %1{ more problem| more problems} (not listed one by one)")},
+        {QStringLiteral("ice_aktar_sorun_dosya_yok"),
+         QStringLiteral("Böyle bir dosya ya da klasör yok."),
          QStringLiteral("No such file or folder.")},
         {QStringLiteral("ice_aktar_sorun_dosya_degil"),
          QStringLiteral("Bu bir dosya değil (bir boru, soket ya da aygıt); okunmadı."),
@@ -454,8 +543,9 @@ const QList<TextRow>& rows()
          QStringLiteral("Tek bir XML parçası %1 MB'tan uzun; dosya aktarılmadı."),
          QStringLiteral("A single XML token is longer than %1 MB; the file is not imported.")},
         {QStringLiteral("ice_aktar_sorun_varlik"),
-         QStringLiteral("Belge türü bildirimi varlıklar (entity) tanımlıyor; varlıklar hiçbir zaman "
-                        "açılmaz, dosya aktarılmadı."),
+         QStringLiteral(
+             "Belge türü bildirimi varlıklar (entity) tanımlıyor; varlıklar hiçbir zaman "
+             "açılmaz, dosya aktarılmadı."),
          QStringLiteral("The document type declaration defines entities; entities are never "
                         "expanded, so the file is not imported.")},
         {QStringLiteral("ice_aktar_sorun_varlik_atlandi"),
@@ -480,8 +570,7 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_sorun_usfm_degil"),
          QStringLiteral("USFM dosyası değil; atlandı."),
          QStringLiteral("Not a USFM file; passed over.")},
-        {QStringLiteral("ice_aktar_sorun_klasor_bos"),
-         QStringLiteral("Klasörde USFM dosyası yok."),
+        {QStringLiteral("ice_aktar_sorun_klasor_bos"), QStringLiteral("Klasörde USFM dosyası yok."),
          QStringLiteral("The folder holds no USFM file.")},
         {QStringLiteral("ice_aktar_sorun_kitap_bilinmiyor"),
          QStringLiteral("\"%1\" 66 kitaptan biri değil; kendi adıyla alındı."),
@@ -515,8 +604,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_sorun_sword_arac_yok"),
          QStringLiteral("%1 programı bulunamadı; libsword-utils paketini kurun."),
          QStringLiteral("The program %1 was not found; install the package libsword-utils.")},
-        {QStringLiteral("ice_aktar_sorun_sword_baslamadi"),
-         QStringLiteral("%1 başlatılamadı: %2"), QStringLiteral("%1 could not be started: %2")},
+        {QStringLiteral("ice_aktar_sorun_sword_baslamadi"), QStringLiteral("%1 başlatılamadı: %2"),
+         QStringLiteral("%1 could not be started: %2")},
         {QStringLiteral("ice_aktar_sorun_sword_zaman"),
          QStringLiteral("%1 %2 saniyede bitmedi ve durduruldu."),
          QStringLiteral("%1 did not finish within %2 seconds and was stopped.")},
@@ -530,15 +619,16 @@ const QList<TextRow>& rows()
          QStringLiteral("Modül tanım dosyası okunamadı; atlandı."),
          QStringLiteral("The module description file could not be read; passed over.")},
         {QStringLiteral("ice_aktar_ozet_sorunlar"), QStringLiteral("%1 sorun bildirildi."),
-         QStringLiteral("%1 problems reported.")},
+         QStringLiteral("%1{ problem| problems} reported.")},
         {QStringLiteral("ice_aktar_ozet_yazildi"), QStringLiteral("%1 ayet %2 dosyasına yazıldı."),
-         QStringLiteral("%1 verses written to %2.")},
+         QStringLiteral("%1{ verse| verses} written to %2.")},
         {QStringLiteral("ice_aktar_ozet_yedek"),
          QStringLiteral("Önceki ayet dosyası %1 olarak saklandı."),
          QStringLiteral("The previous verse file is kept as %1.")},
         {QStringLiteral("ice_aktar_ozet_deneme"),
          QStringLiteral("Deneme: %1 ayet %2 dosyasına yazılacaktı; hiçbir şey yazılmadı."),
-         QStringLiteral("Dry run: %1 verses would be written to %2; nothing was written.")},
+         QStringLiteral(
+             "Dry run: %1{ verse| verses} would be written to %2; nothing was written.")},
         {QStringLiteral("ice_aktar_ozet_hicbiri"),
          QStringLiteral("Hiçbir ayet aktarılamadı; %1 olduğu gibi kaldı."),
          QStringLiteral("No verse could be imported; %1 is left as it was.")},

@@ -1,11 +1,15 @@
 #include "import/bible_import.h"
 
+#include "common/shown_name.h"
 #include "import/bible_format.h"
+#include "import/deuterocanon.h"
 #include "import/osis_reader.h"
 #include "import/osis_repair.h"
+#include "import/song_text_decoding.h"
 #include "import/usfm_reader.h"
 #include "import/verse_file_writer.h"
 #include "import/zefania_reader.h"
+#include "import/zip_archive.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -79,7 +83,7 @@ BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limit
 
 // Reads the opened file, whose beginning was found to be format, from its
 // start.
-BibleText read_opened_file(QFile& file, BibleFormat format, const BibleReadLimits& limits)
+BibleText read_opened_file(QIODevice& file, BibleFormat format, const BibleReadLimits& limits)
 {
     if (!file.seek(0))
         return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"), {file.errorString()});
@@ -113,6 +117,60 @@ BibleText read_opened_file(QFile& file, BibleFormat format, const BibleReadLimit
     return {};
 }
 
+// The bytes as UTF-8 when they are Windows-1254 (or ISO-8859-9, its
+// subset in print) text that says nothing of its encoding: no byte-order
+// mark, no XML encoding declaration, and not valid UTF-8. Otherwise
+// nothing: a file that names its encoding is read as it says.
+std::optional<QByteArray> undeclared_turkish_as_utf8(const QByteArray& bytes)
+{
+    if (bytes.startsWith("<?xml")) {
+        const qsizetype end = bytes.indexOf("?>");
+        if (end < 0 || bytes.left(end).contains("encoding"))
+            return std::nullopt;
+    }
+    const auto decoded = decode_song_text(bytes);
+    if (!decoded || decoded->encoding != SongTextEncoding::Windows1254)
+        return std::nullopt;
+    return decoded->text.toUtf8();
+}
+
+// The format of a file's beginning, also when it is undeclared Turkish text.
+BibleFormat bible_format_of_head(const QByteArray& head)
+{
+    const BibleFormat format = detect_bible_format(head);
+    if (format != BibleFormat::Unknown)
+        return format;
+    if (const auto utf8 = undeclared_turkish_as_utf8(head))
+        return detect_bible_format(*utf8);
+    return format;
+}
+
+// A source of at most this size that cannot be read as UTF-8 is tried once
+// more as Windows-1254, read whole (a Bible is 4 to 16 MB).
+constexpr qint64 kMaxUndeclaredBytes = 64LL * 1024 * 1024;
+
+// Reads a Bible from the start of device, by its content.
+BibleText read_bible_device(QIODevice& device, const BibleReadLimits& limits)
+{
+    const BibleFormat format = detect_bible_format(device.read(kFormatDetectionBytes));
+    BibleText text = read_opened_file(device, format, limits);
+    if ((format != BibleFormat::Unknown && !text.failed) || device.size() > kMaxUndeclaredBytes ||
+        !device.seek(0))
+        return text;
+    const auto utf8 = undeclared_turkish_as_utf8(device.readAll());
+    if (!utf8)
+        return text;
+    QBuffer buffer;
+    buffer.setData(*utf8);
+    buffer.open(QIODevice::ReadOnly);
+    const BibleFormat decodedFormat = detect_bible_format(utf8->left(kFormatDetectionBytes));
+    BibleText decoded = read_opened_file(buffer, decodedFormat, limits);
+    if (decoded.failed)
+        return text;
+    decoded.problem({}, QStringLiteral("ice_aktar_sorun_1254"));
+    return decoded;
+}
+
 // Names the verses of one text in turn: consecutive verses of one book
 // share one name, looked up once.
 class BookNamer final {
@@ -143,8 +201,15 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
     QFile file;
     if (BibleText opened = open_regular(path, file); opened.failed)
         return opened;
-    const BibleFormat format = detect_bible_format(file.read(kFormatDetectionBytes));
-    return read_opened_file(file, format, limits);
+    return read_bible_device(file, limits);
+}
+
+BibleText read_bible_bytes(const QByteArray& bytes, const BibleReadLimits& limits)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read_bible_device(buffer, limits);
 }
 
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
@@ -174,13 +239,76 @@ ImportMessage counts_of(const BibleText& text)
              QString::number(text.verses.size())}};
 }
 
-std::vector<SourceResult> read_usfm_folder(const QString& folder, const BibleReadLimits& limits,
-                                           std::vector<ImportProblem>& problems)
+// Which book names a source's verses get, and why.
+ImportMessage names_note(const BibleText& text, std::optional<BookNames> names)
+{
+    if (text.failed || text.verses.empty())
+        return {};
+    if (names) {
+        const char* value = *names == BookNames::Turkish   ? "tr"
+                            : *names == BookNames::English ? "en"
+                                                           : "source";
+        return {QStringLiteral("ice_aktar_adlar_secenek"), {QString::fromLatin1(value)}};
+    }
+    const QString tag = text.language.trimmed();
+    if (tag.isEmpty())
+        return {QStringLiteral("ice_aktar_adlar_etiketsiz"), {}};
+    return {book_names_for_language(tag) == BookNames::Turkish
+                ? QStringLiteral("ice_aktar_adlar_etiket_tr")
+                : QStringLiteral("ice_aktar_adlar_etiket_en"),
+            {escape_control_characters(tag.left(40))}};
+}
+
+bool is_bible_format(BibleFormat format)
+{
+    return format == BibleFormat::Zefania || format == BibleFormat::Osis ||
+           format == BibleFormat::Usfm;
+}
+
+// Books in canonical order; books outside the 66 after them, as they came.
+void sort_books(std::vector<SourceResult>& results)
+{
+    std::stable_sort(results.begin(), results.end(),
+                     [](const SourceResult& a, const SourceResult& b) {
+                         const auto rank = [](const SourceResult& r) {
+                             return r.text.verses.empty() || r.text.verses.front().book < 0
+                                        ? 1000
+                                        : r.text.verses.front().book;
+                         };
+                         return rank(a) < rank(b);
+                     });
+}
+
+// The files of a folder or an archive that hold a Bible: USFM books (one
+// Bible together) or one XML Bible. Several Bibles in one place are not
+// guessed between: the place is refused, naming them.
+struct BibleFiles {
+    QStringList xml;
+    QStringList usfm;
+
+    bool several() const { return xml.size() + (usfm.isEmpty() ? 0 : 1) > 1; }
+    bool none() const { return xml.isEmpty() && usfm.isEmpty(); }
+    QString names() const { return (xml + usfm).join(QStringLiteral(", ")); }
+    void add(const QString& name, BibleFormat format)
+    {
+        (format == BibleFormat::Usfm ? usfm : xml) << name;
+    }
+};
+
+SourceResult refused(const QString& label, const QString& key, const QStringList& args = {})
+{
+    return {label, failed_text(key, args)};
+}
+
+std::vector<SourceResult> read_folder(const QString& folder, const BibleReadLimits& limits,
+                                      std::vector<ImportProblem>& problems)
 {
     std::vector<SourceResult> results;
     const QDir dir(folder);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    BibleFiles bibles;
+    QStringList others;
     for (const QFileInfo& entry : entries) {
         const QString label = dir.filePath(entry.fileName());
         QFile file;
@@ -188,23 +316,87 @@ std::vector<SourceResult> read_usfm_folder(const QString& folder, const BibleRea
             problems.push_back({label, {}, opened.problems.front().message});
             continue;
         }
-        const BibleFormat format = detect_bible_format(file.read(kFormatDetectionBytes));
-        if (format != BibleFormat::Usfm) {
-            problems.push_back({label, {}, {QStringLiteral("ice_aktar_sorun_usfm_degil"), {}}});
-            continue;
-        }
-        results.push_back({label, read_opened_file(file, format, limits)});
+        const BibleFormat format = bible_format_of_head(file.read(kFormatDetectionBytes));
+        if (is_bible_format(format))
+            bibles.add(label, format);
+        else
+            others << label;
     }
-    if (results.empty())
+    // A file beside a Bible is passed over with a word, as a readme is.
+    const QString other = bibles.usfm.isEmpty()
+                              ? QStringLiteral("ice_aktar_sorun_kutsal_kitap_degil")
+                              : QStringLiteral("ice_aktar_sorun_usfm_degil");
+    for (const QString& label : others)
+        problems.push_back({label, {}, {other, {}}});
+    if (bibles.none()) {
         problems.push_back({folder, {}, {QStringLiteral("ice_aktar_sorun_klasor_bos"), {}}});
-    // Books in canonical order; books outside the 66 after them, by file.
-    std::stable_sort(results.begin(), results.end(), [](const SourceResult& a, const SourceResult& b) {
-        const auto rank = [](const SourceResult& r) {
-            return r.text.verses.empty() || r.text.verses.front().book < 0 ? 1000
-                                                                          : r.text.verses.front().book;
-        };
-        return rank(a) < rank(b);
+        return results;
+    }
+    if (bibles.several()) {
+        results.push_back(
+            refused(folder, QStringLiteral("ice_aktar_sorun_birden_cok"), {bibles.names()}));
+        return results;
+    }
+    for (const QString& path : bibles.xml + bibles.usfm)
+        results.push_back({path, read_bible_file(path, limits)});
+    sort_books(results);
+    return results;
+}
+
+// A zip archive of at most this size is read; it is held whole while its
+// Bible is unpacked.
+constexpr qint64 kMaxZipBytes = 256LL * 1024 * 1024;
+
+std::vector<SourceResult> read_zip(const QString& source, QFile& file,
+                                   const BibleReadLimits& limits,
+                                   std::vector<ImportProblem>& problems)
+{
+    std::vector<SourceResult> results;
+    if (!file.seek(0)) {
+        results.push_back(
+            refused(source, QStringLiteral("ice_aktar_sorun_okunamadi"), {file.errorString()}));
+        return results;
+    }
+    const QByteArray bytes = file.read(kMaxZipBytes + 1);
+    if (bytes.size() > kMaxZipBytes) {
+        results.push_back(refused(source, QStringLiteral("ice_aktar_zip_arsiv_buyuk"),
+                                  {QString::number(kMaxZipBytes / (1024 * 1024))}));
+        return results;
+    }
+    ZipContents zip = read_zip_archive(bytes, ZipLimits{}, [](const QByteArray& head) {
+        return is_bible_format(bible_format_of_head(head));
     });
+    const auto member = [&](const QString& name) { return source + QLatin1Char('/') + name; };
+    for (const ZipPassedOver& passed : zip.passedOver)
+        problems.push_back({member(passed.name), {}, passed.reason});
+    if (zip.otherFiles > 0)
+        problems.push_back(
+            {source,
+             {},
+             {QStringLiteral("ice_aktar_zip_diger"), {QString::number(zip.otherFiles)}}});
+    if (zip.error) {
+        results.push_back(refused(source, zip.error->key, zip.error->args));
+        return results;
+    }
+    BibleFiles bibles;
+    for (const ZipMember& entry : zip.members)
+        bibles.add(entry.name, bible_format_of_head(entry.bytes.left(kFormatDetectionBytes)));
+    if (bibles.none()) {
+        results.push_back(refused(source, zip.passedOver.empty() && zip.otherFiles == 0
+                                              ? QStringLiteral("ice_aktar_zip_bos")
+                                              : QStringLiteral("ice_aktar_zip_kutsal_kitap_yok")));
+        return results;
+    }
+    if (bibles.several()) {
+        results.push_back(
+            refused(source, QStringLiteral("ice_aktar_sorun_birden_cok"), {bibles.names()}));
+        return results;
+    }
+    for (ZipMember& entry : zip.members) {
+        results.push_back({member(entry.name), read_bible_bytes(entry.bytes, limits)});
+        entry.bytes = QByteArray();
+    }
+    sort_books(results);
     return results;
 }
 
@@ -219,6 +411,8 @@ BibleText read_sword_module(const QString& name, const BibleImportOptions& optio
     if (!found->isBible())
         return failed_text(QStringLiteral("ice_aktar_sorun_sword_incil_degil"), {name, found->driver});
     language = found->language;
+    if (options.progress)
+        options.progress({QStringLiteral("ice_aktar_sword_okunuyor"), {name}});
     const SwordExport exported = export_sword_module(name, options.sword);
     if (!exported.error.key.isEmpty())
         return failed_text(exported.error.key, exported.error.args);
@@ -227,8 +421,128 @@ BibleText read_sword_module(const QString& name, const BibleImportOptions& optio
     return text;
 }
 
+// Paragraph signs that some sources set before a verse's first word.
+bool is_paragraph_sign(char32_t c)
+{
+    return c == 0x00B6 || c == 0x204B || c == 0x2E3F || c == 0x2761;
+}
+
+void drop_leading_paragraph_signs(BibleText& text)
+{
+    for (ImportedVerse& verse : text.verses) {
+        if (verse.text.isEmpty() || uchar(verse.text.front()) < 0x80)
+            continue; // every sign is outside ASCII
+        const QString whole = QString::fromUtf8(verse.text);
+        qsizetype at = 0;
+        while (at < whole.size() &&
+               (is_paragraph_sign(whole.at(at).unicode()) || whole.at(at).isSpace()))
+            ++at;
+        if (at > 0 && at < whole.size())
+            verse.text = whole.mid(at).toUtf8();
+    }
+}
+
+// The books of problem places, as a reader names them (an OSIS id, a USFM
+// code, the file's own name), become the names the verse file gets.
+void name_problem_books(BibleText& text, BookNames names)
+{
+    if (names == BookNames::Source)
+        return;
+    QString lastBook;
+    QString lastName;
+    for (ImportProblem& problem : text.problems) {
+        QString& book = problem.place.book;
+        if (book.isEmpty())
+            continue;
+        if (book != lastBook) {
+            lastBook = book;
+            int index = book_by_osis_id(book);
+            if (index < 0)
+                index = book_by_usfm_code(book);
+            if (index < 0)
+                index = book_by_name(book);
+            lastName =
+                index >= 0 || deuterocanon_book(book) ? book_name_for(index, book, names) : book;
+        }
+        book = lastName;
+    }
+}
+
+constexpr int kMaxListedRepairs = 12;
+
+// The verses whose markup was mended, in one line when there are several.
+void sum_up_repairs(BibleText& text)
+{
+    const QString repaired = QStringLiteral("ice_aktar_sorun_onarildi");
+    const auto isRepair = [&](const ImportProblem& p) { return p.message.key == repaired; };
+    const auto count = std::count_if(text.problems.begin(), text.problems.end(), isRepair);
+    if (count < 2)
+        return;
+    QStringList places;
+    for (const ImportProblem& problem : text.problems) {
+        if (isRepair(problem) && places.size() < kMaxListedRepairs)
+            places << problem.place.book + QLatin1Char(' ') + problem.place.chapter +
+                          QLatin1Char(':') + problem.place.verse;
+    }
+    if (count > kMaxListedRepairs)
+        places << QStringLiteral("...");
+    // The line stands where the first repair stood.
+    const auto first = std::find_if(text.problems.begin(), text.problems.end(), isRepair);
+    *first = {{},
+              {},
+              {QStringLiteral("ice_aktar_sorun_onarilanlar"),
+               {QString::number(count), places.join(QStringLiteral(", "))}}};
+    text.problems.erase(std::remove_if(first + 1, text.problems.end(), isRepair),
+                        text.problems.end());
+}
+
+// The books of the deuterocanon that the table knows are no unknown books:
+// they are named in one line, as the verse file will name them.
+void sum_up_deuterocanon(BibleText& text, BookNames names)
+{
+    const QString unknown = QStringLiteral("ice_aktar_sorun_kitap_bilinmiyor");
+    const auto isKnown = [&](const ImportProblem& p) {
+        return p.message.key == unknown && deuterocanon_book(p.message.args.value(0));
+    };
+    const auto first = std::find_if(text.problems.begin(), text.problems.end(), isKnown);
+    if (first == text.problems.end())
+        return;
+    QStringList books;
+    for (const ImportProblem& problem : text.problems)
+        if (isKnown(problem))
+            books << book_name_for(-1, problem.message.args.value(0), names);
+    *first = {
+        {}, {}, {QStringLiteral("ice_aktar_deuterokanon"), {books.join(QStringLiteral(", "))}}};
+    text.problems.erase(std::remove_if(first + 1, text.problems.end(), isKnown),
+                        text.problems.end());
+}
+
+// What every source gets once read, whatever its kind.
+void finish_source(BibleText& text, const BibleImportOptions& options)
+{
+    if (text.failed)
+        return;
+    drop_leading_paragraph_signs(text);
+    const BookNames names = options.names.value_or(book_names_for_language(text.language));
+    sum_up_deuterocanon(text, names);
+    name_problem_books(text, names);
+    sum_up_repairs(text);
+}
+
+std::vector<SourceResult> read_source_kind(const QString& source, const BibleImportOptions& options,
+                                           std::vector<ImportProblem>& problems);
+
 std::vector<SourceResult> read_source(const QString& source, const BibleImportOptions& options,
                                       std::vector<ImportProblem>& problems)
+{
+    std::vector<SourceResult> results = read_source_kind(source, options, problems);
+    for (SourceResult& result : results)
+        finish_source(result.text, options);
+    return results;
+}
+
+std::vector<SourceResult> read_source_kind(const QString& source, const BibleImportOptions& options,
+                                           std::vector<ImportProblem>& problems)
 {
     // (Built by moving: a braced list would copy the whole text.)
     std::vector<SourceResult> results;
@@ -242,8 +556,15 @@ std::vector<SourceResult> read_source(const QString& source, const BibleImportOp
     }
     const QFileInfo info(source);
     if (info.isDir())
-        return read_usfm_folder(source, options.limits, problems);
-    results.push_back({source, read_bible_file(source, options.limits)});
+        return read_folder(source, options.limits, problems);
+    QFile file;
+    if (BibleText opened = open_regular(source, file); opened.failed) {
+        results.push_back({source, std::move(opened)});
+        return results;
+    }
+    if (looks_like_zip(file.peek(4)))
+        return read_zip(source, file, options.limits, problems);
+    results.push_back({source, read_bible_device(file, options.limits)});
     return results;
 }
 
@@ -283,9 +604,11 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
 {
     ImportReport report;
     const QString target = QDir(options.dataFolder).filePath(QLatin1String(kVerseFileName));
-    if (!QFileInfo(options.dataFolder).isDir()) {
-        report.summary << ImportMessage{QStringLiteral("ice_aktar_veri_klasoru_yok"),
-                                        {options.dataFolder}};
+    if (const QFileInfo folder(options.dataFolder); !folder.isDir()) {
+        report.summary << ImportMessage{folder.exists()
+                                            ? QStringLiteral("ice_aktar_veri_klasoru_dosya")
+                                            : QStringLiteral("ice_aktar_veri_klasoru_yok"),
+                                        {escape_control_characters(options.dataFolder)}};
         report.exit = ImportExit::NothingImported;
         return report;
     }
@@ -297,7 +620,9 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
         std::vector<ImportProblem> folderProblems;
         std::vector<SourceResult> results = read_source(source, options, folderProblems);
         for (SourceResult& result : results) {
-            report.sources << ImportSourceLine{result.label, result.text.format, counts_of(result.text)};
+            report.sources << ImportSourceLine{result.label, result.text.format,
+                                               counts_of(result.text),
+                                               names_note(result.text, options.names)};
             for (ImportProblem& problem : result.text.problems) {
                 problem.source = result.label;
                 report.problems << problem;
@@ -314,7 +639,8 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
             result.text = {}; // the next source should not wait on this one's memory
         }
         if (results.empty())
-            report.sources << ImportSourceLine{source, {}, {QStringLiteral("ice_aktar_alinmadi"), {}}};
+            report.sources << ImportSourceLine{
+                source, {}, {QStringLiteral("ice_aktar_alinmadi"), {}}, {}};
         for (const ImportProblem& problem : folderProblems)
             report.problems << problem;
     }

@@ -8,18 +8,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The `bible` command of korivel-import: reads each source, writes the
 // verse file of the data folder, and reports.
 //
-// A source is a Zefania, OSIS or USFM file (told apart by content), a folder
-// of USFM files (one book each; other files are reported and passed over),
-// or "sword:MODULE" for an installed SWORD module (exported with mod2osis;
-// its not-well-formed verses are mended, see osis_repair.h, and each mended
-// verse is reported). A source that cannot be read is reported and
-// contributes nothing; the others are still imported, in the order given
-// (a folder's books in canonical order).
+// A source is a Zefania, OSIS or USFM file (told apart by content), a
+// folder or a zip archive (zip_archive.h) holding one Bible: one XML file,
+// or USFM files of one book each; other files in it are reported and passed
+// over, and a folder or archive with several Bibles is refused, naming
+// them. Or "sword:MODULE" for an installed SWORD module (exported with
+// mod2osis; its not-well-formed verses are mended, see osis_repair.h, and
+// reported in one line naming them). A source that cannot be read is
+// reported and contributes nothing; the others are still imported, in the
+// order given (a folder's books in canonical order).
+//
+// A file without a byte-order mark or an XML encoding declaration whose
+// bytes are not UTF-8 is read as Windows-1254 (Turkish; ISO-8859-9 reads
+// the same in print), if it is at most 64 MB, and the report says so.
+// Paragraph signs a source puts at the start of a verse ("¶ For God so
+// loved", as the SWORD KJV does) are left out of the text. Problems name
+// their books as the verse file will, not by OSIS id or USFM code
+// ("Exodus 6:2" or "Mısır'dan Çıkış 6:2", not "Exod 6:2"); the
+// deuterocanonical books the table knows are named in one line, not each
+// as an unknown book.
 //
 // Files are opened without waiting on a named pipe and refused when they
 // are not regular files. An XML file is read streaming; a broken OSIS file
@@ -39,6 +52,9 @@ struct BibleImportOptions {
     BibleReadLimits limits;
     SwordExportOptions sword;
     std::optional<QStringList> swordFolders; // none: sword_folders()
+    // Told at once what takes long (a SWORD module being exported), so
+    // that a command line can say it before the report.
+    std::function<void(const ImportMessage&)> progress;
 };
 
 ImportReport import_bibles(const QStringList& sources, const BibleImportOptions& options);
@@ -50,3 +66,6 @@ std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNa
 // Reads one file (any format) without writing anything; for tests and the
 // fuzz targets. Problems carry no source name.
 BibleText read_bible_file(const QString& path, const BibleReadLimits& limits = {});
+
+// The same for a file's bytes held in memory (a member of a zip archive).
+BibleText read_bible_bytes(const QByteArray& bytes, const BibleReadLimits& limits = {});

@@ -19,11 +19,36 @@ void BibleText::fail(const ImportPlace& place, const QString& key, const QString
     problems.push_back({QString(), place, ImportMessage{key, args}});
 }
 
+namespace {
+
+// Punctuation that closes what stands before it: no space goes before it.
+bool closes(QChar c)
+{
+    return QStringView(u",.;:!?)]").contains(c);
+}
+
+} // namespace
+
 void append_verse_text(QString& verse, QStringView text, bool& gap)
 {
     if (text.isEmpty())
         return;
-    if (gap && !verse.isEmpty() && verse.back().isLetterOrNumber() && text.front().isLetterOrNumber())
+    if (gap) {
+        // Where a note stood between a word and its punctuation, the space
+        // before the note is not kept ("Hiddekel <note/>, das").
+        const QStringView rest = text.trimmed();
+        if (rest.isEmpty()) {
+            verse += text; // the gap lasts until the next word or sign
+            return;
+        }
+        if (closes(rest.front())) {
+            while (!verse.isEmpty() && verse.back().isSpace())
+                verse.chop(1);
+            text = text.sliced(rest.data() - text.data());
+        }
+    }
+    if (gap && !verse.isEmpty() && verse.back().isLetterOrNumber() &&
+        text.front().isLetterOrNumber())
         verse += QLatin1Char(' ');
     gap = false;
     verse += text;

@@ -56,7 +56,8 @@ struct BibleText {
 
 // Appends text to a verse. Where a dropped note stood (gap), between two
 // letters or digits, the note took the place of a space ("God<note/>created"
-// is "God created"); before punctuation it did not ("LORD<note/>:").
+// is "God created"); before punctuation it did not ("LORD<note/>:"), and a
+// space before the note goes too ("Hiddekel <note/>, das" is "Hiddekel, das").
 void append_verse_text(QString& verse, QStringView text, bool& gap);
 
 // Takes verses from a reader in source order and keeps the rules that are

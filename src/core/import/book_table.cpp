@@ -1,5 +1,6 @@
 #include "import/book_table.h"
 
+#include "import/deuterocanon.h"
 #include "library/bible_books.h"
 
 int book_by_osis_id(QStringView id)
@@ -42,7 +43,10 @@ int book_by_name(QStringView name)
 
 BookNames book_names_for_language(QStringView language)
 {
-    const QStringView primary = language.trimmed().left(3);
+    // "Türkçe" as "turkce": the language named in Turkish letters.
+    QString folded = language.trimmed().left(16).toString().toLower();
+    folded.replace(QChar(0xFC), QLatin1Char('u')).replace(QChar(0xE7), QLatin1Char('c'));
+    const QStringView primary = QStringView(folded).left(3);
     if (primary.compare(u"tur", Qt::CaseInsensitive) == 0)
         return BookNames::Turkish;
     if (primary.left(2).compare(u"tr", Qt::CaseInsensitive) == 0 &&
@@ -53,9 +57,12 @@ BookNames book_names_for_language(QStringView language)
 
 QString book_name_for(int book, const QString& sourceName, BookNames names)
 {
-    if (book < 0 || book >= int(bible_books().size()))
+    const BibleBook* known = book >= 0 && book < int(bible_books().size())
+                                 ? &bible_books()[std::size_t(book)]
+                                 : deuterocanon_book(sourceName);
+    if (!known || (book < 0 && names == BookNames::Source))
         return sourceName;
-    const BibleBook& entry = bible_books()[std::size_t(book)];
+    const BibleBook& entry = *known;
     switch (names) {
     case BookNames::Turkish:
         return entry.turkish.toString();

@@ -20,11 +20,13 @@ enum class BookNames {
     Source,  // the name the file gives
 };
 
-// Turkish when the text's language is Turkish ("tr", "tur", "tr-TR", any
-// case), otherwise English.
+// Turkish when the text's language is Turkish ("tr", "tur", "tr-TR",
+// "Turkish", "Türkçe", "turkce", any case), otherwise English.
 BookNames book_names_for_language(QStringView language);
 
-// The name of book (an index or -1) under names; sourceName when it is -1,
-// when names is Source, or when the file gave no name of its own (then the
-// English one).
+// The name of book (an index or -1) under names; sourceName when names is
+// Source (or, for a book of the 66, the English name when the file gave no
+// name of its own). A book outside the 66 that deuterocanon_book() knows by
+// sourceName ("Tob", "SIR", "Tobit") gets its name from that table; any
+// other keeps sourceName.
 QString book_name_for(int book, const QString& sourceName, BookNames names);

@@ -1,5 +1,7 @@
 #include "import/import_command_line.h"
 
+#include <algorithm>
+
 namespace {
 
 ImportCommandLineResult usage_error(const QString& key, const QStringList& args = {})
@@ -76,9 +78,17 @@ ImportCommandLineResult parse_import_command_line(const QStringList& arguments,
         }
         if (value->isEmpty())
             return usage_error(QStringLiteral("ice_aktar_deger_eksik"), {name});
-        if (!option->allowed.isEmpty() && !option->allowed.contains(*value))
-            return usage_error(QStringLiteral("ice_aktar_gecersiz_deger"),
-                               {name, option->allowed.join(QStringLiteral(", ")), *value});
+        if (!option->allowed.isEmpty()) {
+            // Any case: "TR" is "tr".
+            const auto allowed =
+                std::find_if(option->allowed.begin(), option->allowed.end(), [&](const QString& a) {
+                    return a.compare(*value, Qt::CaseInsensitive) == 0;
+                });
+            if (allowed == option->allowed.end())
+                return usage_error(QStringLiteral("ice_aktar_gecersiz_deger"),
+                                   {name, option->allowed.join(QStringLiteral(", ")), *value});
+            value = *allowed;
+        }
         line.values.insert(name, *value);
     }
     if (!line.help) {

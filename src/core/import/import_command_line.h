@@ -16,7 +16,7 @@
 struct ImportOptionSyntax {
     QString name;           // "--names"
     bool takesValue = false;
-    QStringList allowed;    // the values a value option takes; empty: any
+    QStringList allowed; // the values a value option takes, in any case; empty: any
 };
 
 struct ImportCommandSyntax {

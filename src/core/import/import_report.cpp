@@ -1,5 +1,7 @@
 #include "import/import_report.h"
 
+#include "common/shown_name.h"
+
 #include <QHash>
 #include <QLocale>
 
@@ -31,8 +33,18 @@ QString render_message(const ImportMessage& message, const TextMap& texts)
         if (c == QLatin1Char('%') && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
             const int index = pattern.at(i + 1).digitValue() - 1;
             if (index >= 0 && index < message.args.size()) {
-                out += message.args.at(index);
+                const QString& arg = message.args.at(index);
+                out += arg;
                 ++i;
+                // "%1{ verse| verses}": the word after a count, for one or
+                // for any other number.
+                const qsizetype bar = pattern.indexOf(QLatin1Char('|'), i + 1);
+                const qsizetype close = bar < 0 ? -1 : pattern.indexOf(QLatin1Char('}'), bar);
+                if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('{') && close > 0) {
+                    out += arg == QLatin1String("1") ? pattern.mid(i + 2, bar - i - 2)
+                                                     : pattern.mid(bar + 1, close - bar - 1);
+                    i = close;
+                }
                 continue;
             }
         }
@@ -62,10 +74,12 @@ QString render_report(const ImportReport& report, const TextMap& texts)
 {
     QString out;
     for (const ImportSourceLine& line : report.sources) {
-        out += line.source + QStringLiteral(": ");
+        out += escape_control_characters(line.source) + QStringLiteral(": ");
         if (!line.format.isEmpty())
             out += line.format + QStringLiteral(", ");
         out += render_message(line.counts, texts) + QLatin1Char('\n');
+        if (!line.note.key.isEmpty())
+            out += QStringLiteral("  ") + render_message(line.note, texts) + QLatin1Char('\n');
     }
     QHash<QString, int> shown;
     QHash<QString, qint64> hidden;
@@ -83,16 +97,15 @@ QString render_report(const ImportReport& report, const TextMap& texts)
             continue;
         }
         ++count;
-        out += QStringLiteral("  ") + problem.source;
+        out += QStringLiteral("  ") + escape_control_characters(problem.source);
         const QString place = render_place(problem.place, texts);
         if (!place.isEmpty())
             out += QStringLiteral(", ") + place;
         out += QStringLiteral(": ") + render_message(problem.message, texts) + QLatin1Char('\n');
     }
     for (const QString& source : hiddenOrder)
-        out += QStringLiteral("  ") + source + QStringLiteral(": ") +
-               render_message({more, {QString::number(hidden.value(source))}},
-                              texts) +
+        out += QStringLiteral("  ") + escape_control_characters(source) + QStringLiteral(": ") +
+               render_message({more, {QString::number(hidden.value(source))}}, texts) +
                QLatin1Char('\n');
     for (const ImportMessage& message : report.summary)
         out += render_message(message, texts) + QLatin1Char('\n');

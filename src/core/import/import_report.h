@@ -40,6 +40,7 @@ struct ImportSourceLine {
     QString source;
     QString format; // "Zefania", "OSIS", "USFM", … or empty when not known
     ImportMessage counts;
+    ImportMessage note; // a line of its own under it (the book names chosen), or no key
 };
 
 // The program's exit status.
@@ -68,13 +69,17 @@ QString import_language();
 TextMap import_texts(const QString& language);
 
 // The text of message with %1 … %n replaced by its arguments in one pass
-// (an argument holding "%2" stays as it is). An unknown key gives the key.
+// (an argument holding "%2" stays as it is). A placeholder followed by
+// "{one|other}" is followed by "one" when its argument is "1", by "other"
+// otherwise ("%1{ verse| verses}"), so that a count reads right in English;
+// Turkish needs none. An unknown key gives the key.
 QString render_message(const ImportMessage& message, const TextMap& texts);
 
 // "John 3:16", "John 3", "line 12" in the texts' language; empty for none.
 QString render_place(const ImportPlace& place, const TextMap& texts);
 
-// The whole report, one line each: the sources, then each problem as
+// The whole report, one line each: the sources (each with its note, if
+// any, on an indented line below it), then each problem as
 // "source, place: text" (at most kMaxShownProblemsPerSource per source,
 // then how many more, counting a problem "ice_aktar_daha_fazla_sorun" as
 // the number it holds), then the summary. Ends with a line feed.

@@ -90,19 +90,30 @@ bool is_reference_at(QByteArrayView text, qsizetype at)
     return i > start && i < text.size() && text[i] == ';';
 }
 
+// Elements whose text the OSIS reader leaves out of the verse.
+bool is_left_out(QByteArrayView name)
+{
+    return name == "note" || name == "title" || name == "figure" || name == "rdg";
+}
+
 bool balances(const std::vector<Piece>& pieces)
 {
     std::vector<QByteArrayView> open;
+    int leftOut = 0; // open elements whose text is left out
     for (const Piece& piece : pieces) {
         if (piece.kind == Piece::Start) {
             open.push_back(piece.name);
+            leftOut += is_left_out(piece.name);
         } else if (piece.kind == Piece::End) {
             if (open.empty() || open.back() != piece.name)
                 return false;
             open.pop_back();
+            leftOut -= is_left_out(piece.name);
         } else if (piece.kind == Piece::Text) {
+            // A leftover USFM marker in a footnote is no harm: the note is
+            // left out, so the verse is not mended (nor reported) for it.
             for (qsizetype i = 0; i < piece.bytes.size(); ++i)
-                if (piece.bytes[i] == '<' || piece.bytes[i] == '\\' ||
+                if (piece.bytes[i] == '<' || (piece.bytes[i] == '\\' && leftOut == 0) ||
                     (piece.bytes[i] == '&' && !is_reference_at(piece.bytes, i)))
                     return false;
         }

@@ -15,7 +15,8 @@
 // an end tag naming no open element is dropped, elements left open are
 // closed at the verse's end, leftover USFM markers (\nd, \+nd*, \f*) are
 // removed, and a bare & or < is escaped. Verses that balance and hold no
-// backslash or bare & are copied unchanged, as is everything between
+// backslash (outside a note, title, figure or reading, whose text is left
+// out anyway) or bare & are copied unchanged, as is everything between
 // verses. Linear in the size of the text; the output is
 // at most twice as large as the input.
 struct OsisRepair {

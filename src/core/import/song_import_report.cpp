@@ -1,5 +1,7 @@
 #include "import/song_import_report.h"
 
+#include "common/shown_name.h"
+
 #include <cstring>
 
 namespace {
@@ -134,25 +136,28 @@ QStringList song_file_report_lines(const SongFileResult& result, const TextMap& 
 {
     using Status = SongFileResult::Status;
     QStringList lines;
+    // Names from outside are shown escaped: a line feed in one must not
+    // make a report line of its own.
+    const QString path = escape_control_characters(result.path);
+    const QString title = escape_control_characters(result.title);
+    const QString fileName = escape_control_characters(result.fileName);
     switch (result.status) {
     case Status::Imported:
         lines << text_of(texts,
                          dryRun ? "sarki_aktar_satir_yazilacak" : "sarki_aktar_satir_yazildi")
-                     .arg(result.path, format_name(result, texts), encoding_name(result, texts),
-                          result.title, QString::number(result.sections),
-                          result.marks.join(QLatin1Char(' ')), result.fileName);
+                     .arg(path, format_name(result, texts), encoding_name(result, texts), title,
+                          QString::number(result.sections), result.marks.join(QLatin1Char(' ')),
+                          fileName);
         break;
     case Status::Duplicate:
         if (result.problem == SongFileResult::Problem::SameCcli)
             lines << text_of(texts, "sarki_aktar_satir_ayni_ccli")
-                         .arg(result.path, result.title, result.ccli, result.fileName);
+                         .arg(path, title, result.ccli, fileName);
         else
-            lines << text_of(texts, "sarki_aktar_satir_ayni")
-                         .arg(result.path, result.title, result.fileName);
+            lines << text_of(texts, "sarki_aktar_satir_ayni").arg(path, title, fileName);
         break;
     case Status::Failed:
-        lines << text_of(texts, "sarki_aktar_satir_hata")
-                     .arg(result.path, problem_text(result, texts));
+        lines << text_of(texts, "sarki_aktar_satir_hata").arg(path, problem_text(result, texts));
         break;
     }
     for (const SongNote& note : result.notes)
