@@ -1,8 +1,11 @@
+#include "common/shown_name.h"
 #include "import/bible_import.h"
 #include "import/bible_text.h"
 #include "import/book_table.h"
 #include "import/deuterocanon.h"
 #include "import/import_report.h"
+#include "import/song_import.h"
+#include "import/song_import_report.h"
 #include "import/zip_archive.h"
 #include "library/passage_index.h"
 #include "library/scripture_reference.h"
@@ -132,6 +135,7 @@ private slots:
     void noteBeforePunctuationLeavesNoSpace_data();
     void noteBeforePunctuationLeavesNoSpace();
     void dataFolderThatIsAFile();
+    void songReportEscapesNames();
 };
 
 void TestBibleSources::zipArchives_data()
@@ -453,18 +457,20 @@ void TestBibleSources::repairsAreOneLine()
 
 void TestBibleSources::paragraphSignsLeaveTheVerseStart()
 {
-    const QByteArray bible =
-        zefania(QStringLiteral("en"), "<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
-                                      "<VERS vnumber=\"1\">\xC2\xB6 In the beginning</VERS>"
-                                      "<VERS vnumber=\"2\">\xC2\xB6</VERS>"
-                                      "<VERS vnumber=\"3\">And \xC2\xB6 God said</VERS>"
-                                      "</CHAPTER></BIBLEBOOK>");
+    const QByteArray bible = zefania(
+        QStringLiteral("en"), "<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
+                              "<VERS vnumber=\"1\">\xC2\xB6 In the beginning</VERS>"
+                              "<VERS vnumber=\"2\">\xC2\xB6</VERS>"
+                              "<VERS vnumber=\"3\">And \xC2\xB6 God said</VERS>"
+                              "<VERS vnumber=\"4\">\xC2\xB6 \xE2\x81\x8B And it was so</VERS>"
+                              "</CHAPTER></BIBLEBOOK>");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("kjv.xml"));
     QVERIFY(writeAll(file, bible));
     const Run run = import({file}, dir.path());
-    QCOMPARE(run.verses.size(), std::size_t(3));
+    QCOMPARE(run.verses.size(), std::size_t(4));
     QCOMPARE(run.verses[0].metin, QStringLiteral("In the beginning"));
+    QCOMPARE(run.verses[3].metin, QStringLiteral("And it was so"));
     // A sign that is all the verse holds stays: the verse is not emptied.
     QCOMPARE(run.verses[1].metin, QStringLiteral("\u00B6"));
     QCOMPARE(run.verses[2].metin, QStringLiteral("And \u00B6 God said"));
@@ -602,6 +608,22 @@ void TestBibleSources::dataFolderThatIsAFile()
     options.dataFolder = dir.filePath(QStringLiteral("missing"));
     report = import_bibles({bible}, options);
     QCOMPARE(report.summary.front().key, QStringLiteral("ice_aktar_veri_klasoru_yok"));
+}
+
+// The songs command shows names through the same escape as the bible one.
+void TestBibleSources::songReportEscapesNames()
+{
+    SongFileResult result;
+    result.status = SongFileResult::Status::Failed;
+    result.problem = SongFileResult::Problem::Missing;
+    result.path = QStringLiteral("hymn\nImported: 99, duplicates: 0, failed: 0.\r.txt");
+    const QStringList lines =
+        song_file_report_lines(result, import_texts(QStringLiteral("en")), false);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.front(), QStringLiteral("hymn\\nImported: 99, duplicates: 0, failed: 0.\\r.txt: "
+                                           "not imported: no such file or folder."));
+    QCOMPARE(escape_control_characters(u"a\tb\u202Ec\u0085d\\n"),
+             QStringLiteral("a\\tb\\u202ec\\x85d\\n"));
 }
 
 QTEST_GUILESS_MAIN(TestBibleSources)

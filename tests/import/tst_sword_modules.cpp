@@ -26,6 +26,25 @@ private slots:
     void wholeKjvModule();
 
 private:
+    // Why an installed module cannot be read here, or nothing.
+    static QString missingInstalledModule(const QString& module, const QString& package)
+    {
+        if (!QFile::exists(QStringLiteral("/usr/share/sword/mods.d/%1.conf").arg(module)))
+            return QStringLiteral("needs the Debian package %1").arg(package);
+        if (QStandardPaths::findExecutable(QStringLiteral("mod2osis")).isEmpty())
+            return QStringLiteral("needs mod2osis from the Debian package libsword-utils "
+                                  "(scripts/setup.sh --test)");
+        return {};
+    }
+
+    static BibleImportOptions installedModuleOptions(const QTemporaryDir& data)
+    {
+        BibleImportOptions options;
+        options.dataFolder = data.path();
+        options.swordFolders = QStringList{QStringLiteral("/usr/share/sword")};
+        return options;
+    }
+
     static QString writeScript(const QTemporaryDir& dir, const QString& body)
     {
         const QString path = dir.filePath(QStringLiteral("mod2osis"));
@@ -214,14 +233,12 @@ void TestSwordModules::wholeWebModule()
 // keeps the pilcrow the module sets before it.
 void TestSwordModules::wholeKjvModule()
 {
-    if (!QFile::exists(QStringLiteral("/usr/share/sword/mods.d/engKJV2006eb.conf")))
-        QSKIP("needs the Debian package sword-text-kjv");
-    if (QStandardPaths::findExecutable(QStringLiteral("mod2osis")).isEmpty())
-        QSKIP("needs mod2osis from the Debian package libsword-utils (scripts/setup.sh --test)");
+    if (const QString missing = missingInstalledModule(QStringLiteral("engKJV2006eb"),
+                                                       QStringLiteral("sword-text-kjv"));
+        !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QTemporaryDir data;
-    BibleImportOptions options;
-    options.dataFolder = data.path();
-    options.swordFolders = QStringList{QStringLiteral("/usr/share/sword")};
+    BibleImportOptions options = installedModuleOptions(data);
     QStringList said;
     options.progress = [&said](const ImportMessage& message) { said << message.key; };
     const ImportReport report = import_bibles({QStringLiteral("sword:engKJV2006eb")}, options);

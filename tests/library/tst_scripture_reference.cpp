@@ -106,6 +106,21 @@ AyetKaydi verse(const QString& kitap, AyetKaydi::Number bolum, AyetKaydi::Number
     return {kitap, std::move(bolum), std::move(ayet), metin};
 }
 
+// Looks text up in store and compares the label and the metin of each
+// record found (none: not found).
+void verifyPassage(const std::vector<AyetKaydi>& store, const QString& text, const QString& label,
+                   const QStringList& texts)
+{
+    const PassageIndex index(store);
+    const Passage passage = index.find(text);
+    QCOMPARE(passage.label, label);
+    QStringList found;
+    for (const std::size_t i : passage.verses)
+        found << store[i].metin;
+    QCOMPARE(found, texts);
+    QCOMPARE(passage.status, texts.isEmpty() ? Passage::Status::NotFound : Passage::Status::Found);
+}
+
 } // namespace
 
 class TestScriptureReference final : public QObject {
@@ -548,14 +563,7 @@ void TestScriptureReference::oddStores()
         verse("", 1, 1, "no book"),
         verse("\U0001F4D6", 1, 1, "emoji book"),
     };
-    const PassageIndex index(store);
-    const Passage passage = index.find(text);
-    QCOMPARE(passage.label, label);
-    QStringList found;
-    for (const std::size_t i : passage.verses)
-        found << store[i].metin;
-    QCOMPARE(found, texts);
-    QCOMPARE(passage.status, texts.isEmpty() ? Passage::Status::NotFound : Passage::Status::Found);
+    verifyPassage(store, text, label, texts);
 }
 
 // A store whose sources join verses: "14-15" and "18\u201320" in chapter 1,
@@ -648,15 +656,7 @@ void TestScriptureReference::bridgedVerses()
     QFETCH(QString, label);
     QFETCH(QStringList, texts);
 
-    const std::vector<AyetKaydi> store = bridgedStore();
-    const PassageIndex index(store);
-    const Passage passage = index.find(text);
-    QCOMPARE(passage.label, label);
-    QStringList found;
-    for (const std::size_t i : passage.verses)
-        found << store[i].metin;
-    QCOMPARE(found, texts);
-    QCOMPARE(passage.status, texts.isEmpty() ? Passage::Status::NotFound : Passage::Status::Found);
+    verifyPassage(bridgedStore(), text, label, texts);
 }
 
 void TestScriptureReference::numberedPassageWithBridges()

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include <cerrno>
 #include <cstring>
@@ -421,24 +423,32 @@ BibleText read_sword_module(const QString& name, const BibleImportOptions& optio
     return text;
 }
 
-// Paragraph signs that some sources set before a verse's first word.
-bool is_paragraph_sign(char32_t c)
-{
-    return c == 0x00B6 || c == 0x204B || c == 0x2E3F || c == 0x2761;
-}
+// Paragraph signs that some sources set before a verse's first word, in
+// UTF-8: the pilcrow, the reversed pilcrow, the capitulum and the curved
+// stem paragraph sign ornament.
+constexpr std::array<std::string_view, 4> kParagraphSigns{"\xC2\xB6", "\xE2\x81\x8B",
+                                                          "\xE2\xB8\xBF", "\xE2\x9D\xA1"};
 
 void drop_leading_paragraph_signs(BibleText& text)
 {
     for (ImportedVerse& verse : text.verses) {
-        if (verse.text.isEmpty() || uchar(verse.text.front()) < 0x80)
-            continue; // every sign is outside ASCII
-        const QString whole = QString::fromUtf8(verse.text);
+        // Verse text is trimmed, so a sign would be its very start.
         qsizetype at = 0;
-        while (at < whole.size() &&
-               (is_paragraph_sign(whole.at(at).unicode()) || whole.at(at).isSpace()))
-            ++at;
-        if (at > 0 && at < whole.size())
-            verse.text = whole.mid(at).toUtf8();
+        for (bool more = true; more;) {
+            more = false;
+            for (const std::string_view sign : kParagraphSigns) {
+                if (QByteArrayView(verse.text)
+                        .sliced(at)
+                        .startsWith(QByteArrayView(sign.data(), qsizetype(sign.size())))) {
+                    at += qsizetype(sign.size());
+                    while (at < verse.text.size() && verse.text[at] == ' ')
+                        ++at; // white space is collapsed to single spaces
+                    more = true;
+                }
+            }
+        }
+        if (at > 0 && at < verse.text.size())
+            verse.text.remove(0, at);
     }
 }
 
