@@ -22,6 +22,14 @@ const std::vector<AyetKaydi>& store()
         v.push_back({QStringLiteral("Yuhanna"), QStringLiteral("3"), QStringLiteral("17"),
                      QStringLiteral("b")});
         v.push_back({QStringLiteral("Yuhanna"), 3, 16, QStringLiteral("again")});
+        // Bridges: one, one that overlaps it (with an en dash), the first
+        // again, and one written backwards.
+        v.push_back({QStringLiteral("Yuhanna"), 3, QStringLiteral("18-19"), QStringLiteral("d")});
+        v.push_back(
+            {QStringLiteral("Yuhanna"), 3, QStringLiteral("19\u201321"), QStringLiteral("e")});
+        v.push_back(
+            {QStringLiteral("Yuhanna"), 3, QStringLiteral("18-19"), QStringLiteral("again")});
+        v.push_back({QStringLiteral("Yuhanna"), 3, QStringLiteral("23-22"), QStringLiteral("f")});
         v.push_back({QStringLiteral("Juan"), 1, 1, QStringLiteral("c")});
         return v;
     }();
