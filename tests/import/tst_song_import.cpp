@@ -89,6 +89,13 @@ const IlahiKaydi* loaded(const std::vector<IlahiKaydi>& songs, const QString& ti
     return nullptr;
 }
 
+// One report line in short: name, status and problem, so that a whole run
+// compares at once.
+QString outcome(const QString& name, SongFileResult::Status status, SongFileResult::Problem problem)
+{
+    return QString("%1 %2 %3").arg(name).arg(int(status)).arg(int(problem));
+}
+
 QStringList visible_entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -389,13 +396,12 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
         import_songs({inputs, inputs + "/pipe.txt", inputs + "/none.cho"}, {data, false, false});
     QStringList lines;
     for (const SongFileResult& file : result.files)
-        lines << QFileInfo(file.path).fileName() + " " + QString::number(int(file.status)) + " " +
-                     QString::number(int(file.problem));
+        lines << outcome(QFileInfo(file.path).fileName(), file.status, file.problem);
     using P = SongFileResult::Problem;
-    const auto line = [](const char* name, SongFileResult::Status status, P problem) {
-        return QString("%1 %2 %3").arg(name).arg(int(status)).arg(int(problem));
-    };
     using S = SongFileResult::Status;
+    const auto line = [](const char* name, S status, P problem) {
+        return outcome(QString::fromUtf8(name), status, problem);
+    };
     QCOMPARE(lines, QStringList({line("big.xml", S::Failed, P::TooLarge),
                                  line("binary-named.txt", S::Failed, P::NotText),
                                  line("chordpro-utf16le.cho", S::Imported, P::None),
@@ -755,12 +761,11 @@ void TestSongImport::foldersWalkedAllTheWayDown()
     const SongImportResult result = import_songs({top}, {data, false, false});
     QStringList lines;
     for (const SongFileResult& file : result.files)
-        lines << file.path.mid(top.size() + 1) + " " + QString::number(int(file.status)) + " " +
-                     QString::number(int(file.problem));
+        lines << outcome(file.path.mid(top.size() + 1), file.status, file.problem);
     using P = SongFileResult::Problem;
     using S = SongFileResult::Status;
     const auto line = [](const char* name, S status, P problem) {
-        return QString("%1 %2 %3").arg(QString::fromUtf8(name)).arg(int(status)).arg(int(problem));
+        return outcome(QString::fromUtf8(name), status, problem);
     };
     QCOMPARE(lines, QStringList({line("kok.txt", S::Imported, P::None),
                                  line(".git", S::Skipped, P::HiddenFolder),
