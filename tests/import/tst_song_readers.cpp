@@ -449,6 +449,10 @@ void TestSongReaders::plainTextAsChurchesType_data()
     QTest::newRow("one verse and the chorus")
         << "Başlık\n\n1.\nBir\n\nNakarat\nNak\n"
         << QStringList{"V1", "C"} << false << QStringList{"Bir", "Nak"};
+    QTest::newRow("no title line: the first lyric line names the song")
+        << "1.\nİlk satır\n\nNakarat:\nNak\n\n2.\nİki\n"
+        << QStringList{"V1", "C", "V2", "C"} << true
+        << QStringList{"İlk satır", "Nak", "İki", "Nak"};
     QTest::newRow("two different choruses")
         << "Başlık\n\n1.\nBir\n\nChorus 1\nNak\n\n2.\nİki\n\nChorus 2\nNak iki\n"
         << QStringList{"V1", "C1", "V2", "C2"} << false
@@ -476,6 +480,7 @@ void TestSongReaders::plainTextAsChurchesType()
                                           QRegularExpression::CaseInsensitiveOption);
     for (const QString& line : sung.lyrics.split('\n'))
         QVERIFY2(!label.match(line).hasMatch(), qPrintable(line));
+    QVERIFY2(!label.match(sung.title).hasMatch() && !sung.title.isEmpty(), qPrintable(sung.title));
 }
 
 // The title shown, by the operator's language: Turkish, then English, then

@@ -7,8 +7,9 @@
 // Reads a song written as plain text, as word processors and CCLI
 // SongSelect export it.
 //
-// Title: the first line that is not blank (a line "-- Title: X" instead
-// gives X, as chord-sheet tools write it); "-- Subtitle: X" is an
+// Title: the first line that is not blank, unless it names a section (then
+// the song has none and is named by its first lyric line); a line
+// "-- Title: X" instead gives X, as chord-sheet tools write it; "-- Subtitle: X" is an
 // alternative title.
 //
 // Sections: a line that only names a section ("Verse 1", "Chorus",
