@@ -2,7 +2,10 @@
 // for: reading and working out the sung order never crash or hang; a song
 // that comes out is written as a song file that the song library reads
 // back with exactly its title and lyrics, whose every section begins with
-// its mark line, and that holds only characters a slide can show.
+// its mark line, and that holds only characters a slide can show. The
+// chorus repetition, the title chosen for an English operator, and the
+// source element read back from a written file and from the raw bytes
+// (as the import reads song files already in its folder) hold the same.
 #include "common/storable_text.h"
 #include "fuzz_support.h"
 #include "import/song_file_writer.h"
@@ -12,12 +15,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const SongFileRead file = read_song_bytes(fuzz_bytes(data, size));
+    const QByteArray bytes = fuzz_bytes(data, size);
+    source_in_song_file(bytes); // must only not crash or hang
+    const SongFileRead english = read_song_bytes(bytes, title_languages_for(QStringLiteral("en")));
+    SongFileRead file = read_song_bytes(bytes);
+    FUZZ_CHECK(english.read.song.has_value() == file.read.song.has_value(), QString());
     FUZZ_CHECK(file.read.song.has_value() ==
                    (file.read.error == SongReadError::None && !file.notText),
                QString::number(int(file.read.error)));
     if (!file.read.song)
         return 0;
+    const QStringList fileOrder = file.read.song->order;
+    const QString chorus = repeat_chorus_after_verses(*file.read.song);
+    FUZZ_CHECK(chorus.isEmpty() == (file.read.song->order == fileOrder),
+               file.read.song->order.join(u' '));
     const SungSong sung = sing(*file.read.song);
     if (sung.tooLong || sung.marks.isEmpty())
         return 0;
@@ -29,7 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.title = sung.title;
     content.lyrics = sung.lyrics;
     content.ccli = file.read.song->ccli;
-    const std::optional<IlahiKaydi> back = parse_song_document(song_file_bytes(content));
+    content.source = sung.title;
+    const QByteArray written = song_file_bytes(content);
+    FUZZ_CHECK(source_in_song_file(written) == sung.title, fuzz_show(sung.title));
+    const std::optional<IlahiKaydi> back = parse_song_document(written);
     FUZZ_CHECK(back.has_value(), fuzz_show(sung.title));
     FUZZ_CHECK(back->title == sung.title,
                fuzz_show(back->title) + QStringLiteral(" / ") + fuzz_show(sung.title));

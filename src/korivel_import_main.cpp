@@ -61,7 +61,8 @@ int run_sword_modules(const ImportCommandLine&, Context& context)
     QString lines;
     for (const SwordModule& module : list.modules)
         if (module.isBible())
-            lines += QStringLiteral("  %1\t%2\t%3\n").arg(module.name, module.language, module.description);
+            lines += QStringLiteral("  %1\t%2\t%3\n")
+                         .arg(module.name, module.language, module.description);
     if (lines.isEmpty()) {
         report.summary << ImportMessage{QStringLiteral("ice_aktar_sword_yok"),
                                         {folders.join(QStringLiteral(", "))}};
@@ -80,6 +81,8 @@ int run_songs(const ImportCommandLine& line, Context& context)
     options.dataFolder = line.values.value(QStringLiteral("--data"), context.defaultDataFolder);
     options.dryRun = line.flags.contains(QStringLiteral("--dry-run"));
     options.replace = line.flags.contains(QStringLiteral("--replace"));
+    options.repeatChorus = !line.flags.contains(QStringLiteral("--no-chorus-repeat"));
+    options.titleLanguages = title_languages_for(import_language());
     return run_song_import(line.operands, options, context.texts, context.out);
 }
 
@@ -87,7 +90,8 @@ const std::array<Command, 3>& commands()
 {
     static const std::array<Command, 3> table{{
         {{QStringLiteral("bible"),
-          {{QStringLiteral("--names"), true,
+          {{QStringLiteral("--names"),
+            true,
             {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("source")}},
            {QStringLiteral("--data"), true, {}},
            {QStringLiteral("--dry-run"), false, {}}},
@@ -98,7 +102,8 @@ const std::array<Command, 3>& commands()
         {{QStringLiteral("songs"),
           {{QStringLiteral("--data"), true, {}},
            {QStringLiteral("--dry-run"), false, {}},
-           {QStringLiteral("--replace"), false, {}}},
+           {QStringLiteral("--replace"), false, {}},
+           {QStringLiteral("--no-chorus-repeat"), false, {}}},
           1,
           -1},
          &run_songs},

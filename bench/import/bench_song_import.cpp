@@ -1,7 +1,9 @@
 // Importing songs: 5,000 OpenLyrics files generated here (Turkish text,
 // chords in half of them, a verse order that repeats the chorus) into an
-// empty song folder, and the memory peak of importing one song file of the
-// largest size the import reads.
+// empty song folder, from one folder and from 100 folders of 50 (the
+// target: at most 2 s); the walk of 100,000 empty files in 1,000 folders
+// and of a folder of 10,000 empty folders; and the memory peak of
+// importing one song file of the largest size the import reads.
 
 #include "import/song_import.h"
 #include "memory_peak.h"
@@ -64,9 +66,27 @@ const QString& input_folder()
     return folder;
 }
 
-void BM_Import5000OpenLyricsSongs(benchmark::State& state)
+// The same 5,000 songs, 50 in each of 100 folders of one folder.
+const QString& nested_input_folder()
 {
-    const QString inputs = input_folder();
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        for (int n = 0; n < 5000; ++n) {
+            const QString sub =
+                dir.filePath(QStringLiteral("%1").arg(n / 50, 3, 10, QLatin1Char('0')));
+            if (n % 50 == 0 && !QDir().mkpath(sub))
+                std::abort();
+            QFile file(sub + QStringLiteral("/song-%1.xml").arg(n));
+            if (!file.open(QIODevice::WriteOnly) || file.write(openlyrics_song(n)) < 0)
+                std::abort();
+        }
+        return dir.path();
+    }();
+    return folder;
+}
+
+void import_5000(benchmark::State& state, const QString& inputs)
+{
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir data;
@@ -80,7 +100,71 @@ void BM_Import5000OpenLyricsSongs(benchmark::State& state)
     }
     state.counters["songs"] = 5000;
 }
+
+void BM_Import5000OpenLyricsSongs(benchmark::State& state)
+{
+    import_5000(state, input_folder());
+}
 BENCHMARK(BM_Import5000OpenLyricsSongs)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Import5000OpenLyricsSongsIn100Folders(benchmark::State& state)
+{
+    import_5000(state, nested_input_folder());
+}
+BENCHMARK(BM_Import5000OpenLyricsSongsIn100Folders)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Walking folders that hold no song: every file empty (each a failed
+// line), or only folders.
+void walk(benchmark::State& state, const QString& inputs, int lines)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir data;
+        state.ResumeTiming();
+        const MemoryPeak peak;
+        int reported = 0;
+        import_songs({inputs}, {data.path(), true, false},
+                     [&](const SongFileResult&) { ++reported; });
+        state.counters["peak_above_start_MB"] = double(peak.aboveStartKb()) / 1024.0;
+        if (reported != lines)
+            state.SkipWithError("a file was not reported");
+    }
+}
+
+void BM_Walk100000FilesIn1000Folders(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        for (int f = 0; f < 1000; ++f) {
+            const QString sub = dir.filePath(QString::number(f));
+            if (!QDir().mkpath(sub))
+                return false;
+            for (int n = 0; n < 100; ++n)
+                if (!QFile(sub + QStringLiteral("/%1.txt").arg(n)).open(QIODevice::WriteOnly))
+                    return false;
+        }
+        return true;
+    }();
+    if (!made)
+        std::abort();
+    walk(state, dir.path(), 100000);
+}
+BENCHMARK(BM_Walk100000FilesIn1000Folders)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Walk10000EmptyFolders(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        for (int f = 0; f < 10000; ++f)
+            if (!QDir().mkdir(dir.filePath(QString::number(f))))
+                return false;
+        return true;
+    }();
+    if (!made)
+        std::abort();
+    walk(state, dir.path(), 0);
+}
+BENCHMARK(BM_Walk10000EmptyFolders)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The peak of one file of kMaxSongFileBytes: a ChordPro text of short lines
 // in sections of eight, which makes many lines and sections per byte and

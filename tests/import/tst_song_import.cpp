@@ -43,6 +43,13 @@ private slots:
     void reportInBothLanguages();
     void command_data();
     void command();
+    void chorusRepetition_data();
+    void chorusRepetition();
+    void correctionReplacesWithOneBackup();
+    void correctionWithoutBackupReplacesNothing();
+    void foldersWalkedAllTheWayDown();
+    void tenThousandEmptyFolders();
+    void libraryReadsNewElementsAsBefore();
 
 private:
     QTemporaryDir m_dir;
@@ -80,6 +87,13 @@ const IlahiKaydi* loaded(const std::vector<IlahiKaydi>& songs, const QString& ti
         if (song.title == title)
             return &song;
     return nullptr;
+}
+
+// One report line in short: name, status and problem, so that a whole run
+// compares at once.
+QString outcome(const QString& name, SongFileResult::Status status, SongFileResult::Problem problem)
+{
+    return QString("%1 %2 %3").arg(name).arg(int(status)).arg(int(problem));
 }
 
 QStringList visible_entries(const QString& folder)
@@ -147,10 +161,12 @@ void TestSongImport::writtenSongsLoadInSungOrder_data()
         << "Rab Benim Kayam"
         << "[V1]\nEy Rab, sığınağım sensin\nGüçsüz anımda gücümsün\n\n"
            "[C]\nŞükürler olsun sana\nYüce Tanrım, İsa\n\n"
-           "[V2]\nDağlar yerinden oynasa\nSen değişmezsin, ey Rab"
+           "[V2]\nDağlar yerinden oynasa\nSen değişmezsin, ey Rab\n\n"
+           "[C]\nŞükürler olsun sana\nYüce Tanrım, İsa"
         << QStringList{"Ey Rab, sığınağım sensin", "Güçsüz anımda gücümsün",
                        "Şükürler olsun sana",      "Yüce Tanrım, İsa",
-                       "Dağlar yerinden oynasa",   "Sen değişmezsin, ey Rab"};
+                       "Dağlar yerinden oynasa",   "Sen değişmezsin, ey Rab",
+                       "Şükürler olsun sana",      "Yüce Tanrım, İsa"};
     QTest::newRow("internal entity, as the library expands it")
         << "internal-entity.xml"
         << "Varlıklı"
@@ -380,13 +396,12 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
         import_songs({inputs, inputs + "/pipe.txt", inputs + "/none.cho"}, {data, false, false});
     QStringList lines;
     for (const SongFileResult& file : result.files)
-        lines << QFileInfo(file.path).fileName() + " " + QString::number(int(file.status)) + " " +
-                     QString::number(int(file.problem));
+        lines << outcome(QFileInfo(file.path).fileName(), file.status, file.problem);
     using P = SongFileResult::Problem;
-    const auto line = [](const char* name, SongFileResult::Status status, P problem) {
-        return QString("%1 %2 %3").arg(name).arg(int(status)).arg(int(problem));
-    };
     using S = SongFileResult::Status;
+    const auto line = [](const char* name, S status, P problem) {
+        return outcome(QString::fromUtf8(name), status, problem);
+    };
     QCOMPARE(lines, QStringList({line("big.xml", S::Failed, P::TooLarge),
                                  line("binary-named.txt", S::Failed, P::NotText),
                                  line("chordpro-utf16le.cho", S::Imported, P::None),
@@ -394,6 +409,7 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
                                  line("entity-bomb.xml", S::Failed, P::NotWellFormed),
                                  line("order-names-missing.xml", S::Imported, P::None),
                                  line("truncated-openlyrics.xml", S::Failed, P::NotWellFormed),
+                                 line("pipe.txt", S::Failed, P::NotRegular),
                                  line("pipe.txt", S::Failed, P::NotRegular),
                                  line("none.cho", S::Failed, P::Missing)}));
     // The order named a section that does not exist, and left one out.
@@ -405,7 +421,7 @@ void TestSongImport::oneBadFileNeverStopsTheRest()
     QCOMPARE(ordered.notes[1].kind, SongNote::Kind::SectionNotInOrder);
     QCOMPARE(ordered.notes[1].detail, QStringLiteral("B"));
     QCOMPARE(result.summary.imported, 2);
-    QCOMPARE(result.summary.failed, 7);
+    QCOMPARE(result.summary.failed, 8);
     QCOMPARE(song_import_exit_status(result.summary), 0);
     QCOMPARE(load_song_folder(song_folder_of(data)).size(), size_t(2));
 }
@@ -519,15 +535,18 @@ void TestSongImport::reportInBothLanguages()
         import_songs({fixture("plain-windows-1254.txt"), fixture("plain-windows-1254.txt")},
                      {data, false, false});
     const LangData texts = make_lang_data();
-    QCOMPARE(
-        song_file_report_lines(result.files[0], texts.value("en"), false),
-        QStringList{fixture("plain-windows-1254.txt") +
-                    ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\"; sections: "
-                    "3; sung: V1 C V2 → Rab Benim Kayam.xml"});
+    QCOMPARE(song_file_report_lines(result.files[0], texts.value("en"), false),
+             QStringList({fixture("plain-windows-1254.txt") +
+                              ": plain text, Windows-1254 (Turkish) assumed: \"Rab Benim Kayam\"; "
+                              "sections: 3; sung: V1 C V2 C → Rab Benim Kayam.xml",
+                          "  the chorus (C) is written once and is sung after every verse "
+                          "(--no-chorus-repeat turns this off)"}));
     QCOMPARE(song_file_report_lines(result.files[1], texts.value("tr"), false),
-             QStringList{fixture("plain-windows-1254.txt") +
-                         ": \"Rab Benim Kayam\" atlandı: aynı ilahi zaten Rab Benim Kayam.xml "
-                         "dosyasında."});
+             QStringList({fixture("plain-windows-1254.txt") +
+                              ": \"Rab Benim Kayam\" atlandı: aynı ilahi zaten Rab Benim "
+                              "Kayam.xml dosyasında.",
+                          "  nakarat (C) bir kez yazılmış, her kıtadan sonra söylenecek "
+                          "(kapatmak için: --no-chorus-repeat)"}));
     QCOMPARE(song_import_summary_line(result.summary, texts.value("tr"), false),
              QStringLiteral("Aktarılan: 1, yinelenen: 1, başarısız: 0."));
     QCOMPARE(
@@ -563,6 +582,259 @@ void TestSongImport::command()
         run_song_import(inputs, {data, dryRun, false}, make_lang_data().value("en"), outStream),
         status);
     QVERIFY2(outText.contains(out), qPrintable(outText));
+}
+
+// Through the whole import: a plain text chorus written once is repeated
+// and said so, unless turned off; other formats and songs with an order of
+// their own keep it.
+void TestSongImport::chorusRepetition_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("repeatChorus");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QStringList>("notes");
+    const QByteArray hymn = "Yüce Tanrı\n\n1.\nBir\n\nNakarat:\nNak\n\n2.\nİki\n\n3.\nÜç\n";
+    QTest::newRow("plain text") << "yuce.txt" << hymn << true
+                                << QStringList{"V1", "C", "V2", "C", "V3", "C"}
+                                << QStringList{"the chorus (C) is written once and is sung after "
+                                               "every verse (--no-chorus-repeat turns this off)"};
+    QTest::newRow("plain text, turned off")
+        << "yuce.txt" << hymn << false << QStringList{"V1", "C", "V2", "V3"} << QStringList{};
+    QTest::newRow("a chorus written twice")
+        << "iki.txt"
+        << QByteArray("Başlık\n\n1.\nBir\n\nNakarat:\nNak\n\n2.\nİki\n\nNakarat:\nNak\n") << true
+        << QStringList{"V1", "C", "V2", "C"} << QStringList{};
+    QTest::newRow("a chorus only") << "koro.txt" << QByteArray("Başlık\n\nKoro:\nNak\n") << true
+                                   << QStringList{"C"} << QStringList{};
+    QTest::newRow("OpenLyrics without an order is sung as written")
+        << "ol.xml"
+        << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
+                      "<titles><title>Ol</title></titles></properties><lyrics>"
+                      "<verse name=\"v1\"><lines>Bir</lines></verse>"
+                      "<verse name=\"c\"><lines>Nak</lines></verse>"
+                      "<verse name=\"v2\"><lines>İki</lines></verse></lyrics></song>")
+        << true << QStringList{"V1", "C", "V2"} << QStringList{};
+    QTest::newRow("an order naming a missing section")
+        << "sira.xml"
+        << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
+                      "<titles><title>Sıra</title></titles><verseOrder>v1 c v2 v9</verseOrder>"
+                      "</properties><lyrics>"
+                      "<verse name=\"v1\"><lines>Bir</lines></verse>"
+                      "<verse name=\"c\"><lines>Nak</lines></verse>"
+                      "<verse name=\"v2\"><lines>İki</lines></verse></lyrics></song>")
+        << true << QStringList{"V1", "C", "V2"}
+        << QStringList{"the order names a section that does not exist: V9 (passed over)"};
+}
+
+void TestSongImport::chorusRepetition()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, repeatChorus);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, notes);
+    const QString data = newDataFolder();
+    QVERIFY(writeAll(data + "/" + name, content));
+    SongImportOptions options{data, false, false};
+    options.repeatChorus = repeatChorus;
+    const SongImportResult result = import_songs({data + "/" + name}, options);
+    QCOMPARE(result.summary.imported, 1);
+    QCOMPARE(result.files.front().marks, marks);
+    const QStringList lines =
+        song_file_report_lines(result.files.front(), make_lang_data().value("en"), false);
+    QStringList noted;
+    for (const QString& line : lines.mid(1))
+        noted << line.trimmed();
+    QCOMPARE(noted, notes);
+    const std::vector<IlahiKaydi> songs = load_song_folder(song_folder_of(data));
+    QCOMPARE(songs.size(), size_t(1));
+    QCOMPARE(songs.front().lyrics.count('['), marks.size());
+}
+
+void TestSongImport::correctionReplacesWithOneBackup()
+{
+    const QString data = newDataFolder();
+    const QString songs = song_folder_of(data);
+    const QString inputs = m_dir.filePath("corrections");
+    QVERIFY(QDir().mkpath(inputs + "/sonra"));
+    const QString file = inputs + "/yuce.txt";
+    const QByteArray first = "Yüce Tanrı Sana Şükür\n\n1.\nYüce Tanrı sana sükür\n";
+    const QByteArray fixed = "Yüce  tanrı sana şükür\n\n1.\nYüce Tanrı sana şükür\n";
+    QVERIFY(writeAll(file, first));
+    QCOMPARE(import_songs({file}, {data, false, false}).summary.imported, 1);
+    QVERIFY(readAll(songs + "/Yüce Tanrı Sana Şükür.xml").contains("<source>yuce.txt</source>"));
+
+    // The corrected file, from another folder under the same name; the
+    // title differs in white space and case only.
+    QVERIFY(writeAll(inputs + "/sonra/yuce.txt", fixed));
+    const SongImportResult corrected =
+        import_songs({inputs + "/sonra/yuce.txt"}, {data, false, false});
+    QCOMPARE(corrected.summary.imported, 1);
+    const SongFileResult& line = corrected.files.front();
+    QCOMPARE(line.fileName, QStringLiteral("Yüce Tanrı Sana Şükür.xml"));
+    const QString backup = song_backup_folder_of(data) + "/Yüce Tanrı Sana Şükür.xml";
+    QCOMPARE(line.notes.size(), size_t(1));
+    QCOMPARE(line.notes.front().kind, SongNote::Kind::ReplacedEarlier);
+    QCOMPARE(line.notes.front().detail, backup);
+    QVERIFY(song_file_report_lines(line, make_lang_data().value("en"), false)
+                .join('\n')
+                .contains("the old file is kept as " + backup));
+
+    // The same again is a duplicate: no second backup.
+    const SongImportResult again = import_songs({inputs + "/sonra/yuce.txt"}, {data, false, false});
+    QCOMPARE(again.summary.duplicates, 1);
+
+    QCOMPARE(visible_entries(songs), QStringList{"Yüce Tanrı Sana Şükür.xml"});
+    QCOMPARE(visible_entries(song_backup_folder_of(data)),
+             QStringList{"Yüce Tanrı Sana Şükür.xml"});
+    const std::vector<IlahiKaydi> loaded = load_song_folder(songs);
+    QCOMPARE(loaded.size(), size_t(1));
+    QCOMPARE(loaded.front().title, QStringLiteral("Yüce tanrı sana şükür"));
+    QCOMPARE(loaded.front().lyrics, QStringLiteral("[V1]\nYüce Tanrı sana şükür"));
+    QCOMPARE(read_song_file(backup)->lyrics, QStringLiteral("[V1]\nYüce Tanrı sana sükür"));
+
+    // The same title from another source file is kept beside it, and said.
+    QVERIFY(writeAll(inputs + "/baska.txt", "Yüce Tanrı Sana Şükür\n\nBaşka sözler\n"));
+    const SongImportResult other = import_songs({inputs + "/baska.txt"}, {data, false, false});
+    QCOMPARE(other.files.front().fileName, QStringLiteral("Yüce Tanrı Sana Şükür (2).xml"));
+    QCOMPARE(other.files.front().notes.size(), size_t(1));
+    QCOMPARE(other.files.front().notes.front().kind, SongNote::Kind::SameTitleOtherSource);
+    QCOMPARE(other.files.front().notes.front().detail, QStringLiteral("Yüce Tanrı Sana Şükür.xml"));
+    QCOMPARE(visible_entries(songs).size(), 2);
+    QCOMPARE(visible_entries(song_backup_folder_of(data)).size(), 1);
+
+    // A dry run says what it would replace and touches nothing.
+    QVERIFY(writeAll(file, "Yüce Tanrı Sana Şükür\n\n1.\nÜçüncü biçim\n"));
+    const SongImportResult dry = import_songs({file}, {data, true, false});
+    QCOMPARE(dry.files.front().notes.front().kind, SongNote::Kind::WouldReplaceEarlier);
+    QCOMPARE(visible_entries(song_backup_folder_of(data)).size(), 1);
+    QCOMPARE(load_song_folder(songs).size(), size_t(2));
+}
+
+void TestSongImport::correctionWithoutBackupReplacesNothing()
+{
+    const QString data = newDataFolder();
+    const QString songs = song_folder_of(data);
+    const QString file = data + "/yuce.txt";
+    QVERIFY(writeAll(file, "Yüce Tanrı\n\nEski söz\n"));
+    QCOMPARE(import_songs({file}, {data, false, false}).summary.imported, 1);
+    const QByteArray before = readAll(songs + "/Yüce Tanrı.xml");
+    // A file where the backup folder would go: no folder can be made there.
+    QVERIFY(writeAll(song_backup_folder_of(data), "in the way"));
+    QVERIFY(writeAll(file, "Yüce Tanrı\n\nYeni söz\n"));
+    const SongImportResult result = import_songs({file}, {data, false, false});
+    QCOMPARE(result.summary.failed, 1);
+    QCOMPARE(result.files.front().problem, SongFileResult::Problem::BackupFailed);
+    QCOMPARE(readAll(songs + "/Yüce Tanrı.xml"), before);
+    QCOMPARE(visible_entries(songs), QStringList{"Yüce Tanrı.xml"});
+    const QStringList lines =
+        song_file_report_lines(result.files.front(), make_lang_data().value("en"), false);
+    QVERIFY2(lines.first().contains("Yüce Tanrı.xml was not replaced: the old file could not be "
+                                    "backed up into " +
+                                    song_backup_folder_of(data)),
+             qPrintable(lines.first()));
+}
+
+void TestSongImport::foldersWalkedAllTheWayDown()
+{
+    const QString top = m_dir.filePath("ilahiler-kitabi");
+    for (const char* folder : {"A/eski", "B", "Ç", ".git", "D"})
+        QVERIFY(QDir().mkpath(top + "/" + QString::fromUtf8(folder)));
+    const auto song = [&](const QString& relative, const QString& title) {
+        return writeAll(top + "/" + relative, (title + "\n\n1.\n" + title + " sözü\n").toUtf8());
+    };
+    QVERIFY(song("A/Abana.txt", "Abana"));
+    QVERIFY(song("A/eski/Aman.txt", "Aman"));
+    QVERIFY(song("B/Bana.txt", "Bana"));
+    QVERIFY(song("Ç/Çoban.txt", "Çoban"));
+    QVERIFY(song(".git/Gizli.txt", "Gizli"));
+    QVERIFY(song("kok.txt", "Kök"));
+    // A link back up (a loop), a pipe and a file above the size bound.
+    QVERIFY(QFile::link(top, top + "/A/eski/geri"));
+    QVERIFY(::mkfifo(QFile::encodeName(top + "/B/boru").constData(), 0644) == 0);
+    QFile big(top + "/D/büyük.txt");
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(kMaxSongFileBytes + 1));
+    big.close();
+
+    const QString data = newDataFolder();
+    const SongImportResult result = import_songs({top}, {data, false, false});
+    QStringList lines;
+    for (const SongFileResult& file : result.files)
+        lines << outcome(file.path.mid(top.size() + 1), file.status, file.problem);
+    using P = SongFileResult::Problem;
+    using S = SongFileResult::Status;
+    const auto line = [](const char* name, S status, P problem) {
+        return outcome(QString::fromUtf8(name), status, problem);
+    };
+    QCOMPARE(lines, QStringList({line("kok.txt", S::Imported, P::None),
+                                 line(".git", S::Skipped, P::HiddenFolder),
+                                 line("A/Abana.txt", S::Imported, P::None),
+                                 line("A/eski/Aman.txt", S::Imported, P::None),
+                                 line("A/eski/geri", S::Skipped, P::FolderSeen),
+                                 line("B/Bana.txt", S::Imported, P::None),
+                                 line("B/boru", S::Failed, P::NotRegular),
+                                 line("D/büyük.txt", S::Failed, P::TooLarge),
+                                 line("Ç/Çoban.txt", S::Imported, P::None)}));
+    QCOMPARE(result.summary.imported, 5);
+    QCOMPARE(result.summary.skipped, 2);
+    const LangData texts = make_lang_data();
+    QCOMPARE(song_file_report_lines(result.files[1], texts.value("en"), false),
+             QStringList{top + "/.git: skipped: a hidden folder (its name begins with a full "
+                               "stop), not looked into."});
+    QCOMPARE(song_file_report_lines(result.files[4], texts.value("tr"), false),
+             QStringList{top + "/A/eski/geri: atlandı: bu klasör zaten okundu (bir bağlantı "
+                               "döngüsü ya da ikinci bir yol)."});
+    QCOMPARE(load_song_folder(song_folder_of(data)).size(), size_t(5));
+}
+
+void TestSongImport::tenThousandEmptyFolders()
+{
+    const QString top = m_dir.filePath("bos-klasorler");
+    QVERIFY(QDir().mkpath(top));
+    for (int i = 0; i < 10000; ++i)
+        QVERIFY(QDir().mkdir(top + QString("/%1").arg(i)));
+    QVERIFY(writeAll(top + "/9999/son.txt", "Son\n\nSöz\n"));
+    const QString data = newDataFolder();
+    int lines = 0;
+    const SongImportSummary summary =
+        import_songs({top}, {data, false, false}, [&](const SongFileResult&) { ++lines; });
+    QCOMPARE(lines, 1);
+    QCOMPARE(summary.imported, 1);
+    QCOMPARE(summary.failed + summary.skipped + summary.duplicates, 0);
+}
+
+// The song library reads title and lyrics only: a song file with every
+// further element the import writes gives exactly the record the same file
+// without them gives.
+void TestSongImport::libraryReadsNewElementsAsBefore()
+{
+    SongFileContent plain;
+    plain.title = "Sadakatin Büyüktür";
+    plain.lyrics = "[V1]\nSadakatin büyüktür\n\n[C]\nHer sabah yeni";
+    SongFileContent full = plain;
+    full.authors = {"Thomas Chisholm", "William Runyan"};
+    full.copyright = "© 1923 & 1951 <Hope>";
+    full.ccli = "18723";
+    full.alternativeTitles = {"Great Is Thy Faithfulness", "<title>Not this</title>"};
+    full.source = "sadakat <1>.txt";
+    const QString folder = m_dir.filePath("loader");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + "/plain.xml", song_file_bytes(plain)));
+    QVERIFY(writeAll(folder + "/full.xml", song_file_bytes(full)));
+    const std::optional<IlahiKaydi> before = read_song_file(folder + "/plain.xml");
+    const std::optional<IlahiKaydi> after = read_song_file(folder + "/full.xml");
+    QVERIFY(before && after);
+    QCOMPARE(after->title, before->title);
+    QCOMPARE(after->lyrics, before->lyrics);
+    QCOMPARE(after->title, plain.title);
+    QCOMPARE(after->lyrics, plain.lyrics);
+    const std::vector<IlahiKaydi> songs = load_song_folder(folder);
+    QCOMPARE(songs.size(), size_t(2));
+    QCOMPARE(songs[0].lyrics, songs[1].lyrics);
+    QCOMPARE(slide_lines(songs[0]), slide_lines(songs[1]));
+    QCOMPARE(source_in_song_file(song_file_bytes(full)), full.source);
+    QCOMPARE(source_in_song_file(song_file_bytes(plain)), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSongImport)

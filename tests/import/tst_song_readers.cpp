@@ -36,6 +36,10 @@ private slots:
     void songSelectFooter();
     void turkishSectionNames_data();
     void turkishSectionNames();
+    void plainTextAsChurchesType_data();
+    void plainTextAsChurchesType();
+    void openLyricsTitles_data();
+    void openLyricsTitles();
     void decoding_data();
     void decoding();
     void detection_data();
@@ -140,9 +144,11 @@ void TestSongReaders::openLyricsLanguages()
 {
     SKIP_WITHOUT_SAMPLE("openlyrics/hava-nagila.ol09.xml");
     const ImportedSong song = read_file(sample("openlyrics/hava-nagila.ol09.xml"));
-    QCOMPARE(song.title, QStringLiteral("הבה נגילה"));
+    // The title shown is the operator's language's (English, as Turkish is
+    // not given); the song is still sung in the language of its first title.
+    QCOMPARE(song.title, QStringLiteral("Let Us Rejoice"));
     QCOMPARE(song.alternativeTitles,
-             QStringList({"Hava Nagila", "Hava naguila", "Let Us Rejoice", "Réjouissons-nous"}));
+             QStringList({"הבה נגילה", "Hava Nagila", "Hava naguila", "Réjouissons-nous"}));
     QCOMPARE(song.sections.size(), size_t(9));
     QVERIFY(song.order.isEmpty());
     QCOMPARE(section(song, "V1", "en")->lines,
@@ -346,6 +352,200 @@ void TestSongReaders::turkishSectionNames_data()
                                   << "P";
     QTest::newRow("a lyric line") << "Verse of the day is sung"
                                   << "";
+    QTest::newRow("1.") << "1."
+                        << "V1";
+    QTest::newRow("2)") << "2)"
+                        << "V2";
+    QTest::newRow("3 -") << "3 -"
+                         << "V3";
+    QTest::newRow("12.:") << "12.:"
+                          << "V12";
+    QTest::newRow("[4]") << "[4]"
+                         << "V4";
+    QTest::newRow("1. Kıta") << "1. Kıta"
+                             << "V1";
+    QTest::newRow("2. KITA:") << "2. KITA:"
+                              << "V2";
+    QTest::newRow("nakarat") << "nakarat"
+                             << "C";
+    QTest::newRow("NAKARAT:") << "NAKARAT:"
+                              << "C";
+    QTest::newRow("Koro") << "Koro"
+                          << "C";
+    QTest::newRow("Refrain") << "Refrain"
+                             << "C";
+    QTest::newRow("KOPRU") << "KOPRU"
+                           << "B";
+    QTest::newRow("Köprü:") << "Köprü:"
+                            << "B";
+    QTest::newRow("KÖPRÜ") << "KÖPRÜ"
+                           << "B";
+    QTest::newRow("Son") << "Son"
+                         << "E";
+    QTest::newRow("SON:") << "SON:"
+                          << "E";
+    QTest::newRow("Ending") << "Ending"
+                            << "E";
+    QTest::newRow("Ara") << "Ara"
+                         << "A";
+    QTest::newRow("a numbered lyric line") << "1. Rab benim çobanım"
+                                           << "";
+    QTest::newRow("a count down") << "3, 2, 1, Amin"
+                                  << "";
+    QTest::newRow("a number alone") << "7"
+                                    << "";
+    QTest::newRow("a number with words after a dash") << "3 - Amin"
+                                                      << "";
+    QTest::newRow("four digits") << "2024."
+                                 << "";
+    QTest::newRow("a word after Son") << "Son gün geldi"
+                                      << "";
+    QTest::newRow("Ara with words") << "Ara beni Rab"
+                                    << "";
+}
+
+// Plain text songs as a Turkish church types them, each through format
+// detection, the chorus repetition and the sung order: the marks sung,
+// and the lines of the slides (mark lines left out, as the slides do).
+void TestSongReaders::plainTextAsChurchesType_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<bool>("repeated");
+    QTest::addColumn<QStringList>("firstLines"); // the first lyric line of each sung section
+    const QString hymn = "Yüce Tanrı Sana Şükür\n\n1.\nYüce Tanrı sana şükür\nHer nefeste övgü\n\n"
+                         "Nakarat:\nŞükür, şükür, Rab'be şükür\n\n2.\nLütfun her sabah yeni\n\n"
+                         "3.\nBir gün yüzünü göreceğim\n";
+    QTest::newRow("numbered verses, the chorus once")
+        << hymn << QStringList{"V1", "C", "V2", "C", "V3", "C"} << true
+        << QStringList{"Yüce Tanrı sana şükür",    "Şükür, şükür, Rab'be şükür",
+                       "Lütfun her sabah yeni",    "Şükür, şükür, Rab'be şükür",
+                       "Bir gün yüzünü göreceğim", "Şükür, şükür, Rab'be şükür"};
+    QTest::newRow("2) and 3 -, KORO, no blank lines")
+        << "Başlık\n1)\nBir\nKORO\nNakarat satırı\n2)\nİki\n3 -\nÜç\n"
+        << QStringList{"V1", "C", "V2", "C", "V3", "C"} << true
+        << QStringList{"Bir", "Nakarat satırı", "İki", "Nakarat satırı", "Üç", "Nakarat satırı"};
+    QTest::newRow("lower case, no Turkish letters, a bridge and an ending")
+        << "Baslik\n\n1. kita\nBir\n\nnakarat\nNak\n\n2. kita\nIki\n\nKOPRU\nKop\n\n"
+           "3. kita\nUc\n\nSON:\nSon satir\n"
+        << QStringList{"V1", "C", "V2", "C", "B", "V3", "C", "E"} << true
+        << QStringList{"Bir", "Nak", "Iki", "Nak", "Kop", "Uc", "Nak", "Son satir"};
+    QTest::newRow("English names, unnumbered verses by blank lines")
+        << "Title\n\nVerse 1\nOne\n\nChorus:\nRefrain line\n\nVerse 2\nTwo\n"
+        << QStringList{"V1", "C", "V2", "C"} << true
+        << QStringList{"One", "Refrain line", "Two", "Refrain line"};
+    QTest::newRow("a numbered lyric line and a count down stay lyrics")
+        << "Başlık\n\n1. Rab benim çobanım\nEksiğim olmaz\n\n3, 2, 1, Amin\n"
+        << QStringList{"V1", "V2"} << false << QStringList{"1. Rab benim çobanım", "3, 2, 1, Amin"};
+    QTest::newRow("a chorus written twice is sung where it is written")
+        << "Başlık\n\n1.\nBir\n\nNakarat:\nNak\n\n2.\nİki\n\nNakarat:\nNak\n\n3.\nÜç\n"
+        << QStringList{"V1", "C", "V2", "C", "V3"} << false
+        << QStringList{"Bir", "Nak", "İki", "Nak", "Üç"};
+    QTest::newRow("a chorus only") << "Başlık\n\nNakarat:\nNak bir\nNak iki\n"
+                                   << QStringList{"C"} << false << QStringList{"Nak bir"};
+    QTest::newRow("the chorus first is not repeated")
+        << "Başlık\n\nNakarat:\nNak\n\n1.\nBir\n\n2.\nİki\n"
+        << QStringList{"C", "V1", "V2"} << false << QStringList{"Nak", "Bir", "İki"};
+    QTest::newRow("one verse and the chorus")
+        << "Başlık\n\n1.\nBir\n\nNakarat\nNak\n"
+        << QStringList{"V1", "C"} << false << QStringList{"Bir", "Nak"};
+    QTest::newRow("no title line: the first lyric line names the song")
+        << "1.\nİlk satır\n\nNakarat:\nNak\n\n2.\nİki\n"
+        << QStringList{"V1", "C", "V2", "C"} << true
+        << QStringList{"İlk satır", "Nak", "İki", "Nak"};
+    QTest::newRow("two different choruses")
+        << "Başlık\n\n1.\nBir\n\nChorus 1\nNak\n\n2.\nİki\n\nChorus 2\nNak iki\n"
+        << QStringList{"V1", "C1", "V2", "C2"} << false
+        << QStringList{"Bir", "Nak", "İki", "Nak iki"};
+}
+
+void TestSongReaders::plainTextAsChurchesType()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, marks);
+    QFETCH(bool, repeated);
+    QFETCH(QStringList, firstLines);
+    SongFileRead read = read_song_bytes(text.toUtf8());
+    QCOMPARE(read.format, SongFormat::PlainText);
+    QVERIFY(read.read.song);
+    QCOMPARE(repeat_chorus_after_verses(*read.read.song).isEmpty(), !repeated);
+    const SungSong sung = sing(*read.read.song);
+    QCOMPARE(sung.marks, marks);
+    QStringList firsts;
+    for (const QString& part : sung.lyrics.split("\n\n"))
+        firsts << part.section('\n', 1, 1);
+    QCOMPARE(firsts, firstLines);
+    // No label is left as a lyric line.
+    static const QRegularExpression label("^(\\d+[.)]|\\d+ -|nakarat:?|koro|kopru|son:?|chorus:?)$",
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString& line : sung.lyrics.split('\n'))
+        QVERIFY2(!label.match(line).hasMatch(), qPrintable(line));
+    QVERIFY2(!label.match(sung.title).hasMatch() && !sung.title.isEmpty(), qPrintable(sung.title));
+}
+
+// The title shown, by the operator's language: Turkish, then English, then
+// the first in Latin letters, then the first; the others alternative.
+void TestSongReaders::openLyricsTitles_data()
+{
+    QTest::addColumn<QString>("titles"); // the <title> elements
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("alternatives");
+    const QString many = "<title lang=\"he\">הבה נגילה</title>"
+                         "<title lang=\"he\" translit=\"en\">Hava Nagila</title>"
+                         "<title lang=\"en\">Let Us Rejoice</title>"
+                         "<title lang=\"tr-TR\">Sevinelim</title>";
+    QTest::newRow("Turkish operator: the Turkish title")
+        << many << "tr"
+        << "Sevinelim" << QStringList{"הבה נגילה", "Hava Nagila", "Let Us Rejoice"};
+    QTest::newRow("English operator: the English title")
+        << many << "en"
+        << "Let Us Rejoice" << QStringList{"הבה נגילה", "Hava Nagila", "Sevinelim"};
+    QTest::newRow("no Turkish: English")
+        << "<title lang=\"he\">הבה נגילה</title><title lang=\"EN\">Let Us Rejoice</title>"
+        << "tr"
+        << "Let Us Rejoice" << QStringList{"הבה נגילה"};
+    QTest::newRow("neither: the first in Latin letters, a transliteration too")
+        << "<title lang=\"he\">הבה נגילה</title><title lang=\"he\" translit=\"en\">Hava "
+           "Nagila</title><title lang=\"de\">Lasst uns froh sein</title>"
+        << "tr"
+        << "Hava Nagila" << QStringList{"הבה נגילה", "Lasst uns froh sein"};
+    QTest::newRow("no Latin letters: the first")
+        << "<title lang=\"he\">הבה נגילה</title><title lang=\"ru\">Давайте радоваться</title>"
+        << "tr"
+        << "הבה נגילה" << QStringList{"Давайте радоваться"};
+    QTest::newRow("no languages: the first, Turkish letters are Latin")
+        << "<title>Şükürler Olsun</title><title>Thanks Be</title>"
+        << "tr"
+        << "Şükürler Olsun" << QStringList{"Thanks Be"};
+    QTest::newRow("a transliteration into Turkish is not Turkish")
+        << "<title lang=\"el\">Κύριε</title><title lang=\"el\" translit=\"tr\">Kirye</title>"
+           "<title lang=\"en\">Lord</title>"
+        << "tr"
+        << "Lord" << QStringList{"Κύριε", "Kirye"};
+    QTest::newRow("the same title twice is kept once")
+        << "<title>Aynı</title><title lang=\"tr\">Aynı</title>"
+        << "tr"
+        << "Aynı" << QStringList{};
+}
+
+void TestSongReaders::openLyricsTitles()
+{
+    QFETCH(QString, titles);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QStringList, alternatives);
+    const QString document =
+        "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.9\">"
+        "<properties><titles>" +
+        titles +
+        "</titles></properties>"
+        "<lyrics><verse name=\"v1\"><lines>Söz</lines></verse></lyrics></song>";
+    const SongFileRead read = read_song_bytes(document.toUtf8(), title_languages_for(language));
+    QCOMPARE(read.format, SongFormat::OpenLyrics);
+    QVERIFY(read.read.song);
+    QCOMPARE(read.read.song->title, title);
+    QCOMPARE(read.read.song->alternativeTitles, alternatives);
 }
 
 void TestSongReaders::turkishSectionNames()
@@ -379,11 +579,19 @@ void TestSongReaders::decoding_data()
         << QByteArray("\xDE\xFC\x6B\xFC\x72\x20\xFD\xF0\x64\xFD\x72\x20\xDD\x73\x61") << true
         << SongTextEncoding::Windows1254 << turkish;
     QTest::newRow("UTF-16 LE with a lone surrogate")
-        << QByteArray("\xFF\xFE" "a\0" "\x00\xD8" "b\0", 8) << false << SongTextEncoding::Utf8
-        << QString();
+        << QByteArray("\xFF\xFE"
+                      "a\0"
+                      "\x00\xD8"
+                      "b\0",
+                      8)
+        << false << SongTextEncoding::Utf8 << QString();
     QTest::newRow("UTF-16 BE with an odd last byte")
-        << QByteArray("\xFE\xFF" "\0a" "\0b" "c", 7) << false << SongTextEncoding::Utf8
-        << QString();
+        << QByteArray("\xFE\xFF"
+                      "\0a"
+                      "\0b"
+                      "c",
+                      7)
+        << false << SongTextEncoding::Utf8 << QString();
     QTest::newRow("NUL bytes") << QByteArray("abc\0def", 7) << false << SongTextEncoding::Utf8
                                << QString();
     QTest::newRow("binary named .txt")

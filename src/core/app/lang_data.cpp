@@ -320,7 +320,8 @@ const QList<TextRow>& rows()
          QStringLiteral(
              "Kullanım:\n"
              "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] KAYNAK...\n"
-             "  %1 songs [--data KLASÖR] [--dry-run] [--replace] DOSYA|KLASÖR...\n"
+             "  %1 songs [--data KLASÖR] [--dry-run] [--replace] [--no-chorus-repeat] "
+             "DOSYA|KLASÖR...\n"
              "  %1 sword-modules\n"
              "  %1 --help\n"
              "\n"
@@ -348,10 +349,29 @@ const QList<TextRow>& rows()
              "data/ilahiler klasörüne\n"
              "  ilahi dosyası olarak yazar; bölümler söylendikleri sırayla yazılır. Bir klasör "
              "verilirse içindeki\n"
-             "  dosyaların hepsi okunur (alt klasörler okunmaz). Aynı ilahi ya da aynı CCLI "
-             "numarası atlanır.\n"
+             "  dosyaların hepsi, alt klasörleriyle birlikte okunur (gizli klasörler atlanır). "
+             "Aynı ilahi ya da aynı CCLI\n"
+             "  numarası atlanır. Aynı dosyadan yeniden aktarılan aynı başlıklı ilahi eskisinin "
+             "yerine yazılır;\n"
+             "  eskisi data/ilahiler_yedek klasöründe saklanır.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
+             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
+             "  Düz metin ilahi, kilisede yazıldığı gibi:\n"
+             "    Yüce Tanrı Sana Şükür\n"
+             "\n"
+             "    1.\n"
+             "    Yüce Tanrı sana şükür\n"
+             "    Her nefeste sana övgü\n"
+             "\n"
+             "    Nakarat:\n"
+             "    Şükür, şükür, Rab'be şükür\n"
+             "\n"
+             "    2.\n"
+             "    Lütfun her sabah yenidir\n"
+             "  \"1.\", \"2)\", \"Nakarat\", \"Koro\", \"Köprü\", \"Son\" birer bölüm adıdır, "
+             "slaytta görünmez;\n"
+             "  nakarat her kıtadan sonra söylenir (1. kıta, nakarat, 2. kıta, nakarat).\n"
              "\n"
              "sword-modules: kurulu SWORD modüllerini listeler (/usr/share/sword, ~/.sword, "
              "SWORD_PATH).\n"
@@ -366,7 +386,8 @@ const QList<TextRow>& rows()
          QStringLiteral(
              "Usage:\n"
              "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] SOURCE...\n"
-             "  %1 songs [--data FOLDER] [--dry-run] [--replace] FILE|FOLDER...\n"
+             "  %1 songs [--data FOLDER] [--dry-run] [--replace] [--no-chorus-repeat] "
+             "FILE|FOLDER...\n"
              "  %1 sword-modules\n"
              "  %1 --help\n"
              "\n"
@@ -394,9 +415,29 @@ const QList<TextRow>& rows()
              "as song files\n"
              "  into data/ilahiler, their sections in the order they are sung. A folder means "
              "every file in it\n"
-             "  (not its subfolders). The same song, or the same CCLI number, is skipped.\n"
+             "  and in its subfolders (hidden folders skipped). The same song, or the same CCLI "
+             "number, is skipped.\n"
+             "  A song of the same title imported again from the same file replaces the earlier "
+             "one; the old file\n"
+             "  is kept in data/ilahiler_yedek.\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
+             "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
+             "  A plain text song as a church types it:\n"
+             "    Yüce Tanrı Sana Şükür\n"
+             "\n"
+             "    1.\n"
+             "    Yüce Tanrı sana şükür\n"
+             "    Her nefeste sana övgü\n"
+             "\n"
+             "    Nakarat:\n"
+             "    Şükür, şükür, Rab'be şükür\n"
+             "\n"
+             "    2.\n"
+             "    Lütfun her sabah yenidir\n"
+             "  \"1.\", \"2)\", \"Nakarat\", \"Chorus\", \"Bridge\", \"Ending\" name sections and "
+             "are not shown on slides;\n"
+             "  the chorus is sung after every verse (verse 1, chorus, verse 2, chorus).\n"
              "\n"
              "sword-modules: lists the installed SWORD modules (/usr/share/sword, ~/.sword, "
              "SWORD_PATH).\n"
@@ -752,6 +793,38 @@ const QList<TextRow>& rows()
          QStringLiteral(
              "Deneme, hiçbir şey yazılmadı. Aktarılacak: %1, yinelenen: %2, başarısız: %3."),
          QStringLiteral("Dry run, nothing written. Would import: %1, duplicates: %2, failed: %3.")},
+        {QStringLiteral("sarki_aktar_satir_atlandi"), QStringLiteral("%1: atlandı: %2"),
+         QStringLiteral("%1: skipped: %2")},
+        {QStringLiteral("sarki_aktar_atla_gizli"),
+         QStringLiteral("gizli klasör (adı nokta ile başlıyor), içine bakılmadı."),
+         QStringLiteral("a hidden folder (its name begins with a full stop), not looked into.")},
+        {QStringLiteral("sarki_aktar_atla_dongu"),
+         QStringLiteral("bu klasör zaten okundu (bir bağlantı döngüsü ya da ikinci bir yol)."),
+         QStringLiteral("this folder was read already (a link loop or a second way to it).")},
+        {QStringLiteral("sarki_aktar_hata_yedek"),
+         QStringLiteral("%1 değiştirilmedi: eski dosyanın yedeği %2 klasörüne yazılamadı (%3)."),
+         QStringLiteral("%1 was not replaced: the old file could not be backed up into %2 "
+                        "(%3).")},
+        {QStringLiteral("sarki_aktar_not_nakarat"),
+         QStringLiteral("nakarat (%1) bir kez yazılmış, her kıtadan sonra söylenecek "
+                        "(kapatmak için: --no-chorus-repeat)"),
+         QStringLiteral("the chorus (%1) is written once and is sung after every verse "
+                        "(--no-chorus-repeat turns this off)")},
+        {QStringLiteral("sarki_aktar_not_duzeltme"),
+         QStringLiteral("aynı kaynak dosyadan önceki aktarımın yerine yazıldı; eski dosya "
+                        "saklandı: %1"),
+         QStringLiteral("replaces the earlier import of the same source file; the old file is "
+                        "kept as %1")},
+        {QStringLiteral("sarki_aktar_not_duzeltme_deneme"),
+         QStringLiteral("aynı kaynak dosyadan önceki aktarımın yerine yazılacaktı; eski dosya "
+                        "%1 klasöründe saklanacaktı"),
+         QStringLiteral("would replace the earlier import of the same source file; the old file "
+                        "would be kept in %1")},
+        {QStringLiteral("sarki_aktar_not_ayni_baslik"),
+         QStringLiteral("aynı başlıkta bir ilahi %1 dosyasında var, ama başka bir kaynaktan "
+                        "geldi; ikisi de kalıyor"),
+         QStringLiteral("a song of the same title is in %1, but it came from another source; "
+                        "both are kept")},
         // --- end of song import ---
     };
     return table;

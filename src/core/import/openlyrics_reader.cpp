@@ -69,7 +69,54 @@ QString xml_lang(const SongXmlElement& element)
     return {};
 }
 
+bool primary_language_is(const QString& lang, const QString& language)
+{
+    const QStringView primary = QStringView(lang).left(
+        lang.indexOf(QLatin1Char('-')) < 0 ? lang.size() : lang.indexOf(QLatin1Char('-')));
+    return !primary.isEmpty() && primary.compare(language, Qt::CaseInsensitive) == 0;
+}
+
+bool in_latin_letters(const QString& text)
+{
+    bool anyLetter = false;
+    for (const QChar c : text) {
+        if (!c.isLetter())
+            continue;
+        if (c.script() != QChar::Script_Latin)
+            return false;
+        anyLetter = true;
+    }
+    return anyLetter;
+}
+
 } // namespace
+
+QStringList title_languages_for(const QString& language)
+{
+    QStringList languages{language};
+    for (const QString& fallback : {QStringLiteral("tr"), QStringLiteral("en")})
+        if (!languages.contains(fallback))
+            languages << fallback;
+    return languages;
+}
+
+QStringList default_title_languages()
+{
+    return title_languages_for(QStringLiteral("tr"));
+}
+
+size_t choose_song_title(const std::vector<SongTitleCandidate>& titles,
+                         const QStringList& languages)
+{
+    for (const QString& language : languages)
+        for (size_t i = 0; i < titles.size(); ++i)
+            if (!titles[i].transliterated && primary_language_is(titles[i].lang, language))
+                return i;
+    for (size_t i = 0; i < titles.size(); ++i)
+        if (in_latin_letters(titles[i].text))
+            return i;
+    return 0;
+}
 
 bool is_openlyrics(const QString& document)
 {
@@ -88,7 +135,7 @@ bool is_openlyrics(const QString& document)
            QStringView(document).sliced(firstChild).startsWith(QLatin1String("<verse"));
 }
 
-SongReadResult read_openlyrics(const QString& document)
+SongReadResult read_openlyrics(const QString& document, const QStringList& titleLanguages)
 {
     SongReadResult result;
     SongXmlElement root;
@@ -104,12 +151,7 @@ SongReadResult read_openlyrics(const QString& document)
     ImportedSong song;
     song.language = xml_lang(root);
     if (const SongXmlElement* properties = root.child(QLatin1String("properties"))) {
-        struct Title {
-            QString text;
-            QString lang;
-            bool transliterated;
-        };
-        std::vector<Title> titles;
+        std::vector<SongTitleCandidate> titles;
         if (const SongXmlElement* list = properties->child(QLatin1String("titles")))
             for (const SongXmlElement& title : list->elements)
                 if (title.name == QLatin1String("title")) {
@@ -118,21 +160,18 @@ SongReadResult read_openlyrics(const QString& document)
                         titles.push_back({text, title.attribute(QLatin1String("lang")),
                                           !title.attribute(QLatin1String("translit")).isEmpty()});
                 }
+        // The song is sung in the language of its first title; the title
+        // shown is the operator's.
         if (song.language.isEmpty() && !titles.empty())
             song.language = titles.front().lang;
-        size_t chosen = 0;
-        for (size_t i = 0; i < titles.size(); ++i)
-            if (!song.language.isEmpty() && titles[i].lang == song.language &&
-                !titles[i].transliterated) {
-                chosen = i;
-                break;
-            }
+        const size_t chosen = choose_song_title(titles, titleLanguages);
         for (size_t i = 0; i < titles.size(); ++i) {
             if (i == chosen)
                 song.title = titles[i].text;
             else if (!song.alternativeTitles.contains(titles[i].text))
                 song.alternativeTitles << titles[i].text;
         }
+        song.alternativeTitles.removeAll(song.title);
         if (const SongXmlElement* authors = properties->child(QLatin1String("authors")))
             for (const SongXmlElement& author : authors->elements)
                 if (author.name == QLatin1String("author")) {

@@ -219,13 +219,16 @@ SongReadResult read_plain_text_song(const QString& text)
             ++blanks;
             continue;
         }
-        if (!titleFound) {
+        // A text that begins with a section name ("1.") has no title line;
+        // the song is then named by its first lyric line.
+        if (!titleFound && !section_mark_for_name(trimmed)) {
             song.title = trimmed;
             titleFound = true;
             blanks = 2;
             continue;
         }
         if (const std::optional<QString> mark = section_mark_for_name(trimmed)) {
+            titleFound = true;
             start_block(*mark);
             inChorus = false;
             continue;

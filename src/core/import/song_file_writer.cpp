@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cerrno>
@@ -30,10 +31,29 @@ QByteArray song_file_bytes(const SongFileContent& content)
         writer.writeTextElement(QStringLiteral("ccli"), content.ccli);
     for (const QString& title : content.alternativeTitles)
         writer.writeTextElement(QStringLiteral("alternative_title"), title);
+    if (!content.source.isEmpty())
+        writer.writeTextElement(QStringLiteral("source"), content.source);
     writer.writeTextElement(QStringLiteral("lyrics"), content.lyrics);
     writer.writeEndElement();
     writer.writeEndDocument();
     return bytes;
+}
+
+QString source_in_song_file(const QByteArray& bytes)
+{
+    // A file name is short; a longer element is none we wrote.
+    constexpr qsizetype kMaxSourceBytes = 4096;
+    const qsizetype start = bytes.indexOf("<source>");
+    if (start < 0)
+        return {};
+    const qsizetype end = bytes.indexOf("</source>", start);
+    if (end < 0 || end - start > kMaxSourceBytes)
+        return {};
+    QXmlStreamReader reader(bytes.mid(start, end - start + 9));
+    if (!reader.readNextStartElement())
+        return {};
+    const QString text = reader.readElementText();
+    return reader.hasError() ? QString() : text;
 }
 
 namespace {

@@ -15,6 +15,7 @@ struct SongFileContent {
     QString copyright;             // `copyright`, when not empty
     QString ccli;                  // `ccli`, when not empty
     QStringList alternativeTitles; // one `alternative_title` element each
+    QString source;                // `source`, when not empty: the name of the file imported
 };
 
 // The bytes of a song file: UTF-8 without a byte-order mark, an XML
@@ -22,13 +23,19 @@ struct SongFileContent {
 //   <song>
 //     <title>…</title>
 //     <author>…</author> … <copyright>…</copyright> <ccli>…</ccli>
-//     <alternative_title>…</alternative_title> …
+//     <alternative_title>…</alternative_title> … <source>…</source>
 //     <lyrics>…</lyrics>
 //   </song>
 // written by one QXmlStreamWriter, which escapes every value. The values
 // must hold only characters an XML document can carry (see
 // remove_unstorable_song_characters()); a line end in them is a line feed.
 QByteArray song_file_bytes(const SongFileContent& content);
+
+// The text of the first `source` element of a song file as
+// song_file_bytes() writes it (UTF-8, the element on its own; references
+// resolved); empty when there is none or it is not well-formed. Looks at
+// no more than the element itself, whatever the rest of bytes holds.
+QString source_in_song_file(const QByteArray& bytes);
 
 // Why a song file could not be written.
 struct SongWriteFailure {

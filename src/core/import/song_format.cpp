@@ -6,7 +6,7 @@
 #include "import/plain_text_song_reader.h"
 #include "library/xml_text_decoder.h"
 
-SongFileRead read_song_bytes(const QByteArray& bytes)
+SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLanguages)
 {
     SongFileRead file;
     if (looks_like_xml(bytes)) {
@@ -36,7 +36,7 @@ SongFileRead read_song_bytes(const QByteArray& bytes)
         }
         if (is_openlyrics(document)) {
             file.format = SongFormat::OpenLyrics;
-            file.read = read_openlyrics(document);
+            file.read = read_openlyrics(document, titleLanguages);
         } else {
             file.format = SongFormat::OpenSong;
             file.read = read_opensong(document);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/openlyrics_reader.h"
 #include "import/song_model.h"
 #include "import/song_text_decoding.h"
 
@@ -33,4 +34,7 @@ struct SongFileRead {
 //   give notText. Text with a known ChordPro directive (is_chordpro()) goes
 //   to read_chordpro(), all other text to read_plain_text_song(); plain text
 //   whose CCLI footer gave a number is reported as SongSelect.
-SongFileRead read_song_bytes(const QByteArray& bytes);
+// titleLanguages: the languages the shown title is looked for in
+// (choose_song_title()), for the formats that give titles in several.
+SongFileRead read_song_bytes(const QByteArray& bytes,
+                             const QStringList& titleLanguages = default_title_languages());

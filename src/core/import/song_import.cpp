@@ -1,22 +1,27 @@
 #include "import/song_import.h"
 
+#include "common/file_descriptor.h"
+#include "common/regular_file.h"
 #include "import/import_report.h"
 #include "import/song_file_names.h"
 #include "import/song_order.h"
 #include "import/song_text.h"
-#include "common/file_descriptor.h"
-#include "common/regular_file.h"
 #include "library/song_library.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,19 +55,53 @@ QString ccli_in_song_file(const QByteArray& bytes)
     return ccli_digits(QString::fromUtf8(bytes.mid(start + 6, end - start - 6)));
 }
 
-// The names of the entries of an open folder that may be song files (not
-// hidden, not surely something other than a regular file), in byte order,
-// which for UTF-8 names is code-point order.
-std::vector<QByteArray> listed_names(DIR* directory)
+// The key a correction is matched by: the title as people compare it.
+QString title_key(const QString& title)
 {
-    std::vector<QByteArray> names;
+    return collapse_white_space(title).toCaseFolded();
+}
+
+// The entries of an open folder, sorted by name in byte order, which for
+// UTF-8 names is code-point order.
+struct FolderListing {
+    std::vector<QByteArray> files;   // regular files, or links to them, or names that may be
+    std::vector<QByteArray> folders; // folders, or links to them; hidden ones included
+    std::vector<QByteArray> others;  // named pipes, devices, sockets
+};
+
+FolderListing list_folder(DIR* directory)
+{
+    FolderListing listing;
+    const int fd = ::dirfd(directory);
     while (const dirent* entry = ::readdir(directory)) {
-        if (entry->d_name[0] == '.' || !may_be_regular(*entry))
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        names.emplace_back(entry->d_name);
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(fd, name, &info, 0) != 0)
+                type = DT_REG; // a dangling link: reading it reports why
+            else if (S_ISDIR(info.st_mode))
+                type = DT_DIR;
+            else if (S_ISREG(info.st_mode))
+                type = DT_REG;
+            else
+                type = DT_FIFO;
+        }
+        if (type == DT_DIR)
+            listing.folders.emplace_back(name);
+        else if (name[0] == '.')
+            continue; // hidden files, the temporary files of writers among them
+        else if (type == DT_REG)
+            listing.files.emplace_back(name);
+        else
+            listing.others.emplace_back(name);
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(listing.files.begin(), listing.files.end());
+    std::sort(listing.folders.begin(), listing.folders.end());
+    std::sort(listing.others.begin(), listing.others.end());
+    return listing;
 }
 
 class Importer {
@@ -158,37 +197,76 @@ private:
                 const QString ccli = ccli_in_song_file(m_buffer);
                 if (!ccli.isEmpty())
                     m_cclis.insert(ccli, name);
+                indexTitle(song->title, source_in_song_file(m_buffer), name);
             }
         }
     }
 
-    void importFolder(const QString& folder)
+    // Walks a folder and every folder inside it, depth first, the files of
+    // each folder before its folders. A stack of paths, not recursion, so
+    // that deep nesting costs no call stack and at most one folder is open.
+    void importFolder(const QString& top)
     {
-        const Directory directory(::opendir(QFile::encodeName(folder).constData()));
-        if (!directory) {
-            SongFileResult result;
-            result.path = folder;
-            result.problem = Problem::ReadFailed;
-            result.systemError = errno;
-            finish(result);
-            return;
-        }
-        const QDir dir(folder);
-        for (const QByteArray& name : listed_names(directory.get())) {
-            const QString path = dir.filePath(QFile::decodeName(name));
-            FileReadFailure failure;
-            if (!read_regular_file_at(::dirfd(directory.get()), name.constData(), m_buffer,
-                                      kMaxSongFileBytes, &failure)) {
-                if (failure.kind == FileReadFailure::Kind::NotRegular)
-                    continue; // a link to a folder, say: not a file of the folder
+        std::vector<QString> pending{top};
+        while (!pending.empty()) {
+            const QString folder = std::move(pending.back());
+            pending.pop_back();
+            const Directory directory(::opendir(QFile::encodeName(folder).constData()));
+            if (!directory) {
                 SongFileResult result;
-                result.path = path;
-                setReadFailure(result, failure);
+                result.path = folder;
+                result.problem = Problem::ReadFailed;
+                result.systemError = errno;
                 finish(result);
                 continue;
             }
-            importBytes(path, m_buffer);
+            struct stat info {};
+            if (::fstat(::dirfd(directory.get()), &info) == 0 &&
+                !m_foldersSeen.insert({info.st_dev, info.st_ino}).second) {
+                skip(folder, Problem::FolderSeen);
+                continue;
+            }
+            const FolderListing listing = list_folder(directory.get());
+            const QDir dir(folder);
+            for (const QByteArray& name : listing.files)
+                importFileAt(directory.get(), dir.filePath(QFile::decodeName(name)), name);
+            for (const QByteArray& name : listing.others) {
+                SongFileResult result;
+                result.path = dir.filePath(QFile::decodeName(name));
+                result.problem = Problem::NotRegular;
+                finish(result);
+            }
+            for (auto name = listing.folders.rbegin(); name != listing.folders.rend(); ++name)
+                if (name->front() != '.')
+                    pending.push_back(dir.filePath(QFile::decodeName(*name)));
+            // Hidden folders are named before the folders walked after them.
+            for (const QByteArray& name : listing.folders)
+                if (name.front() == '.')
+                    skip(dir.filePath(QFile::decodeName(name)), Problem::HiddenFolder);
         }
+    }
+
+    void importFileAt(DIR* directory, const QString& path, const QByteArray& name)
+    {
+        FileReadFailure failure;
+        if (!read_regular_file_at(::dirfd(directory), name.constData(), m_buffer, kMaxSongFileBytes,
+                                  &failure)) {
+            SongFileResult result;
+            result.path = path;
+            setReadFailure(result, failure);
+            finish(result);
+            return;
+        }
+        importBytes(path, m_buffer);
+    }
+
+    void skip(const QString& folder, Problem why)
+    {
+        SongFileResult result;
+        result.path = folder;
+        result.status = Status::Skipped;
+        result.problem = why;
+        finish(result);
     }
 
     static void setReadFailure(SongFileResult& result, const FileReadFailure& failure)
@@ -212,7 +290,7 @@ private:
     {
         SongFileResult result;
         result.path = path;
-        SongFileRead file = read_song_bytes(bytes);
+        SongFileRead file = read_song_bytes(bytes, m_options.titleLanguages);
         result.format = file.format;
         result.formatVersion = file.read.formatVersion;
         result.encoding = file.encoding;
@@ -249,7 +327,12 @@ private:
             finish(result);
             return;
         }
-        const ImportedSong& song = *file.read.song;
+        ImportedSong& song = *file.read.song;
+        if (m_options.repeatChorus &&
+            (file.format == SongFormat::PlainText || file.format == SongFormat::SongSelect)) {
+            if (const QString chorus = repeat_chorus_after_verses(song); !chorus.isEmpty())
+                result.notes.push_back({SongNote::Kind::ChorusRepeated, chorus, 0});
+        }
         SungSong sung = sing(song);
         result.notes.insert(result.notes.end(), sung.notes.begin(), sung.notes.end());
         result.title = sung.title;
@@ -275,10 +358,17 @@ private:
 
         const QString wanted = song_file_name(sung.title);
         const QByteArray key = song_key(sung.title, sung.lyrics);
-        const bool replacing =
+        QString source = QFileInfo(path).fileName();
+        remove_unstorable_song_characters(source); // as the song file keeps it
+        // A correction: the earlier import of this source under this title.
+        const QString earlier = m_options.replace ? QString() : earlierImport(sung.title, source);
+        const bool replaceByName =
             m_options.replace && m_names.contains(wanted) && !m_namesThisRun.contains(wanted);
+        const bool replacing = replaceByName || !earlier.isEmpty();
+        // The same song again is a duplicate even of the file it would
+        // correct: nothing changed, so nothing is replaced or backed up.
         if (const auto same = m_songs.constFind(key);
-            same != m_songs.cend() && !(replacing && *same == wanted)) {
+            same != m_songs.cend() && !(replaceByName && *same == wanted)) {
             result.status = Status::Duplicate;
             result.problem = Problem::SameSong;
             result.fileName = *same;
@@ -287,7 +377,7 @@ private:
         }
         if (!song.ccli.isEmpty()) {
             if (const auto same = m_cclis.constFind(song.ccli);
-                same != m_cclis.cend() && !(replacing && *same == wanted)) {
+                same != m_cclis.cend() && !(replaceByName && *same == wanted) && *same != earlier) {
                 result.status = Status::Duplicate;
                 result.problem = Problem::SameCcli;
                 result.fileName = *same;
@@ -295,10 +385,17 @@ private:
                 return;
             }
         }
-        const QString name =
-            replacing ? wanted : unique_song_file_name(wanted, [this](const QString& n) {
-                return m_foldedNames.contains(n.toCaseFolded());
-            });
+        const QString name = !earlier.isEmpty() ? earlier
+                             : replaceByName
+                                 ? wanted
+                                 : unique_song_file_name(wanted, [this](const QString& n) {
+                                       return m_foldedNames.contains(n.toCaseFolded());
+                                   });
+        if (earlier.isEmpty()) {
+            if (const auto same = m_titles.constFind(title_key(sung.title));
+                same != m_titles.cend())
+                result.notes.push_back({SongNote::Kind::SameTitleOtherSource, *same, 0});
+        }
         SongFileContent content;
         content.title = sung.title;
         content.lyrics = sung.lyrics;
@@ -314,12 +411,29 @@ private:
             if (title != sung.title)
                 content.alternativeTitles << title;
         }
+        content.source = source;
         const QByteArray written = song_file_bytes(content);
         const std::optional<IlahiKaydi> readBack = parse_song_document(written);
         if (!readBack || readBack->title != sung.title || readBack->lyrics != sung.lyrics) {
             result.problem = Problem::NotReadBack;
             finish(result);
             return;
+        }
+        if (!earlier.isEmpty() && m_options.dryRun) {
+            result.notes.push_back({SongNote::Kind::WouldReplaceEarlier,
+                                    song_backup_folder_of(m_options.dataFolder), 0});
+        } else if (!earlier.isEmpty()) {
+            int error = 0;
+            const QString backup = backUp(earlier, error);
+            if (backup.isEmpty()) {
+                result.problem = Problem::BackupFailed;
+                result.fileName = earlier;
+                result.detail = song_backup_folder_of(m_options.dataFolder);
+                result.systemError = error;
+                finish(result);
+                return;
+            }
+            result.notes.push_back({SongNote::Kind::ReplacedEarlier, backup, 0});
         }
         if (!m_options.dryRun) {
             result.write = write_song_file_at(m_folder.get(), name, written, replacing);
@@ -339,7 +453,76 @@ private:
         m_songs.insert(key, name);
         if (!song.ccli.isEmpty())
             m_cclis.insert(song.ccli, name);
+        indexTitle(sung.title, content.source, name);
         finish(result);
+    }
+
+    // Remembers a song file's title and source; the first name of each
+    // (in the order met) stands for them.
+    void indexTitle(const QString& title, const QString& source, const QString& name)
+    {
+        const QString key = title_key(title);
+        if (!m_titles.contains(key))
+            m_titles.insert(key, name);
+        if (!source.isEmpty()) {
+            const QString sourced = key + QChar(0) + source;
+            const auto it = m_sources.find(sourced);
+            if (it == m_sources.end())
+                m_sources.insert(sourced, name);
+            else if (name < *it)
+                *it = name; // the folder is listed in no set order; the least name is stable
+        }
+    }
+
+    // The file that an earlier run wrote from source under title, which
+    // this song corrects; empty when there is none, or this run wrote it.
+    QString earlierImport(const QString& title, const QString& source) const
+    {
+        const QString name = m_sources.value(title_key(title) + QChar(0) + source);
+        if (name.isEmpty() || m_namesThisRun.contains(name))
+            return {};
+        return name;
+    }
+
+    // Copies the song file name into the backup folder, made when missing,
+    // all or nothing; gives the copy's path, or an empty string with error
+    // set.
+    QString backUp(const QString& name, int& error)
+    {
+        const QString folder = song_backup_folder_of(m_options.dataFolder);
+        const QByteArray native = QFile::encodeName(folder);
+        if (!m_backupFolder || m_backupFolder->get() < 0) {
+            if (::mkdir(native.constData(), 0755) != 0 && errno != EEXIST) {
+                error = errno;
+                return {};
+            }
+            m_backupFolder.emplace(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (m_backupFolder->get() < 0) {
+                error = errno;
+                return {};
+            }
+        }
+        FileReadFailure failure;
+        QByteArray bytes;
+        if (!read_regular_file_at(m_folder.get(), QFile::encodeName(name).constData(), bytes,
+                                  kMaxSongFileBytes, &failure)) {
+            error = failure.systemError != 0 ? failure.systemError : EINVAL;
+            return {};
+        }
+        const int backups = m_backupFolder->get();
+        const QString copy = unique_song_file_name(name, [backups](const QString& candidate) {
+            struct stat info {};
+            return ::fstatat(backups, QFile::encodeName(candidate).constData(), &info,
+                             AT_SYMLINK_NOFOLLOW) == 0 ||
+                   errno != ENOENT;
+        });
+        const SongWriteFailure written = write_song_file_at(backups, copy, bytes, false);
+        if (written.kind != SongWriteFailure::Kind::None) {
+            error = written.systemError;
+            return {};
+        }
+        ::fsync(backups);
+        return QDir(folder).filePath(copy);
     }
 
     void finish(SongFileResult& result)
@@ -354,6 +537,9 @@ private:
         case Status::Failed:
             ++m_summary.failed;
             break;
+        case Status::Skipped:
+            ++m_summary.skipped;
+            break;
         }
         if (m_report)
             m_report(result);
@@ -365,12 +551,16 @@ private:
     int m_folderError = 0; // set while m_folder is opened, so declared before it
     FileDescriptor m_folder;
     int m_written = 0;
-    QByteArray m_buffer;                // one buffer for every file read
-    QHash<QByteArray, QString> m_songs; // digest of title and lyrics -> file name
-    QHash<QString, QString> m_cclis;    // CCLI number -> file name
-    QSet<QString> m_names;              // every name in the folder
-    QSet<QString> m_foldedNames;        // the same, case folded
-    QSet<QString> m_namesThisRun;       // names written in this run
+    QByteArray m_buffer;                          // one buffer for every file read
+    QHash<QByteArray, QString> m_songs;           // digest of title and lyrics -> file name
+    QHash<QString, QString> m_cclis;              // CCLI number -> file name
+    QSet<QString> m_names;                        // every name in the folder
+    QSet<QString> m_foldedNames;                  // the same, case folded
+    QSet<QString> m_namesThisRun;                 // names written in this run
+    QHash<QString, QString> m_titles;             // title_key() -> the first file of that title
+    QHash<QString, QString> m_sources;            // title_key(), NUL, source -> file name
+    std::optional<FileDescriptor> m_backupFolder; // opened at the first correction
+    std::set<std::pair<dev_t, ino_t>> m_foldersSeen;
 };
 
 } // namespace
@@ -378,6 +568,11 @@ private:
 QString song_folder_of(const QString& dataFolder)
 {
     return QDir(dataFolder).filePath(QStringLiteral("ilahiler"));
+}
+
+QString song_backup_folder_of(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("ilahiler_yedek"));
 }
 
 SongImportSummary import_songs(const QStringList& inputs, const SongImportOptions& options,

@@ -105,6 +105,13 @@ QString problem_text(const SongFileResult& result, const TextMap& texts)
         return write_problem(result, texts);
     case Problem::NotReadBack:
         return text_of(texts, "sarki_aktar_hata_geri_okuma");
+    case Problem::BackupFailed:
+        return text_of(texts, "sarki_aktar_hata_yedek")
+            .arg(result.fileName, result.detail, system_message(result.systemError));
+    case Problem::HiddenFolder:
+        return text_of(texts, "sarki_aktar_atla_gizli");
+    case Problem::FolderSeen:
+        return text_of(texts, "sarki_aktar_atla_dongu");
     case Problem::None:
     case Problem::SameCcli:
     case Problem::SameSong:
@@ -126,6 +133,14 @@ QString note_text(const SongNote& note, const TextMap& texts)
         return text_of(texts, "sarki_aktar_not_gizli_satir").arg(note.detail);
     case SongNote::Kind::ControlCharactersRemoved:
         return text_of(texts, "sarki_aktar_not_denetim").arg(note.detail);
+    case SongNote::Kind::ChorusRepeated:
+        return text_of(texts, "sarki_aktar_not_nakarat").arg(note.detail);
+    case SongNote::Kind::ReplacedEarlier:
+        return text_of(texts, "sarki_aktar_not_duzeltme").arg(note.detail);
+    case SongNote::Kind::WouldReplaceEarlier:
+        return text_of(texts, "sarki_aktar_not_duzeltme_deneme").arg(note.detail);
+    case SongNote::Kind::SameTitleOtherSource:
+        return text_of(texts, "sarki_aktar_not_ayni_baslik").arg(note.detail);
     }
     return {};
 }
@@ -158,6 +173,10 @@ QStringList song_file_report_lines(const SongFileResult& result, const TextMap& 
         break;
     case Status::Failed:
         lines << text_of(texts, "sarki_aktar_satir_hata").arg(path, problem_text(result, texts));
+        break;
+    case Status::Skipped:
+        lines << text_of(texts, "sarki_aktar_satir_atlandi")
+                     .arg(result.path, problem_text(result, texts));
         break;
     }
     for (const SongNote& note : result.notes)

@@ -31,6 +31,10 @@ struct SongNote {
         EmptySectionDropped,      // detail: the section's label
         LineHiddenOnSlides,       // detail: the line (begins with "." or "[")
         ControlCharactersRemoved, // detail: how many
+        ChorusRepeated,           // detail: the chorus's label, now sung after every verse
+        ReplacedEarlier,          // detail: where the replaced file is kept
+        WouldReplaceEarlier,      // (dry run) detail: the folder the replaced file would go to
+        SameTitleOtherSource,     // detail: the file of that title, kept beside the new one
     };
     Kind kind;
     QString detail;

@@ -105,7 +105,47 @@ QString mark_line(const QString& label)
     return QLatin1Char('[') + mark + QLatin1Char(']');
 }
 
+// "V", "V1", "V12" (not "V2.2", a second section under one name).
+bool is_label_of(const QString& label, QLatin1Char kind)
+{
+    if (label.isEmpty() || label.front() != kind)
+        return false;
+    return std::all_of(label.begin() + 1, label.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 } // namespace
+
+QString repeat_chorus_after_verses(ImportedSong& song)
+{
+    const QLatin1Char verse('V');
+    const QLatin1Char chorus('C');
+    QString chorusLabel;
+    for (const SongSection& section : song.sections) {
+        if (!is_label_of(section.label, chorus))
+            continue;
+        if (!chorusLabel.isEmpty() && chorusLabel != section.label)
+            return {}; // two chorus sections: which one follows which verse is unknown
+        chorusLabel = section.label;
+    }
+    const QStringList& order = song.order;
+    if (chorusLabel.isEmpty() || order.size() < 3 || !is_label_of(order[0], verse) ||
+        order[1] != chorusLabel || order.count(chorusLabel) != 1)
+        return {};
+    QStringList sung{order[0], order[1]};
+    bool laterVerse = false;
+    for (qsizetype i = 2; i < order.size(); ++i) {
+        sung << order[i];
+        if (is_label_of(order[i], verse)) {
+            sung << chorusLabel;
+            laterVerse = true;
+        }
+    }
+    if (!laterVerse)
+        return {};
+    song.order = sung;
+    return chorusLabel;
+}
 
 int remove_unstorable_song_characters(QString& text)
 {

@@ -43,6 +43,18 @@ inline constexpr size_t kMaxSongNotes = 20;
 // surrogates) are removed from the title and lyrics, and noted.
 SungSong sing(const ImportedSong& song);
 
+// Hymnals print the chorus once, after the first verse, and sing it after
+// every verse. When song.order (a plain text song's file order) is exactly
+// that shape (a verse, then the song's one chorus section, named nowhere
+// else in the order, then at least one more verse), the chorus is put after
+// every later verse too: V1 C V2 V3 becomes V1 C V2 C V3 C, and V1 C V2 B
+// V3 becomes V1 C V2 C B V3 C. Verses are labels "V", "V2"..., the chorus a
+// label "C" or "C1"... Gives the chorus's label when the order was changed,
+// an empty string (and song untouched) otherwise: a chorus written twice or
+// more, a song of a chorus only, a chorus before the first verse, two
+// chorus sections.
+QString repeat_chorus_after_verses(ImportedSong& song);
+
 // Removes characters that an XML document cannot carry, and carriage
 // returns (a song's line ends are line feeds); gives how many.
 int remove_unstorable_song_characters(QString& text);
