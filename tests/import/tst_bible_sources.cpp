@@ -135,7 +135,9 @@ private slots:
     void noteBeforePunctuationLeavesNoSpace_data();
     void noteBeforePunctuationLeavesNoSpace();
     void dataFolderThatIsAFile();
+    void songReportEscapesNames_data();
     void songReportEscapesNames();
+    void controlCharactersAreEscaped();
 };
 
 void TestBibleSources::zipArchives_data()
@@ -610,18 +612,59 @@ void TestBibleSources::dataFolderThatIsAFile()
     QCOMPARE(report.summary.front().key, QStringLiteral("ice_aktar_veri_klasoru_yok"));
 }
 
-// The songs command shows names through the same escape as the bible one.
+void TestBibleSources::songReportEscapesNames_data()
+{
+    using Status = SongFileResult::Status;
+    using Problem = SongFileResult::Problem;
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("note"); // a SongNote::Kind whose detail is a forged name, or -1
+
+    QTest::newRow("a file that is not there") << int(Status::Failed) << int(Problem::Missing) << -1;
+    QTest::newRow("a hidden folder passed over")
+        << int(Status::Skipped) << int(Problem::HiddenFolder) << -1;
+    QTest::newRow("a backup that could not be written")
+        << int(Status::Failed) << int(Problem::BackupFailed) << -1;
+    QTest::newRow("the backup of a replaced song")
+        << int(Status::Imported) << int(Problem::None) << int(SongNote::Kind::ReplacedEarlier);
+    QTest::newRow("a song of the same title kept beside")
+        << int(Status::Imported) << int(Problem::None) << int(SongNote::Kind::SameTitleOtherSource);
+}
+
+// The songs command shows names through the same escape as the bible one:
+// a name from outside never makes a report line of its own, whichever line
+// of the song report it stands in.
 void TestBibleSources::songReportEscapesNames()
 {
+    QFETCH(int, status);
+    QFETCH(int, problem);
+    QFETCH(int, note);
+    const QString forged = QStringLiteral("hymn\nImported: 99, duplicates: 0, failed: 0.\r.txt");
     SongFileResult result;
-    result.status = SongFileResult::Status::Failed;
-    result.problem = SongFileResult::Problem::Missing;
-    result.path = QStringLiteral("hymn\nImported: 99, duplicates: 0, failed: 0.\r.txt");
+    result.status = SongFileResult::Status(status);
+    result.problem = SongFileResult::Problem(problem);
+    result.path = forged;
+    result.fileName = forged;
+    result.detail = forged;
+    if (note >= 0)
+        result.notes.push_back({SongNote::Kind(note), forged, 0});
     const QStringList lines =
         song_file_report_lines(result, import_texts(QStringLiteral("en")), false);
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.front(), QStringLiteral("hymn\\nImported: 99, duplicates: 0, failed: 0.\\r.txt: "
-                                           "not imported: no such file or folder."));
+    QCOMPARE(lines.size(), note >= 0 ? 2 : 1);
+    for (const QString& line : lines) {
+        QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')),
+                 qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("hymn\\nImported")), qPrintable(line));
+    }
+    if (result.status == SongFileResult::Status::Failed &&
+        result.problem == SongFileResult::Problem::Missing)
+        QCOMPARE(lines.front(),
+                 QStringLiteral("hymn\\nImported: 99, duplicates: 0, failed: 0.\\r.txt: "
+                                "not imported: no such file or folder."));
+}
+
+void TestBibleSources::controlCharactersAreEscaped()
+{
     QCOMPARE(escape_control_characters(u"a\tb\u202Ec\u0085d\\n"),
              QStringLiteral("a\\tb\\u202ec\\x85d\\n"));
 }

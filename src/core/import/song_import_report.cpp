@@ -172,15 +172,16 @@ QStringList song_file_report_lines(const SongFileResult& result, const TextMap& 
             lines << text_of(texts, "sarki_aktar_satir_ayni").arg(path, title, fileName);
         break;
     case Status::Failed:
-        lines << text_of(texts, "sarki_aktar_satir_hata").arg(path, problem_text(result, texts));
+        lines << text_of(texts, "sarki_aktar_satir_hata")
+                     .arg(path, escape_control_characters(problem_text(result, texts)));
         break;
     case Status::Skipped:
         lines << text_of(texts, "sarki_aktar_satir_atlandi")
-                     .arg(result.path, problem_text(result, texts));
+                     .arg(path, escape_control_characters(problem_text(result, texts)));
         break;
     }
     for (const SongNote& note : result.notes)
-        lines << QStringLiteral("  ") + note_text(note, texts);
+        lines << QStringLiteral("  ") + escape_control_characters(note_text(note, texts));
     return lines;
 }
 
