@@ -43,6 +43,7 @@ int run_bible(const ImportCommandLine& line, Context& context)
         options.names = BookNames::Source;
     options.dataFolder = line.values.value(QStringLiteral("--data"), context.defaultDataFolder);
     options.dryRun = line.flags.contains(QStringLiteral("--dry-run"));
+    options.dropVerseDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
     const ImportReport report = import_bibles(line.operands, options);
     context.out << render_report(report, context.texts);
     return int(report.exit);
@@ -86,7 +87,8 @@ const std::array<Command, 3>& commands()
           {{QStringLiteral("--names"), true,
             {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("source")}},
            {QStringLiteral("--data"), true, {}},
-           {QStringLiteral("--dry-run"), false, {}}},
+           {QStringLiteral("--dry-run"), false, {}},
+           {QStringLiteral("--drop-verse-digits"), false, {}}},
           1,
           -1},
          &run_bible},
