@@ -174,6 +174,12 @@ void TestBibleChecks::bridges_data()
                                                         << "1:3-4" << 0;
     QTest::newRow("book outside the 66, last verse") << "3:A|4:-5 B" << -1 << "3:A|4:-5 B"
                                                      << "" << 1;
+    QTest::newRow("a range beside a verse it holds") << "14-15:A|15:B" << 0 << "14-15:A|15:B"
+                                                     << "" << 1;
+    QTest::newRow("overlapping ranges") << "14-16:A|16-17:B" << 0 << "14-16:A|16-17:B"
+                                        << "" << 1;
+    QTest::newRow("a range inside a range, out of order") << "16:A|14-18:B" << 0 << "16:A|14-18:B"
+                                                          << "" << 1;
     QTest::newRow("two in a row") << "1:-2 A|3:-4 B|5:C" << 0 << "1-2:A|3-4:B|5:C"
                                   << "1:1-2, 1:3-4" << 0;
 }
@@ -196,7 +202,8 @@ void TestBibleChecks::bridges()
     QCOMPARE(places.join(QStringLiteral(", ")), mended);
     QCOMPARE(int(text.problems.size()), problems);
     for (const ImportProblem& problem : text.problems)
-        QCOMPARE(problem.message.key, QStringLiteral("ice_aktar_sorun_kopru_belirsiz"));
+        QVERIFY(problem.message.key == QStringLiteral("ice_aktar_sorun_kopru_belirsiz") ||
+                problem.message.key == QStringLiteral("ice_aktar_sorun_ortusuyor"));
     // Every mend is listed for the operator.
     if (!mended.isEmpty())
         QVERIFY(rendered(damage_lines(QStringLiteral("x.xml"), damage))

@@ -653,6 +653,9 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_yedek_yapilamadi"),
          QStringLiteral("%1 yazılamadı: önceki ayet dosyası önce saklanamadı (%2); önceki dosya değişmedi."),
          QStringLiteral("%1 could not be written: the previous verse file could not be kept first (%2); the previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_sorun_ortusuyor"),
+         QStringLiteral("Bu ayet aynı bölümdeki %1 ayetiyle örtüşüyor; ikisi de alındı."),
+         QStringLiteral("The verse overlaps verse %1 of the same chapter; both are kept.")},
         // --- end of korivel-import ---
         // --- song import ---
         {QStringLiteral("sarki_aktar_bicim_duz"), QStringLiteral("düz metin"),

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -194,6 +196,58 @@ void add_list(QList<ImportMessage>& lines, const QString& key, const ShortList& 
     lines << ImportMessage{key, {QString::number(list.total)}} << list.line();
 }
 
+// Reports each record that covers a verse an earlier-sorted record of the
+// same chapter covers too ("14-15" beside "15"); both are kept, as the
+// source gives them.
+void report_overlaps(BibleText& text)
+{
+    struct Entry {
+        std::size_t index;
+        long long chapter;
+        VerseSpan span;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(text.verses.size());
+    for (std::size_t i = 0; i < text.verses.size(); ++i) {
+        const ImportedVerse& verse = text.verses[i];
+        const auto* chapter = std::get_if<long long>(&verse.chapter);
+        const auto span = verse_span(verse.verse);
+        if (chapter && span)
+            entries.push_back({i, *chapter, *span});
+    }
+    const auto sameChapter = [&](const Entry& a, const Entry& b) {
+        const ImportedVerse& x = text.verses[a.index];
+        const ImportedVerse& y = text.verses[b.index];
+        return x.book == y.book && a.chapter == b.chapter &&
+               (x.book >= 0 || x.bookName == y.bookName);
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        const ImportedVerse& x = text.verses[a.index];
+        const ImportedVerse& y = text.verses[b.index];
+        if (x.book != y.book)
+            return x.book < y.book;
+        if (x.book < 0 && x.bookName != y.bookName)
+            return x.bookName < y.bookName;
+        if (a.chapter != b.chapter)
+            return a.chapter < b.chapter;
+        return a.span.first != b.span.first ? a.span.first < b.span.first : a.index < b.index;
+    });
+    for (std::size_t i = 1, widest = 0; i < entries.size(); ++i) {
+        if (!sameChapter(entries[widest], entries[i])) {
+            widest = i;
+            continue;
+        }
+        if (entries[i].span.first <= entries[widest].span.last) {
+            const ImportedVerse& verse = text.verses[entries[i].index];
+            const ImportedVerse& other = text.verses[entries[widest].index];
+            text.problem({verse.bookName, number_text(verse.chapter), number_text(verse.verse), 0},
+                         QStringLiteral("ice_aktar_sorun_ortusuyor"), {number_text(other.verse)});
+        }
+        if (entries[i].span.last > entries[widest].span.last)
+            widest = i;
+    }
+}
+
 } // namespace
 
 QString span_text(VerseSpan span)
@@ -240,6 +294,7 @@ SourceDamage mend_source_damage(BibleText& text, BookNames names, bool dropDigit
         mend_bridge(text, verse, coverage, book, damage);
         find_digits(verse, book, dropDigits, damage);
     }
+    report_overlaps(text);
     return damage;
 }
 

@@ -54,6 +54,9 @@ struct SourceDamage {
 //   capital letter ("RAB çobanımdır, 2 Eksiğim olmaz.": the line number
 //   of a poem's layout) is counted, and with dropDigits taken out with the
 //   space after it.
+// - A record that covers a verse another record of the chapter covers too
+//   ("14-15" beside "15") is reported ("ice_aktar_sorun_ortusuyor"); both
+//   are kept.
 // names: how references are written in the result.
 SourceDamage mend_source_damage(BibleText& text, BookNames names, bool dropDigits);
 
