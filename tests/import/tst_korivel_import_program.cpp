@@ -80,6 +80,12 @@ void TestKorivelImportProgram::exitStatuses_data()
     QTest::newRow("no source") << QStringList{"bible", "--dry-run"} << 2 << "A SOURCE is needed.";
     QTest::newRow("dry run of a good file")
         << QStringList{"bible", "--dry-run", osis} << 0 << "OSIS, books: 2, chapters: 2, verses: 5";
+    QTest::newRow("help names the digit option")
+        << QStringList{"--help"} << 0 << "--drop-verse-digits  take out lone digits";
+    QTest::newRow("digits taken out")
+        << QStringList{"bible", "--dry-run", "--drop-verse-digits",
+                       fixture(QStringLiteral("checks/kjv-damaged.zefania.xml"))}
+        << 0 << "lone digits standing as words before a capital letter taken out: 1, in verses: 1";
     QTest::newRow("nothing importable")
         << QStringList{"bible", "--dry-run", fixture(QStringLiteral("truncated.zefania.xml"))} << 1
         << "No verse could be imported";

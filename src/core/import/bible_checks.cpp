@@ -1,5 +1,6 @@
 #include "import/bible_checks.h"
 
+#include "import/book_namer.h"
 #include "import/standard_verse_counts.h"
 #include "library/bible_books.h"
 
@@ -95,28 +96,6 @@ QByteArray without_digits(const QByteArray& text, const std::vector<qsizetype>& 
     out += text.mid(from);
     return out;
 }
-
-// Names consecutive verses of one book once.
-class ReferenceNamer final {
-public:
-    explicit ReferenceNamer(BookNames names) : m_names(names) {}
-
-    const QString& name_of(const ImportedVerse& verse)
-    {
-        if (verse.book != m_lastBook || verse.bookName != m_lastSource) {
-            m_lastBook = verse.book;
-            m_lastSource = verse.bookName;
-            m_name = book_name_for(verse.book, verse.bookName, m_names);
-        }
-        return m_name;
-    }
-
-private:
-    BookNames m_names;
-    QString m_lastSource;
-    int m_lastBook = -2;
-    QString m_name;
-};
 
 ChapterRef chapter_of(const ImportedVerse& verse, long long chapter)
 {
@@ -288,7 +267,7 @@ SourceDamage mend_source_damage(BibleText& text, BookNames names, bool dropDigit
     SourceDamage damage;
     damage.digitsDropped = dropDigits;
     const VerseCoverage coverage = coverage_of(text);
-    ReferenceNamer namer(names);
+    BookNamer namer(names);
     for (ImportedVerse& verse : text.verses) {
         const QString& book = namer.name_of(verse);
         mend_bridge(text, verse, coverage, book, damage);

@@ -2,6 +2,7 @@
 
 #include "import/bible_checks.h"
 #include "import/bible_format.h"
+#include "import/book_namer.h"
 #include "import/osis_reader.h"
 #include "import/osis_repair.h"
 #include "import/usfm_reader.h"
@@ -113,29 +114,6 @@ BibleText read_opened_file(QFile& file, BibleFormat format, const BibleReadLimit
     }
     return {};
 }
-
-// Names the verses of one text in turn: consecutive verses of one book
-// share one name, looked up once.
-class BookNamer final {
-public:
-    explicit BookNamer(BookNames names) : m_names(names) {}
-
-    const QString& name_of(const ImportedVerse& verse)
-    {
-        if (verse.book != m_lastBook || verse.bookName != m_lastSource) {
-            m_lastBook = verse.book;
-            m_lastSource = verse.bookName;
-            m_name = book_name_for(verse.book, verse.bookName, m_names);
-        }
-        return m_name;
-    }
-
-private:
-    BookNames m_names;
-    QString m_lastSource;
-    int m_lastBook = -2;
-    QString m_name;
-};
 
 } // namespace
 
