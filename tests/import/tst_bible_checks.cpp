@@ -286,7 +286,7 @@ void TestBibleChecks::completeness_data()
         << many << QStringList{}
         << "Verses missing inside chapters: 20\n  Psalms 119:2, Psalms 119:4, Psalms 119:6, "
            "Psalms 119:8, Psalms 119:10, Psalms 119:12, Psalms 119:14, Psalms 119:16, Psalms "
-           "119:18, Psalms 119:20, … and 10 more";
+           "119:18, Psalms 119:20, ... and 10 more";
 }
 
 void TestBibleChecks::completeness()
@@ -315,7 +315,7 @@ void TestBibleChecks::damagedKjvReport()
     QCOMPARE(report.exit, ImportExit::Written);
     const QString out = render_report(report, english());
     for (const QString& line : {
-             source + QStringLiteral(": bridges written into the text (\"-15 …\" at the start of a "
+             source + QStringLiteral(": bridges written into the text (\"-15 ...\" at the start of a "
                                      "verse) made into one record each: 4"),
              QStringLiteral("  Genesis 1:1-2, 1:14-15, 1:20-22, 1:30-31"),
              source + QStringLiteral(": lone digits standing as words before a capital letter: 1, "

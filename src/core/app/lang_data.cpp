@@ -343,7 +343,7 @@ const QList<TextRow>& rows()
              "(şiir satırı\n"
              "                  numaraları: \"RAB çobanımdır, 2 Eksiğim olmaz.\") çıkarır\n"
              "  Rapor eksik kitapları, bölümleri ve ayetleri, onarılan ayet birleşimlerini "
-             "(\"-15 …\") bildirir.\n"
+             "(\"-15 ...\") bildirir.\n"
              "  İki kaynak aynı ayeti verirse hiçbir şey yazılmaz (ayet dosyası tek çeviri "
              "tutar).\n"
              "  Önceki ayet dosyası kutsal_kitap-YYYYAAGG-SSDDss.json.bak olarak saklanır; "
@@ -394,7 +394,7 @@ const QList<TextRow>& rows()
              "inside a verse\n"
              "                  (a poem's line numbers: \"RAB çobanımdır, 2 Eksiğim olmaz.\")\n"
              "  The report names missing books, chapters and verses, and the bridges mended "
-             "(\"-15 …\").\n"
+             "(\"-15 ...\").\n"
              "  When two sources give the same verse nothing is written (a verse file holds "
              "one translation).\n"
              "  The previous verse file is kept as kutsal_kitap-YYYYMMDD-HHMMSS.json.bak; "
@@ -585,14 +585,14 @@ const QList<TextRow>& rows()
          QStringLiteral("  %1"),
          QStringLiteral("  %1")},
         {QStringLiteral("ice_aktar_liste_daha"),
-         QStringLiteral("  %1, … ve %2 tane daha"),
-         QStringLiteral("  %1, … and %2 more")},
+         QStringLiteral("  %1, ... ve %2 tane daha"),
+         QStringLiteral("  %1, ... and %2 more")},
         {QStringLiteral("ice_aktar_sorun_kopru_belirsiz"),
          QStringLiteral("Metin, metne yazılmış bir ayet birleşimi gibi \"%1\" ile başlıyor, ama bunun kesin olduğu söylenemez (eksik olmayan ya da bölümün dışında kalan bir ayeti adlandırıyor); metin olduğu gibi bırakıldı."),
          QStringLiteral("The text begins \"%1\" like a bridge written into the text, but that is not certain here (it names a verse that is not missing or lies outside the chapter); the text is kept as it is.")},
         {QStringLiteral("ice_aktar_hasar_kopru"),
-         QStringLiteral("%1: metne yazılmış ayet birleşimleri (ayetin başında \"-15 …\") birer kayıt yapıldı, sayısı: %2"),
-         QStringLiteral("%1: bridges written into the text (\"-15 …\" at the start of a verse) made into one record each: %2")},
+         QStringLiteral("%1: metne yazılmış ayet birleşimleri (ayetin başında \"-15 ...\") birer kayıt yapıldı, sayısı: %2"),
+         QStringLiteral("%1: bridges written into the text (\"-15 ...\" at the start of a verse) made into one record each: %2")},
         {QStringLiteral("ice_aktar_hasar_rakam"),
          QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam: %2, ayet sayısı: %3 (--drop-verse-digits bunları çıkarır)"),
          QStringLiteral("%1: lone digits standing as words before a capital letter: %2, in verses: %3 (--drop-verse-digits takes them out)")},
