@@ -315,8 +315,9 @@ void TestBibleChecks::damagedKjvReport()
     QCOMPARE(report.exit, ImportExit::Written);
     const QString out = render_report(report, english());
     for (const QString& line : {
-             source + QStringLiteral(": bridges written into the text (\"-15 ...\" at the start of a "
-                                     "verse) made into one record each: 4"),
+             source +
+                 QStringLiteral(": bridges written into the text (\"-15 ...\" at the start of a "
+                                "verse) made into one record each: 4"),
              QStringLiteral("  Genesis 1:1-2, 1:14-15, 1:20-22, 1:30-31"),
              source + QStringLiteral(": lone digits standing as words before a capital letter: 1, "
                                      "in verses: 1 (--drop-verse-digits takes them out)"),
