@@ -1,9 +1,12 @@
 #pragma once
 
 #include "fuzz_support.h"
+#include "import/bible_checks.h"
 #include "import/bible_import.h"
 #include "import/verse_file_writer.h"
 #include "library/verse_store.h"
+
+inline void check_after_reading(const BibleText& text, const QString& shown);
 
 // What every Bible reader promises, whatever the bytes: a refused source
 // holds no verse; a verse has text without line feeds or white space at its
@@ -37,6 +40,7 @@ inline void check_bible_text(const BibleText& text, const QString& shown)
         FUZZ_CHECK(loaded[i].ayet == records[i].ayet, shown);
         FUZZ_CHECK(loaded[i].metin == records[i].metin, shown);
     }
+    check_after_reading(text, shown);
 }
 
 // Small bounds, so that the fuzzer meets them.
@@ -47,4 +51,38 @@ inline BibleReadLimits fuzz_bible_limits()
     limits.maxTextChars = 64 * 1024;
     limits.maxDepth = 64;
     return limits;
+}
+
+// The import's checks after reading, on what a reader gave: mending and
+// taking out digits never leaves a verse empty or a number that is no
+// verse, a mend only joins verses the source lacks, and the completeness
+// report and the verse file come out of any verses.
+inline void check_after_reading(const BibleText& text, const QString& shown)
+{
+    for (const bool drop : {false, true}) {
+        BibleText mended = text;
+        const SourceDamage damage = mend_source_damage(mended, BookNames::Turkish, drop);
+        FUZZ_CHECK(mended.verses.size() == text.verses.size(), shown);
+        FUZZ_CHECK(damage.digits >= damage.digitVerses, shown);
+        const VerseCoverage before = coverage_of(text);
+        for (std::size_t i = 0; i < mended.verses.size(); ++i) {
+            const ImportedVerse& verse = mended.verses[i];
+            FUZZ_CHECK(!verse.text.isEmpty(), shown);
+            FUZZ_CHECK(verse.text == verse.text.trimmed(), shown);
+            const auto span = verse_span(verse.verse);
+            FUZZ_CHECK(span.has_value(), shown);
+            if (span && verse_span(text.verses[i].verse)->last != span->last) {
+                const ChapterRef chapter{verse.book, verse.book >= 0 ? QString() : verse.bookName,
+                                         std::get<long long>(verse.chapter)};
+                FUZZ_CHECK(!before.covers_any(chapter, {span->first + 1, span->last}), shown);
+            }
+        }
+        damage_lines(QStringLiteral("fuzz"), damage);
+        completeness_lines(coverage_of(mended),
+                           [](int book) { return book_name_for(book, {}, BookNames::English); });
+        FUZZ_CHECK(
+            parse_verse_json(verse_file_bytes(verse_records(mended, BookNames::Source))).size() ==
+                mended.verses.size(),
+            shown);
+    }
 }

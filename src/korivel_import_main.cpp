@@ -47,6 +47,7 @@ int run_bible(const ImportCommandLine& line, Context& context)
         context.out << render_message(message, context.texts) << '\n';
         context.out.flush();
     };
+    options.dropVerseDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
     const ImportReport report = import_bibles(line.operands, options);
     context.out << render_report(report, context.texts);
     return int(report.exit);
@@ -94,7 +95,8 @@ const std::array<Command, 3>& commands()
             true,
             {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("source")}},
            {QStringLiteral("--data"), true, {}},
-           {QStringLiteral("--dry-run"), false, {}}},
+           {QStringLiteral("--dry-run"), false, {}},
+           {QStringLiteral("--drop-verse-digits"), false, {}}},
           1,
           -1},
          &run_bible},

@@ -3,6 +3,7 @@
 #include "import/book_table.h"
 #include "library/bible_books.h"
 
+#include <QDir>
 #include <QFile>
 #include <QXmlStreamWriter>
 
@@ -87,7 +88,8 @@ bool write_osis(const std::vector<AyetKaydi>& verses, const QString& path)
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
-    xml.writeDefaultNamespace(QStringLiteral("http://www.bibletechnologies.net/2003/OSIS/namespace"));
+    xml.writeDefaultNamespace(
+        QStringLiteral("http://www.bibletechnologies.net/2003/OSIS/namespace"));
     xml.writeStartElement(QStringLiteral("osis"));
     xml.writeStartElement(QStringLiteral("osisText"));
     xml.writeAttribute(QStringLiteral("xml:lang"), QStringLiteral("en"));
@@ -120,4 +122,34 @@ bool write_osis(const std::vector<AyetKaydi>& verses, const QString& path)
         });
     xml.writeEndDocument();
     return !xml.hasError() && file.flush();
+}
+
+bool write_usfm_folder(const std::vector<AyetKaydi>& verses, const QString& folder)
+{
+    QFile file;
+    bool written = true;
+    walk(
+        verses,
+        [&](const QString& name, bool open) {
+            if (!open) {
+                written = written && file.flush();
+                return file.close();
+            }
+            const int index = book_by_name(name);
+            const QString code = index >= 0 ? bible_books()[std::size_t(index)].usfm.toString()
+                                            : QStringLiteral("XXA");
+            file.setFileName(QDir(folder).filePath(
+                QStringLiteral("%1-%2.usfm").arg(index + 1, 2, 10, QLatin1Char('0')).arg(code)));
+            written = written && file.open(QIODevice::WriteOnly);
+            file.write(QStringLiteral("\\id %1\n\\h %2\n").arg(code, name).toUtf8());
+        },
+        [&](const QString& number, bool open) {
+            if (open)
+                file.write(QStringLiteral("\\c %1\n\\p\n").arg(number).toUtf8());
+        },
+        [&](const AyetKaydi& record) {
+            file.write(
+                QStringLiteral("\\v %1 %2\n").arg(number_text(record.ayet), record.metin).toUtf8());
+        });
+    return written;
 }

@@ -14,3 +14,7 @@
 // name it does not know). False when the file cannot be written.
 bool write_zefania(const std::vector<AyetKaydi>& verses, const QString& path);
 bool write_osis(const std::vector<AyetKaydi>& verses, const QString& path);
+
+// The same as a folder of USFM files, one a book ("01-GEN.usfm": \id, \h,
+// \c and \v markers), as Bible societies publish them. The folder must exist.
+bool write_usfm_folder(const std::vector<AyetKaydi>& verses, const QString& folder);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 // The korivel-import program as its user meets it: exit statuses, the
 // report's language, and what it does (and leaves alone) in the data folder.
 class TestKorivelImportProgram final : public QObject {
@@ -18,6 +20,7 @@ private slots:
     void turkishLocaleGivesTurkishMessages();
     void dryRunWritesNothing();
     void writeKeepsThePreviousFileAsBackup();
+    void verseFileNameTakenByAFolder();
     void failedWriteLeavesTheOldFileWhole_data();
     void failedWriteLeavesTheOldFileWhole();
 
@@ -75,8 +78,14 @@ void TestKorivelImportProgram::exitStatuses_data()
     QTest::newRow("bad names") << QStringList{"bible", "--names", "fr", osis} << 2
                                << "--names takes one of: tr, en, source (not \"fr\").";
     QTest::newRow("no source") << QStringList{"bible", "--dry-run"} << 2 << "A SOURCE is needed.";
-    QTest::newRow("dry run of a good file") << QStringList{"bible", "--dry-run", osis} << 0
-                                            << "OSIS, books: 2, chapters: 2, verses: 5";
+    QTest::newRow("dry run of a good file")
+        << QStringList{"bible", "--dry-run", osis} << 0 << "OSIS, books: 2, chapters: 2, verses: 5";
+    QTest::newRow("help names the digit option")
+        << QStringList{"--help"} << 0 << "--drop-verse-digits  take out lone digits";
+    QTest::newRow("digits taken out")
+        << QStringList{"bible", "--dry-run", "--drop-verse-digits",
+                       fixture(QStringLiteral("checks/kjv-damaged.zefania.xml"))}
+        << 0 << "lone digits standing as words before a capital letter taken out: 1, in verses: 1";
     QTest::newRow("nothing importable")
         << QStringList{"bible", "--dry-run", fixture(QStringLiteral("truncated.zefania.xml"))} << 1
         << "No verse could be imported";
@@ -91,11 +100,12 @@ void TestKorivelImportProgram::exitStatuses_data()
     QTest::newRow("songs") << QStringList{"songs", "--replace", hymn} << 0
                            << "sung: V1 C V2 C → Kutsal Kutsal Kutsal.xml";
     QTest::newRow("songs, nothing importable")
-        << QStringList{"songs", QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/songs/binary-named.txt")}
+        << QStringList{"songs",
+                       QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/songs/binary-named.txt")}
         << 1 << "Imported: 0, duplicates: 0, failed: 1.";
     QTest::newRow("songs without a file") << QStringList{"songs", "--dry-run"} << 2 << "is needed";
-    QTest::newRow("songs, unknown option") << QStringList{"songs", "--names", "tr", hymn} << 2
-                                           << "Unknown option: --names";
+    QTest::newRow("songs, unknown option")
+        << QStringList{"songs", "--names", "tr", hymn} << 2 << "Unknown option: --names";
 }
 
 void TestKorivelImportProgram::exitStatuses()
@@ -115,12 +125,13 @@ void TestKorivelImportProgram::exitStatuses()
 void TestKorivelImportProgram::turkishLocaleGivesTurkishMessages()
 {
     QTemporaryDir data;
-    const Run result = run({QStringLiteral("bible"), QStringLiteral("--dry-run"),
-                            QStringLiteral("--data"), data.path(),
-                            fixture(QStringLiteral("traps.osis.xml"))},
-                           QStringLiteral("tr_TR.UTF-8"));
+    const Run result =
+        run({QStringLiteral("bible"), QStringLiteral("--dry-run"), QStringLiteral("--data"),
+             data.path(), fixture(QStringLiteral("traps.osis.xml"))},
+            QStringLiteral("tr_TR.UTF-8"));
     QCOMPARE(result.exit, 0);
-    QVERIFY2(result.out.contains(QStringLiteral("OSIS, 2 kitap, 2 bölüm, 5 ayet")), qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("OSIS, 2 kitap, 2 bölüm, 5 ayet")),
+             qPrintable(result.out));
     QVERIFY2(result.out.contains(QStringLiteral("Deneme: 5 ayet")), qPrintable(result.out));
 }
 
@@ -129,9 +140,9 @@ void TestKorivelImportProgram::dryRunWritesNothing()
     QTemporaryDir data;
     const QString verses = QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json"));
     QVERIFY(writeFile(verses, "[\n]\n"));
-    const Run result = run({QStringLiteral("bible"), QStringLiteral("--dry-run"),
-                            QStringLiteral("--data"), data.path(),
-                            fixture(QStringLiteral("traps.osis.xml"))});
+    const Run result =
+        run({QStringLiteral("bible"), QStringLiteral("--dry-run"), QStringLiteral("--data"),
+             data.path(), fixture(QStringLiteral("traps.osis.xml"))});
     QCOMPARE(result.exit, 0);
     QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"kutsal_kitap.json"});
@@ -143,25 +154,62 @@ void TestKorivelImportProgram::writeKeepsThePreviousFileAsBackup()
     QTemporaryDir data;
     const QDir folder(data.path());
     const QString verses = folder.filePath(QStringLiteral("kutsal_kitap.json"));
-    QVERIFY(writeFile(verses, "[\n]\n"));
-    const QStringList arguments{QStringLiteral("bible"), QStringLiteral("--data"), data.path(),
-                                fixture(QStringLiteral("traps.osis.xml"))};
-    Run result = run(arguments);
+    const QByteArray original = "[\n]\n";
+    QVERIFY(writeFile(verses, original));
+    const auto import = [&](const QStringList& more) {
+        return run(QStringList{QStringLiteral("bible"), QStringLiteral("--data"), data.path()} +
+                   more);
+    };
+    const QString osis = fixture(QStringLiteral("traps.osis.xml"));
+    Run result = import({osis});
     QCOMPARE(result.exit, 0);
     QVERIFY(result.out.contains(QStringLiteral("5 verses written to")));
-    QVERIFY(result.out.contains(QStringLiteral("kutsal_kitap.json.bak")));
-    QCOMPARE(contents(folder.filePath(QStringLiteral("kutsal_kitap.json.bak"))), QByteArray("[\n]\n"));
     const QByteArray first = contents(verses);
     QVERIFY(first.startsWith("[\n{\"kitap\":\"Yuhanna\",\"bolum\":3,\"ayet\":16,"));
 
-    // The next import keeps the one before it.
-    result = run({QStringLiteral("bible"), QStringLiteral("--names=en"), QStringLiteral("--data"),
-                  data.path(), fixture(QStringLiteral("traps.usfm"))});
+    // Two more imports within the same second: each keeps the file it
+    // replaces under a name of its own, the first store among them.
+    result = import({QStringLiteral("--names=en"), fixture(QStringLiteral("traps.usfm"))});
     QCOMPARE(result.exit, 0);
-    QCOMPARE(contents(folder.filePath(QStringLiteral("kutsal_kitap.json.bak"))), first);
-    QVERIFY(contents(verses).startsWith("[\n{\"kitap\":\"John\""));
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"kutsal_kitap.json", "kutsal_kitap.json.bak"}));
+    const QByteArray second = contents(verses);
+    QVERIFY(second.startsWith("[\n{\"kitap\":\"John\""));
+    result = import({osis});
+    QCOMPARE(result.exit, 0);
+    QCOMPARE(contents(verses), first);
+    const QStringList backups =
+        folder.entryList({QStringLiteral("kutsal_kitap-*.json.bak")}, QDir::Files, QDir::Name);
+    QCOMPARE(backups.size(), 3);
+    QVERIFY2(std::any_of(backups.begin(), backups.end(),
+                         [&](const QString& backup) { return result.out.contains(backup); }),
+             qPrintable(result.out));
+    QList<QByteArray> kept;
+    for (const QString& backup : backups)
+        kept << contents(folder.filePath(backup));
+    std::sort(kept.begin(), kept.end());
+    QList<QByteArray> expected{original, first, second};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(kept, expected);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+
+    // The same source once more changes nothing and says so.
+    result = import({osis});
+    QCOMPARE(result.exit, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("already holds exactly these verses")),
+             qPrintable(result.out));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+    QCOMPARE(contents(verses), first);
+}
+
+void TestKorivelImportProgram::verseFileNameTakenByAFolder()
+{
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkdir(QStringLiteral("kutsal_kitap.json")));
+    const Run result = run({QStringLiteral("bible"), QStringLiteral("--data"), data.path(),
+                            fixture(QStringLiteral("traps.osis.xml"))});
+    QCOMPARE(result.exit, 1);
+    QVERIFY2(result.out.contains(QStringLiteral("that name is a folder, not a file")),
+             qPrintable(result.out));
+    QVERIFY(!result.out.contains(QStringLiteral("()")));
 }
 
 void TestKorivelImportProgram::failedWriteLeavesTheOldFileWhole_data()
@@ -179,7 +227,8 @@ void TestKorivelImportProgram::failedWriteLeavesTheOldFileWhole()
         QSKIP(qPrintable(disk.error()));
     const QDir folder(disk.workFolder());
     const QString verses = folder.filePath(QStringLiteral("kutsal_kitap.json"));
-    const QByteArray old = "[\n{\"kitap\":\"Genesis\",\"bolum\":1,\"ayet\":1,\"metin\":\"Old.\"}\n]\n";
+    const QByteArray old =
+        "[\n{\"kitap\":\"Genesis\",\"bolum\":1,\"ayet\":1,\"metin\":\"Old.\"}\n]\n";
     QVERIFY(writeFile(verses, old));
     if (readOnly)
         QVERIFY(disk.remountReadOnly());
@@ -188,9 +237,11 @@ void TestKorivelImportProgram::failedWriteLeavesTheOldFileWhole()
     const Run result = run({QStringLiteral("bible"), QStringLiteral("--data"), folder.path(),
                             fixture(QStringLiteral("traps.zefania.xml"))});
     QCOMPARE(result.exit, 1);
-    QVERIFY2(result.out.contains(QStringLiteral("the previous file is unchanged")), qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("the previous file is unchanged")),
+             qPrintable(result.out));
     QCOMPARE(contents(verses), old);
-    const QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QVERIFY2(left == QStringList{"kutsal_kitap.json"} ||
                  left == QStringList({"kutsal_kitap.json", "kutsal_kitap.json.bak"}),
              qPrintable(left.join(' ')));

@@ -319,7 +319,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_yardim"),
          QStringLiteral(
              "Kullanım:\n"
-             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] KAYNAK...\n"
+             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] [--drop-verse-digits] "
+             "KAYNAK...\n"
              "  %1 songs [--data KLASÖR] [--dry-run] [--replace] [--no-chorus-repeat] "
              "DOSYA|KLASÖR...\n"
              "  %1 sword-modules\n"
@@ -342,8 +343,16 @@ const QList<TextRow>& rows()
              "  --data KLASÖR   ayet dosyasının klasörü (varsayılan: programın yanındaki data "
              "klasörü)\n"
              "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
-             "  Önceki ayet dosyası kutsal_kitap.json.bak olarak saklanır. Korivel yeni "
-             "ayetleri bir sonraki açılışında gösterir.\n"
+             "  --drop-verse-digits  ayet içinde büyük harften önce tek başına duran rakamları "
+             "(şiir satırı\n"
+             "                  numaraları: \"RAB çobanımdır, 2 Eksiğim olmaz.\") çıkarır\n"
+             "  Rapor eksik kitapları, bölümleri ve ayetleri, onarılan ayet birleşimlerini "
+             "(\"-15 ...\") bildirir.\n"
+             "  İki kaynak aynı ayeti verirse hiçbir şey yazılmaz (ayet dosyası tek çeviri "
+             "tutar).\n"
+             "  Önceki ayet dosyası kutsal_kitap-YYYYAAGG-SSDDss.json.bak olarak saklanır; "
+             "eski yedekler silinmez.\n"
+             "  Korivel yeni ayetleri bir sonraki açılışında gösterir.\n"
              "\n"
              "songs: OpenLyrics, OpenSong, ChordPro ve düz metin (SongSelect dahil) ilahileri "
              "data/ilahiler klasörüne\n"
@@ -385,7 +394,8 @@ const QList<TextRow>& rows()
              "  %1 songs --dry-run ~/Belgeler/ilahiler"),
          QStringLiteral(
              "Usage:\n"
-             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] SOURCE...\n"
+             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] [--drop-verse-digits] "
+             "SOURCE...\n"
              "  %1 songs [--data FOLDER] [--dry-run] [--replace] [--no-chorus-repeat] "
              "FILE|FOLDER...\n"
              "  %1 sword-modules\n"
@@ -408,8 +418,16 @@ const QList<TextRow>& rows()
              "  --data FOLDER   the folder of the verse file (default: the data folder beside "
              "the program)\n"
              "  --dry-run       read and report, write nothing\n"
-             "  The previous verse file is kept as kutsal_kitap.json.bak. Korivel shows the "
-             "new verses at its next start.\n"
+             "  --drop-verse-digits  take out lone digits standing before a capital letter "
+             "inside a verse\n"
+             "                  (a poem's line numbers: \"RAB çobanımdır, 2 Eksiğim olmaz.\")\n"
+             "  The report names missing books, chapters and verses, and the bridges mended "
+             "(\"-15 ...\").\n"
+             "  When two sources give the same verse nothing is written (a verse file holds "
+             "one translation).\n"
+             "  The previous verse file is kept as kutsal_kitap-YYYYMMDD-HHMMSS.json.bak; "
+             "no backup is removed.\n"
+             "  Korivel shows the new verses at its next start.\n"
              "\n"
              "songs: writes OpenLyrics, OpenSong, ChordPro and plain-text (SongSelect too) songs "
              "as song files\n"
@@ -693,6 +711,108 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_sword_yok"),
          QStringLiteral("Kurulu SWORD modülü bulunamadı (bakılan yerler: %1)."),
          QStringLiteral("No installed SWORD module was found (looked in: %1).")},
+        // Checks after reading, backups and refusals of the bible command.
+        {QStringLiteral("ice_aktar_liste"), QStringLiteral("  %1"), QStringLiteral("  %1")},
+        {QStringLiteral("ice_aktar_liste_daha"), QStringLiteral("  %1, ... ve %2 tane daha"),
+         QStringLiteral("  %1, ... and %2 more")},
+        {QStringLiteral("ice_aktar_sorun_kopru_belirsiz"),
+         QStringLiteral("Metin, metne yazılmış bir ayet birleşimi gibi \"%1\" ile başlıyor, ama "
+                        "bunun kesin olduğu söylenemez (eksik olmayan ya da bölümün dışında kalan "
+                        "bir ayeti adlandırıyor); metin olduğu gibi bırakıldı."),
+         QStringLiteral("The text begins \"%1\" like a bridge written into the text, but that is "
+                        "not certain here (it names a verse that is not missing or lies outside "
+                        "the chapter); the text is kept as it is.")},
+        {QStringLiteral("ice_aktar_hasar_kopru"),
+         QStringLiteral("%1: metne yazılmış ayet birleşimleri (ayetin başında \"-15 ...\") birer "
+                        "kayıt yapıldı, sayısı: %2"),
+         QStringLiteral("%1: bridges written into the text (\"-15 ...\" at the start of a verse) "
+                        "made into one record each: %2")},
+        {QStringLiteral("ice_aktar_hasar_rakam"),
+         QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam: %2, ayet "
+                        "sayısı: %3 (--drop-verse-digits bunları çıkarır)"),
+         QStringLiteral("%1: lone digits standing as words before a capital letter: %2, in verses: "
+                        "%3 (--drop-verse-digits takes them out)")},
+        {QStringLiteral("ice_aktar_hasar_rakam_silindi"),
+         QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam çıkarıldı: %2, "
+                        "ayet sayısı: %3"),
+         QStringLiteral("%1: lone digits standing as words before a capital letter taken out: %2, "
+                        "in verses: %3")},
+        {QStringLiteral("ice_aktar_tamlik_tam"),
+         QStringLiteral("Tam: 66 kitabın hepsi, standart bölüm ve ayet sayılarıyla."),
+         QStringLiteral("Complete: all 66 books, with the standard chapters and verses.")},
+        {QStringLiteral("ice_aktar_tamlik_yeni_ahit"),
+         QStringLiteral("Yalnız Yeni Antlaşma (Eski Antlaşma kitabı verilmedi)."),
+         QStringLiteral("A New Testament alone (no Old Testament book given).")},
+        {QStringLiteral("ice_aktar_tamlik_eski_ahit"),
+         QStringLiteral("Yalnız Eski Antlaşma (Yeni Antlaşma kitabı verilmedi)."),
+         QStringLiteral("An Old Testament alone (no New Testament book given).")},
+        {QStringLiteral("ice_aktar_tamlik_ek_kitap"),
+         QStringLiteral(
+             "66 kitabın dışındaki kitaplar (deuterokanonik), kendi adlarıyla alındı: %1"),
+         QStringLiteral("Books beyond the 66 (a deuterocanon), kept under their own names: %1")},
+        {QStringLiteral("ice_aktar_tamlik_eksik_kitap"), QStringLiteral("Eksik kitap: %1"),
+         QStringLiteral("Books missing: %1")},
+        {QStringLiteral("ice_aktar_tamlik_eksik_bolum"), QStringLiteral("Eksik bölüm: %1"),
+         QStringLiteral("Chapters missing: %1")},
+        {QStringLiteral("ice_aktar_tamlik_eksik_ayet"),
+         QStringLiteral("Bölüm içinde eksik ayet: %1"),
+         QStringLiteral("Verses missing inside chapters: %1")},
+        {QStringLiteral("ice_aktar_tamlik_fazla_ayet"),
+         QStringLiteral("Standart sayının ötesindeki ayet: %1"),
+         QStringLiteral("Verses beyond the standard count: %1")},
+        {QStringLiteral("ice_aktar_ozet_cakisma"),
+         QStringLiteral(
+             "%1 ile %2 aynı ayetleri veriyor, ilki %3 (iki kez verilen ayet: %4). Ayet dosyası "
+             "tek bir çeviri tutar: hiçbir şey yazılmadı, %5 olduğu gibi kaldı."),
+         QStringLiteral(
+             "%1 and %2 give the same verses, the first %3 (verses given twice: %4). A verse file "
+             "holds one translation: nothing was written, %5 is left as it was.")},
+        {QStringLiteral("ice_aktar_ozet_sinir"),
+         QStringLiteral("Ayet dosyası %2 ile %1 MB sınırını aşacaktı; hiçbir şey yazılmadı, %3 "
+                        "olduğu gibi kaldı."),
+         QStringLiteral("With %2 the verse file would pass its bound of %1 MB; nothing was "
+                        "written, %3 is left as it was.")},
+        {QStringLiteral("ice_aktar_ozet_ayni"),
+         QStringLiteral(
+             "%1 zaten tam bu ayetleri tutuyor (ayet sayısı: %2); hiçbir şey değişmedi."),
+         QStringLiteral(
+             "%1 already holds exactly these verses (verses: %2); nothing was changed.")},
+        {QStringLiteral("ice_aktar_hedef_klasor"),
+         QStringLiteral(
+             "%1 yazılamadı: bu ad bir dosyanın değil bir klasörün; hiçbir şey değişmedi."),
+         QStringLiteral(
+             "%1 could not be written: that name is a folder, not a file; nothing was changed.")},
+        {QStringLiteral("ice_aktar_hedef_klasor_yok"),
+         QStringLiteral("%1 yazılamadı: klasörü artık yok; hiçbir şey değişmedi."),
+         QStringLiteral("%1 could not be written: its folder is gone; nothing was changed.")},
+        {QStringLiteral("ice_aktar_izin_yok"),
+         QStringLiteral("%1 yazılamadı: bu klasöre yazma izni yok; önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written: writing in its folder is not permitted; the "
+                        "previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_yedek_disk_dolu"),
+         QStringLiteral("%1 yazılamadı: önceki ayet dosyası önce saklanamadı (diskte yer kalmadı); "
+                        "önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written: the previous verse file could not be kept first "
+                        "(the disk is full); the previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_yedek_salt_okunur"),
+         QStringLiteral("%1 yazılamadı: önceki ayet dosyası önce saklanamadı (disk salt okunur); "
+                        "önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written: the previous verse file could not be kept first "
+                        "(the disk is read-only); the previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_yedek_izin_yok"),
+         QStringLiteral("%1 yazılamadı: önceki ayet dosyası önce saklanamadı (bu klasöre yazma "
+                        "izni yok); önceki dosya değişmedi."),
+         QStringLiteral(
+             "%1 could not be written: the previous verse file could not be kept first (writing in "
+             "its folder is not permitted); the previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_yedek_yapilamadi"),
+         QStringLiteral(
+             "%1 yazılamadı: önceki ayet dosyası önce saklanamadı (%2); önceki dosya değişmedi."),
+         QStringLiteral("%1 could not be written: the previous verse file could not be kept first "
+                        "(%2); the previous file is unchanged.")},
+        {QStringLiteral("ice_aktar_sorun_ortusuyor"),
+         QStringLiteral("Bu ayet aynı bölümdeki %1 ayetiyle örtüşüyor; ikisi de alındı."),
+         QStringLiteral("The verse overlaps verse %1 of the same chapter; both are kept.")},
         // --- end of korivel-import ---
         // --- song import ---
         {QStringLiteral("sarki_aktar_bicim_duz"), QStringLiteral("düz metin"),

@@ -1,7 +1,9 @@
 #include "import/bible_import.h"
 
 #include "common/shown_name.h"
+#include "import/bible_checks.h"
 #include "import/bible_format.h"
+#include "import/book_namer.h"
 #include "import/deuterocanon.h"
 #include "import/osis_reader.h"
 #include "import/osis_repair.h"
@@ -172,29 +174,6 @@ BibleText read_bible_device(QIODevice& device, const BibleReadLimits& limits)
     decoded.problem({}, QStringLiteral("ice_aktar_sorun_1254"));
     return decoded;
 }
-
-// Names the verses of one text in turn: consecutive verses of one book
-// share one name, looked up once.
-class BookNamer final {
-public:
-    explicit BookNamer(BookNames names) : m_names(names) {}
-
-    const QString& name_of(const ImportedVerse& verse)
-    {
-        if (verse.book != m_lastBook || verse.bookName != m_lastSource) {
-            m_lastBook = verse.book;
-            m_lastSource = verse.bookName;
-            m_name = book_name_for(verse.book, verse.bookName, m_names);
-        }
-        return m_name;
-    }
-
-private:
-    BookNames m_names;
-    QString m_lastSource;
-    int m_lastBook = -2;
-    QString m_name;
-};
 
 } // namespace
 
@@ -579,14 +558,16 @@ std::vector<SourceResult> read_source_kind(const QString& source, const BibleImp
 }
 
 // The verses of text into the file, named as verse_records() names them,
-// each verse's memory given back as soon as it is written.
-void add_verses(VerseFileBuilder& file, BibleText& text, std::optional<BookNames> names)
+// each verse's memory given back as soon as it is written. False, with
+// nothing added, when the file would grow past maxBytes.
+bool add_verses(VerseFileBuilder& file, BibleText& text, BookNames chosen, qint64 maxBytes)
 {
-    const BookNames chosen = names.value_or(book_names_for_language(text.language));
     qsizetype size = 0;
     BookNamer sizing(chosen);
     for (const ImportedVerse& verse : text.verses)
         size += VerseFileBuilder::json_line_size(sizing.name_of(verse), QByteArrayView(verse.text));
+    if (qint64(file.size()) + size > maxBytes)
+        return false;
     file.reserve(size);
     BookNamer namer(chosen);
     for (ImportedVerse& verse : text.verses) {
@@ -594,19 +575,87 @@ void add_verses(VerseFileBuilder& file, BibleText& text, std::optional<BookNames
         verse.text = QByteArray();
     }
     text.verses = {};
+    return true;
 }
 
 QString write_problem_text(const VerseFileWrite& write)
 {
+    using Problem = VerseFileWrite::Problem;
+    if (write.atBackup) {
+        switch (write.problem) {
+        case Problem::DiskFull:
+            return QStringLiteral("ice_aktar_yedek_disk_dolu");
+        case Problem::ReadOnlyDisk:
+            return QStringLiteral("ice_aktar_yedek_salt_okunur");
+        case Problem::NoPermission:
+            return QStringLiteral("ice_aktar_yedek_izin_yok");
+        default:
+            return QStringLiteral("ice_aktar_yedek_yapilamadi");
+        }
+    }
     switch (write.problem) {
-    case VerseFileWrite::Problem::DiskFull:
+    case Problem::DiskFull:
         return QStringLiteral("ice_aktar_disk_dolu");
-    case VerseFileWrite::Problem::ReadOnlyDisk:
+    case Problem::ReadOnlyDisk:
         return QStringLiteral("ice_aktar_salt_okunur");
+    case Problem::NotAFile:
+        return QStringLiteral("ice_aktar_hedef_klasor");
+    case Problem::NoPermission:
+        return QStringLiteral("ice_aktar_izin_yok");
+    case Problem::NoFolder:
+        return QStringLiteral("ice_aktar_hedef_klasor_yok");
     default:
-        return {};
+        return QStringLiteral("ice_aktar_ozet_yazilamadi");
     }
 }
+
+// What the sources read so far cover, and the first place two of them
+// give the same verse.
+class TranslationCheck final {
+public:
+    // Adds one source's coverage; false when it meets an earlier source's.
+    bool add(const QString& source, VerseCoverage coverage)
+    {
+        bool met = false;
+        for (const auto& [label, earlier] : m_sources) {
+            const CoverageOverlap overlap = earlier.overlap(coverage);
+            if (overlap.verses == 0)
+                continue;
+            met = true;
+            if (m_clashes == 0) {
+                m_first = overlap;
+                m_firstSource = label;
+                m_secondSource = source;
+            }
+            m_clashes += overlap.verses;
+        }
+        m_all.merge(coverage);
+        m_sources.emplace_back(source, std::move(coverage));
+        return !met;
+    }
+
+    long long clashes() const { return m_clashes; }
+    const VerseCoverage& all() const { return m_all; }
+
+    ImportMessage clash_message(const std::function<QString(int)>& bookName,
+                                const QString& target) const
+    {
+        const QString book =
+            m_first.chapter.book >= 0 ? bookName(m_first.chapter.book) : m_first.chapter.bookName;
+        return {QStringLiteral("ice_aktar_ozet_cakisma"),
+                {m_firstSource, m_secondSource,
+                 reference_text(book, m_first.chapter.chapter, QString::number(m_first.firstVerse)),
+                 QString::number(m_clashes), target}};
+    }
+
+private:
+    std::vector<std::pair<QString, VerseCoverage>> m_sources;
+    VerseCoverage m_all;
+    long long m_clashes = 0;
+    CoverageOverlap m_first;
+    QString m_firstSource;
+    QString m_secondSource;
+};
 
 } // namespace
 
@@ -626,26 +675,49 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     // records are kept beside them.
     VerseFileBuilder file;
     qint64 notKept = 0;
+    QList<ImportMessage> damage;
+    TranslationCheck translations;
+    std::optional<BookNames> reportNames = options.names;
+    QHash<int, QString> bookNames; // as the file names them
+    QString overBound;             // the source that would pass the bound
     for (const QString& source : sources) {
+        if (!overBound.isEmpty())
+            break;
         std::vector<ImportProblem> folderProblems;
         std::vector<SourceResult> results = read_source(source, options, folderProblems);
         for (SourceResult& result : results) {
             report.sources << ImportSourceLine{result.label, result.text.format,
                                                counts_of(result.text),
                                                names_note(result.text, options.names)};
+            const BookNames chosen =
+                options.names.value_or(book_names_for_language(result.text.language));
+            if (!result.text.failed) {
+                damage << damage_lines(
+                    result.label, mend_source_damage(result.text, chosen, options.dropVerseDigits));
+                if (!reportNames)
+                    reportNames = chosen;
+                for (const ImportedVerse& verse : result.text.verses)
+                    if (verse.book >= 0 && !bookNames.contains(verse.book))
+                        bookNames.insert(verse.book,
+                                         book_name_for(verse.book, verse.bookName, chosen));
+            }
             for (ImportProblem& problem : result.text.problems) {
                 problem.source = result.label;
                 report.problems << problem;
             }
             if (result.text.problemsNotKept > 0) {
                 notKept += result.text.problemsNotKept - 1; // this line is one
-                report.problems << ImportProblem{
-                    result.label, {}, {QStringLiteral("ice_aktar_daha_fazla_sorun"),
-                                       {QString::number(result.text.problemsNotKept)}}};
+                report.problems << ImportProblem{result.label,
+                                                 {},
+                                                 {QStringLiteral("ice_aktar_daha_fazla_sorun"),
+                                                  {QString::number(result.text.problemsNotKept)}}};
             }
-            if (!result.text.failed) {
-                add_verses(file, result.text, options.names);
-            }
+            // After a clash nothing is written: the rest are read only to
+            // count the clashes.
+            if (!result.text.failed && translations.add(result.label, coverage_of(result.text)) &&
+                translations.clashes() == 0 && overBound.isEmpty() &&
+                !add_verses(file, result.text, chosen, options.maxVerseFileBytes))
+                overBound = result.label;
             result.text = {}; // the next source should not wait on this one's memory
         }
         if (results.empty())
@@ -654,10 +726,31 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
         for (const ImportProblem& problem : folderProblems)
             report.problems << problem;
     }
+    const auto bookName = [&](int book) {
+        const BookNames names = reportNames.value_or(BookNames::English);
+        return bookNames.value(
+            book, book_name_for(book, {}, names == BookNames::Source ? BookNames::English : names));
+    };
+    report.summary << damage;
+    const bool refused = translations.clashes() > 0 || !overBound.isEmpty();
+    if (!refused && file.count() > 0)
+        report.summary << completeness_lines(translations.all(), bookName);
     const qint64 problemCount = report.problems.size() + notKept;
     if (problemCount > 0)
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_sorunlar"),
                                         {QString::number(problemCount)}};
+    if (translations.clashes() > 0) {
+        report.summary << translations.clash_message(bookName, target);
+        report.exit = ImportExit::NothingImported;
+        return report;
+    }
+    if (!overBound.isEmpty()) {
+        report.summary << ImportMessage{
+            QStringLiteral("ice_aktar_ozet_sinir"),
+            {QString::number(options.maxVerseFileBytes / (1024 * 1024)), overBound, target}};
+        report.exit = ImportExit::NothingImported;
+        return report;
+    }
     const QString count = QString::number(file.count());
     if (file.count() == 0) {
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_hicbiri"), {target}};
@@ -672,18 +765,17 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     }
     const VerseFileWrite write = write_verse_file(options.dataFolder, bytes);
     if (write.problem != VerseFileWrite::Problem::None) {
-        const QString reason = write_problem_text(write);
-        report.summary << ImportMessage{reason.isEmpty() ? QStringLiteral("ice_aktar_ozet_yazilamadi")
-                                                         : reason,
-                                        {target, write.system}};
+        report.summary << ImportMessage{write_problem_text(write), {target, write.system}};
         report.exit = ImportExit::NothingImported;
         return report;
     }
-    report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_yazildi"), {count, target}};
-    if (write.backedUp)
-        report.summary << ImportMessage{
-            QStringLiteral("ice_aktar_ozet_yedek"),
-            {QDir(options.dataFolder).filePath(QLatin1String(kVerseBackupName))}};
     report.exit = ImportExit::Written;
+    if (write.unchanged) {
+        report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_ayni"), {target, count}};
+        return report;
+    }
+    report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_yazildi"), {count, target}};
+    if (!write.backup.isEmpty())
+        report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_yedek"), {write.backup}};
     return report;
 }

@@ -40,10 +40,29 @@
 // stays within the bounds of BibleReadLimits plus, for a USFM file or an
 // OSIS text being mended, the bytes of that one file.
 //
-// Exit: Written when verses were written (or, dry run, would be), else
-// NothingImported (no verse read, no data folder, the write failed: the old
-// verse file is then whole). Nothing is written on a dry run.
+// After reading, each source goes through the checks of bible_checks.h
+// (bridges written into the text mended, lone verse digits counted or with
+// dropVerseDigits taken out), and all sources together are checked for
+// completeness against the standard chapters and verses; the report says
+// what was found. A verse file holds one translation: when two sources
+// give the same verse, nothing is written and the report names the first
+// such verse and counts them (an Old and a New Testament combine). When
+// the verse file would pass maxVerseFileBytes, reading stops and nothing
+// is written. The verse file replaced is kept under a backup name of its
+// own (see write_verse_file()), which the report names; sources giving the
+// very bytes of the verse file in place change nothing.
+//
+// Exit: Written when verses were written (or, dry run, would be, or the
+// file already held them), else NothingImported (no verse read, no data
+// folder, two sources giving the same verse, the bound passed, the write
+// or its backup failed: the old verse file is then whole). Nothing is
+// written on a dry run.
 inline constexpr qint64 kMaxRepairBytes = 512LL * 1024 * 1024;
+
+// The bound on the verse file written from all sources together: a whole
+// Bible with its deuterocanon takes about 8 MB, and Korivel loads the file
+// whole. Past it nothing is written.
+inline constexpr qint64 kMaxVerseFileBytes = 64LL * 1024 * 1024;
 
 struct BibleImportOptions {
     std::optional<BookNames> names; // none: from each text's language
@@ -55,6 +74,8 @@ struct BibleImportOptions {
     // Told at once what takes long (a SWORD module being exported), so
     // that a command line can say it before the report.
     std::function<void(const ImportMessage&)> progress;
+    bool dropVerseDigits = false;            // lone digits before a capital are taken out
+    qint64 maxVerseFileBytes = kMaxVerseFileBytes;
 };
 
 ImportReport import_bibles(const QStringList& sources, const BibleImportOptions& options);

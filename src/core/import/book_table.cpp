@@ -3,6 +3,8 @@
 #include "import/deuterocanon.h"
 #include "library/bible_books.h"
 
+#include <QHash>
+
 int book_by_osis_id(QStringView id)
 {
     const auto books = bible_books();
@@ -26,19 +28,41 @@ int book_by_zefania_number(qint64 number)
     return number >= 1 && number <= qint64(bible_books().size()) ? int(number - 1) : -1;
 }
 
+namespace {
+
+// The compared form of every name and spelling the table knows, worked out
+// once: a file of many unknown book names would otherwise fold the whole
+// table again for each. A key two books share goes to the first, as a
+// search in table order would give.
+const QHash<QString, int>& name_keys()
+{
+    static const QHash<QString, int> keys = [] {
+        QHash<QString, int> all;
+        const auto keep = [&all](QStringView name, int book) {
+            const QString key = book_name_key(name);
+            if (!all.contains(key))
+                all.insert(key, book);
+        };
+        const auto books = bible_books();
+        for (std::size_t i = 0; i < books.size(); ++i) {
+            keep(books[i].english, int(i));
+            keep(books[i].turkish, int(i));
+        }
+        for (const BookSpelling& spelling : book_spellings())
+            keep(spelling.name, spelling.book);
+        return all;
+    }();
+    return keys;
+}
+
+} // namespace
+
 int book_by_name(QStringView name)
 {
     const QString key = book_name_key(name);
     if (key.isEmpty())
         return -1;
-    const auto books = bible_books();
-    for (std::size_t i = 0; i < books.size(); ++i)
-        if (book_name_key(books[i].english) == key || book_name_key(books[i].turkish) == key)
-            return int(i);
-    for (const BookSpelling& spelling : book_spellings())
-        if (book_name_key(spelling.name) == key)
-            return spelling.book;
-    return -1;
+    return name_keys().value(key, -1);
 }
 
 BookNames book_names_for_language(QStringView language)

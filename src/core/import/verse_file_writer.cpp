@@ -8,8 +8,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -56,36 +56,93 @@ VerseFileWrite failure_of(const ServiceError& error)
     case ServiceError::Problem::ReadOnlyDisk:
         write.problem = VerseFileWrite::Problem::ReadOnlyDisk;
         break;
+    case ServiceError::Problem::NotAFile:
+        write.problem = VerseFileWrite::Problem::NotAFile;
+        break;
+    case ServiceError::Problem::NoPermission:
+        write.problem = VerseFileWrite::Problem::NoPermission;
+        break;
+    case ServiceError::Problem::NotFound:
+        write.problem = VerseFileWrite::Problem::NoFolder;
+        break;
     default:
         write.problem = VerseFileWrite::Problem::Failed;
-        write.system = error.system;
+        write.system =
+            error.system.isEmpty() ? QString::fromLocal8Bit(std::strerror(EIO)) : error.system;
         break;
     }
     return write;
 }
 
-// Keeps the verse file as the .bak: a second name for the same file,
-// given through a temporary name and a rename so that an older .bak stays
-// until the new one is complete; where the file system has no hard links,
-// a copy.
-ServiceError keep_backup(const QString& file, const QString& backup)
+VerseFileWrite failure_of_errno(int code)
+{
+    ServiceError error;
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        error.problem = ServiceError::Problem::DiskFull;
+        break;
+    case EROFS:
+        error.problem = ServiceError::Problem::ReadOnlyDisk;
+        break;
+    case EACCES:
+    case EPERM:
+        error.problem = ServiceError::Problem::NoPermission;
+        break;
+    default:
+        error.problem = ServiceError::Problem::Failed;
+        error.system = QString::fromLocal8Bit(std::strerror(code));
+        break;
+    }
+    return failure_of(error);
+}
+
+bool holds_bytes(const QString& file, const QByteArray& bytes)
+{
+    if (QFileInfo(file).size() != bytes.size())
+        return false;
+    const auto old = read_regular_file(file);
+    return old && *old == bytes;
+}
+
+// Keeps the verse file under a backup name of its own: a second name for
+// the same file where the file system has hard links, else a copy that
+// reaches its name by a rename that refuses to replace. Either way an
+// existing backup is never touched; a taken name moves on to the next
+// counter. Returns the name, or the failure.
+VerseFileWrite keep_backup(const QDir& folder, const QString& file, const QDateTime& now)
 {
     const QByteArray from = QFile::encodeName(file);
-    const QByteArray temporary = QFile::encodeName(backup + QStringLiteral(".tmp"));
-    ::unlink(temporary.constData());
-    if (::link(from.constData(), temporary.constData()) == 0) {
-        if (::rename(temporary.constData(), QFile::encodeName(backup).constData()) == 0)
-            return {};
-        ::unlink(temporary.constData());
+    constexpr int kMaxCounter = 1000;
+    for (int counter = 1; counter <= kMaxCounter; ++counter) {
+        const QString backup = folder.filePath(verse_backup_name(now, counter));
+        if (::link(from.constData(), QFile::encodeName(backup).constData()) == 0) {
+            VerseFileWrite kept;
+            kept.backup = backup;
+            return kept;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP)
+            return failure_of_errno(errno);
+        // No hard links here: a copy through a temporary file.
+        if (QFileInfo::exists(backup))
+            continue;
+        const auto old = read_regular_file(file);
+        if (!old)
+            return failure_of_errno(EIO);
+        const QString temporary = backup + QStringLiteral(".tmp");
+        if (const ServiceError error = write_file_atomically(temporary, *old, Durability::Synced);
+            error.failed())
+            return failure_of(error);
+        if (QFile::rename(temporary, backup)) {
+            VerseFileWrite kept;
+            kept.backup = backup;
+            return kept;
+        }
+        QFile::remove(temporary);
     }
-    const auto old = read_regular_file(file);
-    if (!old) {
-        ServiceError error;
-        error.problem = ServiceError::Problem::Failed;
-        error.system = QStringLiteral("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(EIO)));
-        return error;
-    }
-    return write_file_atomically(backup, *old, Durability::Synced);
+    return failure_of_errno(EEXIST);
 }
 
 } // namespace
@@ -174,24 +231,41 @@ QByteArray verse_file_bytes(const std::vector<AyetKaydi>& verses)
     return builder.finish();
 }
 
-VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes)
+QString verse_backup_name(const QDateTime& time, int counter)
+{
+    const QString stamp = time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = counter > 1 ? QLatin1Char('-') + QString::number(counter) : QString();
+    return QStringLiteral("kutsal_kitap-") + stamp + suffix + QStringLiteral(".json.bak");
+}
+
+VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes,
+                                const QDateTime& now)
 {
     if (!QFileInfo(dataFolder).isDir())
-        return {VerseFileWrite::Problem::NoFolder, {}, false};
+        return {VerseFileWrite::Problem::NoFolder, {}, false, false, {}};
     const QDir folder(dataFolder);
     const QString file = folder.filePath(QLatin1String(kVerseFileName));
+    const QFileInfo target(file);
+    if (target.exists() && !target.isFile())
+        return {VerseFileWrite::Problem::NotAFile, {}, false, false, {}};
     VerseFileWrite result;
-    if (QFileInfo(file).isFile()) {
-        if (const ServiceError error = keep_backup(file, folder.filePath(QLatin1String(kVerseBackupName)));
-            error.failed())
-            return failure_of(error);
-        result.backedUp = true;
+    if (target.isFile()) {
+        if (holds_bytes(file, bytes)) {
+            result.unchanged = true;
+            return result;
+        }
+        result = keep_backup(folder, file, now);
+        if (result.problem != VerseFileWrite::Problem::None) {
+            result.atBackup = true;
+            return result;
+        }
     }
     if (const ServiceError error = write_file_atomically(file, bytes, Durability::Synced);
         error.failed()) {
-        VerseFileWrite failed = failure_of(error);
-        failed.backedUp = result.backedUp;
-        return failed;
+        // The backup is a second copy of the unchanged file; it goes.
+        if (!result.backup.isEmpty())
+            QFile::remove(result.backup);
+        return failure_of(error);
     }
     return result;
 }

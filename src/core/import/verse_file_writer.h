@@ -3,6 +3,7 @@
 #include "library/verse_store.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -29,6 +30,7 @@ public:
     void add(const QString& kitap, const AyetKaydi::Number& bolum, const AyetKaydi::Number& ayet,
              QByteArrayView metinUtf8);
     qsizetype count() const { return m_count; }
+    qsizetype size() const { return m_bytes.size(); } // bytes so far
     QByteArray finish(); // the whole file; the builder is empty afterwards
 
     // An upper bound on the bytes one verse's line takes.
@@ -45,18 +47,28 @@ private:
 };
 
 inline constexpr const char* kVerseFileName = "kutsal_kitap.json";
-inline constexpr const char* kVerseBackupName = "kutsal_kitap.json.bak";
 
 struct VerseFileWrite {
-    enum class Problem { None, NoFolder, DiskFull, ReadOnlyDisk, Failed };
+    enum class Problem { None, NoFolder, DiskFull, ReadOnlyDisk, NotAFile, NoPermission, Failed };
     Problem problem = Problem::None;
-    QString system;        // the system's words for Failed
-    bool backedUp = false; // an earlier verse file is now the .bak
+    QString system;         // the system's words for Failed
+    bool atBackup = false;  // the failure came while keeping the previous file
+    bool unchanged = false; // the verse file already held these bytes
+    QString backup;         // where the previous verse file is now kept, or empty
 };
 
-// Replaces dataFolder/kutsal_kitap.json with bytes. An existing verse file
-// is first kept as kutsal_kitap.json.bak (replacing an older .bak); the new
-// file goes through a temporary file in the same folder, flushed to disk,
-// and a rename, so that a failure at any point leaves the old verse file
-// whole and the folder without a half-written file.
-VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes);
+// The name a backup made at time takes: "kutsal_kitap-YYYYMMDD-HHMMSS.json.bak",
+// and from the second one of the same second on "…-HHMMSS-2.json.bak", "-3" ….
+QString verse_backup_name(const QDateTime& time, int counter = 1);
+
+// Replaces dataFolder/kutsal_kitap.json with bytes. A verse file that
+// already holds exactly bytes is left alone (unchanged). Otherwise an
+// existing verse file is first kept under verse_backup_name(now), a name
+// no earlier backup has (the counter rises until one is free; a backup is
+// never replaced); the new file goes through a temporary file in the same
+// folder, flushed to disk, and a rename. A failure at any point leaves the
+// old verse file whole, the folder without a half-written file and
+// without the backup of this run; a backup that cannot be made (a full or
+// read-only disk) stops the write before the verse file is touched.
+VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes,
+                                const QDateTime& now = QDateTime::currentDateTime());
