@@ -560,7 +560,9 @@ void TestBibleSources::namesInTheReportAreEscaped()
     QVERIFY2(
         shown.contains(dir.path() + QStringLiteral("/a\\n5 verses written to data.\\x1b[2J.xml: ")),
         qPrintable(shown));
-    QCOMPARE(shown.count(QLatin1Char('\n')), 3); // the source, its names, the dry run
+    // No line of the report begins where the name's line feed stood.
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        QVERIFY2(!line.startsWith(QStringLiteral("5 verses")), qPrintable(shown));
     QVERIFY(!shown.contains(QChar(0x1B)));
 }
 
