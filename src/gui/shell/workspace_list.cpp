@@ -2,6 +2,8 @@
 
 #include "shell/calisma_ogesi.h"
 
+#include "guidance/tool_tip.h"
+
 #include "library/running_order.h"
 
 #include <QApplication>
@@ -82,8 +84,27 @@ CalismaOgesi* WorkspaceList::makeRow(int index)
             emit editRequested(int(at));
     });
     row->setRemoveButtonTexts(m_removeName, m_removeDescription);
+    row->setEditedMarkTexts(m_markName, m_markDescription);
+    if (m_tipText)
+        new ToolTip(row, m_tipText(m_order->entries()[std::size_t(index)]));
     row->installEventFilter(this);
     return row;
+}
+
+void WorkspaceList::setEditedMarkTexts(const QString& name, const QString& description)
+{
+    m_markName = name;
+    m_markDescription = description;
+    for (CalismaOgesi* row : entries())
+        row->setEditedMarkTexts(name, description);
+}
+
+void WorkspaceList::setTipText(TipText tipText)
+{
+    m_tipText = std::move(tipText);
+    const QList<CalismaOgesi*> rows = entries();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        replace_tool_tip(rows[i], m_tipText(m_order->entries()[std::size_t(i)]));
 }
 
 void WorkspaceList::setRemoveButtonTexts(const QString& name, const QString& description)
