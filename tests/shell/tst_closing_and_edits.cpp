@@ -14,6 +14,7 @@
 #include "shell/workspace_list.h"
 #include "support/recording_file_dialogs.h"
 #include "support/recording_text_dialogs.h"
+#include "support/song_files.h"
 #include "support/test_files.h"
 
 #include <QAccessible>
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -99,19 +99,6 @@ public:
     QString recoveryFile; // looked at when the close question is asked
 };
 
-void writeSong(const QString& path, const QString& title, const QString& lyrics)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write a song");
-    QXmlStreamWriter xml(&file);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("song"));
-    xml.writeTextElement(QStringLiteral("title"), title);
-    xml.writeTextElement(QStringLiteral("lyrics"), lyrics);
-    xml.writeEndDocument();
-}
-
 // A base folder (two songs of one title from two files, one verse), a home
 // with a Desktop, and the seams.
 class Harness {
@@ -123,8 +110,10 @@ public:
         if (!writeAll(base.filePath(QStringLiteral("settings.json")),
                       R"({"show_tutorial": false})"))
             qFatal("cannot write the settings");
-        writeSong(base.filePath(QStringLiteral("data/ilahiler/a.xml")), kTitle, kLyricsA);
-        writeSong(base.filePath(QStringLiteral("data/ilahiler/b.xml")), kTitle, kLyricsB);
+        if (!writeSongFile(base.filePath(QStringLiteral("data/ilahiler/a.xml")), kTitle,
+                           kLyricsA) ||
+            !writeSongFile(base.filePath(QStringLiteral("data/ilahiler/b.xml")), kTitle, kLyricsB))
+            qFatal("cannot write the songs");
         const QJsonArray verses{
             QJsonObject{{"kitap", "Yuhanna"}, {"bolum", 3}, {"ayet", 16}, {"metin", kVerse}}};
         if (!writeAll(base.filePath(QStringLiteral("data/kutsal_kitap.json")),
