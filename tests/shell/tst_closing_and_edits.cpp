@@ -700,8 +700,13 @@ void TestClosingAndEdits::rowTipsShowTheSlidesTextAndTheFile()
     w->calisma_alanina_ekle(songB());
     w->calisma_alanina_ekle(verse());
     w->calisma_alanina_ekle(make_workspace_entry(EntryKind::Text, "Duyuru", "Kahve // saati"));
+    // A row's tip is made when the pointer first comes over it.
     const auto tipOf = [&](int row) {
-        ToolTip* tip = rows(*w)[row]->findChild<ToolTip*>();
+        CalismaOgesi* over = rows(*w)[row];
+        QTest::mouseMove(w->windowHandle(), QPoint(2, 2));
+        QTest::mouseMove(w->windowHandle(), over->mapTo(w.get(), QPoint(20, over->height() / 2)));
+        ToolTip* tip = over->findChild<ToolTip*>();
+        QTest::mouseMove(w->windowHandle(), QPoint(2, 2));
         return tip ? tip->text() : QStringLiteral("<no tip>");
     };
     // Two songs of one title, told apart by their files and their words.

@@ -49,8 +49,9 @@ public:
     void setRemoveButtonTexts(const QString& name, const QString& description);
     // The same for the mark of an edited entry.
     void setEditedMarkTexts(const QString& name, const QString& description);
-    // The hover tip of a row, made from its entry when the row is built;
-    // set again (a new language), it replaces the tips of the built rows.
+    // The hover tip of a row, made from its entry when the pointer first
+    // comes over the row; set again (a new language), it replaces the tips
+    // already made.
     using TipText = std::function<QString(const WorkspaceEntry&)>;
     void setTipText(TipText tipText);
 
@@ -70,6 +71,7 @@ protected:
 
 private:
     CalismaOgesi* makeRow(int index);
+    void giveTip(CalismaOgesi* row, QEvent* enter);
     void rowInserted(int index);
     void rowMoved(int from, int to);
     void rowRemoved(int index);
