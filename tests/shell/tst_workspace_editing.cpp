@@ -239,7 +239,7 @@ private slots:
     // Own text entries
     void ctrlTAndTheHeaderButtonAddAText();
     void refusedWordsStayInTheDialog();
-    void onlyTextRowsAreEdited();
+    void textRowsAreEditedInPlace();
     void textEntryMakesSlidesLikeASong();
     void serviceFileVersionFollowsTheEntries();
     void recoveryKeepsTextEntries();
@@ -415,7 +415,7 @@ void TestWorkspaceEditing::refusedWordsStayInTheDialog()
     QVERIFY(w->workspace() == (Entries{ownText("Renkli", "kırmızı yazı")}));
 }
 
-void TestWorkspaceEditing::onlyTextRowsAreEdited()
+void TestWorkspaceEditing::textRowsAreEditedInPlace()
 {
     auto w = m_harness->window();
     addSongs(*w, {"Amin"});
@@ -442,11 +442,14 @@ void TestWorkspaceEditing::onlyTextRowsAreEdited()
     QCOMPARE(titles(*w), (QStringList{"Amin", "Haberler", "Son"}));
     QCOMPARE(rows(*w)[1]->findChild<QLabel*>()->text(), QStringLiteral("\U0001F4DD Haberler"));
 
-    // Songs and verses are not edited.
+    // Songs open the same dialog (tst_closing_and_edits edits them); a
+    // cancelled one changes nothing.
     rows(*w)[0]->setFocus();
     key(*w, Qt::Key_Return);
     QTest::mouseDClick(rows(*w)[2]->findChild<QLabel*>(), Qt::LeftButton);
-    QCOMPARE(m_harness->texts.dialogs.size(), 3);
+    QCOMPARE(m_harness->texts.dialogs.size(), 5);
+    QCOMPARE(m_harness->texts.dialogs[3].start, (OwnText{"Amin", "amin"}));
+    QCOMPARE(titles(*w), (QStringList{"Amin", "Haberler", "Son"}));
 
     // The edit is one step back.
     key(*w, Qt::Key_Z, Qt::ControlModifier);

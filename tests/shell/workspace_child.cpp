@@ -3,15 +3,18 @@
 // window as the operator would. Used by tst_running_order to end a run the
 // hard way (SIGKILL) and the normal way.
 //
-//   korivel_workspace_child BASE_DIR kill|close COUNT
+//   korivel_workspace_child BASE_DIR kill|close COUNT [report]
 //
 // It adds COUNT entries through calisma_alanina_ekle, then the first song
 // result through Enter in the song field, and prints "ready" once all of
 // them are in the workspace. "kill" then runs the event loop until the
-// process is killed; "close" closes the window and exits.
-#include "support/recording_message_boxes.h"
+// process is killed; "close" closes the window and exits. With "report",
+// two lines follow "ready": "title " and the window's title, "note " and
+// the text of the line under the workspace header.
+#include "shell/fading_note.h"
 #include "shell/search_field.h"
 #include "shell/sunum_uygulamasi.h"
+#include "support/recording_message_boxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,6 +46,11 @@ int main(int argc, char* argv[])
     QApplication::sendEvent(field, &press);
 
     std::printf("ready %zu\n", window.workspace().size());
+    if (args.size() > 4 && args.at(4) == QLatin1String("report")) {
+        const auto* note = window.findChild<FadingNote*>(QStringLiteral("lbl_not"));
+        std::printf("title %s\nnote %s\n", window.windowTitle().toUtf8().constData(),
+                    note ? note->text().toUtf8().constData() : "");
+    }
     std::fflush(stdout);
     if (args.at(2) == QLatin1String("close")) {
         QTimer::singleShot(0, &window, &QWidget::close);

@@ -37,7 +37,20 @@ public:
         return answer;
     }
 
+    // Kept apart from boxes, so that a close is counted only where a test asks.
+    CloseAnswer askBeforeClose(QWidget* p, const QString& title, const QString& text,
+                               const CloseButtons& texts) override
+    {
+        closeQuestions << Box{QStringLiteral("close"), p, title, text};
+        closeButtons << texts.save + QLatin1Char('/') + texts.discard + QLatin1Char('/') +
+                            texts.cancel;
+        return closeAnswer;
+    }
+
     QList<Box> boxes;
     bool answer = false; // what every question is answered
     QStringList buttons; // "yes/no" button texts of each question
+    QList<Box> closeQuestions;
+    QStringList closeButtons; // "save/discard/cancel" of each close question
+    CloseAnswer closeAnswer = CloseAnswer::Discard;
 };

@@ -314,6 +314,54 @@ const QList<TextRow>& rows()
          QStringLiteral("Bu öğeyi çalışma alanından kaldırır (Delete)."),
          QStringLiteral("Removes this entry from the workspace (Delete).")},
         // --- end of own texts, undo, start-up, service words, accessible names ---
+        // --- closing with unsaved work, the desktop folder, own edits of songs and verses,
+        //     lines left off the slides, row tips, a second Korivel ---
+        {QStringLiteral("kapat_soru_baslik"), QStringLiteral("Kaydedilmemiş Değişiklikler"),
+         QStringLiteral("Unsaved Changes")},
+        {QStringLiteral("kapat_soru_mesaj"),
+         QStringLiteral("Çalışma alanı son açılan, kaydedilen ya da kurtarılan servisten farklı. "
+                        "Kapatmadan önce kaydedilsin mi?"),
+         QStringLiteral("The workspace differs from the service last opened, saved or recovered. "
+                        "Save it before closing?")},
+        {QStringLiteral("kapat_kaydet"), QStringLiteral("Kaydet"), QStringLiteral("Save")},
+        {QStringLiteral("kapat_kaydetmeden"), QStringLiteral("Kaydetmeden Kapat"),
+         QStringLiteral("Close Without Saving")},
+        {QStringLiteral("kapat_vazgec"), QStringLiteral("Vazgeç"), QStringLiteral("Cancel")},
+        // %1: the folders looked for, one per line.
+        {QStringLiteral("masaustu_bulunamadi"),
+         QStringLiteral("Masaüstü klasörü bulunamadı. Bakılan yerler:\n%1"),
+         QStringLiteral("No desktop folder was found. Looked for:\n%1")},
+        {QStringLiteral("duzenlendi_ad"), QStringLiteral("Bu servis için düzenlendi"),
+         QStringLiteral("Edited for this service")},
+        {QStringLiteral("duzenlendi_aciklama"),
+         QStringLiteral("Bu öğenin metni yalnızca bu servis için değiştirildi; kütüphanedeki "
+                        "dosya değişmedi. Ctrl+Z değişikliği geri alır."),
+         QStringLiteral("This entry's text was changed for this service only; the library file "
+                        "is unchanged. Ctrl+Z takes the change back.")},
+        // %1: the lines, separated by "; ".
+        {QStringLiteral("gizli_satirlar"), QStringLiteral("Slaytlarda gösterilmeyecek: %1"),
+         QStringLiteral("Not shown on the slides: %1")},
+        {QStringLiteral("gizli_satirlar_degisen"), QStringLiteral("Slaytlarda değişecek: %1"),
+         QStringLiteral("Changed on the slides: %1")},
+        // %1: the line's number, %2: its beginning.
+        {QStringLiteral("gizli_nokta"), QStringLiteral("%1. satır \"%2\" (\".\" ile başlıyor)"),
+         QStringLiteral("line %1 \"%2\" (begins with \".\")")},
+        {QStringLiteral("gizli_kose"), QStringLiteral("%1. satır \"%2\" (\"[\" ile başlıyor)"),
+         QStringLiteral("line %1 \"%2\" (begins with \"[\")")},
+        {QStringLiteral("gizli_egik"), QStringLiteral("%1. satır \"%2\" (\"//\" silinir)"),
+         QStringLiteral("line %1 \"%2\" (\"//\" is removed)")},
+        {QStringLiteral("gizli_daha"), QStringLiteral("ve %1 satır daha"),
+         QStringLiteral("and %1 more lines")},
+        {QStringLiteral("ipucu_dosya"), QStringLiteral("Dosya: %1"), QStringLiteral("File: %1")},
+        {QStringLiteral("ikinci_korivel"),
+         QStringLiteral("Başka bir Korivel de açık; bu pencere kendi kurtarma dosyasını tutar."),
+         QStringLiteral("Another Korivel is open; this window keeps its own recovery file.")},
+        {QStringLiteral("sunum_baskasi_yazmisti"),
+         QStringLiteral("Bu dosyayı bir dakika içinde başka bir Korivel yazmıştı; onun sunumu "
+                        "bununla değiştirildi."),
+         QStringLiteral("Another Korivel had written this file less than a minute before; its "
+                        "presentation was replaced by this one.")},
+        // --- end of closing, the desktop folder, own edits, hidden lines, row tips ---
         // --- korivel-import: bringing Bibles (and songs) in from outside formats ---
         // The help of the program; %1 is the program's name.
         {QStringLiteral("ice_aktar_yardim"),

@@ -1,5 +1,6 @@
 #include "deck/service_deck.h"
 
+#include "app/desktop_folder.h"
 #include "deck/deck_plan.h"
 #include "deck/pptx/presentation.h"
 #include "deck/slide_geometry.h"
@@ -38,6 +39,14 @@ QString sunum_cikti_yolu(const QString& homeDir)
 {
     return QDir::toNativeSeparators(
         QDir(homeDir).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx")));
+}
+
+QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir)
+{
+    if (desktop.folder.isEmpty())
+        return sunum_cikti_yolu(homeDir);
+    return QDir::toNativeSeparators(
+        QDir(desktop.folder).filePath(QStringLiteral("Pazar_Sunumu.pptx")));
 }
 
 void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,

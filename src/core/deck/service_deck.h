@@ -19,3 +19,10 @@ QString sunum_cikti_yolu(const QString& homeDir);
 // meant for the operator as it stands.
 void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                          const QString& outputPath);
+
+struct DesktopFolder;
+
+// The deck's path in the desktop folder that find_desktop_folder() found;
+// without one, sunum_cikti_yolu(homeDir), whose save then fails for the
+// missing Desktop folder as it always did.
+QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir);

@@ -4,9 +4,11 @@ namespace {
 
 constexpr qsizetype kLinesPerSlide = 4;
 
+} // namespace
+
 // Every character of the set lies in the BMP, so trimming by UTF-16 unit
 // is trimming by code point: a surrogate is never white space.
-QStringView trimmed(QStringView line)
+QStringView trim_slide_text_line(QStringView line)
 {
     qsizetype begin = 0;
     qsizetype end = line.size();
@@ -16,8 +18,6 @@ QStringView trimmed(QStringView line)
         --end;
     return line.sliced(begin, end - begin);
 }
-
-} // namespace
 
 bool is_slide_text_space(char32_t c)
 {
@@ -30,7 +30,7 @@ QList<QStringList> metni_gruplara_bol(const QString& text)
 {
     QStringList lines;
     for (const QStringView piece : QStringView(text).split(u'\n')) {
-        const QStringView line = trimmed(piece);
+        const QStringView line = trim_slide_text_line(piece);
         if (line.isEmpty() || line.front() == u'.' || line.front() == u'[')
             continue;
         // QString::remove scans from the left without overlap: "///"

@@ -13,3 +13,6 @@ QList<QStringList> metni_gruplara_bol(const QString& text);
 
 // The 29 white-space characters that trimming removes.
 bool is_slide_text_space(char32_t c);
+
+// One line trimmed of those characters at both ends, as the cut trims it.
+QStringView trim_slide_text_line(QStringView line);

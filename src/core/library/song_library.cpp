@@ -153,8 +153,10 @@ std::vector<IlahiKaydi> load_song_folder(const QString& folder)
             continue;
         if (!read_regular_file_at(::dirfd(directory.get()), entry->d_name, bytes))
             continue;
-        if (auto song = parse_song_document(bytes))
+        if (auto song = parse_song_document(bytes)) {
+            song->fileName = QFile::decodeName(entry->d_name);
             songs.push_back(std::move(*song));
+        }
     }
     sort_by_title(songs);
     return songs;
@@ -165,4 +167,17 @@ void sort_by_title(std::vector<IlahiKaydi>& songs)
     std::stable_sort(songs.begin(), songs.end(), [](const IlahiKaydi& a, const IlahiKaydi& b) {
         return code_point_less(a.title, b.title);
     });
+}
+
+QString song_file_of(const std::vector<IlahiKaydi>& songs, const QString& title,
+                     const QString& lyrics)
+{
+    const auto first = std::lower_bound(
+        songs.begin(), songs.end(), title,
+        [](const IlahiKaydi& song, const QString& t) { return code_point_less(song.title, t); });
+    for (auto song = first; song != songs.end() && song->title == title; ++song) {
+        if (song->lyrics == lyrics)
+            return song->fileName;
+    }
+    return {};
 }

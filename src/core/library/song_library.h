@@ -10,6 +10,9 @@
 struct IlahiKaydi {
     QString title;
     QString lyrics;
+    // The name of the file in the song folder it was read from (no folder);
+    // empty for a record read otherwise. Named in a workspace row's tip.
+    QString fileName = {};
 };
 
 // The title of a song whose file has no title element: "İsimsiz".
@@ -20,6 +23,12 @@ const QString& untitled_song_title();
 // folder gives an empty library; a file that is not a readable XML
 // document is left out.
 std::vector<IlahiKaydi> load_song_folder(const QString& folder);
+
+// The file name of the first record of songs (sorted as load_song_folder
+// sorts them) whose title and lyrics are these; empty when none is. A
+// binary search on the title, so no second table is kept.
+QString song_file_of(const std::vector<IlahiKaydi>& songs, const QString& title,
+                     const QString& lyrics);
 
 // One song file; nothing when it is not a regular file or not a readable,
 // well-formed XML document.

@@ -9,11 +9,17 @@ enum class EntryKind { Song, Verse, Text };
 // One entry of the running order: its kind, the text its row shows, the
 // title that becomes the footer of its slides and the text that is cut into
 // slides. Copies, never linked to the record they came from.
+//
+// edited: a song or verse whose title or text the operator changed for this
+// service (the library and the verse file keep theirs). It marks the row
+// while the program runs; service and recovery files hold the changed
+// words, not the mark.
 struct WorkspaceEntry {
     EntryKind kind = EntryKind::Song;
     QString label;
     QString title;
     QString text;
+    bool edited = false;
 
     friend bool operator==(const WorkspaceEntry&, const WorkspaceEntry&) = default;
 };

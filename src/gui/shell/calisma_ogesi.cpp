@@ -35,6 +35,11 @@ CalismaOgesi::CalismaOgesi(WorkspaceEntry entry, QWidget* parent)
     layout->setContentsMargins(10, 5, 5, 5);
     layout->setSpacing(15);
     layout->addWidget(m_label, 1);
+    if (m_entry.edited) {
+        m_mark = new QLabel(QStringLiteral("\u270E"), this);
+        m_mark->setObjectName(QStringLiteral("lbl_duzenlendi"));
+        layout->addWidget(m_mark);
+    }
     layout->addWidget(m_btn_remove);
 }
 
@@ -67,6 +72,14 @@ void CalismaOgesi::setRemoveButtonTexts(const QString& name, const QString& desc
 {
     m_btn_remove->setAccessibleName(name);
     m_btn_remove->setAccessibleDescription(description);
+}
+
+void CalismaOgesi::setEditedMarkTexts(const QString& name, const QString& description)
+{
+    if (!m_mark)
+        return;
+    m_mark->setAccessibleName(name);
+    m_mark->setAccessibleDescription(description);
 }
 
 void CalismaOgesi::paintEvent(QPaintEvent* event)

@@ -15,7 +15,8 @@ class QPushButton;
 // The row takes the keyboard focus (Tab, or a click on its label) and then
 // shows a frame. Delete and Backspace ask for its removal as "X" does;
 // Alt+Up and Alt+Down ask to move it one place; Enter and a double click
-// ask to edit it (the window edits own text entries only).
+// ask to edit it. An entry edited for this service shows a pencil mark
+// between its label and "X".
 class CalismaOgesi final : public QFrame {
     Q_OBJECT
 
@@ -28,6 +29,10 @@ public:
 
     // What a screen reader says for "X".
     void setRemoveButtonTexts(const QString& name, const QString& description);
+    // What a screen reader says for the edited mark (no mark: nothing).
+    void setEditedMarkTexts(const QString& name, const QString& description);
+    // The mark of an edited entry; nullptr for an entry as it came.
+    QLabel* editedMark() const { return m_mark; }
 
 signals:
     // The row's "X" was pressed.
@@ -47,5 +52,6 @@ protected:
 private:
     const WorkspaceEntry m_entry;
     QLabel* m_label;
+    QLabel* m_mark = nullptr;
     QPushButton* m_btn_remove;
 };

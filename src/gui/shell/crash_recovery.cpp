@@ -20,6 +20,11 @@ CrashRecovery::CrashRecovery(QWidget* window, const QString& settingsFile, Messa
 
 CrashRecovery::~CrashRecovery() = default;
 
+int CrashRecovery::instanceSlot() const
+{
+    return m_lock->slot();
+}
+
 void CrashRecovery::loadOnce()
 {
     if (m_loaded)
@@ -81,6 +86,7 @@ void CrashRecovery::offer()
             for (const WorkspaceEntry& entry : m_order.entries())
                 entries.push_back(entry);
             m_order.replaceAll(std::move(entries));
+            emit recovered();
         } else if (!m_written) {
             remove_recovery_file(m_path);
         }

@@ -43,6 +43,9 @@ public:
 
     // Empty when this run keeps no recovery file.
     const QString& path() const { return m_path; }
+    // The instance slot this run holds: 1 for the first Korivel, 2 for one
+    // started while the first runs...; 0 when it holds none.
+    int instanceSlot() const;
 
     // True while a question (or the notice) is ahead or open: the last
     // run's recovery file holds entries, or the folder takes no lock file,
@@ -58,6 +61,8 @@ public:
 signals:
     // The offer was answered, or there was nothing to ask.
     void settled();
+    // The operator took the last run's entries back.
+    void recovered();
 
 private:
     // Asks once whether to bring back the entries the last run left.

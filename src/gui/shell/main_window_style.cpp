@@ -19,6 +19,7 @@ QScrollArea#liste_calisma > QWidget { background-color: #1f1f1f; border-radius: 
 QPushButton#btn_hazirla { background-color: #2FA572; font-size: 18px; font-weight: bold; }
 QPushButton#btn_hazirla:hover { background-color: #1D7B50; }
 QFrame#calisma_ogesi { background-color: #343638; border-radius: 5px; }
+QLabel#lbl_duzenlendi { color: #e0a050; font-size: 15px; }
 QPushButton#btn_sil { background-color: #c93434; }
 QPushButton#btn_sil:hover { background-color: #144870; }
 QPushButton#result_button { text-align: left; border: none; }

@@ -47,3 +47,31 @@ bool QtMessageBoxes::question(QWidget* parent, const QString& title, const QStri
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
+
+MessageBoxes::CloseAnswer MessageBoxes::askBeforeClose(QWidget*, const QString&, const QString&,
+                                                       const CloseButtons&)
+{
+    return CloseAnswer::Discard;
+}
+
+MessageBoxes::CloseAnswer QtMessageBoxes::askBeforeClose(QWidget* parent, const QString& title,
+                                                         const QString& text,
+                                                         const CloseButtons& buttons)
+{
+    QMessageBox box(QMessageBox::Warning, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(buttons.save);
+    box.button(QMessageBox::Discard)->setText(buttons.discard);
+    box.button(QMessageBox::Cancel)->setText(buttons.cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return CloseAnswer::Save;
+    case QMessageBox::Discard:
+        return CloseAnswer::Discard;
+    default:
+        return CloseAnswer::Cancel;
+    }
+}

@@ -16,6 +16,19 @@ public:
     // that does not ask says no.
     virtual bool question(QWidget* parent, const QString& title, const QString& text,
                           const QString& yes, const QString& no);
+
+    // The question before closing with unsaved work: save, close without
+    // saving, or cancel, with the given button texts (Escape cancels). A
+    // seam that does not ask closes without saving, as the window closed
+    // before it asked.
+    enum class CloseAnswer { Save, Discard, Cancel };
+    struct CloseButtons {
+        QString save;
+        QString discard;
+        QString cancel;
+    };
+    virtual CloseAnswer askBeforeClose(QWidget* parent, const QString& title, const QString& text,
+                                       const CloseButtons& buttons);
 };
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -25,4 +38,6 @@ public:
     void error(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text, const QString& yes,
                   const QString& no) override;
+    CloseAnswer askBeforeClose(QWidget* parent, const QString& title, const QString& text,
+                               const CloseButtons& buttons) override;
 };

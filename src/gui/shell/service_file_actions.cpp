@@ -47,21 +47,22 @@ QString ServiceFileActions::startFolder() const
     return QDir::homePath();
 }
 
-void ServiceFileActions::save()
+bool ServiceFileActions::save()
 {
     const QString start =
         QDir(startFolder()).filePath(default_service_file_name(m_context.today()));
     const QString path = m_context.fileDialogs->saveFileName(m_window, text("servis_kaydet_baslik"),
                                                              start, text("servis_filtre"));
     if (path.isEmpty())
-        return;
+        return false;
     m_lastFolder = QFileInfo(path).absolutePath();
     const ServiceError error = write_service_file(path, m_order.entries());
     if (error.failed()) {
         showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
-        return;
+        return false;
     }
     emit saved(path);
+    return true;
 }
 
 void ServiceFileActions::open()
@@ -82,6 +83,7 @@ void ServiceFileActions::open()
                                                        text("soru_evet"), text("soru_hayir")))
         return;
     m_order.replaceAll(std::move(read.entries));
+    emit opened();
 }
 
 void ServiceFileActions::showError(const QString& headKey, const QString& path,

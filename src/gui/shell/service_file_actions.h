@@ -31,7 +31,8 @@ public:
     ServiceFileActions(QWidget* window, const ShellContext& context, RunningOrder& order,
                        CurrentTexts texts, QPushButton* saveButton, QPushButton* openButton);
 
-    void save();
+    // True when the order was saved (false: cancelled, or the error box).
+    bool save();
     void open();
     // The buttons' hover tips in the current language.
     void retranslate();
@@ -39,6 +40,8 @@ public:
 signals:
     // The running order was saved to path.
     void saved(const QString& path);
+    // The running order was replaced by a service file's.
+    void opened();
 
 private:
     QString text(const char* key) const;

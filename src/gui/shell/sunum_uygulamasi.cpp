@@ -1,8 +1,11 @@
 #include "shell/sunum_uygulamasi.h"
 
+#include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "deck/deck_overwrite.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
+#include "deck/slide_tip.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
@@ -43,6 +46,9 @@
 namespace {
 
 constexpr int kTutorialDelayMs = 500;
+// A workspace row's tip is broken as a verse result's is: to about the
+// width of a panel.
+constexpr qsizetype kRowTipColumns = 60;
 
 } // namespace
 
@@ -96,7 +102,28 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     ilahi_ara();
     buildMiddlePanel();
     buildRightPanel();
+    markSecondInstance();
     startTutorialTimerIfAsked();
+}
+
+void SunumUygulamasi::markSecondInstance()
+{
+    // A second Korivel beside the first: its title says which it is, and
+    // a line says once (when first shown) that another one is open.
+    if (const int slot = m_recovery->instanceSlot(); slot > 1)
+        setWindowTitle(QStringLiteral("Korivel (%1)").arg(slot));
+}
+
+QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
+{
+    QString tip = slide_tip_text(entry.text, kRowTipColumns);
+    if (entry.kind == EntryKind::Song) {
+        const QString file = song_file_of(m_ilahi_verisi, entry.title, entry.text);
+        // First, so that the cut of a long tip never takes it.
+        if (!file.isEmpty())
+            tip = text(QStringLiteral("ipucu_dosya")).arg(file) + QStringLiteral("\n\n") + tip;
+    }
+    return tip;
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
@@ -174,6 +201,7 @@ void SunumUygulamasi::buildRightPanel()
                                      text(QStringLiteral("hazirla_btn")), m_central);
     m_liste_calisma = m_sag_panel->list();
     m_liste_calisma->setOrder(&m_order);
+    m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     m_btn_hazirla = m_sag_panel->prepareButton();
     connect(m_liste_calisma, &WorkspaceList::moveRequested, this,
             [this](int from, int to) { m_order.move(std::size_t(from), std::size_t(to)); });
@@ -199,7 +227,11 @@ void SunumUygulamasi::buildRightPanel()
         if (index < rows.size())
             rows[index]->setFocus(Qt::OtherFocusReason);
     });
+    const auto settle = [this] { m_unsaved.settle(m_order.entries()); };
+    connect(m_serviceFiles, &ServiceFileActions::opened, this, settle);
+    connect(m_recovery, &CrashRecovery::recovered, this, settle);
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
+        m_unsaved.settle(m_order.entries());
         m_sag_panel->noteLine()->showNote(
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
@@ -242,6 +274,7 @@ void SunumUygulamasi::toggle_language()
     updatePreviewTexts();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
+    m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     updateAccessibleTexts();
 }
 
@@ -379,14 +412,34 @@ void SunumUygulamasi::sunumu_hazirla()
         }
     } restore{m_btn_hazirla, run.value(QStringLiteral("hazirla_btn"))};
 
+    // Without a desktop folder the save fails as it always did, and the
+    // box then also names the folders looked for.
+    const QString home = QDir::homePath();
+    const DesktopFolder desktop =
+        find_desktop_folder(home, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    QString notFound;
+    if (desktop.folder.isEmpty()) {
+        QStringList looked;
+        for (const QString& folder : desktop.lookedFor)
+            looked << QDir::toNativeSeparators(folder);
+        notFound = QStringLiteral("\n\n") +
+                   run.value(QStringLiteral("masaustu_bulunamadi")).arg(looked.join(u'\n'));
+    }
     try {
-        const QString masaustu = sunum_cikti_yolu(QDir::homePath());
+        const QString masaustu = deck_output_path(desktop, home);
+        const bool othersDeck = deck_written_by_other_recently(
+            masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
+            QDateTime::currentDateTime());
         sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu);
-        boxes.information(this, run.value(QStringLiteral("basarili_baslik")),
-                          run.value(QStringLiteral("basarili_mesaj")) + QLatin1Char('\n') +
-                              QStringLiteral("Konum: ") + masaustu);
+        m_lastDeck = masaustu;
+        m_lastDeckTime = QFileInfo(masaustu).lastModified();
+        QString words = run.value(QStringLiteral("basarili_mesaj")) + QLatin1Char('\n') +
+                        QStringLiteral("Konum: ") + masaustu;
+        if (othersDeck)
+            words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
+        boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
     } catch (const pptx::Error& error) {
-        boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description());
+        boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);
     } catch (const std::exception& error) {
         // Anything else the run meets (out of memory, say) is reported the
         // same way rather than ending the program.
@@ -569,10 +622,34 @@ void SunumUygulamasi::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     m_recovery->windowShown();
+    if (!std::exchange(m_shownOnce, true) && m_recovery->instanceSlot() > 1)
+        m_sag_panel->noteLine()->showNote(text(QStringLiteral("ikinci_korivel")));
+}
+
+bool SunumUygulamasi::mayClose()
+{
+    if (!m_unsaved.unsaved(m_order.entries()))
+        return true;
+    switch (m_context.messageBoxes->askBeforeClose(
+        this, text(QStringLiteral("kapat_soru_baslik")), text(QStringLiteral("kapat_soru_mesaj")),
+        {text(QStringLiteral("kapat_kaydet")), text(QStringLiteral("kapat_kaydetmeden")),
+         text(QStringLiteral("kapat_vazgec"))})) {
+    case MessageBoxes::CloseAnswer::Save:
+        return m_serviceFiles->save();
+    case MessageBoxes::CloseAnswer::Discard:
+        return true;
+    case MessageBoxes::CloseAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void SunumUygulamasi::closeEvent(QCloseEvent* event)
 {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         m_recovery->windowClosed();

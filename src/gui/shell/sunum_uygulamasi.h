@@ -7,11 +7,13 @@
 #include "library/running_order_history.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
+#include "library/unsaved_work.h"
 #include "library/verse_index.h"
 #include "library/verse_store.h"
 #include "library/workspace_entry.h"
 #include "shell/shell_context.h"
 
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
@@ -118,7 +120,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // A normal close removes the recovery file; nothing else is saved.
+    // With unsaved work (UnsavedWork) the operator is asked first: save
+    // (the usual save, then close; a failed or cancelled save keeps the
+    // window), close without saving, or cancel. The recovery file stays
+    // until the answer; a normal close removes it.
     void closeEvent(QCloseEvent* event) override;
     // Tab order: song field, song results, verse field, verse results,
     // workspace rows, prepare button, header buttons from left to right.
@@ -144,6 +149,9 @@ private:
     void connectSearchKeys(SearchField* field, ScrollList* list);
     void showPassageHint();
     void updatePreviewTexts();
+    bool mayClose();
+    QString rowTip(const WorkspaceEntry& entry) const;
+    void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
     std::unique_ptr<MessageBoxes> m_ownBoxes;
@@ -184,5 +192,11 @@ private:
     CrashRecovery* m_recovery = nullptr;
     RunningOrderUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
+    UnsavedWork m_unsaved;
+    bool m_shownOnce = false;
+    // The deck this window wrote last and its file's time then: a deck
+    // found there with another time was written by another Korivel.
+    QString m_lastDeck;
+    QDateTime m_lastDeckTime;
     bool m_guideWaiting = false; // the guide's time came while the recovery question stood
 };

@@ -38,19 +38,19 @@ void TextEntryActions::edit(int index)
 {
     if (index < 0 || std::size_t(index) >= m_order.size())
         return;
-    const WorkspaceEntry& entry = m_order.entries()[std::size_t(index)];
-    if (entry.kind != EntryKind::Text)
-        return;
+    const WorkspaceEntry entry = m_order.entries()[std::size_t(index)];
     const std::optional<OwnText> words = m_dialogs.askForText(
         m_window, {entry.title, entry.text}, TextEntryDialog::Mode::Edit, m_texts());
     // The dialog was modal: the order may not hold that entry at index any more.
     if (!words || std::size_t(index) >= m_order.size() ||
-        m_order.entries()[std::size_t(index)].kind != EntryKind::Text)
+        !(m_order.entries()[std::size_t(index)] == entry))
         return;
-    const WorkspaceEntry replacement =
-        make_workspace_entry(EntryKind::Text, words->title, words->text);
-    if (replacement == m_order.entries()[std::size_t(index)])
+    if (words->title == entry.title && words->text == entry.text)
         return;
+    WorkspaceEntry replacement = make_workspace_entry(entry.kind, words->title, words->text);
+    // An own text is the operator's words already; a song or verse now differs
+    // from the library's.
+    replacement.edited = entry.kind != EntryKind::Text;
     std::vector<WorkspaceEntry> entries = m_order.entries();
     entries[std::size_t(index)] = replacement;
     m_order.setEntries(std::move(entries));

@@ -15,8 +15,10 @@ class TextDialogs;
 // not in the library): the header's button and Ctrl+T ask for a title and
 // a text through the TextDialogs seam and append the entry; an edit request
 // on a text entry's row asks again with its words and puts the edited entry
-// in its place (one change of the order). Songs and verses are not edited:
-// their words are the library's. A cancelled dialog changes nothing.
+// in its place (one change of the order). A song or verse row is edited
+// the same way, for this service only: the entry keeps its kind (and so its
+// pictograph) and is marked edited; the library is never written. A
+// cancelled dialog, or words left as they were, change nothing.
 class TextEntryActions final : public QObject {
     Q_OBJECT
 

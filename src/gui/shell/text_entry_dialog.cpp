@@ -1,5 +1,6 @@
 #include "shell/text_entry_dialog.h"
 
+#include "deck/hidden_lines.h"
 #include "library/text_entry_check.h"
 
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@ namespace {
 const char* const kStyle = R"(
 QLabel#lbl_metin_kural { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_metin_sorun { color: #e0a050; }
+QLabel#lbl_metin_gizli { font-size: 12px; color: #e0a050; }
 )";
 
 } // namespace
@@ -21,7 +23,7 @@ QLabel#lbl_metin_sorun { color: #e0a050; }
 TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
                                  const QMap<QString, QString>& texts, QWidget* parent)
     : QDialog(parent), m_texts(texts), m_title(new QLineEdit(start.title, this)),
-      m_text(new QPlainTextEdit(this)), m_problem(new QLabel(this)),
+      m_text(new QPlainTextEdit(this)), m_problem(new QLabel(this)), m_hidden(new QLabel(this)),
       m_accept(new QPushButton(this))
 {
     setObjectName(QStringLiteral("metin_penceresi"));
@@ -41,7 +43,12 @@ TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
     m_problem->setObjectName(QStringLiteral("lbl_metin_sorun"));
     m_problem->setWordWrap(true);
     m_problem->hide();
-
+    m_hidden->setObjectName(QStringLiteral("lbl_metin_gizli"));
+    m_hidden->setWordWrap(true);
+    // Typed lines are shown as words, never as markup.
+    m_hidden->setTextFormat(Qt::PlainText);
+    m_hidden->hide();
+    connect(m_text, &QPlainTextEdit::textChanged, this, &TextEntryDialog::showHiddenLines);
     auto* titleLabel = new QLabel(say("metin_baslik_etiket"), this);
     titleLabel->setBuddy(m_title);
     auto* textLabel = new QLabel(say("metin_metin_etiket"), this);
@@ -69,9 +76,41 @@ TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
     layout->addWidget(textLabel);
     layout->addWidget(m_text, 1);
     layout->addWidget(rule);
+    layout->addWidget(m_hidden);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
     m_title->setFocus();
+    showHiddenLines();
+}
+
+void TextEntryDialog::showHiddenLines()
+{
+    const HiddenLines hidden = hidden_lines(m_text->toPlainText(), kNamedHiddenLines);
+    QStringList left;
+    QStringList changed;
+    for (const HiddenLine& line : hidden.lines) {
+        switch (line.reason) {
+        case HiddenLine::Reason::FullStop:
+            left << say("gizli_nokta").arg(line.number).arg(line.beginning);
+            break;
+        case HiddenLine::Reason::Bracket:
+            left << say("gizli_kose").arg(line.number).arg(line.beginning);
+            break;
+        case HiddenLine::Reason::SlashesRemoved:
+            changed << say("gizli_egik").arg(line.number).arg(line.beginning);
+            break;
+        }
+    }
+    const qsizetype more = hidden.count - qsizetype(hidden.lines.size());
+    if (more > 0)
+        (changed.isEmpty() ? left : changed) << say("gizli_daha").arg(more);
+    QStringList words;
+    if (!left.isEmpty())
+        words << say("gizli_satirlar").arg(left.join(QStringLiteral("; ")));
+    if (!changed.isEmpty())
+        words << say("gizli_satirlar_degisen").arg(changed.join(QStringLiteral("; ")));
+    m_hidden->setText(words.join(QLatin1Char('\n')));
+    m_hidden->setVisible(!words.isEmpty());
 }
 
 QString TextEntryDialog::say(const char* key) const

@@ -19,11 +19,13 @@ struct OwnText {
 };
 
 // The small dialog that makes or edits an own text entry: a one-line title,
-// a multi-line text, the slide rule in one line, a line for what is wrong,
-// and the buttons. Accepting checks both fields with check_text_entry():
-// a refused entry keeps the dialog open, names the problem and puts the
-// keyboard in the field at fault; nothing is trimmed or changed. Escape or
-// the cancel button closes it without a result.
+// a multi-line text, the slide rule in one line, a line that names, while
+// the operator types, every line the slides leave out or change
+// (hidden_lines.h), a line for what is wrong, and the buttons. Accepting
+// checks both fields with check_text_entry(): a refused entry keeps the
+// dialog open, names the problem and puts the keyboard in the field at
+// fault; nothing is trimmed or changed. Escape or the cancel button closes
+// it without a result.
 //
 // texts: the interface text table of the language current when it opens;
 // the dialog keeps those words while it is open.
@@ -42,6 +44,10 @@ public:
     QLineEdit* titleField() const { return m_title; }
     QPlainTextEdit* textField() const { return m_text; }
     QLabel* problemLine() const { return m_problem; }
+    // Empty and hidden while every line is shown as typed.
+    QLabel* hiddenLinesLine() const { return m_hidden; }
+    // How many hidden lines the line names before "and n more".
+    static constexpr qsizetype kNamedHiddenLines = 6;
     QPushButton* acceptButton() const { return m_accept; }
 
 public slots:
@@ -50,10 +56,12 @@ public slots:
 
 private:
     QString say(const char* key) const;
+    void showHiddenLines();
 
     QMap<QString, QString> m_texts;
     QLineEdit* m_title;
     QPlainTextEdit* m_text;
     QLabel* m_problem;
+    QLabel* m_hidden;
     QPushButton* m_accept;
 };

@@ -2,6 +2,8 @@
 
 #include "shell/calisma_ogesi.h"
 
+#include "guidance/tool_tip.h"
+
 #include "library/running_order.h"
 
 #include <QApplication>
@@ -82,8 +84,41 @@ CalismaOgesi* WorkspaceList::makeRow(int index)
             emit editRequested(int(at));
     });
     row->setRemoveButtonTexts(m_removeName, m_removeDescription);
+    row->setEditedMarkTexts(m_markName, m_markDescription);
     row->installEventFilter(this);
     return row;
+}
+
+void WorkspaceList::setEditedMarkTexts(const QString& name, const QString& description)
+{
+    m_markName = name;
+    m_markDescription = description;
+    for (CalismaOgesi* row : entries())
+        row->setEditedMarkTexts(name, description);
+}
+
+void WorkspaceList::setTipText(TipText tipText)
+{
+    m_tipText = std::move(tipText);
+    const QList<CalismaOgesi*> rows = entries();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i]->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly))
+            replace_tool_tip(rows[i], m_tipText(m_order->entries()[std::size_t(i)]));
+    }
+}
+
+void WorkspaceList::giveTip(CalismaOgesi* row, QEvent* enter)
+{
+    // Made when the pointer first comes over the row: building a long
+    // service's rows then costs no tip text and no timer per row.
+    if (!m_tipText || row->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    const qsizetype index = entries().indexOf(row);
+    if (index < 0)
+        return;
+    auto* tip = new ToolTip(row, m_tipText(m_order->entries()[std::size_t(index)]));
+    // The tip watches the row from now on; this entering it has to be told.
+    tip->enter(enter);
 }
 
 void WorkspaceList::setRemoveButtonTexts(const QString& name, const QString& description)
@@ -190,6 +225,9 @@ bool WorkspaceList::eventFilter(QObject* watched, QEvent* event)
     if (!row)
         return ScrollList::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Enter:
+        giveTip(row, event);
+        break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)

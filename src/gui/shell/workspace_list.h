@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
+struct WorkspaceEntry;
+
 class CalismaOgesi;
 class QFrame;
 class RunningOrder;
@@ -43,6 +47,13 @@ public:
 
     // What a screen reader says for the "X" of every row, now and later.
     void setRemoveButtonTexts(const QString& name, const QString& description);
+    // The same for the mark of an edited entry.
+    void setEditedMarkTexts(const QString& name, const QString& description);
+    // The hover tip of a row, made from its entry when the pointer first
+    // comes over the row; set again (a new language), it replaces the tips
+    // already made.
+    using TipText = std::function<QString(const WorkspaceEntry&)>;
+    void setTipText(TipText tipText);
 
     // The marker line of a drag in progress, for tests; hidden otherwise.
     QFrame* dropMarker() const { return m_marker; }
@@ -60,6 +71,7 @@ protected:
 
 private:
     CalismaOgesi* makeRow(int index);
+    void giveTip(CalismaOgesi* row, QEvent* enter);
     void rowInserted(int index);
     void rowMoved(int from, int to);
     void rowRemoved(int index);
@@ -85,4 +97,7 @@ private:
     QTimer m_buildTimer;
     QString m_removeName;
     QString m_removeDescription;
+    QString m_markName;
+    QString m_markDescription;
+    TipText m_tipText;
 };

@@ -153,6 +153,8 @@ void WorkspacePanel::setAccessibleTexts(const QMap<QString, QString>& texts)
     }
     m_list->setRemoveButtonTexts(texts.value(QStringLiteral("erisim_sil_ad")),
                                  texts.value(QStringLiteral("erisim_sil_aciklama")));
+    m_list->setEditedMarkTexts(texts.value(QStringLiteral("duzenlendi_ad")),
+                               texts.value(QStringLiteral("duzenlendi_aciklama")));
 }
 
 QList<QWidget*> WorkspacePanel::headerWidgetsLeftToRight() const

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The hover tip of a workspace row: the entry's text as its slides will
+// show it (metni_gruplara_bol: dropped lines gone, "//" removed), one slide
+// group after another with an empty line between them, every line longer
+// than columns broken at spaces (break_long_lines). A group's empty line
+// (a line that was only "//") stays an empty line. No failure.
+QString slide_tip_text(const QString& text, qsizetype columns);
