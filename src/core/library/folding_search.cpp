@@ -37,24 +37,25 @@ FoldingSearch::Query::Query(QStringView typed)
 {
 }
 
+void FoldingSearch::reserve(std::size_t records, std::size_t units)
+{
+    m_lowered.reserve(records, units);
+    m_folded.reserve(records, units);
+}
+
 void FoldingSearch::addRecord(std::initializer_list<QStringView> fields)
 {
-    if (!std::all_of(fields.begin(), fields.end(), fold_follows_lowering))
-        m_unsure.push_back(size());
     m_lowered.addRecord(fields);
-    m_folded.addRecord(fields);
+    if (!m_folded.addRecord(fields))
+        m_unsure.push_back(size() - 1);
 }
 
 void FoldingSearch::addJoinedRecord(
     std::initializer_list<std::initializer_list<QStringView>> fields)
 {
-    const bool sure = std::all_of(fields.begin(), fields.end(), [](const auto& pieces) {
-        return std::all_of(pieces.begin(), pieces.end(), fold_follows_lowering);
-    });
-    if (!sure)
-        m_unsure.push_back(size());
     m_lowered.addJoinedRecord(fields);
-    m_folded.addJoinedRecord(fields);
+    if (!m_folded.addJoinedRecord(fields))
+        m_unsure.push_back(size() - 1);
 }
 
 std::vector<std::size_t> FoldingSearch::find(const Query& query, std::size_t limit) const

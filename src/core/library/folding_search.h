@@ -42,6 +42,9 @@ public:
         bool foldFollowsLowering;
     };
 
+    // See SearchCorpus::reserve().
+    void reserve(std::size_t records, std::size_t units);
+
     void addRecord(std::initializer_list<QStringView> fields);
     void addJoinedRecord(std::initializer_list<std::initializer_list<QStringView>> fields);
 

@@ -12,14 +12,18 @@ namespace {
 
 constexpr char kFieldEnd = '\xFF';
 
+// What a conversion asks for beyond the text at most: room for the longest
+// result of a whole piece of the table conversion.
+constexpr std::size_t kPieceRoom = 3 * 4096;
+
 } // namespace
 
-void SearchCorpus::appendConverted(QStringView text)
+bool SearchCorpus::appendConverted(QStringView text)
 {
-    if (m_form == Form::Lowered)
-        append_search_lower_utf8(text, m_text);
-    else
-        append_search_fold_utf8(text, m_text);
+    if (m_form == Form::Folded)
+        return append_search_fold_utf8(text, m_text);
+    append_search_lower_utf8(text, m_text);
+    return true;
 }
 
 bool SearchCorpus::convertsByTable(QStringView text) const
@@ -27,18 +31,29 @@ bool SearchCorpus::convertsByTable(QStringView text) const
     return m_form == Form::Lowered ? lowers_by_table(text) : folds_by_table(text);
 }
 
-void SearchCorpus::addRecord(std::initializer_list<QStringView> fields)
+void SearchCorpus::reserve(std::size_t records, std::size_t units)
 {
-    m_recordStart.push_back(m_text.size());
-    for (const QStringView field : fields) {
-        appendConverted(field);
-        m_text += kFieldEnd;
-    }
+    // A field's end byte, and a little over a byte a unit: Turkish text has
+    // a two-byte letter in every ten or so.
+    m_text.reserve(units + units / 8 + 2 * records + kPieceRoom);
+    m_recordStart.reserve(records);
 }
 
-void SearchCorpus::addJoinedRecord(std::initializer_list<std::initializer_list<QStringView>> fields)
+bool SearchCorpus::addRecord(std::initializer_list<QStringView> fields)
 {
     m_recordStart.push_back(m_text.size());
+    bool follows = true;
+    for (const QStringView field : fields) {
+        follows = appendConverted(field) && follows;
+        m_text += kFieldEnd;
+    }
+    return follows;
+}
+
+bool SearchCorpus::addJoinedRecord(std::initializer_list<std::initializer_list<QStringView>> fields)
+{
+    m_recordStart.push_back(m_text.size());
+    bool follows = true;
     for (const auto& pieces : fields) {
         // Pieces that each convert on their own are converted one by one;
         // otherwise the context of the joined text may count.
@@ -46,15 +61,16 @@ void SearchCorpus::addJoinedRecord(std::initializer_list<std::initializer_list<Q
                 return convertsByTable(p);
             })) {
             for (const QStringView piece : pieces)
-                appendConverted(piece);
+                follows = appendConverted(piece) && follows;
         } else {
             QString joined;
             for (const QStringView piece : pieces)
                 joined += piece;
-            appendConverted(joined);
+            follows = appendConverted(joined) && follows;
         }
         m_text += kFieldEnd;
     }
+    return follows;
 }
 
 std::size_t SearchCorpus::recordEnd(std::size_t record) const

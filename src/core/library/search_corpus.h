@@ -21,13 +21,20 @@ public:
 
     explicit SearchCorpus(Form form = Form::Lowered) : m_form(form) {}
 
-    // Appends one record; each field is converted as a whole string.
-    void addRecord(std::initializer_list<QStringView> fields);
+    // Makes room for records of `units` UTF-16 code units in all, so that
+    // the text is not copied again and again as it grows.
+    void reserve(std::size_t records, std::size_t units);
+
+    // Appends one record; each field is converted as a whole string. Gives,
+    // for the folded form, whether fold_follows_lowering() holds for every
+    // field (found while folding); true for the lowered form.
+    bool addRecord(std::initializer_list<QStringView> fields);
 
     // Appends one record whose fields are each given as the pieces they
     // are joined from; each field is converted as its joined text would
     // be, without the joined text being made where that can be avoided.
-    void addJoinedRecord(std::initializer_list<std::initializer_list<QStringView>> fields);
+    // Gives the same as addRecord().
+    bool addJoinedRecord(std::initializer_list<std::initializer_list<QStringView>> fields);
 
     // Indices of the first `limit` records, in order, that hold the query,
     // already in the corpus's form. The empty query is in every record; a
@@ -47,7 +54,7 @@ public:
     std::size_t textBytes() const { return m_text.size(); }
 
 private:
-    void appendConverted(QStringView text);
+    bool appendConverted(QStringView text);
     bool convertsByTable(QStringView text) const;
     std::size_t recordEnd(std::size_t record) const;
 

@@ -165,16 +165,21 @@ QString search_fold(QStringView text)
     return folded;
 }
 
-void append_search_fold_utf8(QStringView text, std::string& out)
+bool append_search_fold_utf8(QStringView text, std::string& out)
 {
     const FoldTable& table = fold_table();
-    append_by_table(
+    bool follows = true;
+    const bool byTable = append_by_table(
         text, out, table.longest(),
-        [&table](char16_t unit) {
+        [&table, &follows](char16_t unit) {
             const FoldEntry* entry = table.entry(unit);
-            return entry ? &entry->folded : nullptr;
+            if (!entry)
+                return static_cast<const TableChar*>(nullptr);
+            follows = follows && entry->followsLowering;
+            return &entry->folded;
         },
         [](QStringView whole) { return search_fold(whole).toStdString(); });
+    return byTable && follows;
 }
 
 bool folds_by_table(QStringView text)

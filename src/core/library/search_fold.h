@@ -20,8 +20,9 @@ QString search_fold(QStringView text);
 // The same, appended to out as UTF-8 (an unpaired surrogate is written as
 // U+FFFD). Latin, Greek and Cyrillic text and common punctuation are folded
 // by a table made once; a text with any other character is folded as a
-// whole by search_fold().
-void append_search_fold_utf8(QStringView text, std::string& out);
+// whole by search_fold(). Gives fold_follows_lowering(text), found on the
+// way.
+bool append_search_fold_utf8(QStringView text, std::string& out);
 
 // True when every character of text folds by that table, character by
 // character: then a text joined from such pieces folds as the pieces do one

@@ -2,6 +2,10 @@
 
 SongIndex::SongIndex(const std::vector<IlahiKaydi>& songs)
 {
+    std::size_t units = 0;
+    for (const IlahiKaydi& song : songs)
+        units += std::size_t(song.title.size() + song.lyrics.size());
+    m_search.reserve(songs.size(), units);
     for (const IlahiKaydi& song : songs)
         m_search.addRecord({song.title, song.lyrics});
 }

@@ -65,9 +65,10 @@ char* convert_by_table(const char16_t* from, const char16_t* end, char* to, cons
 
 // Appends text converted by the table, whose longest entry is `room`
 // bytes, to out; when a unit is not in the table, the whole text is
-// converted by whole(text) instead, which gives UTF-8 too.
+// converted by whole(text) instead, which gives UTF-8 too. Gives whether
+// the table did it.
 template <typename Lookup, typename Whole>
-void append_by_table(QStringView text, std::string& out, std::size_t room, const Lookup& lookup,
+bool append_by_table(QStringView text, std::string& out, std::size_t room, const Lookup& lookup,
                      const Whole& whole)
 {
     const std::size_t start = out.size();
@@ -83,8 +84,9 @@ void append_by_table(QStringView text, std::string& out, std::size_t room, const
         if (!to) {
             out.resize(start);
             out += whole(text);
-            return;
+            return false;
         }
         out.resize(std::size_t(to - out.data()));
     }
+    return true;
 }

@@ -43,6 +43,10 @@ VerseIndex::VerseIndex(const std::vector<AyetKaydi>& verses)
 {
     // The reference label is lower-cased and folded from its parts, as the
     // label "kitap bolum:ayet" would be.
+    std::size_t units = 0;
+    for (const AyetKaydi& verse : verses)
+        units += std::size_t(verse.kitap.size() + verse.metin.size()) + 8; // " 150:176"
+    m_search.reserve(verses.size(), units);
     for (const AyetKaydi& verse : verses) {
         const NumberText chapter(verse.bolum);
         const NumberText number(verse.ayet);
