@@ -77,6 +77,27 @@ void BM_PeakMemory_KjvAnd20000Songs(benchmark::State& state)
 }
 BENCHMARK(BM_PeakMemory_KjvAnd20000Songs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// What the folded search text adds: the bytes of the lower-cased and the
+// folded texts of the Bible and of 20,000 songs, and the heap that building
+// both indexes takes (each index holds both texts and an offset per record).
+void BM_SearchTextMemory_KjvAnd20000Songs(benchmark::State& state)
+{
+    const auto verses = load_verse_file(kKjv);
+    const auto songs = load_song_folder(bench_song_folder(20000));
+    for (auto _ : state) {
+        const double heapBefore = heap_in_use();
+        const VerseIndex verseIndex(verses);
+        const SongIndex songIndex(songs);
+        state.counters["index_heap_MB"] = (heap_in_use() - heapBefore) / 1e6;
+        state.counters["verse_lowered_MB"] = double(verseIndex.search().loweredBytes()) / 1e6;
+        state.counters["verse_folded_MB"] = double(verseIndex.search().foldedBytes()) / 1e6;
+        state.counters["song_lowered_MB"] = double(songIndex.search().loweredBytes()) / 1e6;
+        state.counters["song_folded_MB"] = double(songIndex.search().foldedBytes()) / 1e6;
+        state.counters["records"] = double(verses.size() + songs.size());
+    }
+}
+BENCHMARK(BM_SearchTextMemory_KjvAnd20000Songs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_LoadKjv(benchmark::State& state)
 {
     std::size_t count = 0;
@@ -165,6 +186,26 @@ void BM_SongQueryCommon20000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SongQueryCommon20000)->Unit(benchmark::kMicrosecond);
+
+// Queries typed without Turkish letters, which the folded rule answers
+// (and the plain one hardly): the whole store is searched for the plain
+// matches that would keep their place.
+void BM_SongQueryFolded20000(benchmark::State& state, const char* query)
+{
+    const auto songs = load_song_folder(bench_song_folder(20000));
+    const SongIndex index(songs);
+    const QString typed = QString::fromUtf8(query);
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const auto found = index.find(typed);
+        count = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["results"] = double(count);
+}
+BENCHMARK_CAPTURE(BM_SongQueryFolded20000, isa, "isa")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SongQueryFolded20000, coban, "coban")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SongQueryFolded20000, ISIK, "ISIK")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -203,6 +203,21 @@ void TestScriptureReference::readsTheForms_data()
     QTest::newRow("en dash") << "Yuhanna 3:16\u201318"
                              << "Yuhanna"
                              << "3:16-18";
+    QTest::newRow("full stop for the colon") << "Yuhanna 3.16"
+                                             << "Yuhanna"
+                                             << "3:16";
+    QTest::newRow("full stop in a range") << "Mezmur 23.1-3"
+                                          << "Mezmur"
+                                          << "23:1-3";
+    QTest::newRow("full stops across chapters") << "1. Yuhanna 3.16 - 4.2"
+                                                << "1. Yuhanna"
+                                                << "3:16-4:2";
+    QTest::newRow("full stop at the end") << "Mezmur 23."
+                                          << ""
+                                          << "";
+    QTest::newRow("two full stops") << "Yuhanna 3.16.17"
+                                    << ""
+                                    << "";
     QTest::newRow("words and apostrophe") << "Yasa'nın Tekrarı 6:4"
                                           << "Yasa'nın Tekrarı"
                                           << "6:4";
@@ -316,6 +331,11 @@ void TestScriptureReference::resolvesInTheFullBible_data()
     const QList<Row> rows{
         {"verse", "Yuhanna 3:16", found, "John 3:16", verses("John", 3, 16, 16)},
         {"verse range", "Yuhanna 3:16-18", found, "John 3:16-18", verses("John", 3, 16, 18)},
+        {"full stop for the colon", "yuhanna 3.16", found, "John 3:16", verses("John", 3, 16, 16)},
+        {"full stop in a range", "Mezmur 23.1-3", found, "Psalms 23:1-3",
+         verses("Psalms", 23, 1, 3)},
+        {"dotless capital I in the book", "IBRANILER 11.1", found, "Hebrews 11:1",
+         verses("Hebrews", 11, 1, 1)},
         {"across chapters", "Yuhanna 3:16-4:2", found, "John 3:16-4:2",
          verses("John", 3, 16, 36) + verses("John", 4, 1, 2)},
         {"chapter", "Mezmur 23", found, "Psalms 23", verses("Psalms", 23, 1, 6)},

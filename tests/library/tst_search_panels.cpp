@@ -182,6 +182,9 @@ private slots:
     void newSearchEndsTheTip();
     void resultLooks();
     void startupWithTheBundledData();
+    void bundledSongsFoundAsTyped_data();
+    void bundledSongsFoundAsTyped();
+    void enterAddsTheFoldedMatch();
 };
 
 void TestSearchPanels::initTestCase()
@@ -233,12 +236,15 @@ void TestSearchPanels::typingRebuildsTheSongList_data()
     QTest::newRow("empty field") << "" << QStringList{isik, isikGeldi, rab, ovgu, isikYolu};
     QTest::newRow("only in the lyrics") << "hallelujah" << QStringList{ovgu};
     QTest::newRow("query with a capital") << "Geldi" << QStringList{isikGeldi};
-    QTest::newRow("IŞIK") << isik << QStringList{isik};
-    QTest::newRow("işik") << QString::fromUtf8("i\xC5\x9Fik") << QStringList{isik};
-    QTest::newRow("ışık") << QString::fromUtf8("\xC4\xB1\xC5\x9F\xC4\xB1k")
-                          << QStringList{isikYolu};
-    QTest::newRow("Işık") << QString::fromUtf8("I\xC5\x9F\xC4\xB1k") << QStringList{isikGeldi};
-    QTest::newRow("isa misses İsa") << "isa" << QStringList{};
+    // Each spelling of the word finds all three: what the lower-casing finds
+    // (IŞIK for IŞIK and işik, ışık yolu for ışık, Işık Geldi for Işık),
+    // and beside it what the folding finds, in library order.
+    const QStringList allIsik{isik, isikGeldi, isikYolu};
+    QTest::newRow("IŞIK") << isik << allIsik;
+    QTest::newRow("işik") << QString::fromUtf8("i\xC5\x9Fik") << allIsik;
+    QTest::newRow("ışık") << QString::fromUtf8("\xC4\xB1\xC5\x9F\xC4\xB1k") << allIsik;
+    QTest::newRow("Işık") << QString::fromUtf8("I\xC5\x9F\xC4\xB1k") << allIsik;
+    QTest::newRow("isa finds İsa") << "isa" << QStringList{rab};
     QTest::newRow("İsa") << QString::fromUtf8("\xC4\xB0sa") << QStringList{rab};
     QTest::newRow("İSA") << QString::fromUtf8("\xC4\xB0SA") << QStringList{rab};
     QTest::newRow("sa") << "sa" << QStringList{rab};
@@ -695,6 +701,49 @@ void TestSearchPanels::startupWithTheBundledData()
     QTest::mouseClick(*john, Qt::LeftButton);
     QCOMPARE(titlesAndTexts(window->workspace()).size(), std::size_t(1));
     QVERIFY(titlesAndTexts(window->workspace()).front().second.startsWith("For God so loved the world"));
+}
+
+void TestSearchPanels::bundledSongsFoundAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    // "Işık Sensin" holds İsa in its lyrics.
+    QTest::newRow("isa") << "isa" << QStringList{"Işık Sensin", "İsa'ya Gel"};
+    QTest::newRow("coban") << "coban" << QStringList{"Çoban Rab'bimdir"};
+    QTest::newRow("ISIK, Caps Lock on") << "ISIK" << QStringList{"Işık Sensin"};
+    QTest::newRow("ovguler") << "ovguler" << QStringList{"Işık Sensin", "Övgüler Olsun"};
+}
+
+void TestSearchPanels::bundledSongsFoundAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    MainWindowFixture fixture(MainWindowFixture::Data::Missing);
+    QVERIFY(QFile::link(QStringLiteral(KORIVEL_SOURCE_DIR "/data"), fixture.dataDir()));
+    auto window = fixture.makeWindow();
+    typeText(field(*window, kSongField), typed);
+    QCOMPARE(titles(*window, kSongList), expected);
+}
+
+void TestSearchPanels::enterAddsTheFoldedMatch()
+{
+    MainWindowFixture fixture(MainWindowFixture::Data::Missing);
+    QVERIFY(QFile::link(QStringLiteral(KORIVEL_SOURCE_DIR "/data"), fixture.dataDir()));
+    auto window = shownWindow(fixture);
+    QLineEdit* songs = field(*window, kSongField);
+    songs->setFocus();
+    QTest::keyClicks(songs, QStringLiteral("isa'ya gel"));
+    QTest::keyClick(songs, Qt::Key_Return);
+    QLineEdit* verses = field(*window, kVerseField);
+    verses->setFocus();
+    QTest::keyClicks(verses, QStringLiteral("yuhanna 3.16"));
+    QTest::keyClick(verses, Qt::Key_Return);
+
+    const auto added = titlesAndTexts(window->workspace());
+    QCOMPARE(added.size(), std::size_t(2));
+    QCOMPARE(added[0].first, QStringLiteral("İsa'ya Gel"));
+    QCOMPARE(added[1].first, QStringLiteral("John 3:16"));
+    QVERIFY(added[1].second.startsWith("For God so loved the world"));
 }
 
 QTEST_MAIN(TestSearchPanels)

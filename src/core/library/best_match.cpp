@@ -1,23 +1,41 @@
 #include "library/best_match.h"
 
+#include "library/search_fold.h"
 #include "library/search_text.h"
 
 namespace {
+
+// How well a title fits the typed text; lower is better.
+enum class Fit { Equal, EqualFolded, Beginning, BeginningFolded, None };
 
 qsizetype best_match(const QStringList& titles, QStringView query, bool beginnings)
 {
     if (titles.isEmpty())
         return -1;
     const QString wanted = search_lower(query);
-    qsizetype beginning = -1;
+    const QString wantedFolded = search_fold(query);
+    qsizetype best = 0;
+    Fit bestFit = Fit::None;
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const QString title = search_lower(titles[i]);
         if (title == wanted)
             return i;
-        if (beginnings && beginning < 0 && title.startsWith(wanted))
-            beginning = i;
+        if (bestFit <= Fit::EqualFolded)
+            continue;
+        const QString folded = search_fold(titles[i]);
+        Fit fit = Fit::None;
+        if (folded == wantedFolded)
+            fit = Fit::EqualFolded;
+        else if (beginnings && title.startsWith(wanted))
+            fit = Fit::Beginning;
+        else if (beginnings && folded.startsWith(wantedFolded))
+            fit = Fit::BeginningFolded;
+        if (fit < bestFit) {
+            best = i;
+            bestFit = fit;
+        }
     }
-    return beginning >= 0 ? beginning : 0;
+    return best;
 }
 
 } // namespace

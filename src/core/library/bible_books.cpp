@@ -1,5 +1,7 @@
 #include "library/bible_books.h"
 
+#include "library/search_fold.h"
+
 #include <QList>
 
 #include <array>
@@ -105,14 +107,15 @@ std::span<const BookSpelling> book_spellings()
 
 QString book_name_key(QStringView name)
 {
-    // Decomposed, a letter's accents are separate marks that can be left out.
-    const QString decomposed = name.toString().normalized(QString::NormalizationForm_KD);
+    // Letters folded as the search folds them, after the compatibility
+    // forms are taken apart ("ﬁ" is "fi" in a book's name).
+    const QString folded = search_fold(name.toString().normalized(QString::NormalizationForm_KD));
     QString key;
-    key.reserve(decomposed.size() + 1);
+    key.reserve(folded.size() + 1);
     bool pendingSpace = false;
     bool lastWasDigit = false;
-    for (const char32_t c : QStringView(decomposed).toUcs4()) {
-        if (QChar::category(c) == QChar::Mark_NonSpacing || is_apostrophe(c))
+    for (const char32_t c : QStringView(folded).toUcs4()) {
+        if (is_apostrophe(c))
             continue;
         const bool digit = c >= U'0' && c <= U'9';
         if (!digit && !QChar::isLetter(c)) {
@@ -124,9 +127,7 @@ QString book_name_key(QStringView name)
             key += QLatin1Char(' ');
         pendingSpace = false;
         lastWasDigit = digit;
-        // ı (U+0131) has no decomposition and lower-cases to itself.
-        const char32_t lower = c == 0x0131 ? U'i' : QChar::toLower(c);
-        key += QString::fromUcs4(&lower, 1);
+        key += QString::fromUcs4(&c, 1);
     }
     return key;
 }

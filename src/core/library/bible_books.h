@@ -27,9 +27,9 @@ struct BookSpelling {
 
 std::span<const BookSpelling> book_spellings();
 
-// The form in which book names are compared: letters lower-cased with
-// their accents, dots and cedillas taken off (so İ, I, ı and i are all
-// "i", ş is "s", â is "a"), apostrophes dropped, digits kept, and any run
+// The form in which book names are compared: letters folded by
+// search_fold() after a compatibility decomposition (so İ, I, ı and i are
+// all "i", ş is "s", â is "a"), apostrophes dropped, digits kept, and any run
 // of other characters turned into one space between words; a leading book
 // number is always followed by a space. So "1.Yuhanna", "1Yuhanna" and
 // "1 yuhanna" give "1 yuhanna", and "Mısır’dan Çıkış" gives "misirdan cikis".

@@ -52,7 +52,8 @@ public:
             return;
         }
         ++m_pos;
-        if (c == QLatin1Char(':'))
+        // "3.16" is written for "3:16" in much of Europe, Turkey included.
+        if (c == QLatin1Char(':') || c == QLatin1Char('.'))
             m_kind = Colon;
         else if (is_dash(c))
             m_kind = Dash;

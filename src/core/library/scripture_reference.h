@@ -43,7 +43,8 @@ inline constexpr std::size_t kMaxReferenceItems = 200;
 // is always a chapter. The book is letters (with spaces, dots and
 // apostrophes between them), optionally led by its number ("1 ", "1.", "1");
 // whether it names a book is not decided here. Spaces may stand around
-// every separator; "-" may also be an en or em dash.
+// every separator; "-" may also be an en or em dash, and ":" a full stop
+// ("Yuhanna 3.16", "Mezmur 23.1-3").
 //
 // Nothing is returned when the text does not have that form: no book, no
 // chapter, a number of 0 or of more than nine digits, a range that runs

@@ -1,14 +1,16 @@
 #include "library/song_index.h"
 
-#include "library/search_text.h"
-
 SongIndex::SongIndex(const std::vector<IlahiKaydi>& songs)
 {
+    std::size_t units = 0;
     for (const IlahiKaydi& song : songs)
-        m_corpus.addRecord({song.title, song.lyrics});
+        units += std::size_t(song.title.size() + song.lyrics.size());
+    m_search.reserve(songs.size(), units);
+    for (const IlahiKaydi& song : songs)
+        m_search.addRecord({song.title, song.lyrics});
 }
 
 std::vector<std::size_t> SongIndex::find(const QString& rawQuery, std::size_t limit) const
 {
-    return m_corpus.find(search_lower(rawQuery), limit);
+    return m_search.find(FoldingSearch::Query(rawQuery), limit);
 }

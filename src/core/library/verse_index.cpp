@@ -41,20 +41,26 @@ private:
 
 VerseIndex::VerseIndex(const std::vector<AyetKaydi>& verses)
 {
-    // The reference label is lower-cased from its parts, as the label
-    // "kitap bolum:ayet" would be.
+    // The reference label is lower-cased and folded from its parts, as the
+    // label "kitap bolum:ayet" would be.
+    std::size_t units = 0;
+    for (const AyetKaydi& verse : verses)
+        units += std::size_t(verse.kitap.size() + verse.metin.size()) + 8; // " 150:176"
+    m_search.reserve(verses.size(), units);
     for (const AyetKaydi& verse : verses) {
         const NumberText chapter(verse.bolum);
         const NumberText number(verse.ayet);
-        m_corpus.addJoinedRecord(
+        m_search.addJoinedRecord(
             {{verse.kitap, u" ", chapter.view(), u":", number.view()}, {verse.metin}});
     }
 }
 
 std::vector<std::size_t> VerseIndex::find(const QString& rawQuery, std::size_t limit) const
 {
-    const QString query = search_lower(rawQuery);
-    if (code_point_count(query) < kMinimumQueryLength)
+    FoldingSearch::Query query(rawQuery);
+    if (code_point_count(query.lowered) < kMinimumQueryLength)
         return {};
-    return m_corpus.find(query, limit);
+    if (code_point_count(query.folded) < kMinimumQueryLength)
+        query.folded.clear();
+    return m_search.find(query, limit);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/search_corpus.h"
+#include "library/folding_search.h"
 #include "library/verse_store.h"
 
 #include <QString>
@@ -9,12 +9,16 @@
 #include <vector>
 
 // The verse search: a verse is found when the lower-cased query is in its
-// lower-cased reference label or, failing that, in its lower-cased text.
-// A query of fewer than two code points after lower-casing finds nothing.
+// lower-cased reference label or, failing that, in its lower-cased text; or
+// when the folded query is in its folded label or text (FoldingSearch gives
+// how the two are merged: every verse the first rule finds is kept, in
+// place). A query of fewer than two code points after lower-casing finds
+// nothing; one of fewer than two after folding ("İ" folds to "i") finds
+// only what the first rule finds.
 class VerseIndex final {
 public:
-    // Lower-cases every reference label and text once; the index keeps no
-    // link to the records, whose order its results refer to.
+    // Lower-cases and folds every reference label and text once; the index
+    // keeps no link to the records, whose order its results refer to.
     explicit VerseIndex(const std::vector<AyetKaydi>& verses);
 
     // Indices into the verses given to the constructor of the first `limit`
@@ -23,6 +27,8 @@ public:
 
     static constexpr qsizetype kMinimumQueryLength = 2; // code points, after lower-casing
 
+    const FoldingSearch& search() const { return m_search; }
+
 private:
-    SearchCorpus m_corpus;
+    FoldingSearch m_search;
 };
