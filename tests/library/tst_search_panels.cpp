@@ -1,12 +1,13 @@
-#include "support/workspace_values.h"
 #include "guidance/tool_tip.h"
-#include "shell/result_button.h"
 #include "library/song_library.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/dark_theme.h"
-#include "support/main_window_fixture.h"
+#include "shell/result_button.h"
 #include "shell/scroll_list.h"
 #include "shell/workspace_list.h"
+#include "support/main_window_fixture.h"
+#include "support/song_files.h"
+#include "support/workspace_values.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,14 +45,8 @@ void writeSongs(const QString& dataDir, const QList<Song>& songs)
     for (const auto& [title, lyrics] : songs) {
         // The file names run against the titles' order, so only the
         // library's sort can put them right.
-        QFile file(QStringLiteral("%1/ilahiler/%2.xml").arg(dataDir).arg(9999 - number++));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QXmlStreamWriter xml(&file);
-        xml.writeStartDocument();
-        xml.writeStartElement(QStringLiteral("song"));
-        xml.writeTextElement(QStringLiteral("title"), title);
-        xml.writeTextElement(QStringLiteral("lyrics"), lyrics);
-        xml.writeEndDocument();
+        QVERIFY(writeSongFile(
+            QStringLiteral("%1/ilahiler/%2.xml").arg(dataDir).arg(9999 - number++), title, lyrics));
     }
 }
 

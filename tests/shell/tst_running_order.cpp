@@ -2,20 +2,21 @@
 // dragging and moving rows, the keyboard in the search panels, service
 // files saved and opened through the (recorded) file dialogs, and the
 // recovery file after a run that was killed or closed normally.
-#include "support/workspace_values.h"
-#include "library/recovery_file.h"
 #include "deck_reader.h"
 #include "guidance/tool_tip.h"
-#include "shell/result_button.h"
+#include "library/recovery_file.h"
 #include "library/service_file.h"
-#include "support/scratch_tmpfs.h"
 #include "shell/calisma_ogesi.h"
-#include "support/recording_file_dialogs.h"
-#include "support/recording_message_boxes.h"
+#include "shell/result_button.h"
 #include "shell/scroll_list.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
+#include "support/recording_file_dialogs.h"
+#include "support/recording_message_boxes.h"
+#include "support/scratch_tmpfs.h"
+#include "support/song_files.h"
 #include "support/test_files.h"
+#include "support/workspace_values.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -55,15 +56,9 @@ public:
             {QStringLiteral("Övgüler"), QStringLiteral("Rab'be övgü")}};
         int n = 0;
         for (const auto& [title, lyrics] : songs) {
-            QFile file(base.filePath(QStringLiteral("data/ilahiler/%1.xml").arg(n++)));
-            if (!file.open(QIODevice::WriteOnly))
+            if (!writeSongFile(base.filePath(QStringLiteral("data/ilahiler/%1.xml").arg(n++)),
+                               title, lyrics))
                 qFatal("cannot write a song");
-            QXmlStreamWriter xml(&file);
-            xml.writeStartDocument();
-            xml.writeStartElement(QStringLiteral("song"));
-            xml.writeTextElement(QStringLiteral("title"), title);
-            xml.writeTextElement(QStringLiteral("lyrics"), lyrics);
-            xml.writeEndDocument();
         }
         QJsonArray verses;
         for (int v = 1; v <= 3; ++v)

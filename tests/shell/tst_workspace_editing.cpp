@@ -21,6 +21,7 @@
 #include "support/recording_message_boxes.h"
 #include "support/recording_text_dialogs.h"
 #include "support/scratch_tmpfs.h"
+#include "support/song_files.h"
 #include "support/test_files.h"
 #include "support/workspace_values.h"
 
@@ -105,15 +106,9 @@ public:
             {QStringLiteral("Sabah Yıldızı Önünde"), QStringLiteral("eğiliriz")}};
         int n = 0;
         for (const auto& [title, lyrics] : songs) {
-            QFile file(base.filePath(QStringLiteral("data/ilahiler/%1.xml").arg(n++)));
-            if (!file.open(QIODevice::WriteOnly))
+            if (!writeSongFile(base.filePath(QStringLiteral("data/ilahiler/%1.xml").arg(n++)),
+                               title, lyrics))
                 qFatal("cannot write a song");
-            QXmlStreamWriter xml(&file);
-            xml.writeStartDocument();
-            xml.writeStartElement(QStringLiteral("song"));
-            xml.writeTextElement(QStringLiteral("title"), title);
-            xml.writeTextElement(QStringLiteral("lyrics"), lyrics);
-            xml.writeEndDocument();
         }
         QJsonArray verses;
         const QStringList texts{"Tanrı dünyayı o kadar çok sevdi ki",
