@@ -225,6 +225,7 @@ private slots:
     // Closing with unsaved work.
     void noQuestionWhenNothingWouldBeLost_data();
     void noQuestionWhenNothingWouldBeLost();
+    void recoveredWorkIsAskedFor();
     void closeQuestionAnswers_data();
     void closeQuestionAnswers();
 
@@ -280,7 +281,6 @@ void TestClosingAndEdits::noQuestionWhenNothingWouldBeLost_data()
     QTest::newRow("emptied again") << "emptied";
     QTest::newRow("just saved") << "saved";
     QTest::newRow("just opened") << "opened";
-    QTest::newRow("just recovered") << "recovered";
     QTest::newRow("changed and changed back") << "changed back";
 }
 
@@ -290,10 +290,6 @@ void TestClosingAndEdits::noQuestionWhenNothingWouldBeLost()
     const QString service = m_harness->home() + QStringLiteral("/Pazar.korivel");
     if (how == "opened")
         QVERIFY(!write_service_file(service, {songA(), verse()}).failed());
-    if (how == "recovered")
-        QVERIFY(!write_recovery_file(recovery_file_path(m_harness->settingsFile()),
-                                     Entries{songA(), verse()})
-                     .failed());
     auto w = m_harness->window();
     if (how == "emptied") {
         w->calisma_alanina_ekle(songA());
@@ -310,8 +306,6 @@ void TestClosingAndEdits::noQuestionWhenNothingWouldBeLost()
     } else if (how == "opened") {
         m_harness->dialogs.answers << service;
         key(*w, Qt::Key_O, Qt::ControlModifier);
-    } else if (how == "recovered") {
-        QTRY_COMPARE(w->workspace().size(), std::size_t(2));
     }
     const QString recovery = w->recoveryFile();
     QVERIFY(QFileInfo::exists(recovery) || how == "empty");
@@ -320,6 +314,26 @@ void TestClosingAndEdits::noQuestionWhenNothingWouldBeLost()
     QVERIFY(m_harness->boxes.closeQuestions.isEmpty());
     QVERIFY(!w->isVisible());
     QVERIFY(!QFileInfo::exists(recovery));
+}
+
+// Entries brought back after a crash are in no service file: the recovery
+// file is their only copy, so closing asks, and the file stays until the
+// question is answered.
+void TestClosingAndEdits::recoveredWorkIsAskedFor()
+{
+    QVERIFY(!write_recovery_file(recovery_file_path(m_harness->settingsFile()),
+                                 Entries{songA(), verse()})
+                 .failed());
+    auto w = m_harness->window();
+    QTRY_COMPARE(w->workspace().size(), std::size_t(2));
+    const QString recovery = w->recoveryFile();
+    m_harness->boxes.recoveryFile = recovery;
+    m_harness->boxes.closeAnswer = CloseAnswer::Cancel;
+    QVERIFY(!w->close());
+    QCOMPARE(m_harness->boxes.closeQuestions.size(), 1);
+    QCOMPARE(m_harness->boxes.recoveryAtQuestion, QList<bool>{true});
+    QVERIFY(QFileInfo::exists(recovery));
+    QCOMPARE(w->workspace().size(), std::size_t(2));
 }
 
 void TestClosingAndEdits::closeQuestionAnswers_data()

@@ -5,9 +5,10 @@
 #include <vector>
 
 // Whether closing the window would lose work. The running order is compared
-// with what it held when it was last settled: opened from a service file,
-// saved to one, or brought back from the recovery file (at start nothing is
-// settled, the order is empty). An empty order never counts as unsaved:
+// with what it held when it was last settled: opened from a service file or
+// saved to one (at start nothing is settled, the order is empty). Entries
+// brought back from the recovery file are not settled: that file is their
+// only copy. An empty order never counts as unsaved:
 // closing it loses nothing. The comparison is of whole entries (kind, label,
 // title, text and the edited mark), so an entry moved, edited or removed
 // and put back the same counts as unchanged. No failure: a plain value.

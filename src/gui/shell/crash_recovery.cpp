@@ -86,7 +86,6 @@ void CrashRecovery::offer()
             for (const WorkspaceEntry& entry : m_order.entries())
                 entries.push_back(entry);
             m_order.replaceAll(std::move(entries));
-            emit recovered();
         } else if (!m_written) {
             remove_recovery_file(m_path);
         }

@@ -61,8 +61,6 @@ public:
 signals:
     // The offer was answered, or there was nothing to ask.
     void settled();
-    // The operator took the last run's entries back.
-    void recovered();
 
 private:
     // Asks once whether to bring back the entries the last run left.

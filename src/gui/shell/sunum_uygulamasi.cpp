@@ -227,9 +227,10 @@ void SunumUygulamasi::buildRightPanel()
         if (index < rows.size())
             rows[index]->setFocus(Qt::OtherFocusReason);
     });
-    const auto settle = [this] { m_unsaved.settle(m_order.entries()); };
-    connect(m_serviceFiles, &ServiceFileActions::opened, this, settle);
-    connect(m_recovery, &CrashRecovery::recovered, this, settle);
+    // Entries brought back from the recovery file are not settled: that file
+    // is their only copy, and closing removes it.
+    connect(m_serviceFiles, &ServiceFileActions::opened, this,
+            [this] { m_unsaved.settle(m_order.entries()); });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
         m_unsaved.settle(m_order.entries());
         m_sag_panel->noteLine()->showNote(
