@@ -118,6 +118,8 @@ private slots:
     void zipBoundsHoldWhateverTheHeaderSays();
     void folders_data();
     void folders();
+    void booksOfOneSourceShareItsBounds_data();
+    void booksOfOneSourceShareItsBounds();
     void undeclaredTurkishEncoding_data();
     void undeclaredTurkishEncoding();
     void deuterocanonNames_data();
@@ -283,6 +285,51 @@ void TestBibleSources::folders()
         import({dir.filePath(QStringLiteral("bible"))}, dir.filePath(QStringLiteral("data")));
     QCOMPARE(problemKeys(run.report), keys);
     QCOMPARE(labels(run.verses), verses);
+}
+
+void TestBibleSources::booksOfOneSourceShareItsBounds_data()
+{
+    QTest::addColumn<bool>("zipped");
+    QTest::newRow("folder") << false;
+    QTest::newRow("zip") << true;
+}
+
+// Many small books in one folder or zip must not hold more verses in memory
+// than one Bible may: each book is read within what the books before it
+// left of the source's bounds.
+void TestBibleSources::booksOfOneSourceShareItsBounds()
+{
+    QFETCH(bool, zipped);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bible")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    const QByteArray twoVerses = "\\c 1\n\\v 1 One\n\\v 2 Two\n";
+    const Files books{{"a.usfm", "\\id GEN\n" + twoVerses},
+                      {"b.usfm", "\\id EXO\n" + twoVerses},
+                      {"c.usfm", "\\id LEV\n" + twoVerses}};
+    QString source = dir.filePath(QStringLiteral("bible"));
+    if (zipped) {
+        source += QStringLiteral(".zip");
+        QVERIFY(writeZip(source, books));
+    } else {
+        for (const auto& [name, bytes] : books)
+            QVERIFY(writeAll(dir.filePath(QStringLiteral("bible/") + name), bytes));
+    }
+    BibleImportOptions options;
+    options.dataFolder = dir.filePath(QStringLiteral("data"));
+    options.dryRun = true;
+    options.limits.maxVerses = 5;
+    const ImportReport report = import_bibles({source}, options);
+    // Two books fit (4 verses); the third would make 6.
+    QCOMPARE(report.sources.size(), 3);
+    QCOMPARE(report.sources[0].counts.key, QStringLiteral("ice_aktar_sayilar"));
+    QCOMPARE(report.sources[1].counts.key, QStringLiteral("ice_aktar_sayilar"));
+    QCOMPARE(report.sources[2].counts.key, QStringLiteral("ice_aktar_alinmadi"));
+    QVERIFY(problemKeys(report).contains(QStringLiteral("ice_aktar_sorun_cok_buyuk")));
+    // The refusal names the source's bound, not what was left of it.
+    for (const ImportProblem& problem : report.problems)
+        if (problem.message.key == QStringLiteral("ice_aktar_sorun_cok_buyuk"))
+            QCOMPARE(problem.message.args.front(), QStringLiteral("5"));
 }
 
 void TestBibleSources::undeclaredTurkishEncoding_data()

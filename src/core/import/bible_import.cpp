@@ -318,8 +318,11 @@ std::vector<SourceResult> read_folder(const QString& folder, const BibleReadLimi
             refused(folder, QStringLiteral("ice_aktar_sorun_birden_cok"), {bibles.names()}));
         return results;
     }
-    for (const QString& path : bibles.xml + bibles.usfm)
-        results.push_back({path, read_bible_file(path, limits)});
+    BibleReadLimits left = limits;
+    for (const QString& path : bibles.xml + bibles.usfm) {
+        results.push_back({path, read_bible_file(path, left)});
+        left = limits_after(left, results.back().text);
+    }
     sort_books(results);
     return results;
 }
@@ -373,9 +376,11 @@ std::vector<SourceResult> read_zip(const QString& source, QFile& file,
             refused(source, QStringLiteral("ice_aktar_sorun_birden_cok"), {bibles.names()}));
         return results;
     }
+    BibleReadLimits left = limits;
     for (ZipMember& entry : zip.members) {
-        results.push_back({member(entry.name), read_bible_bytes(entry.bytes, limits)});
+        results.push_back({member(entry.name), read_bible_bytes(entry.bytes, left)});
         entry.bytes = QByteArray();
+        left = limits_after(left, results.back().text);
     }
     sort_books(results);
     return results;

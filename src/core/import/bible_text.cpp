@@ -130,6 +130,15 @@ std::optional<AyetKaydi::Number> verse_number(QStringView text)
 
 } // namespace
 
+BibleReadLimits limits_after(BibleReadLimits limits, const BibleText& text)
+{
+    limits.heldVerses += qint64(text.verses.size());
+    // UTF-8 bytes: never fewer than the UTF-16 units the bound counts.
+    for (const ImportedVerse& verse : text.verses)
+        limits.heldTextChars += verse.text.size();
+    return limits;
+}
+
 VerseCollector::VerseCollector(BibleText& out, const BibleReadLimits& limits)
     : m_out(out), m_limits(limits)
 {
@@ -156,24 +165,26 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
         return true;
     }
     const QString bookKey = book >= 0 ? QString::number(book) : QLatin1Char('~') + bookName;
-    const QString key = bookKey + QLatin1Char('\n') + place.chapter + QLatin1Char('\n') + place.verse;
+    const QString key =
+        bookKey + QLatin1Char('\n') + place.chapter + QLatin1Char('\n') + place.verse;
     if (m_seen.contains(key)) {
         m_out.problem(place, QStringLiteral("ice_aktar_sorun_tekrar"));
         return true;
     }
     const long long chapterFirst = first_number(*chapterValue);
     const long long verseFirst = first_number(*verseValue);
-    if (bookKey == m_lastBookKey &&
-        (chapterFirst < m_lastChapter || (chapterFirst == m_lastChapter && verseFirst < m_lastVerse)))
-        m_out.problem(place, QStringLiteral("ice_aktar_sorun_sira"),
-                      {QString::number(m_lastChapter) + QLatin1Char(':') +
-                       QString::number(m_lastVerse)});
+    if (bookKey == m_lastBookKey && (chapterFirst < m_lastChapter ||
+                                     (chapterFirst == m_lastChapter && verseFirst < m_lastVerse)))
+        m_out.problem(
+            place, QStringLiteral("ice_aktar_sorun_sira"),
+            {QString::number(m_lastChapter) + QLatin1Char(':') + QString::number(m_lastVerse)});
     m_lastBookKey = bookKey;
     m_lastChapter = chapterFirst;
     m_lastVerse = verseFirst;
 
     m_chars += text.size();
-    if (qint64(m_out.verses.size()) >= m_limits.maxVerses || m_chars > m_limits.maxTextChars) {
+    if (m_limits.heldVerses + qint64(m_out.verses.size()) >= m_limits.maxVerses ||
+        m_limits.heldTextChars + m_chars > m_limits.maxTextChars) {
         fail_too_large(place);
         m_out.verses.clear();
         m_out.verses.shrink_to_fit();
@@ -190,7 +201,7 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
 
 bool VerseCollector::verse_fits(qsizetype chars, const ImportPlace& place)
 {
-    if (chars <= m_limits.maxTextChars)
+    if (m_limits.heldTextChars + chars <= m_limits.maxTextChars)
         return true;
     fail_too_large(place);
     return false;
@@ -212,7 +223,8 @@ void VerseCollector::finish()
     QSet<QString> books;
     QSet<QString> chapters;
     for (const ImportedVerse& verse : m_out.verses) {
-        const QString book = verse.book >= 0 ? QString::number(verse.book) : QLatin1Char('~') + verse.bookName;
+        const QString book =
+            verse.book >= 0 ? QString::number(verse.book) : QLatin1Char('~') + verse.bookName;
         books.insert(book);
         chapters.insert(book + QLatin1Char('\n') + number_text(verse.chapter));
     }

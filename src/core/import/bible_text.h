@@ -20,6 +20,11 @@ struct BibleReadLimits {
     qint64 maxVerses = 250'000;
     qint64 maxTextChars = 48LL * 1024 * 1024; // UTF-16 units, all verses together
     int maxDepth = 256;                       // XML element nesting
+    // What the books read before this one from the same folder or zip
+    // already hold: the books of one source share its bounds, so that many
+    // small books cannot hold more in memory than one Bible may.
+    qint64 heldVerses = 0;
+    qint64 heldTextChars = 0;
 };
 
 // A verse as read. book: the index into bible_books(), or -1 for a book
@@ -54,6 +59,10 @@ struct BibleText {
     void fail(const ImportPlace& place, const QString& key, const QStringList& args = {});
 };
 
+// The bounds left for the next book of the same folder or zip once text
+// has been read from it.
+BibleReadLimits limits_after(BibleReadLimits limits, const BibleText& text);
+
 // Appends text to a verse. Where a dropped note stood (gap), between two
 // letters or digits, the note took the place of a space ("God<note/>created"
 // is "God created"); before punctuation it did not ("LORD<note/>:"), and a
@@ -64,7 +73,8 @@ void append_verse_text(QString& verse, QStringView text, bool& gap);
 // the same in every format: the text's white space collapsed, an empty
 // verse left out and reported, the same verse twice kept once (the first),
 // a verse out of order reported and kept where it stands, the bounds of
-// BibleReadLimits. Book names get the same white space rule. The reader names its book and numbers as text.
+// BibleReadLimits. Book names get the same white space rule. The reader names its book and numbers
+// as text.
 class VerseCollector final {
 public:
     VerseCollector(BibleText& out, const BibleReadLimits& limits);
@@ -89,7 +99,7 @@ private:
     BibleText& m_out;
     BibleReadLimits m_limits;
     qint64 m_chars = 0;
-    QHash<QString, int> m_seen;   // "book\nchapter\nverse" of every verse kept
+    QHash<QString, int> m_seen; // "book\nchapter\nverse" of every verse kept
     QString m_lastBookKey;
     QString m_lastRawName; // the book name as given, and collapsed
     QString m_lastName;
