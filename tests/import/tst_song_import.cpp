@@ -45,6 +45,7 @@ private slots:
     void command();
     void chorusRepetition_data();
     void chorusRepetition();
+    void oldWordsAfterACorrectionAreNoDuplicate();
     void correctionReplacesWithOneBackup();
     void correctionWithoutBackupReplacesNothing();
     void foldersWalkedAllTheWayDown();
@@ -650,6 +651,32 @@ void TestSongImport::chorusRepetition()
     const std::vector<IlahiKaydi> songs = load_song_folder(song_folder_of(data));
     QCOMPARE(songs.size(), size_t(1));
     QCOMPARE(songs.front().lyrics.count('['), marks.size());
+}
+
+// Once a correction has replaced a song file, the file's old words are no
+// longer in the folder: the same run meeting them again (from another file)
+// adds them, rather than calling them a duplicate of the file that lost them.
+void TestSongImport::oldWordsAfterACorrectionAreNoDuplicate()
+{
+    const QString data = newDataFolder();
+    const QString songs = song_folder_of(data);
+    const QString inputs = m_dir.filePath("corrected-then-old");
+    for (const char* folder : {"/ilk", "/a", "/b"})
+        QVERIFY(QDir().mkpath(inputs + folder));
+    const QByteArray first = "Rab Çobanımdır\n\n1.\nRab çobanımdır eksiğim olmaz\n";
+    const QByteArray fixed = "Rab Çobanımdır\n\n1.\nRab çobanımdır, eksiğim olmaz\n";
+    QVERIFY(writeAll(inputs + "/ilk/rab.txt", first));
+    QCOMPARE(import_songs({inputs + "/ilk/rab.txt"}, {data, false, false}).summary.imported, 1);
+
+    QVERIFY(writeAll(inputs + "/a/rab.txt", fixed));  // the correction, read first
+    QVERIFY(writeAll(inputs + "/b/eski.txt", first)); // the old words from another file
+    const SongImportResult run = import_songs({inputs + "/a", inputs + "/b"}, {data, false, false});
+    QCOMPARE(run.files.size(), size_t(2));
+    QCOMPARE(run.files[0].status, SongFileResult::Status::Imported);
+    QCOMPARE(run.files[0].fileName, QStringLiteral("Rab Çobanımdır.xml"));
+    QCOMPARE(run.files[1].status, SongFileResult::Status::Imported);
+    QCOMPARE(run.files[1].fileName, QStringLiteral("Rab Çobanımdır (2).xml"));
+    QCOMPARE(visible_entries(songs).size(), 2);
 }
 
 void TestSongImport::correctionReplacesWithOneBackup()

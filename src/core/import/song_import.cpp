@@ -447,6 +447,8 @@ private:
         }
         result.status = Status::Imported;
         result.fileName = name;
+        if (replacing)
+            forgetSongOf(name);
         m_names.insert(name);
         m_namesThisRun.insert(name);
         m_foldedNames.insert(name.toCaseFolded());
@@ -455,6 +457,16 @@ private:
             m_cclis.insert(song.ccli, name);
         indexTitle(sung.title, content.source, name);
         finish(result);
+    }
+
+    // The words and CCLI number of a song file that is being replaced no
+    // longer stand in the folder: a later song with the old words is new.
+    void forgetSongOf(const QString& name)
+    {
+        for (auto it = m_songs.begin(); it != m_songs.end();)
+            it = *it == name ? m_songs.erase(it) : std::next(it);
+        for (auto it = m_cclis.begin(); it != m_cclis.end();)
+            it = *it == name ? m_cclis.erase(it) : std::next(it);
     }
 
     // Remembers a song file's title and source; the first name of each
@@ -519,6 +531,13 @@ private:
         const SongWriteFailure written = write_song_file_at(backups, copy, bytes, false);
         if (written.kind != SongWriteFailure::Kind::None) {
             error = written.systemError;
+            return {};
+        }
+        // The copy reaches the disk before the song it keeps is replaced.
+        const FileDescriptor kept(
+            ::openat(backups, QFile::encodeName(copy).constData(), O_RDONLY | O_CLOEXEC));
+        if (kept.get() < 0 || ::fsync(kept.get()) != 0) {
+            error = errno;
             return {};
         }
         ::fsync(backups);
