@@ -106,7 +106,7 @@ std::vector<std::size_t> FoldingSearch::findFollowingLowering(std::string_view p
         } else {
             foldedOnly.push_back(record);
         }
-        if (found.size() + foldedOnly.size() == limit) {
+        if (found.size() + foldedOnly.size() >= limit) {
             // Enough records for the result: a later one found by the folded
             // rule alone could only be pushed out again, so the rest of the
             // store only needs the plain rule.
