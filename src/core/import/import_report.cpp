@@ -62,9 +62,8 @@ QString render_place(const ImportPlace& place, const TextMap& texts)
             where += QLatin1Char(':') + place.verse;
     }
     if (place.line > 0) {
-        const QString line =
-            render_message({QStringLiteral("ice_aktar_yer_satir"), {QString::number(place.line)}},
-                           texts);
+        const QString line = render_message(
+            {QStringLiteral("ice_aktar_yer_satir"), {QString::number(place.line)}}, texts);
         where += (where.isEmpty() ? QString() : QStringLiteral(", ")) + line;
     }
     return where;
@@ -72,14 +71,19 @@ QString render_place(const ImportPlace& place, const TextMap& texts)
 
 QString render_report(const ImportReport& report, const TextMap& texts)
 {
+    // Names from outside (files, zip members, books) stand in arguments and
+    // places too: none may make a line of its own.
+    const auto rendered = [&texts](const ImportMessage& message) {
+        return escape_control_characters(render_message(message, texts));
+    };
     QString out;
     for (const ImportSourceLine& line : report.sources) {
         out += escape_control_characters(line.source) + QStringLiteral(": ");
         if (!line.format.isEmpty())
             out += line.format + QStringLiteral(", ");
-        out += render_message(line.counts, texts) + QLatin1Char('\n');
+        out += rendered(line.counts) + QLatin1Char('\n');
         if (!line.note.key.isEmpty())
-            out += QStringLiteral("  ") + render_message(line.note, texts) + QLatin1Char('\n');
+            out += QStringLiteral("  ") + rendered(line.note) + QLatin1Char('\n');
     }
     QHash<QString, int> shown;
     QHash<QString, qint64> hidden;
@@ -98,16 +102,15 @@ QString render_report(const ImportReport& report, const TextMap& texts)
         }
         ++count;
         out += QStringLiteral("  ") + escape_control_characters(problem.source);
-        const QString place = render_place(problem.place, texts);
+        const QString place = escape_control_characters(render_place(problem.place, texts));
         if (!place.isEmpty())
             out += QStringLiteral(", ") + place;
-        out += QStringLiteral(": ") + render_message(problem.message, texts) + QLatin1Char('\n');
+        out += QStringLiteral(": ") + rendered(problem.message) + QLatin1Char('\n');
     }
     for (const QString& source : hiddenOrder)
         out += QStringLiteral("  ") + escape_control_characters(source) + QStringLiteral(": ") +
-               render_message({more, {QString::number(hidden.value(source))}}, texts) +
-               QLatin1Char('\n');
+               rendered({more, {QString::number(hidden.value(source))}}) + QLatin1Char('\n');
     for (const ImportMessage& message : report.summary)
-        out += render_message(message, texts) + QLatin1Char('\n');
+        out += rendered(message) + QLatin1Char('\n');
     return out;
 }

@@ -82,5 +82,7 @@ QString render_place(const ImportPlace& place, const TextMap& texts);
 // any, on an indented line below it), then each problem as
 // "source, place: text" (at most kMaxShownProblemsPerSource per source,
 // then how many more, counting a problem "ice_aktar_daha_fazla_sorun" as
-// the number it holds), then the summary. Ends with a line feed.
+// the number it holds), then the summary. Ends with a line feed. Every
+// name, place and argument is shown with its control characters escaped
+// (escape_control_characters()), so no name can forge a line.
 QString render_report(const ImportReport& report, const TextMap& texts);
