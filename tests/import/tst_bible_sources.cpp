@@ -134,6 +134,7 @@ private slots:
     void reportWords_data();
     void reportWords();
     void namesInTheReportAreEscaped();
+    void zipMemberNamesInTheReportAreEscaped();
     void noteBeforePunctuationLeavesNoSpace_data();
     void noteBeforePunctuationLeavesNoSpace();
     void dataFolderThatIsAFile();
@@ -439,13 +440,17 @@ void TestBibleSources::osisProblemsNameTheirBooks_data()
 
     const QString again = QStringLiteral("|ice_aktar_sorun_tekrar");
     const QString deuterocanon = QStringLiteral("|ice_aktar_deuterokanon");
+    // Found by the checks after reading, which see the source's own ids.
+    const QString bridge = QStringLiteral("|ice_aktar_sorun_kopru_belirsiz");
     QTest::newRow("English") << int(BookNames::English)
-                             << QStringList{"Exodus" + again, deuterocanon, "Tobit" + again};
+                             << QStringList{"Exodus" + again, deuterocanon, "Tobit" + again,
+                                            "Exodus" + bridge};
     QTest::newRow("Turkish") << int(BookNames::Turkish)
                              << QStringList{"Mısır'dan Çıkış" + again, deuterocanon,
-                                            "Tobit" + again};
+                                            "Tobit" + again, "Mısır'dan Çıkış" + bridge};
     QTest::newRow("as the source")
-        << int(BookNames::Source) << QStringList{"Exod" + again, deuterocanon, "Tob" + again};
+        << int(BookNames::Source)
+        << QStringList{"Exod" + again, deuterocanon, "Tob" + again, "Exod" + bridge};
 }
 
 void TestBibleSources::osisProblemsNameTheirBooks()
@@ -453,12 +458,15 @@ void TestBibleSources::osisProblemsNameTheirBooks()
     QFETCH(int, names);
     QFETCH(QStringList, books);
 
-    // The same verse twice in Exodus and in Tobit.
+    // The same verse twice in Exodus and in Tobit; in Exodus a bridge written
+    // into a verse's text that names a verse the chapter has.
     const QByteArray osis =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText osisIDWork=\"T\">"
         "<div type=\"book\" osisID=\"Exod\"><chapter osisID=\"Exod.6\">"
         "<verse osisID=\"Exod.6.2\">And God spake</verse>"
-        "<verse osisID=\"Exod.6.2\">again</verse></chapter></div>"
+        "<verse osisID=\"Exod.6.2\">again</verse>"
+        "<verse osisID=\"Exod.6.3\">-4 and I appeared</verse>"
+        "<verse osisID=\"Exod.6.4\">And I have also established</verse></chapter></div>"
         "<div type=\"book\" osisID=\"Tob\"><chapter osisID=\"Tob.1\">"
         "<verse osisID=\"Tob.1.1\">The book of the words of Tobit</verse>"
         "<verse osisID=\"Tob.1.1\">again</verse></chapter></div></osisText></osis>\n";
@@ -470,7 +478,7 @@ void TestBibleSources::osisProblemsNameTheirBooks()
     for (const ImportProblem& problem : run.report.problems)
         named << problem.place.book + QLatin1Char('|') + problem.message.key;
     QCOMPARE(named, books);
-    const QString tobit = books.last().section(QLatin1Char('|'), 0, 0);
+    const QString tobit = books.at(2).section(QLatin1Char('|'), 0, 0);
     QCOMPARE(run.verses.back().kitap, tobit);
     QCOMPARE(run.report.problems.at(1).message.args, QStringList{tobit});
 }
@@ -611,6 +619,27 @@ void TestBibleSources::namesInTheReportAreEscaped()
     for (const QString& line : shown.split(QLatin1Char('\n')))
         QVERIFY2(!line.startsWith(QStringLiteral("5 verses")), qPrintable(shown));
     QVERIFY(!shown.contains(QChar(0x1B)));
+}
+
+// A name inside a zip reaches the report through a message's arguments,
+// not as the source: it is escaped all the same.
+void TestBibleSources::zipMemberNamesInTheReportAreEscaped()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    const QString zip = dir.filePath(QStringLiteral("two.zip"));
+    QVERIFY(writeZip(
+        zip, Files{{"a\r.xml", genesisAndJohn()}, {"b\n1 verse written.xml", genesisAndJohn()}}));
+    BibleImportOptions options;
+    options.dataFolder = dir.filePath(QStringLiteral("data"));
+    options.dryRun = true;
+    const ImportReport report = import_bibles({zip}, options);
+    QVERIFY(problemKeys(report).contains(QStringLiteral("ice_aktar_sorun_birden_cok")));
+    const QString shown = render_report(report, import_texts(QStringLiteral("en")));
+    QVERIFY2(!shown.contains(QLatin1Char('\r')), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("b\\n1 verse written.xml")), qPrintable(shown));
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        QVERIFY2(!line.startsWith(QStringLiteral("1 verse")), qPrintable(shown));
 }
 
 void TestBibleSources::noteBeforePunctuationLeavesNoSpace_data()

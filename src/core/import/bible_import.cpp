@@ -699,6 +699,8 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
             if (!result.text.failed) {
                 damage << damage_lines(
                     result.label, mend_source_damage(result.text, chosen, options.dropVerseDigits));
+                // The checks name places by the source's ids, as the readers do.
+                name_problem_books(result.text, chosen);
                 if (!reportNames)
                     reportNames = chosen;
                 for (const ImportedVerse& verse : result.text.verses)
