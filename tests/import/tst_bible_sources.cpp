@@ -127,6 +127,7 @@ private slots:
     void deuterocanonNamesReadAsTheirOwnBooks();
     void osisProblemsNameTheirBooks_data();
     void osisProblemsNameTheirBooks();
+    void deuterocanonSpelledTwoWaysClashes();
     void repairsAreOneLine();
     void paragraphSignsLeaveTheVerseStart();
     void languageTags_data();
@@ -481,6 +482,31 @@ void TestBibleSources::osisProblemsNameTheirBooks()
     const QString tobit = books.at(2).section(QLatin1Char('|'), 0, 0);
     QCOMPARE(run.verses.back().kitap, tobit);
     QCOMPARE(run.report.problems.at(1).message.args, QStringList{tobit});
+}
+
+// Two sources that spell a deuterocanonical book differently ("Tob" by its
+// OSIS id, "Tobit" by name) give the same book of the verse file, so they
+// clash as any two translations do.
+void TestBibleSources::deuterocanonSpelledTwoWaysClashes()
+{
+    QTemporaryDir dir;
+    const QString osis = dir.filePath(QStringLiteral("a.osis.xml"));
+    QVERIFY(writeAll(osis, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText "
+                           "osisIDWork=\"A\"><div type=\"book\" osisID=\"Tob\"><chapter "
+                           "osisID=\"Tob.1\"><verse osisID=\"Tob.1.1\">The book of the words of "
+                           "Tobit</verse></chapter></div></osisText></osis>\n"));
+    const QString zefania = dir.filePath(QStringLiteral("b.xml"));
+    QVERIFY(writeAll(zefania, "<XMLBIBLE><BIBLEBOOK bname=\"Tobit\"><CHAPTER cnumber=\"1\">"
+                              "<VERS vnumber=\"1\">Tobias kitabi</VERS></CHAPTER></BIBLEBOOK>"
+                              "</XMLBIBLE>"));
+    const Run run = import({osis, zefania}, dir.path());
+    QCOMPARE(run.report.exit, ImportExit::NothingImported);
+    QStringList summary;
+    for (const ImportMessage& message : run.report.summary)
+        summary << message.key;
+    QVERIFY2(summary.contains(QStringLiteral("ice_aktar_ozet_cakisma")),
+             qPrintable(summary.join(QLatin1Char(' '))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("kutsal_kitap.json"))));
 }
 
 void TestBibleSources::repairsAreOneLine()

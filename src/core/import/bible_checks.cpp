@@ -314,7 +314,8 @@ QList<ImportMessage> damage_lines(const QString& source, const SourceDamage& dam
 }
 
 QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
-                                        const std::function<QString(int)>& bookName)
+                                        const std::function<QString(int)>& bookName,
+                                        const std::function<QString(const QString&)>& otherBookName)
 {
     const std::vector<VerseCoverage::Chapter> chapters = coverage.chapters();
     std::vector<std::vector<const VerseCoverage::Chapter*>> byBook(kBookCount);
@@ -325,7 +326,12 @@ QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
             byBook[std::size_t(chapter.ref.book)].push_back(&chapter);
         else if (!otherNames.contains(chapter.ref.bookName)) {
             otherNames.insert(chapter.ref.bookName);
-            others.add([&] { return chapter.ref.bookName; }, 1);
+            others.add(
+                [&] {
+                    return otherBookName ? otherBookName(chapter.ref.bookName)
+                                         : chapter.ref.bookName;
+                },
+                1);
         }
     }
     const auto anyIn = [&](int from, int to) {

@@ -74,9 +74,11 @@ VerseCoverage coverage_of(const BibleText& text);
 // verses missing inside chapters, and verses (or chapters) beyond the
 // standard counts, each a line with its count and a line of at most
 // kMaxListedReferences references ("… and N more"). bookName gives the
-// name of a book index; a book outside the 66 keeps its own.
-QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
-                                        const std::function<QString(int)>& bookName);
+// name of a book index; otherBookName that of a book outside the 66 by the
+// name a source gave it, which it keeps when none is given.
+QList<ImportMessage>
+completeness_lines(const VerseCoverage& coverage, const std::function<QString(int)>& bookName,
+                   const std::function<QString(const QString&)>& otherBookName = {});
 
 // "Yaratılış 1:14-15", "Yaratılış 1:15", "Yaratılış 5" (verse empty).
 QString reference_text(const QString& book, long long chapter, const QString& verse);

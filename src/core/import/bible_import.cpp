@@ -76,8 +76,8 @@ BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limit
         const QStringList parts = id.section(QLatin1Char(':'), -1).split(QLatin1Char('.'));
         ImportPlace place;
         if (parts.size() >= 3)
-            place = {parts.mid(0, parts.size() - 2).join(QLatin1Char('.')), parts.at(parts.size() - 2),
-                     parts.last(), 0};
+            place = {parts.mid(0, parts.size() - 2).join(QLatin1Char('.')),
+                     parts.at(parts.size() - 2), parts.last(), 0};
         else
             place.book = id;
         text.problem(place, QStringLiteral("ice_aktar_sorun_onarildi"));
@@ -395,7 +395,8 @@ BibleText read_sword_module(const QString& name, const BibleImportOptions& optio
     if (found == list.modules.end())
         return failed_text(QStringLiteral("ice_aktar_sorun_sword_modul_yok"), {name});
     if (!found->isBible())
-        return failed_text(QStringLiteral("ice_aktar_sorun_sword_incil_degil"), {name, found->driver});
+        return failed_text(QStringLiteral("ice_aktar_sorun_sword_incil_degil"),
+                           {name, found->driver});
     language = found->language;
     if (options.progress)
         options.progress({QStringLiteral("ice_aktar_sword_okunuyor"), {name}});
@@ -741,7 +742,9 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     report.summary << damage;
     const bool refused = translations.clashes() > 0 || !overBound.isEmpty();
     if (!refused && file.count() > 0)
-        report.summary << completeness_lines(translations.all(), bookName);
+        report.summary << completeness_lines(translations.all(), bookName, [&](const QString& id) {
+            return book_name_for(-1, id, reportNames.value_or(BookNames::English));
+        });
     const qint64 problemCount = report.problems.size() + notKept;
     if (problemCount > 0)
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_sorunlar"),

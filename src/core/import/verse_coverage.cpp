@@ -1,5 +1,7 @@
 #include "import/verse_coverage.h"
 
+#include "import/deuterocanon.h"
+
 #include <algorithm>
 
 namespace {
@@ -50,9 +52,23 @@ std::optional<VerseSpan> verse_span(const AyetKaydi::Number& verse)
     return VerseSpan{*first, *last};
 }
 
+namespace {
+
+// A book outside the 66 by what it is: a deuterocanonical book by its OSIS
+// id, however a source spells it ("Tob", "TOB", "Tobit"), as the verse file
+// names it alike; any other by its own name.
+QString other_book_key(const QString& name)
+{
+    const BibleBook* known = deuterocanon_book(name);
+    return known ? known->osis.toString() : name;
+}
+
+} // namespace
+
 quint64 VerseCoverage::key_of(const ChapterRef& chapter) const
 {
-    const int book = chapter.book >= 0 ? chapter.book : m_otherBooks.value(chapter.bookName, -1);
+    const int book =
+        chapter.book >= 0 ? chapter.book : m_otherBooks.value(other_book_key(chapter.bookName), -1);
     if (book < 0)
         return 0; // no chapter has key 0: chapter numbers start at 1
     return (quint64(book) << 32) | quint64(chapter.chapter);
@@ -60,8 +76,11 @@ quint64 VerseCoverage::key_of(const ChapterRef& chapter) const
 
 quint64 VerseCoverage::key_for_adding(const ChapterRef& chapter)
 {
-    if (chapter.book < 0 && !m_otherBooks.contains(chapter.bookName))
-        m_otherBooks.insert(chapter.bookName, kFirstOtherBook + int(m_otherBooks.size()));
+    if (chapter.book < 0) {
+        const QString other = other_book_key(chapter.bookName);
+        if (!m_otherBooks.contains(other))
+            m_otherBooks.insert(other, kFirstOtherBook + int(m_otherBooks.size()));
+    }
     const quint64 key = key_of(chapter);
     if (!m_refs.contains(key))
         m_refs.insert(key, chapter);

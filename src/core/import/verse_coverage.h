@@ -71,5 +71,5 @@ private:
 
     QHash<quint64, std::vector<VerseSpan>> m_chapters;
     QHash<quint64, ChapterRef> m_refs;
-    QHash<QString, int> m_otherBooks; // a name outside the 66 → 66, 67, …
+    QHash<QString, int> m_otherBooks; // other_book_key() of a book outside the 66 → 66, 67, …
 };
