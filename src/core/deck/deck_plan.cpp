@@ -44,6 +44,27 @@ std::vector<PlannedParagraph> closingParagraphs(const QStringList& lines)
     return out;
 }
 
+const QStringList& defaultClosingLines();
+
+// A closing part as the slide shows it: line ends as line feeds, trimmed;
+// blank gives back fallback.
+QString closingPart(const QString& words, const QString& fallback)
+{
+    QString part = words;
+    part.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    part = part.trimmed();
+    return part.isEmpty() ? fallback : part;
+}
+
+// The three parts in the three paragraphs of the fixed text.
+std::vector<PlannedParagraph> closingWordsParagraphs(const ClosingWords& words)
+{
+    const QStringList& fixed = defaultClosingLines();
+    return closingParagraphs({closingPart(words.turkishLine, fixed[0]),
+                              closingPart(words.englishLine, fixed[1]),
+                              closingPart(words.verse, fixed.mid(2).join(u'\n'))});
+}
+
 const QStringList& defaultClosingLines()
 {
     static const QStringList lines{
@@ -110,35 +131,44 @@ ContentSlidePlan plan_content_slide(const QStringList& group, const QString& ori
     return slide;
 }
 
-ClosingSlidePlan plan_closing_slide(const QString& dataDir)
+ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& words)
 {
     ClosingSlidePlan closing;
     closing.picturePath = resim_yolu_bul(dataDir, QStringLiteral("arkaplan"));
     if (closing.picturePath)
         return closing;
-    const std::optional<QStringList> fileLines = read_kapanis_lines(dataDir);
-    closing.fromKapanisFile = fileLines.has_value();
-    closing.paragraphs = closingParagraphs(fileLines ? *fileLines : defaultClosingLines());
+    if (!words.isEmpty()) {
+        closing.fromClosingWords = true;
+        closing.paragraphs = closingWordsParagraphs(words);
+    } else {
+        const std::optional<QStringList> fileLines = read_kapanis_lines(dataDir);
+        closing.fromKapanisFile = fileLines.has_value();
+        closing.paragraphs = closingParagraphs(fileLines ? *fileLines : defaultClosingLines());
+    }
     closing.fit = fit_text(fitParagraphs(closing.paragraphs), slide_geometry::kClosingText);
     return closing;
 }
 
-DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir)
+DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+                   const DeckOptions& options)
 {
+    DeckOptions verseOptions = options;
+    verseOptions.keepSectionsTogether = false;
     DeckPlan plan;
     plan.emblemPicturePath = resim_yolu_bul(dataDir, QStringLiteral("hac"));
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{sectionName(entry.title), int(plan.contentSlides.size()), 0};
-        for (const QStringList& group : metni_gruplara_bol(entry.text)) {
+        const DeckOptions& cut = entry.kind == EntryKind::Verse ? verseOptions : options;
+        for (const QStringList& group : metni_gruplara_bol(entry.text, cut)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
             plan.contentSlides.back().entryIndex = int(e);
             ++section.slideCount;
         }
         plan.sections.push_back(section);
     }
-    plan.closing = plan_closing_slide(dataDir);
+    plan.closing = plan_closing_slide(dataDir, options.closingWords);
     plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
     return plan;
 }

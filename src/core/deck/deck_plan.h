@@ -1,8 +1,9 @@
 #pragma once
 
+#include "deck/deck_options.h"
 #include "deck/pptx/presentation.h"
-#include "library/workspace_entry.h"
 #include "deck/text_fit.h"
+#include "library/workspace_entry.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +32,7 @@ struct PlannedParagraph {
 // layout: the group's text in kGroupText, the emblem, the footer.
 struct ContentSlidePlan {
     int entryIndex = 0;      // the workspace entry it comes from
-    QStringList group;       // one to four lines
+    QStringList group;       // one to DeckOptions::linesPerSlide lines (four by default)
     PlannedParagraph text;   // the group's lines joined by line feeds, 42 pt bold
     TextFit fit;             // of text in kGroupText
     PlannedParagraph footer; // orijinal_baslik, 22 pt, right (not fitted)
@@ -45,6 +46,7 @@ struct ClosingSlidePlan {
     std::vector<PlannedParagraph> paragraphs; // empty with a picture
     TextFit fit;                              // of paragraphs in kClosingText
     bool fromKapanisFile = false;             // the text came from data/kapanis.txt
+    bool fromClosingWords = false;            // the text came from the church's ClosingWords
 };
 
 // A section of the deck: one per entry, named by its orijinal_baslik (line
@@ -71,14 +73,23 @@ struct DeckPlan {
 inline constexpr qint64 kKapanisMaxBytes = 64 * 1024;
 
 // The plan of the deck for entries, in order, with the pictures and
-// kapanis.txt of dataDir (a missing folder means none of them).
-DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir);
+// kapanis.txt of dataDir (a missing folder means none of them), cut and
+// closed as options say (metni_gruplara_bol(text, options) for songs and own
+// texts; a verse entry's text is cut with options.linesPerSlide alone). The
+// default options give the deck the program always built.
+DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+                   const DeckOptions& options = {});
 
 // The plan of one content slide for one group (entryIndex 0).
 ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik);
 
-// The plan of the closing slide for the data folder.
-ClosingSlidePlan plan_closing_slide(const QString& dataDir);
+// The plan of the closing slide for the data folder. The first that
+// applies: the picture "arkaplan" of dataDir; words, when not empty, in the
+// three paragraphs of the fixed text (each empty part giving back that
+// part's fixed text, sizes, weights and colours kept); the lines of
+// kapanis.txt; the fixed text. words' line feeds (and carriage returns) are
+// line breaks; each part is trimmed.
+ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& words = {});
 
 // The lines of dataDir/kapanis.txt when it is a readable regular file of
 // at most kKapanisMaxBytes of UTF-8 text (no other control characters than

@@ -13,9 +13,9 @@
 namespace {
 
 void buildAndSave(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
-                  const QString& outputPath)
+                  const QString& outputPath, const DeckOptions& options)
 {
-    const DeckPlan plan = plan_deck(entries, dataDir);
+    const DeckPlan plan = plan_deck(entries, dataDir, options);
     auto deck = pptx::Presentation::create();
     deck->setSlideSize(slide_geometry::kSlideWidth, slide_geometry::kSlideHeight);
     const pptx::SlideLayout& blank = deck->layout(slide_geometry::kBlankLayout);
@@ -50,12 +50,12 @@ QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir)
 }
 
 void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
-                         const QString& outputPath)
+                         const QString& outputPath, const DeckOptions& options)
 {
     // The caller shows one description for any failure, so failures from
     // below the writer arrive in the same form.
     try {
-        buildAndSave(entries, dataDir, outputPath);
+        buildAndSave(entries, dataDir, outputPath, options);
     } catch (const pptx::Error&) {
         throw;
     } catch (const std::bad_alloc&) {

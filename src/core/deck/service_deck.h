@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck/deck_options.h"
 #include "library/workspace_entry.h"
 
 #include <QString>
@@ -16,9 +17,11 @@ QString sunum_cikti_yolu(const QString& homeDir);
 // closing slide last. Nothing is written before the save, and a save that
 // fails leaves an existing file at outputPath as it was; the folder is
 // never created. Any failure throws pptx::Error whose description is
-// meant for the operator as it stands.
+// meant for the operator as it stands. options shape the cut and the
+// closing slide as plan_deck() says; the defaults give the same bytes as
+// ever.
 void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
-                         const QString& outputPath);
+                         const QString& outputPath, const DeckOptions& options = {});
 
 struct DesktopFolder;
 

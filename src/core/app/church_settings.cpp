@@ -1,0 +1,149 @@
+#include "app/church_settings.h"
+
+#include "common/storable_text.h"
+#include "library/search_text.h"
+#include "library/text_entry_check.h"
+
+#include <QDir>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kKeepSections = "keep_sections_together";
+constexpr const char* kLinesPerSlide = "lines_per_slide";
+constexpr const char* kClosingTurkish = "closing_turkish_line";
+constexpr const char* kClosingEnglish = "closing_english_line";
+constexpr const char* kClosingVerse = "closing_verse";
+constexpr const char* kDeckFolder = "deck_folder";
+constexpr const char* kStartLanguage = "start_language";
+constexpr const char* kLastLanguage = "last_language";
+
+const Settings* member(const Settings& settings, const char* name)
+{
+    if (!settings.is_object())
+        return nullptr;
+    const auto it = settings.find(name);
+    return it == settings.end() ? nullptr : &*it;
+}
+
+// A string member longer than this in UTF-8 cannot hold an acceptable
+// value, so it is not decoded at all.
+constexpr std::size_t kMaxStringBytes = std::size_t(kMaxTextEntryCharacters) * 4;
+
+std::optional<QString> string_member(const Settings& settings, const char* name)
+{
+    const Settings* value = member(settings, name);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    const std::string& utf8 = value->get_ref<const std::string&>();
+    if (utf8.size() > kMaxStringBytes)
+        return std::nullopt;
+    return QString::fromStdString(utf8);
+}
+
+bool is_acceptable_text(const QString& text)
+{
+    if (text.size() > kMaxTextEntryCharacters && code_point_count(text) > kMaxTextEntryCharacters)
+        return false;
+    return !find_unstorable_character(text).has_value();
+}
+
+QString closing_part(const Settings& settings, const char* name)
+{
+    const std::optional<QString> text = string_member(settings, name);
+    return text && is_acceptable_text(*text) ? *text : QString();
+}
+
+bool is_acceptable_folder(const QString& folder)
+{
+    return folder.isEmpty() || (is_acceptable_text(folder) && !folder.contains(u'\n') &&
+                                !folder.contains(u'\r') && QDir::isAbsolutePath(folder));
+}
+
+const char* start_language_name(StartLanguage language)
+{
+    return language == StartLanguage::LastUsed ? "last_used" : "turkish";
+}
+
+// Writes value under name unless it is the default and the member is absent.
+void put(Settings& settings, const char* name, const Settings& value, bool isDefault)
+{
+    if (isDefault && !settings.contains(name))
+        return;
+    settings[name] = value;
+}
+
+void put_text(Settings& settings, const char* name, const QString& text)
+{
+    const QString stored = is_acceptable_text(text) ? text : QString();
+    put(settings, name, stored.toStdString(), stored.isEmpty());
+}
+
+} // namespace
+
+ChurchSettings church_settings(const Settings& settings)
+{
+    ChurchSettings church;
+    if (const Settings* keep = member(settings, kKeepSections); keep && keep->is_boolean())
+        church.deck.keepSectionsTogether = keep->get<bool>();
+    if (const Settings* lines = member(settings, kLinesPerSlide);
+        lines && lines->is_number_integer()) {
+        // Signed and unsigned integers alike, compared without conversion.
+        const bool inRange =
+            lines->is_number_unsigned()
+                ? lines->get<std::uint64_t>() <= std::uint64_t(kMaxLinesPerSlide) &&
+                      lines->get<std::uint64_t>() >= std::uint64_t(kMinLinesPerSlide)
+                : lines->get<std::int64_t>() >= kMinLinesPerSlide &&
+                      lines->get<std::int64_t>() <= kMaxLinesPerSlide;
+        if (inRange)
+            church.deck.linesPerSlide = int(lines->get<std::int64_t>());
+    }
+    church.deck.closingWords.turkishLine = closing_part(settings, kClosingTurkish);
+    church.deck.closingWords.englishLine = closing_part(settings, kClosingEnglish);
+    church.deck.closingWords.verse = closing_part(settings, kClosingVerse);
+    if (const std::optional<QString> folder = string_member(settings, kDeckFolder);
+        folder && is_acceptable_folder(*folder))
+        church.deckFolder = *folder;
+    if (const std::optional<QString> start = string_member(settings, kStartLanguage)) {
+        if (*start == QLatin1String("last_used"))
+            church.startLanguage = StartLanguage::LastUsed;
+    }
+    if (const std::optional<QString> last = string_member(settings, kLastLanguage);
+        last && (*last == QLatin1String("tr") || *last == QLatin1String("en")))
+        church.lastLanguage = *last;
+    return church;
+}
+
+void store_church_settings(Settings& settings, const ChurchSettings& church)
+{
+    if (!settings.is_object())
+        settings = default_settings();
+    const ChurchSettings defaults;
+    put(settings, kKeepSections, church.deck.keepSectionsTogether,
+        church.deck.keepSectionsTogether == defaults.deck.keepSectionsTogether);
+    const int lines = church.deck.linesPerSlide >= kMinLinesPerSlide &&
+                              church.deck.linesPerSlide <= kMaxLinesPerSlide
+                          ? church.deck.linesPerSlide
+                          : kDefaultLinesPerSlide;
+    put(settings, kLinesPerSlide, lines, lines == kDefaultLinesPerSlide);
+    put_text(settings, kClosingTurkish, church.deck.closingWords.turkishLine);
+    put_text(settings, kClosingEnglish, church.deck.closingWords.englishLine);
+    put_text(settings, kClosingVerse, church.deck.closingWords.verse);
+    const QString folder = is_acceptable_folder(church.deckFolder) ? church.deckFolder : QString();
+    put(settings, kDeckFolder, folder.toStdString(), folder.isEmpty());
+    put(settings, kStartLanguage, start_language_name(church.startLanguage),
+        church.startLanguage == defaults.startLanguage);
+    const QString last =
+        church.lastLanguage == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
+    put(settings, kLastLanguage, last.toStdString(), last == defaults.lastLanguage);
+}
+
+QString start_language(const ChurchSettings& church)
+{
+    if (church.startLanguage == StartLanguage::LastUsed &&
+        church.lastLanguage == QLatin1String("en"))
+        return QStringLiteral("en");
+    return QStringLiteral("tr");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/settings.h"
+#include "deck/deck_options.h"
+
+#include <QString>
+
+// The settings a church keeps in settings.json beside `show_tutorial`, one
+// member each:
+//   keep_sections_together  bool
+//   lines_per_slide         integer kMinLinesPerSlide..kMaxLinesPerSlide
+//   closing_turkish_line,
+//   closing_english_line,
+//   closing_verse           strings under the own-text-entry rule of
+//                           library/text_entry_check.h: at most
+//                           kMaxTextEntryCharacters code points, no control
+//                           character but tab, line feed and carriage return,
+//                           no lone surrogate, no U+FFFE or U+FFFF
+//   deck_folder             string, an absolute path ("" is the desktop)
+//   start_language          "turkish" | "last_used"
+//   last_language           "tr" | "en"
+// Each member is read on its own: one that is wrong leaves the others as
+// they are.
+
+enum class StartLanguage { Turkish, LastUsed };
+
+struct ChurchSettings {
+    DeckOptions deck;
+    QString deckFolder; // empty: the desktop
+    StartLanguage startLanguage = StartLanguage::Turkish;
+    QString lastLanguage = QStringLiteral("tr"); // "tr" or "en"
+
+    friend bool operator==(const ChurchSettings&, const ChurchSettings&) = default;
+};
+
+// Never fails: each member that is missing, of the wrong type, out of range,
+// too long or not storable gives that member's default alone. Numbers are
+// taken only as JSON integers (4.0 and 1e400 are not).
+ChurchSettings church_settings(const Settings& settings);
+
+// Writes the members into settings, keeping every other member (show_tutorial
+// untouched) and writing NO member whose value is the default and was absent,
+// so settings.json of a church that never opened the window stays as it is.
+// A member that was present is overwritten in its place. A value that
+// church_settings() would not take back (a relative folder, too long a text,
+// lines per slide out of range) is written as that member's default, so what
+// is stored always reads back as what is meant.
+void store_church_settings(Settings& settings, const ChurchSettings& church);
+
+// "tr" unless startLanguage is LastUsed and lastLanguage is "en".
+QString start_language(const ChurchSettings& church);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The choices a church makes about its deck. Every default gives the deck
+// the program always built, byte for byte, so a church that never chose
+// anything sees no change.
+
+// The closing slide's three parts as the church wrote them; an empty part
+// gives back the specified text of that part. A part of white space only
+// counts as empty.
+struct ClosingWords {
+    QString turkishLine;  // replaces "Türkçe Toplantı Her Pazar Saat 13.00"
+    QString englishLine;  // replaces "English Service at 10.30 am"
+    QString verse;        // replaces the closing verse paragraph
+    bool isEmpty() const; // all three empty
+
+    friend bool operator==(const ClosingWords&, const ClosingWords&) = default;
+};
+
+inline constexpr int kMinLinesPerSlide = 2, kMaxLinesPerSlide = 6, kDefaultLinesPerSlide = 4;
+
+struct DeckOptions {
+    // A song's or own text's marker line (one the cut drops because it
+    // begins with "[") ends the slide before it, so that no slide mixes two
+    // sections. A verse entry's text is cut without it.
+    bool keepSectionsTogether = false;
+    // kMinLinesPerSlide..kMaxLinesPerSlide; the cut clamps a value outside.
+    int linesPerSlide = kDefaultLinesPerSlide;
+    ClosingWords closingWords;
+
+    friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
+};
+
+// linesPerSlide brought into kMinLinesPerSlide..kMaxLinesPerSlide.
+int clamped_lines_per_slide(int linesPerSlide);
