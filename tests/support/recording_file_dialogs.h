@@ -10,9 +10,9 @@
 class RecordingFileDialogs final : public FileDialogs {
 public:
     struct Dialog {
-        QString kind; // "save" or "open"
+        QString kind; // "save", "open" or "folder"
         QString title;
-        QString start; // the offered path (save) or the folder (open)
+        QString start; // the offered path (save) or the folder (open, folder)
         QString filter;
     };
 
@@ -26,6 +26,11 @@ public:
                          const QString& filter) override
     {
         dialogs << Dialog{QStringLiteral("open"), title, folder, filter};
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString existingFolder(QWidget*, const QString& title, const QString& folder) override
+    {
+        dialogs << Dialog{QStringLiteral("folder"), title, folder, QString()};
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 

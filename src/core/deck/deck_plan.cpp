@@ -172,3 +172,9 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
     return plan;
 }
+
+ClosingWords fixed_closing_words()
+{
+    const QStringList& fixed = defaultClosingLines();
+    return {fixed[0], fixed[1], fixed.mid(2).join(u'\n')};
+}

@@ -91,6 +91,11 @@ ContentSlidePlan plan_content_slide(const QStringList& group, const QString& ori
 // line breaks; each part is trimmed.
 ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& words = {});
 
+// The fixed text of the closing slide as its three parts: what each empty
+// part of ClosingWords gives back (the verse's two lines joined by a line
+// feed).
+ClosingWords fixed_closing_words();
+
 // The lines of dataDir/kapanis.txt when it is a readable regular file of
 // at most kKapanisMaxBytes of UTF-8 text (no other control characters than
 // tab and line ends) holding at least one non-blank line; else nothing.

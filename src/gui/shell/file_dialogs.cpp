@@ -22,3 +22,8 @@ QString QtFileDialogs::openFileName(QWidget* parent, const QString& title, const
 {
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
+
+QString QtFileDialogs::existingFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}

@@ -15,6 +15,9 @@ public:
                                  const QString& filter) = 0;
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;
+    // An existing folder, the dialog opening in folder.
+    virtual QString existingFolder(QWidget* parent, const QString& title,
+                                   const QString& folder) = 0;
 };
 
 class QtFileDialogs final : public FileDialogs {
@@ -23,4 +26,5 @@ public:
                          const QString& filter) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;
+    QString existingFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };

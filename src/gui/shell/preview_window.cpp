@@ -10,10 +10,11 @@
 #include <QVBoxLayout>
 
 PreviewWindow::PreviewWindow(EntrySource entries, QString dataDir, const TextMap& texts,
-                             QWidget* parent)
+                             QWidget* parent, const DeckOptions& options)
     : QWidget(parent, Qt::Window), m_entries(std::move(entries)), m_dataDir(std::move(dataDir)),
-      m_texts(texts), m_count(new QLabel(this)), m_grid(new SlideGrid(m_images, this)),
-      m_view(new SlideView(m_images, this)), m_viewCaption(new QLabel(this))
+      m_options(options), m_texts(texts), m_count(new QLabel(this)),
+      m_grid(new SlideGrid(m_images, this)), m_view(new SlideView(m_images, this)),
+      m_viewCaption(new QLabel(this))
 {
     setObjectName(QStringLiteral("onizleme_penceresi"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,6 +60,12 @@ void PreviewWindow::updateTexts()
         m_texts.value(QStringLiteral("onizleme_sayi")).arg(QString::number(slideCount())));
 }
 
+void PreviewWindow::setOptions(const DeckOptions& options)
+{
+    m_options = options;
+    workspaceChanged();
+}
+
 void PreviewWindow::workspaceChanged()
 {
     // Several changes in one go (many rows removed) are planned once.
@@ -73,7 +80,7 @@ void PreviewWindow::workspaceChanged()
 
 void PreviewWindow::replan()
 {
-    m_images.setPlan(plan_deck(m_entries(), m_dataDir));
+    m_images.setPlan(plan_deck(m_entries(), m_dataDir, m_options));
     m_grid->setCaptions(captions());
     updateTexts();
 }

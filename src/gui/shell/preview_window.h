@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
+#include "deck/deck_options.h"
 #include "deck/slide_images.h"
 #include "library/workspace_entry.h"
 
@@ -26,11 +27,14 @@ class PreviewWindow final : public QWidget {
 public:
     using EntrySource = std::function<std::vector<WorkspaceEntry>()>;
 
+    // options: how the deck is cut and closed, as the deck run will do it.
     PreviewWindow(EntrySource entries, QString dataDir, const TextMap& texts,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const DeckOptions& options = {});
 
     // The texts of the interface language (title, count, closing caption).
     void setTexts(const TextMap& texts);
+    // Other deck options: the slides are planned again.
+    void setOptions(const DeckOptions& options);
 
     const DeckPlan& plan() const { return m_images.plan(); }
     int slideCount() const { return m_images.slideCount(); }
@@ -55,6 +59,7 @@ private:
 
     EntrySource m_entries;
     QString m_dataDir;
+    DeckOptions m_options;
     TextMap m_texts;
     SlideImages m_images;
     QLabel* m_count;

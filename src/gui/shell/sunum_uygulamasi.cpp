@@ -1,7 +1,9 @@
 #include "shell/sunum_uygulamasi.h"
 
+#include "app/church_settings.h"
 #include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
@@ -23,6 +25,7 @@
 #include "shell/search_field.h"
 #include "shell/search_panel.h"
 #include "shell/service_file_actions.h"
+#include "shell/settings_actions.h"
 #include "shell/text_dialogs.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
@@ -88,7 +91,7 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     grid->setRowStretch(0, 1);
     setCentralWidget(m_central);
 
-    m_current_lang = QStringLiteral("tr");
+    m_current_lang = start_language(church_settings(load_settings(m_context.paths.settingsFile)));
     m_qtTexts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
     m_qtTexts->setLanguage(m_current_lang);
     m_lang_data = make_lang_data();
@@ -148,13 +151,13 @@ void SunumUygulamasi::setWindowIconFromBaseDir()
 
 void SunumUygulamasi::checkDataFolder()
 {
-    // Existence only: a plain file of that name passes. The box is always
-    // Turkish, as the window is at start.
+    // Existence only: a plain file of that name passes. The box is in the
+    // language the window starts in.
     if (QFileInfo::exists(m_context.paths.dataDir))
         return;
     m_context.messageBoxes->error(
         this, QStringLiteral("Eksik Klasör"),
-        m_lang_data.value(QStringLiteral("tr")).value(QStringLiteral("hata_veri_yok")));
+        m_lang_data.value(m_current_lang).value(QStringLiteral("hata_veri_yok")));
 }
 
 void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
@@ -203,6 +206,7 @@ void SunumUygulamasi::buildRightPanel()
     m_liste_calisma->setOrder(&m_order);
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     m_btn_hazirla = m_sag_panel->prepareButton();
+    m_sag_panel->languageSwitch()->setChecked(m_current_lang == QStringLiteral("en"));
     connect(m_liste_calisma, &WorkspaceList::moveRequested, this,
             [this](int from, int to) { m_order.move(std::size_t(from), std::size_t(to)); });
     connect(m_liste_calisma, &WorkspaceList::removeRequested, this,
@@ -221,6 +225,12 @@ void SunumUygulamasi::buildRightPanel()
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
                                          m_sag_panel->addTextButton());
     connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries, &TextEntryActions::edit);
+    m_settings =
+        new SettingsActions(this, m_context, texts, m_sol_panel, [this] { return m_current_lang; });
+    connect(m_settings, &SettingsActions::changed, this, [this] {
+        if (m_preview)
+            m_preview->setOptions(m_settings->church().deck);
+    });
     connect(m_textEntries, &TextEntryActions::edited, this, [this](int index) {
         // The edited row was made again: the keyboard goes back to it.
         const QList<CalismaOgesi*> rows = m_liste_calisma->entries();
@@ -275,6 +285,8 @@ void SunumUygulamasi::toggle_language()
     updatePreviewTexts();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
+    m_settings->retranslate();
+    m_settings->languageSwitched(m_current_lang);
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     updateAccessibleTexts();
 }
@@ -426,16 +438,23 @@ void SunumUygulamasi::sunumu_hazirla()
         notFound = QStringLiteral("\n\n") +
                    run.value(QStringLiteral("masaustu_bulunamadi")).arg(looked.join(u'\n'));
     }
+    const ChurchSettings church = m_settings->church();
     try {
-        const QString masaustu = deck_output_path(desktop, home);
+        const DeckDestination destination = deck_destination(church.deckFolder, desktop, home);
+        const QString masaustu = destination.path;
         const bool othersDeck = deck_written_by_other_recently(
             masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
             QDateTime::currentDateTime());
-        sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu);
+        sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu, church.deck);
         m_lastDeck = masaustu;
         m_lastDeckTime = QFileInfo(masaustu).lastModified();
-        QString words = run.value(QStringLiteral("basarili_mesaj")) + QLatin1Char('\n') +
-                        QStringLiteral("Konum: ") + masaustu;
+        const bool inFolder = !church.deckFolder.isEmpty() && !destination.fellBack;
+        QString words = run.value(inFolder ? QStringLiteral("basarili_mesaj_klasor")
+                                           : QStringLiteral("basarili_mesaj")) +
+                        QLatin1Char('\n') + QStringLiteral("Konum: ") + masaustu;
+        if (destination.fellBack)
+            words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_masaustune_dondu"))
+                                                  .arg(QDir::toNativeSeparators(church.deckFolder));
         if (othersDeck)
             words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
         boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
@@ -471,7 +490,8 @@ void SunumUygulamasi::openPreview()
     }
     // The preview reads the running order, never changes it.
     const auto entries = [this] { return m_order.entries(); };
-    m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this);
+    m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this,
+                                  m_settings->church().deck);
     connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
     m_preview->show();
     m_preview->activateWindow();
@@ -575,6 +595,7 @@ QList<QWidget*> SunumUygulamasi::tabChain() const
     // Whatever the header holds, left to right.
     for (QWidget* w : m_sag_panel->headerWidgetsLeftToRight())
         take(w);
+    take(m_settings->button());
     return chain;
 }
 

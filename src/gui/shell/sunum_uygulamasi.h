@@ -35,6 +35,7 @@ class ScrollList;
 class SearchField;
 class SearchPanel;
 class ServiceFileActions;
+class SettingsActions;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -192,6 +193,7 @@ private:
     CrashRecovery* m_recovery = nullptr;
     RunningOrderUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
+    SettingsActions* m_settings = nullptr;
     UnsavedWork m_unsaved;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
