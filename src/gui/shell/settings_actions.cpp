@@ -4,6 +4,7 @@
 #include "guidance/tool_tip.h"
 #include "shell/settings_dialog.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLayout>
 #include <QPainter>
@@ -14,8 +15,9 @@
 
 namespace {
 
-// As narrow as the small buttons of the workspace header.
+// As large as the small buttons of the workspace header.
 constexpr int kButtonWidth = 24;
+constexpr int kButtonHeight = 24;
 
 const char* const kButtonStyle = R"(
 QPushButton { background-color: #444444; padding: 2px 0px; }
@@ -59,7 +61,7 @@ SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, C
     m_button->setObjectName(QStringLiteral("btn_ayarlar"));
     m_button->setIcon(settingsIcon());
     m_button->setIconSize(QSize(18, 12));
-    m_button->setFixedWidth(kButtonWidth);
+    m_button->setFixedSize(kButtonWidth, kButtonHeight);
     m_button->setAutoDefault(false);
     m_button->setStyleSheet(QString::fromLatin1(kButtonStyle));
     m_corner->installEventFilter(this);
@@ -81,6 +83,18 @@ void SettingsActions::retranslate()
     replace_tool_tip(m_button, texts.value(QStringLiteral("ayarlar_ipucu")));
     m_button->setAccessibleName(texts.value(QStringLiteral("erisim_ayarlar_ad")));
     m_button->setAccessibleDescription(texts.value(QStringLiteral("erisim_ayarlar_aciklama")));
+}
+
+QString SettingsActions::savedWords(const DeckDestination& destination, const TextMap& run) const
+{
+    const bool inFolder = !m_church.deckFolder.isEmpty() && !destination.fellBack;
+    QString words = run.value(inFolder ? QStringLiteral("basarili_mesaj_klasor")
+                                       : QStringLiteral("basarili_mesaj")) +
+                    QLatin1Char('\n') + QStringLiteral("Konum: ") + destination.path;
+    if (destination.fellBack)
+        words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_masaustune_dondu"))
+                                              .arg(QDir::toNativeSeparators(m_church.deckFolder));
+    return words;
 }
 
 void SettingsActions::open()
@@ -140,10 +154,10 @@ void SettingsActions::placeButton()
     // Level with the panel's first row (its heading), inside its margins.
     QLayout* layout = m_corner->layout();
     const int left = layout ? layout->contentsMargins().left() : 0;
-    QRect row(left, left, 0, m_button->sizeHint().height());
+    QRect row(left, left, 0, kButtonHeight);
     if (layout && layout->count() > 0 && layout->itemAt(0)->geometry().isValid())
         row = layout->itemAt(0)->geometry();
-    const int height = m_button->sizeHint().height();
-    m_button->setGeometry(left, row.center().y() - height / 2 + 1, kButtonWidth, height);
+    m_button->setGeometry(left, row.center().y() + 1 - kButtonHeight / 2, kButtonWidth,
+                          kButtonHeight);
     m_button->raise();
 }

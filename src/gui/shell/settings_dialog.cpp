@@ -55,6 +55,8 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     setObjectName(QStringLiteral("ayarlar_penceresi"));
     setStyleSheet(QString::fromLatin1(kStyle));
     setWindowTitle(say("ayarlar_baslik"));
+    // Wide enough for the fixed verse in its field, at about two lines.
+    resize(900, 540);
 
     auto* close = new QPushButton(say("ayarlar_kapat"), this);
     name(close, "btn_ayarlar_kapat", "ayarlar_kapat");
@@ -139,7 +141,7 @@ QWidget* SettingsDialog::buildClosing()
     name(m_verse, "ayarlar_kapanis_ayet", "ayarlar_kapanis_ayet");
     m_verse->setPlaceholderText(fixed.verse);
     m_verse->setTabChangesFocus(true);
-    m_verse->setFixedHeight(m_verse->fontMetrics().lineSpacing() * 4 + 12);
+    m_verse->setFixedHeight(m_verse->fontMetrics().lineSpacing() * 5 + 12);
     connect(m_turkishLine, &QLineEdit::textChanged, this, &SettingsDialog::closingWordsEdited);
     connect(m_englishLine, &QLineEdit::textChanged, this, &SettingsDialog::closingWordsEdited);
     connect(m_verse, &QPlainTextEdit::textChanged, this, &SettingsDialog::closingWordsEdited);

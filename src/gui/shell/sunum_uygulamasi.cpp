@@ -448,13 +448,7 @@ void SunumUygulamasi::sunumu_hazirla()
         sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu, church.deck);
         m_lastDeck = masaustu;
         m_lastDeckTime = QFileInfo(masaustu).lastModified();
-        const bool inFolder = !church.deckFolder.isEmpty() && !destination.fellBack;
-        QString words = run.value(inFolder ? QStringLiteral("basarili_mesaj_klasor")
-                                           : QStringLiteral("basarili_mesaj")) +
-                        QLatin1Char('\n') + QStringLiteral("Konum: ") + masaustu;
-        if (destination.fellBack)
-            words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_masaustune_dondu"))
-                                                  .arg(QDir::toNativeSeparators(church.deckFolder));
+        QString words = m_settings->savedWords(destination, run);
         if (othersDeck)
             words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
         boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
