@@ -1,14 +1,22 @@
 // Any bytes as the settings file: loading never fails, a load/save/load
 // round trip gives the same object, and what is saved is exactly one line of
-// printable ASCII.
+// printable ASCII. The church's members read from it are each within their
+// rule, and storing them back changes no other member and reads back the same.
+#include "app/church_settings.h"
 #include "app/settings.h"
 #include "fuzz_support.h"
 #include "support/test_files.h"
+
+#include "common/storable_text.h"
+#include "library/search_text.h"
+#include "library/text_entry_check.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -38,7 +46,8 @@ int nesting_depth(const QByteArray& bytes)
         bool end_object() override { return leave(); }
         bool start_array(std::size_t) override { return enter(); }
         bool end_array() override { return leave(); }
-        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+        bool parse_error(std::size_t, const std::string&,
+                         const nlohmann::detail::exception&) override
         {
             return false;
         }
@@ -54,6 +63,55 @@ int nesting_depth(const QByteArray& bytes)
         }
     } counter;
     return Settings::sax_parse(bytes.cbegin(), bytes.cend(), &counter) ? counter.deepest : -1;
+}
+
+bool within_text_rule(const QString& text)
+{
+    return code_point_count(text) <= kMaxTextEntryCharacters &&
+           !find_unstorable_character(text).has_value();
+}
+
+// The members read are each within their rule; stored back into the
+// settings they read back the same, and every other member keeps its place
+// and value.
+void check_church_members(const Settings& settings, const QString& detail)
+{
+    const ChurchSettings church = church_settings(settings);
+    const DeckOptions& deck = church.deck;
+    FUZZ_CHECK(deck.linesPerSlide >= kMinLinesPerSlide && deck.linesPerSlide <= kMaxLinesPerSlide,
+               detail);
+    FUZZ_CHECK(within_text_rule(deck.closingWords.turkishLine), detail);
+    FUZZ_CHECK(within_text_rule(deck.closingWords.englishLine), detail);
+    FUZZ_CHECK(within_text_rule(deck.closingWords.verse), detail);
+    FUZZ_CHECK(church.deckFolder.isEmpty() || QDir::isAbsolutePath(church.deckFolder), detail);
+    FUZZ_CHECK(church.lastLanguage == QLatin1String("tr") ||
+                   church.lastLanguage == QLatin1String("en"),
+               detail);
+    FUZZ_CHECK(start_language(church) == QLatin1String("tr") ||
+                   start_language(church) == QLatin1String("en"),
+               detail);
+
+    Settings stored = settings;
+    store_church_settings(stored, church);
+    FUZZ_CHECK(church_settings(stored) == church, detail);
+    static const std::set<std::string> kChurchMembers{
+        "keep_sections_together", "lines_per_slide", "closing_turkish_line", "closing_english_line",
+        "closing_verse",          "deck_folder",     "start_language",       "last_language"};
+    auto next = stored.begin();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        FUZZ_CHECK(next != stored.end() && next.key() == it.key(), detail);
+        if (!kChurchMembers.count(it.key()))
+            FUZZ_CHECK(*next == *it, detail);
+        ++next;
+    }
+    // Only church members are added, none for a church of defaults; storing
+    // the same again changes nothing.
+    FUZZ_CHECK(stored.size() == settings.size() || !(church == ChurchSettings{}), detail);
+    for (; next != stored.end(); ++next)
+        FUZZ_CHECK(kChurchMembers.count(next.key()) == 1, detail);
+    Settings again = stored;
+    store_church_settings(again, church);
+    FUZZ_CHECK(again == stored, detail);
 }
 
 } // namespace
@@ -72,11 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // levels deep, is taken as it is; anything else gives the default.
     // The parser stops at a NUL byte as if the input ended there; JSON text
     // has no place for one, so such input is not JSON.
-    const bool readable = !input.startsWith("\xEF\xBB\xBF") && !input.contains('\0')
-                          && nesting_depth(input) <= 256;
-    const Settings reference = readable
-                                   ? Settings::parse(input.cbegin(), input.cend(), nullptr, false)
-                                   : Settings();
+    const bool readable =
+        !input.startsWith("\xEF\xBB\xBF") && !input.contains('\0') && nesting_depth(input) <= 256;
+    const Settings reference =
+        readable ? Settings::parse(input.cbegin(), input.cend(), nullptr, false) : Settings();
     if (reference.is_object())
         FUZZ_CHECK(first == reference, QString::fromUtf8(input.left(200)));
     else
@@ -84,9 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     save_settings(first, path);
     const QByteArray written = readAll(path);
-    FUZZ_CHECK(written.toStdString() == settings_to_text(first), QString::fromLatin1(written.left(200)));
+    FUZZ_CHECK(written.toStdString() == settings_to_text(first),
+               QString::fromLatin1(written.left(200)));
     for (const char c : written)
         FUZZ_CHECK(c >= 0x20 && c <= 0x7e, QString::fromLatin1(written.left(200)));
+
+    check_church_members(first, QString::fromUtf8(input.left(200)));
 
     const Settings second = load_settings(path);
     FUZZ_CHECK(second == first, QString::fromLatin1(written.left(200)));

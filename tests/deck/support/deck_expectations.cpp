@@ -100,6 +100,18 @@ void verifyContentSlide(const SlideInfo& slide, const QStringList& lines, const 
 
 void verifyClosingTextSlide(const SlideInfo& slide)
 {
+    verifyClosingTextSlide(
+        slide,
+        {QStringLiteral("Türkçe Toplantı Her Pazar Saat 13.00"),
+         QStringLiteral("\nEnglish Service at 10.30 am"),
+         QStringLiteral("\n\n\u0022Bazılarının alışkanlık edindiği gibi, bir araya "
+                        "gelmekten vazgeçmeyelim; birbirimizi daha çok "
+                        "yüreklendirelim.\u0022\n(İbraniler 10:25)")},
+        false);
+}
+
+void verifyClosingTextSlide(const SlideInfo& slide, const QStringList& paragraphs, bool shrunk)
+{
     QCOMPARE(slide.layoutPart, QStringLiteral("ppt/slideLayouts/slideLayout7.xml"));
     QCOMPARE(slide.background, QStringLiteral("F5F5DC"));
     QCOMPARE(int(slide.shapes.size()), 1);
@@ -110,21 +122,16 @@ void verifyClosingTextSlide(const SlideInfo& slide)
     QCOMPARE(text.outline, QStringLiteral("none"));
     QCOMPARE(text.wrap, QStringLiteral("square"));
     QCOMPARE(text.anchor, QStringLiteral("ctr"));
-    QVERIFY(!text.normAutofit);
+    QCOMPARE(text.normAutofit, shrunk);
+    QCOMPARE(int(paragraphs.size()), 3);
     QCOMPARE(int(text.paragraphs.size()), 4);
     verifyEmptyFirstParagraph(text);
-    verifyParagraph(text.paragraphs[1], QStringLiteral("Türkçe Toplantı Her Pazar Saat 13.00"),
-                    QStringLiteral("ctr"), QStringLiteral("4400"), QStringLiteral("1"),
-                    QStringLiteral("1E1E1E"));
-    verifyParagraph(text.paragraphs[2], QStringLiteral("\nEnglish Service at 10.30 am"),
-                    QStringLiteral("ctr"), QStringLiteral("4400"), QStringLiteral("0"),
-                    QStringLiteral("3C3C3C"));
-    verifyParagraph(text.paragraphs[3],
-                    QStringLiteral("\n\n\u0022Bazılarının alışkanlık edindiği gibi, bir araya "
-                                   "gelmekten vazgeçmeyelim; birbirimizi daha çok "
-                                   "yüreklendirelim.\u0022\n(İbraniler 10:25)"),
-                    QStringLiteral("ctr"), QStringLiteral("2600"), QString(),
-                    QStringLiteral("505050"));
+    verifyParagraph(text.paragraphs[1], paragraphs[0], QStringLiteral("ctr"),
+                    QStringLiteral("4400"), QStringLiteral("1"), QStringLiteral("1E1E1E"));
+    verifyParagraph(text.paragraphs[2], paragraphs[1], QStringLiteral("ctr"),
+                    QStringLiteral("4400"), QStringLiteral("0"), QStringLiteral("3C3C3C"));
+    verifyParagraph(text.paragraphs[3], paragraphs[2], QStringLiteral("ctr"),
+                    QStringLiteral("2600"), QString(), QStringLiteral("505050"));
 }
 
 void verifyClosingPictureSlide(const SlideInfo& slide, const QString& picturePart)

@@ -12,4 +12,7 @@
 void verifyContentSlide(const SlideInfo& slide, const QStringList& lines, const QString& footer,
                         const QString& emblemPart);
 void verifyClosingTextSlide(const SlideInfo& slide);
+// The closing text in the fixed text's three paragraphs (texts as the
+// reader gives them, line breaks as line feeds), shrunk to fit or not.
+void verifyClosingTextSlide(const SlideInfo& slide, const QStringList& paragraphs, bool shrunk);
 void verifyClosingPictureSlide(const SlideInfo& slide, const QString& picturePart);

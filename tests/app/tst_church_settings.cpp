@@ -1,0 +1,307 @@
+#include "app/church_settings.h"
+#include "app/settings.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The church's members of settings.json: each read on its own, strictly,
+// and written back without touching what the file holds besides them.
+class TstChurchSettings final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachMemberIsReadOnItsOwn_data();
+    void eachMemberIsReadOnItsOwn();
+    void noMemberGivesEveryDefault_data();
+    void noMemberGivesEveryDefault();
+    void roundTripKeepsOtherMembers_data();
+    void roundTripKeepsOtherMembers();
+    void defaultsAddNothingToTheFile();
+    void unreadableValuesAreStoredAsDefaults();
+    void startLanguage_data();
+    void startLanguage();
+};
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    return Settings(text).dump();
+}
+
+// The member of church as the test names it.
+QString memberValue(const ChurchSettings& church, const QByteArray& name)
+{
+    const DeckOptions& deck = church.deck;
+    if (name == "keep_sections_together")
+        return deck.keepSectionsTogether ? QStringLiteral("true") : QStringLiteral("false");
+    if (name == "lines_per_slide")
+        return QString::number(deck.linesPerSlide);
+    if (name == "closing_turkish_line")
+        return deck.closingWords.turkishLine;
+    if (name == "closing_english_line")
+        return deck.closingWords.englishLine;
+    if (name == "closing_verse")
+        return deck.closingWords.verse;
+    if (name == "deck_folder")
+        return church.deckFolder;
+    if (name == "start_language")
+        return church.startLanguage == StartLanguage::LastUsed ? QStringLiteral("last_used")
+                                                               : QStringLiteral("turkish");
+    if (name == "last_language")
+        return church.lastLanguage;
+    return QStringLiteral("<unknown member>");
+}
+
+const char* const kMembers[] = {"keep_sections_together", "lines_per_slide", "closing_turkish_line",
+                                "closing_english_line",   "closing_verse",   "deck_folder",
+                                "start_language",         "last_language"};
+
+} // namespace
+
+void TstChurchSettings::eachMemberIsReadOnItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("json");  // the member's value as written
+    QTest::addColumn<QString>("expected"); // what is read; the default when refused
+
+    const std::string million(1000000, 'x');
+    const std::string longest(200000, 'y');
+    const auto row = [](const char* label, const char* name, const std::string& json,
+                        const QString& expected) {
+        QTest::newRow(label) << QByteArray(name) << QByteArray::fromStdString(json) << expected;
+    };
+    row("keep: true", "keep_sections_together", "true", "true");
+    row("keep: false", "keep_sections_together", "false", "false");
+    row("keep: 1", "keep_sections_together", "1", "false");
+    row("keep: \"true\"", "keep_sections_together", "\"true\"", "false");
+    row("keep: null", "keep_sections_together", "null", "false");
+    row("lines: 2", "lines_per_slide", "2", "2");
+    row("lines: 6", "lines_per_slide", "6", "6");
+    row("lines: 5", "lines_per_slide", "5", "5");
+    row("lines: 1", "lines_per_slide", "1", "4");
+    row("lines: 7", "lines_per_slide", "7", "4");
+    row("lines: -3", "lines_per_slide", "-3", "4");
+    row("lines: 5.0", "lines_per_slide", "5.0", "4");
+    row("lines: 1e400", "lines_per_slide", "1e400", "4");
+    row("lines: 2^64 + 5", "lines_per_slide", "18446744073709551621", "4");
+    row("lines: 2^32 + 5", "lines_per_slide", "4294967301", "4");
+    row("lines: -2^63", "lines_per_slide", "-9223372036854775808", "4");
+    row("lines: \"5\"", "lines_per_slide", "\"5\"", "4");
+    row("lines: [5]", "lines_per_slide", "[5]", "4");
+    row("turkish: text", "closing_turkish_line", quoted("Pazar Toplantısı 11.00"),
+        QStringLiteral("Pazar Toplantısı 11.00"));
+    row("turkish: tab and line feed kept", "closing_turkish_line", quoted("a\tb\nc"),
+        QStringLiteral("a\tb\nc"));
+    row("turkish: a control character", "closing_turkish_line", quoted("a\x01z"), QString());
+    row("turkish: number", "closing_turkish_line", "13", QString());
+    row("english: text", "closing_english_line", quoted("Sunday at 11"),
+        QStringLiteral("Sunday at 11"));
+    row("english: U+FFFF", "closing_english_line", quoted("a\xEF\xBF\xBFz"), QString());
+    row("english: a million characters", "closing_english_line", quoted(million), QString());
+    row("verse: text", "closing_verse", quoted("\"Rab çobanımdır\"\n(Mezmur 23:1)"),
+        QStringLiteral("\"Rab çobanımdır\"\n(Mezmur 23:1)"));
+    row("verse: as long as an own text", "closing_verse", quoted(longest),
+        QString::fromStdString(longest));
+    row("verse: one longer", "closing_verse", quoted(longest + "y"), QString());
+    row("verse: an object", "closing_verse", "{\"a\": 1}", QString());
+    row("verse: escaped NUL", "closing_verse", "\"a\\u0000b\"", QString());
+    row("folder: absolute", "deck_folder", quoted("/srv/sunumlar"),
+        QStringLiteral("/srv/sunumlar"));
+    row("folder: relative", "deck_folder", quoted("sunumlar"), QString());
+    row("folder: home shorthand", "deck_folder", quoted("~/sunumlar"), QString());
+    row("folder: with a line feed", "deck_folder", quoted("/srv/a\nb"), QString());
+    row("folder: a million characters", "deck_folder", quoted("/" + million), QString());
+    row("folder: true", "deck_folder", "true", QString());
+    row("start: last_used", "start_language", quoted("last_used"), QStringLiteral("last_used"));
+    row("start: turkish", "start_language", quoted("turkish"), QStringLiteral("turkish"));
+    row("start: Last_Used", "start_language", quoted("Last_Used"), QStringLiteral("turkish"));
+    row("start: english", "start_language", quoted("english"), QStringLiteral("turkish"));
+    row("start: 1", "start_language", "1", QStringLiteral("turkish"));
+    row("last: en", "last_language", quoted("en"), QStringLiteral("en"));
+    row("last: tr", "last_language", quoted("tr"), QStringLiteral("tr"));
+    row("last: EN", "last_language", quoted("EN"), QStringLiteral("tr"));
+    row("last: de", "last_language", quoted("de"), QStringLiteral("tr"));
+    row("last: null", "last_language", "null", QStringLiteral("tr"));
+}
+
+void TstChurchSettings::eachMemberIsReadOnItsOwn()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+
+    // Through the file, as the program reads it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("settings.json"));
+    QVERIFY(writeAll(file, "{\"" + name + "\": " + json + "}"));
+    const Settings settings = load_settings(file);
+    const ChurchSettings church = church_settings(settings);
+    QCOMPARE(memberValue(church, name), expected);
+
+    // Every other member keeps its default; and next to good values of the
+    // others, this one reads the same and spoils none of them.
+    const ChurchSettings defaults;
+    Settings full = Settings::parse(R"({"keep_sections_together": true, "lines_per_slide": 3,
+        "closing_turkish_line": "T", "closing_english_line": "E", "closing_verse": "V",
+        "deck_folder": "/tmp", "start_language": "last_used", "last_language": "en"})");
+    const ChurchSettings good = church_settings(full);
+    full[name.toStdString()] = settings.contains(name.toStdString())
+                                   ? settings[name.toStdString()]
+                                   : Settings(); // 1e400 does not load: the default file
+    for (const char* other : kMembers) {
+        if (name == other)
+            continue;
+        QCOMPARE(memberValue(church, other), memberValue(defaults, other));
+        QCOMPARE(memberValue(church_settings(full), other), memberValue(good, other));
+    }
+    if (settings.contains(name.toStdString()))
+        QCOMPARE(memberValue(church_settings(full), name), expected);
+}
+
+void TstChurchSettings::noMemberGivesEveryDefault_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("show_tutorial only") << QByteArray(R"({"show_tutorial": true})");
+    QTest::newRow("empty object") << QByteArray("{}");
+    QTest::newRow("other members") << QByteArray(R"({"note": "x", "lines": 6})");
+    QTest::newRow("an array") << QByteArray("[1, 2]");
+    QTest::newRow("null") << QByteArray("null");
+    QTest::newRow("every member wrong")
+        << QByteArray(R"({"keep_sections_together": "yes", "lines_per_slide": 400,
+            "closing_turkish_line": [], "closing_english_line": {}, "closing_verse": false,
+            "deck_folder": "Masaüstü", "start_language": null, "last_language": "fr"})");
+}
+
+void TstChurchSettings::noMemberGivesEveryDefault()
+{
+    QFETCH(QByteArray, json);
+    const ChurchSettings church = church_settings(Settings::parse(json.toStdString()));
+    QVERIFY(church == ChurchSettings{});
+    QVERIFY(church.deck == DeckOptions{});
+    QVERIFY(church.deck.closingWords.isEmpty());
+    QCOMPARE(start_language(church), QStringLiteral("tr"));
+}
+
+void TstChurchSettings::roundTripKeepsOtherMembers_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // the file after storing `chosen` below
+
+    QTest::newRow("unknown members and show_tutorial as written")
+        << QByteArray(R"({"note": [1, {"a": null}], "show_tutorial": 0, "zeta": "z"})")
+        << QByteArray(R"({"note": [1, {"a": null}], "show_tutorial": 0, "zeta": "z", )"
+                      R"("keep_sections_together": true, "lines_per_slide": 6, )"
+                      R"("closing_turkish_line": "Pazar 11.00", )"
+                      R"("closing_verse": "\"Rab\"\nMezmur 23", "deck_folder": "/srv/deste", )"
+                      R"("start_language": "last_used", "last_language": "en"})");
+    QTest::newRow("present members overwritten in place")
+        << QByteArray(R"({"lines_per_slide": 3, "show_tutorial": "evet", )"
+                      R"("closing_english_line": "Old", "last_language": "tr"})")
+        << QByteArray(R"({"lines_per_slide": 6, "show_tutorial": "evet", )"
+                      R"("closing_english_line": "", "last_language": "en", )"
+                      R"("keep_sections_together": true, "closing_turkish_line": "Pazar 11.00", )"
+                      R"("closing_verse": "\"Rab\"\nMezmur 23", "deck_folder": "/srv/deste", )"
+                      R"("start_language": "last_used"})");
+    QTest::newRow("no show_tutorial stays without one")
+        << QByteArray(R"({})")
+        << QByteArray(R"({"keep_sections_together": true, "lines_per_slide": 6, )"
+                      R"("closing_turkish_line": "Pazar 11.00", )"
+                      R"("closing_verse": "\"Rab\"\nMezmur 23", "deck_folder": "/srv/deste", )"
+                      R"("start_language": "last_used", "last_language": "en"})");
+}
+
+void TstChurchSettings::roundTripKeepsOtherMembers()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    ChurchSettings chosen;
+    chosen.deck.keepSectionsTogether = true;
+    chosen.deck.linesPerSlide = 6;
+    chosen.deck.closingWords = {QStringLiteral("Pazar 11.00"), QString(),
+                                QStringLiteral("\"Rab\"\nMezmur 23")};
+    chosen.deckFolder = QStringLiteral("/srv/deste");
+    chosen.startLanguage = StartLanguage::LastUsed;
+    chosen.lastLanguage = QStringLiteral("en");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("settings.json"));
+    QVERIFY(writeAll(file, before));
+    Settings settings = load_settings(file);
+    store_church_settings(settings, chosen);
+    save_settings(settings, file);
+    const Settings expected = Settings::parse(after.toStdString());
+    QCOMPARE(readAll(file), QByteArray::fromStdString(settings_to_text(expected)));
+    const Settings reread = load_settings(file);
+    QVERIFY(church_settings(reread) == chosen);
+    QCOMPARE(show_tutorial_requested(reread),
+             show_tutorial_requested(Settings::parse(before.toStdString())));
+}
+
+void TstChurchSettings::defaultsAddNothingToTheFile()
+{
+    for (const char* text :
+         {R"({"show_tutorial": true})", R"({"show_tutorial": false, "x": 1})", "{}"}) {
+        Settings settings = Settings::parse(text);
+        const Settings before = settings;
+        store_church_settings(settings, church_settings(settings));
+        QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
+                 QByteArray::fromStdString(settings_to_text(before)));
+    }
+}
+
+void TstChurchSettings::unreadableValuesAreStoredAsDefaults()
+{
+    ChurchSettings odd;
+    odd.deck.linesPerSlide = 9;
+    odd.deck.closingWords.turkishLine = QStringLiteral("a\x02z");
+    odd.deck.closingWords.verse = QString(200001, u'v');
+    odd.deckFolder = QStringLiteral("relative/folder");
+    odd.lastLanguage = QStringLiteral("de");
+    Settings settings = default_settings();
+    store_church_settings(settings, odd);
+    // Nothing that reads back as something else; absent defaults stay absent.
+    QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
+             QByteArray(R"({"show_tutorial": true})"));
+    settings =
+        Settings::parse(R"({"lines_per_slide": 5, "deck_folder": "/srv", "closing_verse": "v"})");
+    store_church_settings(settings, odd);
+    QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
+             QByteArray(R"({"lines_per_slide": 4, "deck_folder": "", "closing_verse": ""})"));
+    QVERIFY(church_settings(settings) == ChurchSettings{});
+}
+
+void TstChurchSettings::startLanguage_data()
+{
+    QTest::addColumn<bool>("lastUsed");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("turkish, last en") << false << "en"
+                                      << "tr";
+    QTest::newRow("turkish, last tr") << false << "tr"
+                                      << "tr";
+    QTest::newRow("last used en") << true << "en"
+                                  << "en";
+    QTest::newRow("last used tr") << true << "tr"
+                                  << "tr";
+    QTest::newRow("last used other") << true << "de"
+                                     << "tr";
+}
+
+void TstChurchSettings::startLanguage()
+{
+    QFETCH(bool, lastUsed);
+    QFETCH(QString, last);
+    QFETCH(QString, expected);
+    ChurchSettings church;
+    church.startLanguage = lastUsed ? StartLanguage::LastUsed : StartLanguage::Turkish;
+    church.lastLanguage = last;
+    QCOMPARE(start_language(church), expected);
+}
+
+QTEST_GUILESS_MAIN(TstChurchSettings)
+#include "tst_church_settings.moc"
