@@ -6,6 +6,8 @@
 #include "app/settings.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
+#include "deck/slide_geometry.h"
+#include "deck/text_fit.h"
 #include "deck_reader.h"
 #include "library/text_entry_check.h"
 #include "shell/preview_window.h"
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,11 +50,17 @@ QString lang(const char* key, const QString& language)
     return make_lang_data().value(language).value(QString::fromLatin1(key));
 }
 
-// A base folder with one song, a home with a Desktop, and the seams.
+// A base folder with one song, a home with a Desktop (HOME while the
+// harness lives; the tester's own user folders file is never read), and the
+// seams.
 class Harness {
 public:
     explicit Harness(const QByteArray& settings = R"({"show_tutorial": false})")
+        : m_oldHome(qgetenv("HOME")), m_oldConfigHome(qgetenv("XDG_CONFIG_HOME")),
+          m_hadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
         const QDir base(m_base.path());
         base.mkpath(QStringLiteral("data/ilahiler"));
         if (!writeAll(settingsFile(), settings))
@@ -60,6 +69,15 @@ public:
                            kSongLyrics))
             qFatal("cannot write the song");
         QDir(m_home.path()).mkdir(QStringLiteral("Desktop"));
+    }
+
+    ~Harness()
+    {
+        qputenv("HOME", m_oldHome);
+        if (m_hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
     }
 
     std::unique_ptr<SunumUygulamasi> window()
@@ -89,6 +107,9 @@ public:
     RecordingFileDialogs dialogs;
 
 private:
+    QByteArray m_oldHome;
+    QByteArray m_oldConfigHome;
+    bool m_hadConfigHome;
     QTemporaryDir m_base;
     QTemporaryDir m_home;
 };
@@ -131,6 +152,27 @@ QStringList slideTexts(const QString& deck)
     return texts;
 }
 
+// Every content slide of deck fits its box by the fitting model, at the
+// shrink the file holds: the window's deck is the one its settings plan.
+void verifyContentSlidesFit(const QString& deck, const DeckPlan& plan)
+{
+    static const QRegularExpression scale(QStringLiteral("<a:normAutofit fontScale=\"(\\d+)\""));
+    PackageReader package(deck);
+    QVERIFY(package.isOpen());
+    for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
+        const ContentSlidePlan& planned = plan.contentSlides[i];
+        const QRegularExpressionMatch m = scale.match(
+            QString::fromUtf8(package.read(QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1))));
+        const int stored = m.hasMatch() ? m.captured(1).toInt() : 100000;
+        QCOMPARE(stored, planned.fit.fontScale.value_or(100000));
+        const std::vector<FitParagraph> paragraphs{{planned.text.text, planned.text.sizePt}};
+        QVERIFY2(text_layout_fits(
+                     lay_out_text(paragraphs, slide_geometry::kGroupText, stored / 100000.0),
+                     slide_geometry::kGroupText),
+                 qPrintable(QStringLiteral("slide %1").arg(i + 1)));
+    }
+}
+
 } // namespace
 
 class TestSettingsWindow final : public QObject {
@@ -154,32 +196,29 @@ private slots:
     void settingsWithoutTheNewMembersChangeNothing();
 
 private:
+    // A new harness for a test of its own settings file.
+    void startWith(const QByteArray& settings);
+
     std::unique_ptr<Harness> m_harness;
-    QByteArray m_oldHome;
-    QByteArray m_oldConfigHome;
-    bool m_hadConfigHome = false;
     SideChecks m_sideChecks;
 };
 
 void TestSettingsWindow::init()
 {
     m_harness = std::make_unique<Harness>();
-    m_oldHome = qgetenv("HOME");
-    m_hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", m_harness->home().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 void TestSettingsWindow::cleanup()
 {
     m_harness.reset();
-    qputenv("HOME", m_oldHome);
-    if (m_hadConfigHome)
-        qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
     KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+}
+
+void TestSettingsWindow::startWith(const QByteArray& settings)
+{
+    // The old harness gives HOME back before the new one takes it.
+    m_harness.reset();
+    m_harness = std::make_unique<Harness>(settings);
 }
 
 void TestSettingsWindow::opensByKeyAndButton_data()
@@ -385,6 +424,11 @@ void TestSettingsWindow::eachSettingReachesTheFileAndTheDeck()
     } else {
         QVERIFY2(closing.startsWith(fixed_closing_words().turkishLine), qPrintable(closing));
     }
+    const std::vector<WorkspaceEntry> entries{
+        make_workspace_entry(EntryKind::Song, kSongTitle, kSongLyrics)};
+    verifyContentSlidesFit(
+        deck, plan_deck(entries, m_harness->dataDir(),
+                        church_settings(load_settings(m_harness->settingsFile())).deck));
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY(passesPptxCheck(deck));
 }
@@ -476,8 +520,7 @@ void TestSettingsWindow::startLanguage()
 {
     QFETCH(QByteArray, settings);
     QFETCH(QString, starts);
-    m_harness = std::make_unique<Harness>(settings);
-    qputenv("HOME", m_harness->home().toUtf8());
+    startWith(settings);
     auto w = m_harness->window();
     QCOMPARE(w->current_lang(), starts);
     auto* languageSwitch = w->findChild<QAbstractButton*>(QStringLiteral("lang_switch"));
@@ -512,8 +555,7 @@ void TestSettingsWindow::settingsWithoutTheNewMembersChangeNothing()
 {
     // Written by hand, not as the program writes it: any save would show.
     const QByteArray settings = "{ \"show_tutorial\" : false,\n  \"kendi\": [1, 2] }\n";
-    m_harness = std::make_unique<Harness>(settings);
-    qputenv("HOME", m_harness->home().toUtf8());
+    startWith(settings);
     auto w = m_harness->window();
     QCOMPARE(w->current_lang(), QStringLiteral("tr"));
     const WorkspaceEntry song = make_workspace_entry(EntryKind::Song, kSongTitle, kSongLyrics);
