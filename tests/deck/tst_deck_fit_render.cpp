@@ -1,8 +1,8 @@
-#include "support/workspace_values.h"
 #include "deck/bundled_font.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
+#include "support/workspace_values.h"
 
 #include "package_reader.h"
 #include "support/shared_folder.h"
@@ -26,8 +26,12 @@ class TstDeckFitRender final : public QObject {
 private slots:
     void initTestCase();
     void fittedTextStaysInItsRectangle();
+    void moreLinesAndClosingWordsStayInTheirRectangles_data();
+    void moreLinesAndClosingWordsStayInTheirRectangles();
 
 private:
+    void verifyTextStaysInside(const QString& deck, const QString& pages, int slideCount);
+
     QDir m_dir;
     QProcessEnvironment m_environment;
 };
@@ -169,7 +173,13 @@ void TstDeckFitRender::fittedTextStaysInItsRectangle()
     sunum_dosyasini_yaz(entries, data, deck);
     QVERIFY(passesPptxCheck(deck));
 
-    const QString shown = m_dir.filePath(QStringLiteral("as-opened.pptx"));
+    verifyTextStaysInside(deck, m_dir.path(), plan.slideCount());
+}
+
+void TstDeckFitRender::verifyTextStaysInside(const QString& deck, const QString& pages,
+                                             int slideCount)
+{
+    const QString shown = QDir(pages).filePath(QStringLiteral("as-opened.pptx"));
     QVERIFY(rewritePackage(deck, shown, [](const QString& name, const QByteArray& bytes) {
         return name.startsWith(QLatin1String("ppt/slides/slide")) ? slideAsShownOnOpening(bytes)
                                                                   : bytes;
@@ -177,12 +187,12 @@ void TstDeckFitRender::fittedTextStaysInItsRectangle()
     QVERIFY(passesPptxCheck(shown));
 
     QString error;
-    const int pages = renderPages(shown, m_dir.path(), &error, m_environment, kDpi);
-    QVERIFY2(pages == plan.slideCount(), qPrintable(error));
-    for (int page = 1; page <= pages; ++page) {
-        const QImage image(m_dir.filePath(QStringLiteral("page-%1.png").arg(page)));
+    const int pageCount = renderPages(shown, pages, &error, m_environment, kDpi);
+    QVERIFY2(pageCount == slideCount, qPrintable(error));
+    for (int page = 1; page <= pageCount; ++page) {
+        const QImage image(QDir(pages).filePath(QStringLiteral("page-%1.png").arg(page)));
         QVERIFY(!image.isNull());
-        const bool closing = page == pages;
+        const bool closing = page == pageCount;
         const QRect area =
             pixels(closing ? sg::kClosingText : sg::kGroupText).adjusted(-1, -1, 1, 1);
         int inside = 0;
@@ -206,6 +216,54 @@ void TstDeckFitRender::fittedTextStaysInItsRectangle()
                                               .arg(firstOutside.x())
                                               .arg(firstOutside.y())));
     }
+}
+
+void TstDeckFitRender::moreLinesAndClosingWordsStayInTheirRectangles_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("five lines a slide") << 5;
+    QTest::newRow("six lines a slide") << 6;
+}
+
+// The longest lines of the test above, five and six to a slide, sections
+// kept, and the closing slide's words in place of the fixed text.
+void TstDeckFitRender::moreLinesAndClosingWordsStayInTheirRectangles()
+{
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-check");
+    KORIVEL_SKIP_WITHOUT_SHARED("tools/pptx-render");
+    QFETCH(int, lines);
+    const QString esther = fixture("esther-8-9.txt");
+    QVERIFY(!esther.isEmpty());
+    const QString line = QStringLiteral(
+        "Göklerin ve yerin Yaratıcısı, her şeyi bilen ve her yerde olan Rab, bizi sevgisiyle ");
+    const std::vector<WorkspaceEntry> entries = songEntries({
+        {QStringLiteral("Esther 8:9"), QStringList(lines, esther.left(200)).join(u'\n')},
+        {QStringLiteral("Uzun satırlar"),
+         QStringLiteral("[V1]\n") + QStringList(lines, line + line).join(u'\n')},
+        {QStringLiteral("Tek satırlar"), QStringList(lines, line).join(u'\n')},
+        {QStringLiteral("Rab Çobanımdır"), QStringLiteral("Rab çobanımdır\nEksiğim olmaz\nYeşil "
+                                                          "çayırlarda\nYatırır beni\nDurgun "
+                                                          "sulara\nGötürür")},
+        {QStringLiteral("Kelime"), QStringList(lines, QString(60, u'W')).join(u'\n')},
+    });
+    DeckOptions options;
+    options.keepSectionsTogether = true;
+    options.linesPerSlide = lines;
+    options.closingWords = {QStringLiteral("Pazar Toplantısı Saat 11.00"), QString(),
+                            QStringList(lines, line).join(u'\n')};
+
+    const QString pages = m_dir.filePath(QStringLiteral("lines-%1").arg(lines));
+    QVERIFY(QDir().mkpath(pages));
+    const QString data = m_dir.filePath(QStringLiteral("no-data"));
+    const DeckPlan plan = plan_deck(entries, data, options);
+    QVERIFY(plan.closing.fromClosingWords);
+    QVERIFY(plan.closing.fit.fontScale);
+    QCOMPARE(int(plan.contentSlides.size()), lines == 6 ? 5 : 6);
+    QCOMPARE(int(plan.contentSlides.front().group.size()), lines);
+    const QString deck = QDir(pages).filePath(QStringLiteral("Pazar_Sunumu.pptx"));
+    sunum_dosyasini_yaz(entries, data, deck, options);
+    QVERIFY(passesPptxCheck(deck));
+    verifyTextStaysInside(deck, pages, plan.slideCount());
 }
 
 QTEST_GUILESS_MAIN(TstDeckFitRender)

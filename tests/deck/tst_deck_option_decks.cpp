@@ -133,10 +133,7 @@ void TstDeckOptionDecks::deckPerOption()
     QFETCH(int, lines);
     QFETCH(QStringList, words);
     QFETCH(int, slides);
-    DeckOptions options;
-    options.keepSectionsTogether = keep;
-    options.linesPerSlide = lines;
-    options.closingWords = {words[0], words[1], words[2]};
+    const DeckOptions options{keep, lines, {words[0], words[1], words[2]}};
     const std::vector<WorkspaceEntry> entries = sectionedService();
     const QString deck = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
     sunum_dosyasini_yaz(entries, m_data, deck, options);

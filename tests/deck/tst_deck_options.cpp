@@ -109,9 +109,7 @@ void TstDeckOptions::sectionAwareCut()
     QFETCH(bool, keep);
     QFETCH(int, lines);
     QFETCH(Groups, expected);
-    DeckOptions options;
-    options.keepSectionsTogether = keep;
-    options.linesPerSlide = lines;
+    const DeckOptions options{keep, lines, {}};
     QCOMPARE(metni_gruplara_bol(text, options), expected);
     // CRLF line ends cut the same.
     QCOMPARE(metni_gruplara_bol(QString(text).replace(u'\n', QStringLiteral("\r\n")), options),
