@@ -63,6 +63,9 @@ SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, C
     m_button->setIconSize(QSize(18, 12));
     m_button->setFixedSize(kButtonWidth, kButtonHeight);
     m_button->setAutoDefault(false);
+    // Outside the window's tab order, which stays as it was; Ctrl+, is the
+    // keyboard's way in.
+    m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setStyleSheet(QString::fromLatin1(kButtonStyle));
     m_corner->installEventFilter(this);
     placeButton();

@@ -589,7 +589,6 @@ QList<QWidget*> SunumUygulamasi::tabChain() const
     // Whatever the header holds, left to right.
     for (QWidget* w : m_sag_panel->headerWidgetsLeftToRight())
         take(w);
-    take(m_settings->button());
     return chain;
 }
 
