@@ -2,6 +2,7 @@
 #include "deck/deck_plan.h"
 #include "deck/slide_geometry.h"
 #include "deck/slide_text.h"
+#include "deck/slide_tip.h"
 #include "deck/text_fit.h"
 
 #include "deck_option_samples.h"
@@ -26,6 +27,8 @@ private slots:
     void withoutMarkersTheCutIsTheSpecifiedOne();
     void planCutsSongsAndTextsBySectionVersesByLines();
     void previewAndDeckShareTheGroups();
+    void hoverTipShowsTheSameGroups_data();
+    void hoverTipShowsTheSameGroups();
     void fittedSizeFollowsTheLineCount_data();
     void fittedSizeFollowsTheLineCount();
     void closingSlidePrecedence_data();
@@ -193,6 +196,35 @@ void TstDeckOptions::previewAndDeckShareTheGroups()
         }
     }
     QCOMPARE(slide, plan.contentSlides.size());
+}
+
+void TstDeckOptions::hoverTipShowsTheSameGroups_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("song") << int(EntryKind::Song) << QStringLiteral("a\nb\n\nc\nd\ne\n\nf");
+    QTest::newRow("own text") << int(EntryKind::Text) << QStringLiteral("a\nb\n\nc\nd\ne\n\nf");
+    QTest::newRow("verse") << int(EntryKind::Verse) << QStringLiteral("a\nb\nc\n\nd\ne\nf");
+}
+
+void TstDeckOptions::hoverTipShowsTheSameGroups()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    const QString text = QStringLiteral("[V1]\na\nb\n[C]\nc\nd\ne\nf");
+    const DeckOptions options{true, 3, {}};
+    const DeckOptions cut = cut_options_for(options, EntryKind(kind));
+    QCOMPARE(slide_tip_text(text, 80, cut), expected);
+    // The tip's groups are the plan's.
+    const DeckPlan plan =
+        plan_deck({make_workspace_entry(EntryKind(kind), QStringLiteral("T"), text)},
+                  QStringLiteral("/nonexistent"), options);
+    QStringList planned;
+    for (const ContentSlidePlan& slide : plan.contentSlides)
+        planned << slide.group.join(u'\n');
+    QCOMPARE(planned.join(QStringLiteral("\n\n")), expected);
+    // Without options the tip is the one it always was.
+    QCOMPARE(slide_tip_text(text, 80), QStringLiteral("a\nb\nc\nd\n\ne\nf"));
 }
 
 void TstDeckOptions::fittedSizeFollowsTheLineCount_data()

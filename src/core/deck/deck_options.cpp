@@ -20,3 +20,17 @@ int clamped_lines_per_slide(int linesPerSlide)
 {
     return std::clamp(linesPerSlide, kMinLinesPerSlide, kMaxLinesPerSlide);
 }
+
+DeckOptions cut_options_for(const DeckOptions& options, EntryKind kind)
+{
+    DeckOptions cut = options;
+    switch (kind) {
+    case EntryKind::Verse:
+        cut.keepSectionsTogether = false;
+        break;
+    case EntryKind::Song:
+    case EntryKind::Text:
+        break;
+    }
+    return cut;
+}

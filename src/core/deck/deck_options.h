@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/workspace_entry.h"
+
 #include <QString>
 
 // The choices a church makes about its deck. Every default gives the deck
@@ -34,3 +36,7 @@ struct DeckOptions {
 
 // linesPerSlide brought into kMinLinesPerSlide..kMaxLinesPerSlide.
 int clamped_lines_per_slide(int linesPerSlide);
+
+// The options an entry of kind is cut with: a verse's text keeps no
+// sections (its bracketed lines are dropped, as ever, but end no slide).
+DeckOptions cut_options_for(const DeckOptions& options, EntryKind kind);

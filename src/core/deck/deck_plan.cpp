@@ -152,15 +152,13 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
 DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                    const DeckOptions& options)
 {
-    DeckOptions verseOptions = options;
-    verseOptions.keepSectionsTogether = false;
     DeckPlan plan;
     plan.emblemPicturePath = resim_yolu_bul(dataDir, QStringLiteral("hac"));
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{sectionName(entry.title), int(plan.contentSlides.size()), 0};
-        const DeckOptions& cut = entry.kind == EntryKind::Verse ? verseOptions : options;
+        const DeckOptions cut = cut_options_for(options, entry.kind);
         for (const QStringList& group : metni_gruplara_bol(entry.text, cut)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
             plan.contentSlides.back().entryIndex = int(e);
