@@ -1,8 +1,8 @@
 #pragma once
 
 #include "deck/pptx/presentation.h"
-#include "library/workspace_entry.h"
 #include "deck/text_fit.h"
+#include "session/workspace_entry.h"
 
 #include <QString>
 #include <QStringList>
