@@ -7,9 +7,9 @@
 // the line it is on.
 #include "app/lang_data.h"
 #include "fuzz_support.h"
-#include "library/recovery_file.h"
-#include "library/service_error_summary.h"
-#include "library/service_file.h"
+#include "session/recovery_file.h"
+#include "session/service_error_summary.h"
+#include "session/service_file.h"
 #include "support/test_files.h"
 
 #include <QDir>

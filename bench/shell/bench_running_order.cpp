@@ -8,8 +8,8 @@
 // of about 900 characters, the size of a hymn of four verses.
 
 #include "hymn_entries.h"
-#include "library/recovery_file.h"
-#include "library/service_file.h"
+#include "session/recovery_file.h"
+#include "session/service_file.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/file_dialogs.h"
 #include "shell/sunum_uygulamasi.h"

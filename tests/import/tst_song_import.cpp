@@ -4,7 +4,7 @@
 #include "import/song_import_command.h"
 #include "import/song_import_report.h"
 #include "library/song_library.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 #include "support/scratch_tmpfs.h"
 #include "support/shared_folder.h"
 #include "support/test_files.h"

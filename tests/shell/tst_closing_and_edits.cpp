@@ -5,8 +5,8 @@
 // typed text, tips on workspace rows, and a second Korivel saying so.
 #include "deck/slide_tip.h"
 #include "guidance/tool_tip.h"
-#include "library/recovery_file.h"
-#include "library/service_file.h"
+#include "session/recovery_file.h"
+#include "session/service_file.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/fading_note.h"
 #include "shell/message_boxes.h"

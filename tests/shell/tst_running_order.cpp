@@ -4,8 +4,8 @@
 // recovery file after a run that was killed or closed normally.
 #include "deck_reader.h"
 #include "guidance/tool_tip.h"
-#include "library/recovery_file.h"
-#include "library/service_file.h"
+#include "session/recovery_file.h"
+#include "session/service_file.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"

@@ -9,7 +9,7 @@
 #include "deck/slide_geometry.h"
 #include "deck/text_fit.h"
 #include "deck_reader.h"
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 #include "shell/preview_window.h"
 #include "shell/settings_dialog.h"
 #include "shell/sunum_uygulamasi.h"

@@ -3,7 +3,7 @@
 // says why in the interface language and puts the keyboard in the field at
 // fault.
 #include "app/lang_data.h"
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 #include "shell/text_entry_dialog.h"
 
 #include <QLabel>

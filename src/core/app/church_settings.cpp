@@ -2,7 +2,7 @@
 
 #include "common/storable_text.h"
 #include "library/search_text.h"
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 
 #include <QDir>
 

@@ -12,7 +12,7 @@
 //   closing_turkish_line,
 //   closing_english_line,
 //   closing_verse           strings under the own-text-entry rule of
-//                           library/text_entry_check.h: at most
+//                           session/text_entry_check.h: at most
 //                           kMaxTextEntryCharacters code points, no control
 //                           character but tab, line feed and carriage return,
 //                           no lone surrogate, no U+FFFE or U+FFFF

@@ -37,44 +37,41 @@ char32_t next_code_point(const std::string& s, std::size_t& i)
 } // namespace
 
 // Only quote, backslash and the control characters need escapes, and none
-// of them occurs inside a multi-byte sequence, so the text is converted once
-// and copied in runs.
-void append_json_string(QByteArray& out, const QString& text)
+// of them occurs inside a multi-byte sequence, so the text is copied in runs.
+void append_json_string(QByteArray& out, QByteArrayView utf8, JsonControlEscapes escapes)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const bool named = escapes == JsonControlEscapes::Named;
     out += '"';
     qsizetype run = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
-        out.append(utf8.constData() + run, i - run);
+        out.append(utf8.data() + run, i - run);
         run = i + 1;
-        switch (c) {
-        case '"':
+        if (c == '"') {
             out += "\\\"";
-            break;
-        case '\\':
+        } else if (c == '\\') {
             out += "\\\\";
-            break;
-        case '\n':
+        } else if (named && c == '\n') {
             out += "\\n";
-            break;
-        case '\r':
+        } else if (named && c == '\r') {
             out += "\\r";
-            break;
-        case '\t':
+        } else if (named && c == '\t') {
             out += "\\t";
-            break;
-        default: {
+        } else {
             static const char hex[] = "0123456789abcdef";
             const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
             out.append(escape, 6);
         }
-        }
     }
-    out.append(utf8.constData() + run, utf8.size() - run);
+    out.append(utf8.data() + run, utf8.size() - run);
     out += '"';
+}
+
+void append_json_string(QByteArray& out, const QString& text, JsonControlEscapes escapes)
+{
+    append_json_string(out, QByteArrayView(text.toUtf8()), escapes);
 }
 
 void append_ascii_json_string(std::string& out, const std::string& s)

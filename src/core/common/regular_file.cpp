@@ -41,30 +41,45 @@ std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes
     return data;
 }
 
-bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes,
-                          FileReadFailure* failure)
+int open_regular_file_at(int folder, const char* name, FileReadFailure& failure, qint64* size)
 {
     // O_NONBLOCK keeps open() from waiting for a writer when the name is a
     // named pipe; the type is then checked on the opened descriptor, so the
     // file cannot be swapped between the check and the read.
     using Kind = FileReadFailure::Kind;
-    const FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return fail(failure, Kind::System, errno);
+    failure = {};
+    FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return fail(failure, Kind::System, errno);
-    if (!S_ISREG(info.st_mode))
-        return fail(failure, Kind::NotRegular);
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
+        failure = {Kind::System, errno};
+    else if (!S_ISREG(info.st_mode))
+        failure.kind = Kind::NotRegular;
+    if (failure.kind != Kind::None)
+        return -1;
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    if (size)
+        *size = info.st_size;
+    return fd.release();
+}
+
+bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint64 maxBytes,
+                          FileReadFailure* failure)
+{
+    using Kind = FileReadFailure::Kind;
+    FileReadFailure opening;
+    qint64 size = 0;
+    const FileDescriptor fd(open_regular_file_at(folder, name, opening, &size));
+    if (fd.get() < 0)
+        return fail(failure, opening.kind, opening.systemError);
     const bool bounded = maxBytes >= 0;
-    if (bounded && info.st_size > maxBytes)
+    if (bounded && size > maxBytes)
         return fail(failure, Kind::TooLarge);
 
     // One byte more than the size: a file that did not grow then fills
     // less than the buffer. Once the size fstat gave is read, a short read
     // is the end of the file, so no further call is needed to find it; a
     // short read before that (a network file system, a signal) goes on.
-    bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
+    bytes.resize(static_cast<qsizetype>(size) + 1);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -82,7 +97,7 @@ bool read_regular_file_at(int folder, const char* name, QByteArray& bytes, qint6
         if (got == 0)
             break;
         filled += got;
-        if (static_cast<size_t>(got) < wanted && filled >= info.st_size)
+        if (static_cast<size_t>(got) < wanted && filled >= size)
             break;
     }
     bytes.truncate(filled);

@@ -33,6 +33,16 @@ struct FileReadFailure {
 std::optional<QByteArray> read_regular_file(const QString& path, qint64 maxBytes,
                                             FileReadFailure& failure);
 
+// Opens the entry `name` of the open folder `folder` (a descriptor;
+// AT_FDCWD for the working folder) for reading when it is a regular file (a
+// symbolic link counts as what it points to), and gives the descriptor,
+// blocking as usual, for the caller to close. A named pipe is opened without
+// waiting for a writer and then refused, a device never read. -1 when the
+// open fails (failure says System with its errno) or the file is not
+// regular (NotRegular). size, when given, gets the file's size.
+int open_regular_file_at(int folder, const char* name, FileReadFailure& failure,
+                         qint64* size = nullptr);
+
 // The same for the entry `name` of the open folder `folder` (a descriptor;
 // AT_FDCWD for the working folder), read into `bytes`, whose storage is
 // kept from one call to the next so that reading many files allocates

@@ -5,34 +5,77 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability)
+namespace {
+
+// A new hidden temporary file in folder for the file name, opened for
+// writing, its name put in temporary; -1, with errno set, when none can
+// be made.
+int create_temporary_file(int folder, const QByteArray& name, QByteArray& temporary)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
+    constexpr qsizetype kSuffix = 7; // ".XXXXXX"
+    const QByteArray stem =
+        name.size() + 1 + kSuffix <= NAME_MAX ? "." + name : QByteArray(".korivel-save");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[kSuffix + 1];
+        std::snprintf(suffix, sizeof suffix, ".%06x",
+                      unsigned(QRandomGenerator::global()->bounded(0x1000000)));
+        temporary = stem + suffix;
+        const int fd =
+            ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Renames without replacing: renameat2's RENAME_NOREPLACE where the file
+// system has it, else a hard link (which fails on an existing name) and the
+// removal of the temporary name.
+int rename_no_replace(int folder, const char* from, const char* to)
+{
+    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::linkat(folder, from, folder, to, 0) != 0)
+        return errno;
+    ::unlinkat(folder, from, 0);
+    return 0;
+}
+
+} // namespace
+
+int save_file_atomically_at(int folder, const QByteArray& name, const QByteArray& bytes,
+                            Durability durability, ExistingFile existing)
+{
+    struct stat old {};
+    const bool exists = ::fstatat(folder, name.constData(), &old, 0) == 0;
+    if (exists && existing == ExistingFile::Keep)
+        return EEXIST;
+    if (exists && S_ISDIR(old.st_mode))
         return EISDIR;
-    QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +
-                                             target.fileName() + QStringLiteral(".XXXXXX"));
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    QByteArray temporary;
+    FileDescriptor fd(create_temporary_file(folder, name, temporary));
     if (fd.get() < 0)
         return errno;
 
     const auto fail = [&](int code) {
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
         return code;
     };
-    // mkostemp makes the file private; a saved file gets the usual rights,
-    // or keeps those of the file it replaces.
-    struct stat old {};
-    mode_t mode = 0644;
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
-        mode = old.st_mode & 07777;
-    if (::fchmod(fd.get(), mode) != 0)
+    // The temporary file is made private; a saved file gets the usual
+    // rights, or keeps those of the file it replaces.
+    if (::fchmod(fd.get(), exists ? old.st_mode & 07777 : 0644) != 0)
         return fail(errno);
     // Room for the whole text is taken first, so a full disk fails here
     // rather than part-way through. Not for a cached write: it is made on
@@ -50,7 +93,24 @@ int save_file_atomically(const QString& path, const QByteArray& bytes, Durabilit
         return fail(errno);
     if (!fd.close())
         return fail(errno);
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+    if (existing == ExistingFile::Keep) {
+        if (const int error = rename_no_replace(folder, temporary.constData(), name.constData()))
+            return fail(error);
+    } else if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
         return fail(errno);
+    }
     return 0;
+}
+
+int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability,
+                         ExistingFile existing)
+{
+    const QFileInfo target(path);
+    // O_PATH: the folder need only be searchable, as for a plain open().
+    const FileDescriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
+                                       O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return errno;
+    return save_file_atomically_at(folder.get(), QFile::encodeName(target.fileName()), bytes,
+                                   durability, existing);
 }

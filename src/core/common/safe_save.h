@@ -4,18 +4,34 @@
 #include <QString>
 
 // Saving a file so that it is never lost half-written: the one routine for
-// the settings, service and recovery files.
+// the settings, service, recovery, verse and imported song files.
 
 enum class Durability {
     Synced, // flushed to the disk before the rename: survives a power cut
     Cached, // left to the system cache: survives a crash or kill of the program
 };
 
-// Replaces the file at path with bytes through a temporary file in the same
-// folder (".<name>.XXXXXX") and a rename, so the old file stays whole until
+// What becomes of a file that already has the name.
+enum class ExistingFile {
+    Replace, // the new file takes its place in one step
+    Keep,    // the save fails with EEXIST, even for a file that appears while writing
+};
+
+// Saves bytes as the file `name` of the open folder `folder` (a descriptor,
+// AT_FDCWD for the working folder) through a new hidden temporary file in
+// the same folder (".<name>.XXXXXX", or ".korivel-save.XXXXXX" where that
+// would be too long a name) and a rename, so an old file stays whole until
 // the new one is complete. The new file keeps the rights of the file it
 // replaces, or gets 0644. A synced save reserves the room for all bytes
-// before writing, so a full disk fails before anything is written.
-// Returns 0, or the errno of the step that failed (EISDIR when path is a
-// folder); on failure the temporary file is removed.
-int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability);
+// before writing, so a full disk fails before anything is written. With
+// ExistingFile::Keep the rename refuses to replace (renameat2's
+// RENAME_NOREPLACE, or a hard link where the file system lacks it).
+// Returns 0, or the errno of the step that failed (EISDIR when the name is
+// a folder and is to be replaced, EEXIST when it is taken and kept); on
+// failure the temporary file is removed and the folder is as it was.
+int save_file_atomically_at(int folder, const QByteArray& name, const QByteArray& bytes,
+                            Durability durability, ExistingFile existing = ExistingFile::Replace);
+
+// The same for the file at path.
+int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability,
+                         ExistingFile existing = ExistingFile::Replace);

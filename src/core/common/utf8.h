@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
 #include <string>
 
-// Strict UTF-8, written once for every reader that checks bytes itself (the
-// verse file, song files, the settings writer): a well-formed sequence has
-// no overlong form, no surrogate and nothing beyond U+10FFFF, and is not cut
-// off by the end of the bytes. Noncharacters are allowed.
+// Strict UTF-8, written once for every reader of UTF-8 bytes (the verse,
+// service, recovery and closing-lines files, song files, USFM, SWORD module
+// settings, the settings writer): a well-formed sequence has no overlong
+// form, no surrogate and nothing beyond U+10FFFF, and is not cut off by the
+// end of the bytes. Noncharacters are allowed.
+
+// The text of bytes when every sequence is well-formed, else nothing. One
+// byte-order mark at the very start is left out of the text.
+std::optional<QString> decode_utf8(QByteArrayView bytes);
+
+// The offset of the first byte that starts no well-formed sequence, or -1
+// when there is none.
+qsizetype first_invalid_utf8(QByteArrayView bytes);
 
 // The length of the well-formed sequence of two to four bytes starting at
 // `at` (before `end`), or 0 when there is none there. A byte below 0x80 is

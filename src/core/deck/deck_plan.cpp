@@ -1,11 +1,11 @@
 #include "deck/deck_plan.h"
 
 #include "common/regular_file.h"
+#include "common/utf8.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_text.h"
 
 #include <QDir>
-#include <QStringDecoder>
 
 namespace {
 
@@ -99,10 +99,10 @@ std::optional<QStringList> read_kapanis_lines(const QString& dataDir)
         read_regular_file(QDir(dataDir).filePath(QStringLiteral("kapanis.txt")), kKapanisMaxBytes);
     if (!bytes)
         return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(*bytes);
-    if (decoder.hasError())
+    const std::optional<QString> decoded = decode_utf8(*bytes);
+    if (!decoded)
         return std::nullopt;
+    const QString& text = *decoded;
     for (const QChar c : text)
         if (!isTextCharacter(c.unicode()))
             return std::nullopt;

@@ -3,7 +3,7 @@
 #include "deck/deck_options.h"
 #include "deck/pptx/presentation.h"
 #include "deck/text_fit.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QString>
 #include <QStringList>

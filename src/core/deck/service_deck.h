@@ -1,7 +1,7 @@
 #pragma once
 
 #include "deck/deck_options.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QString>
 

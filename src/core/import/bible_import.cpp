@@ -1,5 +1,7 @@
 #include "import/bible_import.h"
 
+#include "common/file_error.h"
+#include "common/regular_file.h"
 #include "common/shown_name.h"
 #include "import/bible_checks.h"
 #include "import/bible_format.h"
@@ -23,9 +25,7 @@
 #include <string_view>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,19 +43,16 @@ BibleText failed_text(const QString& key, const QStringList& args = {})
 // without waiting for a writer and then refused.
 BibleText open_regular(const QString& path, QFile& file)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FileReadFailure failure;
+    const int fd = open_regular_file_at(AT_FDCWD, QFile::encodeName(path).constData(), failure);
+    if (failure.kind == FileReadFailure::Kind::NotRegular)
+        return failed_text(QStringLiteral("ice_aktar_sorun_dosya_degil"));
     if (fd < 0) {
-        if (errno == ENOENT)
+        if (failure.systemError == ENOENT)
             return failed_text(QStringLiteral("ice_aktar_sorun_dosya_yok"));
         return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"),
-                           {QString::fromLocal8Bit(std::strerror(errno))});
+                           {system_error_words(failure.systemError)});
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return failed_text(QStringLiteral("ice_aktar_sorun_dosya_degil"));
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"), {file.errorString()});

@@ -1,18 +1,11 @@
 #include "import/song_file_writer.h"
 
-#include "common/file_descriptor.h"
-#include "common/write_all.h"
+#include "common/file_error.h"
+#include "common/safe_save.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
-#include <cerrno>
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 QByteArray song_file_bytes(const SongFileContent& content)
 {
@@ -60,55 +53,18 @@ namespace {
 
 SongWriteFailure failure_of(int error)
 {
-    switch (error) {
-    case EEXIST:
+    switch (file_error_kind(error)) {
+    case FileErrorKind::Exists:
         return {SongWriteFailure::Kind::Exists, error};
-    case ENOSPC:
-    case EDQUOT:
+    case FileErrorKind::DiskFull:
         return {SongWriteFailure::Kind::DiskFull, error};
-    case EROFS:
+    case FileErrorKind::ReadOnlyDisk:
         return {SongWriteFailure::Kind::ReadOnly, error};
-    case EACCES:
-    case EPERM:
+    case FileErrorKind::NoPermission:
         return {SongWriteFailure::Kind::Denied, error};
     default:
         return {SongWriteFailure::Kind::Other, error};
     }
-}
-
-// A new hidden temporary file in folder, opened for writing, its name put
-// in temporary; -1, with error set, when none can be made.
-int create_temporary_file(int folder, QByteArray& temporary, int& error)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary =
-            ".korivel-import-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        const int fd =
-            ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            return fd;
-        if (errno != EEXIST) {
-            error = errno;
-            return -1;
-        }
-    }
-    error = EEXIST;
-    return -1;
-}
-
-// Renames without replacing: renameat2's RENAME_NOREPLACE where the file
-// system has it, else a hard link (which fails on an existing name) and the
-// removal of the temporary name.
-int rename_no_replace(int folder, const char* from, const char* to)
-{
-    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return errno;
-    if (::linkat(folder, from, folder, to, 0) != 0)
-        return errno;
-    ::unlinkat(folder, from, 0);
-    return 0;
 }
 
 } // namespace
@@ -116,26 +72,9 @@ int rename_no_replace(int folder, const char* from, const char* to)
 SongWriteFailure write_song_file_at(int folder, const QString& name, const QByteArray& bytes,
                                     bool replace)
 {
-    const QByteArray target = QFile::encodeName(name);
-    QByteArray temporary;
-    int error = 0;
-    FileDescriptor fd(create_temporary_file(folder, temporary, error));
-    if (fd.get() < 0)
+    if (const int error =
+            save_file_atomically_at(folder, QFile::encodeName(name), bytes, Durability::Cached,
+                                    replace ? ExistingFile::Replace : ExistingFile::Keep))
         return failure_of(error);
-    error = write_all(fd.get(), bytes);
-    if (!fd.close() && error == 0)
-        error = errno;
-    if (error == 0) {
-        if (replace)
-            error = ::renameat(folder, temporary.constData(), folder, target.constData()) == 0
-                        ? 0
-                        : errno;
-        else
-            error = rename_no_replace(folder, temporary.constData(), target.constData());
-    }
-    if (error != 0) {
-        ::unlinkat(folder, temporary.constData(), 0);
-        return failure_of(error);
-    }
     return {};
 }

@@ -52,9 +52,10 @@ struct SongWriteFailure {
 };
 
 // Writes bytes as the file `name` in the folder `folder` (a descriptor),
-// all or nothing: the bytes go to a new hidden temporary file in the same
-// folder (".korivel-import-…", which the song library never reads, as its
-// name begins with a full stop), which is then renamed to name. Without
+// all or nothing, through save_file_atomically_at (common/safe_save.h): the
+// bytes go to a new hidden temporary file in the same folder (which the
+// song library never reads, as its name begins with a full stop), which is
+// then renamed to name. Without
 // replace an existing name is never overwritten, not even one that appears
 // while writing (the rename refuses to replace). A failure at any step
 // removes the temporary file and leaves the folder as it was.

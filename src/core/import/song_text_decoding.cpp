@@ -1,5 +1,6 @@
 #include "import/song_text_decoding.h"
 
+#include "common/utf8.h"
 #include "library/xml_text_decoder.h"
 
 namespace {

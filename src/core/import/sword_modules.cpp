@@ -1,13 +1,13 @@
 #include "import/sword_modules.h"
 
 #include "common/regular_file.h"
+#include "common/utf8.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -38,10 +38,7 @@ QStringList sword_folders()
 
 std::optional<SwordModule> parse_sword_conf(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+    QString text = decode_utf8(bytes).value_or(QString::fromLatin1(bytes));
     text.replace(QLatin1String("\\\r\n"), QString()).replace(QLatin1String("\\\n"), QString());
     SwordModule module;
     bool inFirst = false;

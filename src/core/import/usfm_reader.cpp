@@ -3,8 +3,6 @@
 #include "common/utf8.h"
 #include "import/book_table.h"
 
-#include <QStringDecoder>
-
 namespace {
 
 // Markers whose line is no verse text: headings, titles, introductions,
@@ -291,27 +289,6 @@ private:
     QString m_dropUntil;
 };
 
-// The 1-based line of the first byte that is no UTF-8, or 0.
-qint64 first_bad_utf8_line(QByteArrayView bytes)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = at + bytes.size();
-    qint64 line = 1;
-    while (at < end) {
-        if (*at < 0x80) {
-            if (*at == '\n')
-                ++line;
-            ++at;
-            continue;
-        }
-        const int length = utf8_sequence_length(at, end);
-        if (length == 0)
-            return line;
-        at += length;
-    }
-    return 0;
-}
-
 } // namespace
 
 BibleText read_usfm(const QByteArray& bytes, const BibleReadLimits& limits)
@@ -319,15 +296,18 @@ BibleText read_usfm(const QByteArray& bytes, const BibleReadLimits& limits)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(view);
-    if (decoder.hasError() || view.contains('\0')) {
+    std::optional<QString> decoded = decode_utf8(view);
+    if (!decoded || view.contains('\0')) {
+        // The line of the first bad byte; a zero byte in good UTF-8 is
+        // told at the first line.
+        const qsizetype bad = first_invalid_utf8(view);
         BibleText out;
         out.format = QStringLiteral("USFM");
-        out.fail({{}, {}, {}, std::max<qint64>(1, first_bad_utf8_line(view))},
+        out.fail({{}, {}, {}, bad < 0 ? 1 : qint64(view.first(bad).count('\n')) + 1},
                  QStringLiteral("ice_aktar_sorun_utf8"));
         return out;
     }
+    QString text = std::move(*decoded);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return UsfmReader(text, limits).read();

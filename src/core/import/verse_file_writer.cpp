@@ -1,100 +1,52 @@
 #include "import/verse_file_writer.h"
 
+#include "common/file_error.h"
+#include "common/json_string.h"
 #include "common/regular_file.h"
-#include "library/service_file.h"
+#include "common/safe_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
-
-void append_json_utf8(QByteArray& out, QByteArrayView utf8)
-{
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void append_json_string(QByteArray& out, const QString& text)
-{
-    append_json_utf8(out, text.toUtf8()); // lone surrogates become U+FFFD
-}
 
 void append_number(QByteArray& out, const AyetKaydi::Number& number)
 {
     if (const auto* value = std::get_if<long long>(&number))
         out += QByteArray::number(*value);
     else
-        append_json_string(out, std::get<QString>(number));
+        append_json_string(out, std::get<QString>(number), JsonControlEscapes::Numeric);
 }
 
-VerseFileWrite failure_of(const ServiceError& error)
+VerseFileWrite failure_of(int code)
 {
     VerseFileWrite write;
-    switch (error.problem) {
-    case ServiceError::Problem::DiskFull:
+    switch (file_error_kind(code)) {
+    case FileErrorKind::DiskFull:
         write.problem = VerseFileWrite::Problem::DiskFull;
         break;
-    case ServiceError::Problem::ReadOnlyDisk:
+    case FileErrorKind::ReadOnlyDisk:
         write.problem = VerseFileWrite::Problem::ReadOnlyDisk;
         break;
-    case ServiceError::Problem::NotAFile:
+    case FileErrorKind::NotAFile:
         write.problem = VerseFileWrite::Problem::NotAFile;
         break;
-    case ServiceError::Problem::NoPermission:
+    case FileErrorKind::NoPermission:
         write.problem = VerseFileWrite::Problem::NoPermission;
         break;
-    case ServiceError::Problem::NotFound:
+    case FileErrorKind::Missing:
         write.problem = VerseFileWrite::Problem::NoFolder;
         break;
     default:
         write.problem = VerseFileWrite::Problem::Failed;
-        write.system =
-            error.system.isEmpty() ? QString::fromLocal8Bit(std::strerror(EIO)) : error.system;
+        write.system = system_error_words(code);
         break;
     }
     return write;
-}
-
-VerseFileWrite failure_of_errno(int code)
-{
-    ServiceError error;
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-        error.problem = ServiceError::Problem::DiskFull;
-        break;
-    case EROFS:
-        error.problem = ServiceError::Problem::ReadOnlyDisk;
-        break;
-    case EACCES:
-    case EPERM:
-        error.problem = ServiceError::Problem::NoPermission;
-        break;
-    default:
-        error.problem = ServiceError::Problem::Failed;
-        error.system = QString::fromLocal8Bit(std::strerror(code));
-        break;
-    }
-    return failure_of(error);
 }
 
 bool holds_bytes(const QString& file, const QByteArray& bytes)
@@ -124,25 +76,22 @@ VerseFileWrite keep_backup(const QDir& folder, const QString& file, const QDateT
         if (errno == EEXIST)
             continue;
         if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP)
-            return failure_of_errno(errno);
-        // No hard links here: a copy through a temporary file.
-        if (QFileInfo::exists(backup))
-            continue;
+            return failure_of(errno);
+        // No hard links here: a copy that refuses to replace.
         const auto old = read_regular_file(file);
         if (!old)
-            return failure_of_errno(EIO);
-        const QString temporary = backup + QStringLiteral(".tmp");
-        if (const ServiceError error = write_file_atomically(temporary, *old, Durability::Synced);
-            error.failed())
+            return failure_of(EIO);
+        const int error =
+            save_file_atomically(backup, *old, Durability::Synced, ExistingFile::Keep);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
             return failure_of(error);
-        if (QFile::rename(temporary, backup)) {
-            VerseFileWrite kept;
-            kept.backup = backup;
-            return kept;
-        }
-        QFile::remove(temporary);
+        VerseFileWrite kept;
+        kept.backup = backup;
+        return kept;
     }
-    return failure_of_errno(EEXIST);
+    return failure_of(EEXIST);
 }
 
 } // namespace
@@ -186,7 +135,7 @@ void VerseFileBuilder::beginRecord(const QString& kitap, const AyetKaydi::Number
     if (m_count++ > 0)
         m_bytes += ",\n";
     m_bytes += "{\"kitap\":";
-    append_json_string(m_bytes, kitap);
+    append_json_string(m_bytes, kitap, JsonControlEscapes::Numeric);
     m_bytes += ",\"bolum\":";
     append_number(m_bytes, bolum);
     m_bytes += ",\"ayet\":";
@@ -198,7 +147,7 @@ void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
                            const AyetKaydi::Number& ayet, const QString& metin)
 {
     beginRecord(kitap, bolum, ayet);
-    append_json_string(m_bytes, metin);
+    append_json_string(m_bytes, metin, JsonControlEscapes::Numeric);
     m_bytes += '}';
 }
 
@@ -206,7 +155,7 @@ void VerseFileBuilder::add(const QString& kitap, const AyetKaydi::Number& bolum,
                            const AyetKaydi::Number& ayet, QByteArrayView metinUtf8)
 {
     beginRecord(kitap, bolum, ayet);
-    append_json_utf8(m_bytes, metinUtf8);
+    append_json_string(m_bytes, metinUtf8, JsonControlEscapes::Numeric);
     m_bytes += '}';
 }
 
@@ -260,8 +209,7 @@ VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& byt
             return result;
         }
     }
-    if (const ServiceError error = write_file_atomically(file, bytes, Durability::Synced);
-        error.failed()) {
+    if (const int error = save_file_atomically(file, bytes, Durability::Synced)) {
         // The backup is a second copy of the unchanged file; it goes.
         if (!result.backup.isEmpty())
             QFile::remove(result.backup);

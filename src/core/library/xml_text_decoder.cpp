@@ -9,10 +9,6 @@
 
 #include <memory>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 bool is_xml_space(char c)
@@ -117,60 +113,6 @@ Converter open_converter(const QByteArray& name)
     if (U_FAILURE(status))
         return nullptr;
     return converter;
-}
-
-// Strict UTF-8, as the toolkit's decoder reads it, in one pass: every
-// sequence well-formed (no overlong form, no surrogate, nothing beyond
-// U+10FFFF, none cut off at the end), noncharacters allowed, and a
-// byte-order mark at the very start left out. Plain ASCII, most of a song,
-// goes sixteen bytes at a time.
-std::optional<QString> decode_utf8(QByteArrayView bytes)
-{
-    auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = from + bytes.size();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        from += 3;
-    QString text(end - from, Qt::Uninitialized); // never more units than bytes
-    auto* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* to = begin;
-    while (from != end) {
-#ifdef __SSE2__
-        if (end - from >= 16) {
-            // All sixteen bytes are widened, but only those before the
-            // first non-ASCII byte are kept. There is room: the text has
-            // never more units than the bytes read so far.
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(block, zero));
-            const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
-            const int ascii = nonAscii == 0 ? 16 : __builtin_ctz(nonAscii);
-            from += ascii;
-            to += ascii;
-            if (ascii == 16 || from == end)
-                continue;
-        }
-#endif
-        const unsigned char lead = *from;
-        if (lead < 0x80) {
-            *to++ = lead;
-            ++from;
-            continue;
-        }
-        const int length = utf8_sequence_length(from, end);
-        if (length == 0)
-            return std::nullopt;
-        const char32_t code = utf8_code_point(from, length);
-        from += length;
-        if (code > 0xFFFF) {
-            *to++ = QChar::highSurrogate(code);
-            *to++ = QChar::lowSurrogate(code);
-        } else {
-            *to++ = char16_t(code);
-        }
-    }
-    text.truncate(to - begin);
-    return text;
 }
 
 std::optional<QString> decode_utf16(QByteArrayView bytes, bool littleEndian)

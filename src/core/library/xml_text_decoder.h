@@ -19,7 +19,7 @@ struct UConverter;
 std::optional<QString> decode_xml_document(const QByteArray& bytes);
 
 // The pieces the decoder above is built of, shared with the readers of
-// other text files.
+// other text files; UTF-8 is decode_utf8 (common/utf8.h).
 
 enum class ByteOrderMark { None, Utf8, Utf16LE, Utf16BE };
 
@@ -37,12 +37,6 @@ using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 // The converter library's converter for an encoding name or alias; null
 // when the library does not know the name.
 Converter open_converter(const QByteArray& name);
-
-// Strict UTF-8: every sequence well-formed (no overlong form, no
-// surrogate, nothing beyond U+10FFFF, none cut off at the end), else
-// nothing. Noncharacters are kept; one byte-order mark at the very start is
-// left out of the text.
-std::optional<QString> decode_utf8(QByteArrayView bytes);
 
 // UTF-16 in the byte order given (little endian when littleEndian), without
 // its mark. Gives nothing for an odd number of bytes or an unpaired

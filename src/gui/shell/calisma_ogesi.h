@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QString>
 
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 class QLabel;
 class QPushButton;

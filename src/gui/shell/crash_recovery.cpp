@@ -1,8 +1,8 @@
 #include "shell/crash_recovery.h"
 
 #include "app/instance_lock.h"
-#include "library/recovery_file.h"
-#include "library/running_order.h"
+#include "session/recovery_file.h"
+#include "session/running_order.h"
 #include "shell/message_boxes.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +15,7 @@ class MessageBoxes;
 class QWidget;
 class RunningOrder;
 
-// The recovery file of the main window (library/recovery_file.h): written
+// The recovery file of the main window (session/recovery_file.h): written
 // on every change of the running order, offered back once after a run that
 // did not end normally, removed when the window closes normally.
 //

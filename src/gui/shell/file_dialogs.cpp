@@ -1,6 +1,6 @@
 #include "shell/file_dialogs.h"
 
-#include "library/service_file.h"
+#include "session/service_file.h"
 
 #include <QFileDialog>
 

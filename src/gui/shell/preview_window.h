@@ -3,7 +3,7 @@
 #include "app/lang_data.h"
 #include "deck/deck_options.h"
 #include "deck/slide_images.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QWidget>
 

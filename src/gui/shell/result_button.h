@@ -2,7 +2,7 @@
 
 #include "library/song_library.h"
 #include "library/verse_store.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QPushButton>
 #include <QString>

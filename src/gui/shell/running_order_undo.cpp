@@ -1,6 +1,6 @@
 #include "shell/running_order_undo.h"
 
-#include "library/running_order.h"
+#include "session/running_order.h"
 
 #include <QKeySequence>
 #include <QShortcut>

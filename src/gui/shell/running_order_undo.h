@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/running_order_history.h"
-#include "library/workspace_entry.h"
+#include "session/running_order_history.h"
+#include "session/workspace_entry.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "shell/service_file_actions.h"
 
 #include "guidance/tool_tip.h"
-#include "library/running_order.h"
-#include "library/service_error_text.h"
-#include "library/service_file.h"
+#include "session/running_order.h"
+#include "session/service_error_text.h"
+#include "session/service_file.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 

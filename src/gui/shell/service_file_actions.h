@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
-#include "library/service_error_summary.h"
+#include "session/service_error_summary.h"
 #include "shell/shell_context.h"
 
 #include <QObject>

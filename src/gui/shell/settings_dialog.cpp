@@ -3,7 +3,7 @@
 #include "app/desktop_folder.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_plan.h"
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 #include "shell/file_dialogs.h"
 
 #include <QButtonGroup>

@@ -23,7 +23,7 @@ class QSpinBox;
 // stores nothing itself.
 //
 // A closing part is taken only when the own-text-entry rule
-// (library/text_entry_check.h) takes it, a blank part meaning the fixed
+// (session/text_entry_check.h) takes it, a blank part meaning the fixed
 // text: a refused part is named in the problem line and the settings keep
 // the last part taken. The chosen folder comes from the FileDialogs seam; a
 // cancelled chooser leaves the destination as it was.

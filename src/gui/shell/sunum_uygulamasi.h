@@ -3,14 +3,14 @@
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
 #include "library/passage_index.h"
-#include "library/running_order.h"
-#include "library/running_order_history.h"
 #include "library/song_index.h"
 #include "library/song_library.h"
-#include "library/unsaved_work.h"
 #include "library/verse_index.h"
 #include "library/verse_store.h"
-#include "library/workspace_entry.h"
+#include "session/running_order.h"
+#include "session/running_order_history.h"
+#include "session/unsaved_work.h"
+#include "session/workspace_entry.h"
 #include "shell/shell_context.h"
 
 #include <QDateTime>

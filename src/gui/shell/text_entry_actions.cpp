@@ -1,7 +1,7 @@
 #include "shell/text_entry_actions.h"
 
 #include "guidance/tool_tip.h"
-#include "library/running_order.h"
+#include "session/running_order.h"
 #include "shell/text_dialogs.h"
 
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 #include "shell/text_entry_dialog.h"
 
 #include "deck/hidden_lines.h"
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "guidance/tool_tip.h"
 
-#include "library/running_order.h"
+#include "session/running_order.h"
 
 #include <QApplication>
 #include <QFrame>

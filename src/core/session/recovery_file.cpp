@@ -1,4 +1,4 @@
-#include "library/recovery_file.h"
+#include "session/recovery_file.h"
 
 #include "app/instance_lock.h"
 

@@ -1,4 +1,4 @@
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 const QString& song_label_prefix()
 {

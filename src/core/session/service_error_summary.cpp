@@ -1,4 +1,4 @@
-#include "library/service_error_summary.h"
+#include "session/service_error_summary.h"
 
 QString service_error_summary(const ServiceError& error, ServiceAction action,
                               const QMap<QString, QString>& texts)

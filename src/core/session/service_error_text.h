@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
-#include "library/service_file.h"
+#include "session/service_file.h"
 
 #include <QString>
 

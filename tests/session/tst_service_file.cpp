@@ -1,7 +1,7 @@
-#include "library/service_file.h"
-#include "support/workspace_values.h"
+#include "session/service_file.h"
 #include "support/scratch_tmpfs.h"
 #include "support/test_files.h"
+#include "support/workspace_values.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

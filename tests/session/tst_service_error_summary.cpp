@@ -2,7 +2,7 @@
 // errors made by the real reader from real bytes where there are bytes
 // that make them, and by hand for the disk's own failures.
 #include "app/lang_data.h"
-#include "library/service_error_summary.h"
+#include "session/service_error_summary.h"
 
 #include <QTest>
 

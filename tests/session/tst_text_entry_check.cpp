@@ -1,7 +1,7 @@
 // What the dialog of an own text entry takes: a title and a text that are
 // not blank, not too long, and hold only characters a service file and a
 // slide can hold; long, emoji and right-to-left texts pass.
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "library/running_order_history.h"
+#include "session/running_order_history.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "library/text_entry_check.h"
+#include "session/text_entry_check.h"
 
 #include "common/storable_text.h"
 #include "library/search_text.h"

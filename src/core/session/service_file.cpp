@@ -1,16 +1,16 @@
-#include "library/service_file.h"
+#include "session/service_file.h"
 
+#include "common/file_error.h"
 #include "common/json_nesting.h"
 #include "common/json_string.h"
 #include "common/regular_file.h"
 #include "common/safe_save.h"
 #include "common/storable_text.h"
+#include "common/utf8.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace {
@@ -39,23 +39,20 @@ ServiceError entry_error(Problem problem, int entry, const char* member, qint64 
 
 ServiceError system_error(int code)
 {
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
+    switch (file_error_kind(code)) {
+    case FileErrorKind::Missing:
         return error_of(Problem::NotFound);
-    case EACCES:
-    case EPERM:
+    case FileErrorKind::NoPermission:
         return error_of(Problem::NoPermission);
-    case EISDIR:
+    case FileErrorKind::NotAFile:
         return error_of(Problem::NotAFile);
-    case ENOSPC:
-    case EDQUOT:
+    case FileErrorKind::DiskFull:
         return error_of(Problem::DiskFull);
-    case EROFS:
+    case FileErrorKind::ReadOnlyDisk:
         return error_of(Problem::ReadOnlyDisk);
     default: {
         ServiceError error = error_of(Problem::Failed);
-        error.system = QString::fromLocal8Bit(std::strerror(code));
+        error.system = system_error_words(code);
         return error;
     }
     }
@@ -68,26 +65,6 @@ bool looks_like_utf16(const QByteArray& bytes)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return true;
     return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
-}
-
-qsizetype first_bad_utf8(const QByteArray& bytes)
-{
-    // Only called on text already known to be invalid: find where, for the
-    // message, by growing the valid prefix.
-    qsizetype good = 0;
-    qsizetype bad = bytes.size();
-    while (bad - good > 1) {
-        const qsizetype middle = good + (bad - good) / 2;
-        if (QByteArrayView(bytes.constData(), middle).isValidUtf8())
-            good = middle;
-        else
-            bad = middle;
-    }
-    // A prefix may end inside a sequence that is complete in the file:
-    // step back to the start of the sequence the bad byte belongs to.
-    while (good > 0 && (static_cast<unsigned char>(bytes[good]) & 0xC0) == 0x80)
-        --good;
-    return good;
 }
 
 // The line (1 for the first) that holds the byte at offset; an offset past
@@ -207,8 +184,8 @@ ServiceRead parse_service(const QByteArray& input)
         result.error = error_of(Problem::Utf16);
         return result;
     }
-    if (!bytes.isValidUtf8()) {
-        result.error = error_of(Problem::NotUtf8, first_bad_utf8(bytes));
+    if (const qsizetype bad = first_invalid_utf8(bytes); bad >= 0) {
+        result.error = error_of(Problem::NotUtf8, bad);
         return result;
     }
     // JSON has no place for a zero byte, but the parser would take it as

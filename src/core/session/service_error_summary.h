@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/service_file.h"
+#include "session/service_file.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "library/running_order.h"
+#include "session/running_order.h"
 
-#include "library/service_file.h"
+#include "session/service_file.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "library/recovery_file.h"
+#include "session/recovery_file.h"
 #include "support/killed_writer.h"
 #include "support/scratch_tmpfs.h"
 #include "support/test_files.h"

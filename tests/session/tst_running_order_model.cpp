@@ -1,5 +1,5 @@
-#include "library/running_order.h"
-#include "library/service_file.h"
+#include "session/running_order.h"
+#include "session/service_file.h"
 #include "support/workspace_values.h"
 
 #include <QSignalSpy>

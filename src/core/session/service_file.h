@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/safe_save.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "library/service_error_text.h"
+#include "session/service_error_text.h"
 
 QString service_error_text(const ServiceError& error, const TextMap& texts)
 {

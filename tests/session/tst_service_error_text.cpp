@@ -1,5 +1,5 @@
 #include "app/lang_data.h"
-#include "library/service_error_text.h"
+#include "session/service_error_text.h"
 
 #include <QTest>
 

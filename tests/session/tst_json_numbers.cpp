@@ -4,10 +4,10 @@
 // grammar; the readers may refuse it, but never end the program. A number
 // that overflows a double makes nlohmann's parser throw out_of_range rather
 // than parse_error, which is the fault these rows guard against.
-#include "library/recovery_file.h"
 #include "app/settings.h"
-#include "library/service_file.h"
 #include "library/verse_store.h"
+#include "session/recovery_file.h"
+#include "session/service_file.h"
 #include "support/test_files.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 
 #include <QByteArray>
 #include <QObject>
