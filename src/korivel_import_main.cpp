@@ -2,11 +2,11 @@
 // is one row of the table below: its command line, and a function of the
 // core that does the work and returns a report.
 #include "app/paths.h"
-#include "import/bible_import.h"
+#include "import/bible/bible_import.h"
+#include "import/bible/sword_modules.h"
 #include "import/import_command_line.h"
 #include "import/import_report.h"
-#include "import/song_import_command.h"
-#include "import/sword_modules.h"
+#include "import/song/song_import_command.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
