@@ -300,25 +300,7 @@ private:
             finish(result);
             return;
         }
-        switch (file.read.error) {
-        case SongReadError::None:
-            break;
-        case SongReadError::NotWellFormed:
-            result.problem = Problem::NotWellFormed;
-            break;
-        case SongReadError::EntitiesTooLarge:
-            result.problem = Problem::EntitiesTooLarge;
-            break;
-        case SongReadError::TooDeep:
-            result.problem = Problem::TooDeep;
-            break;
-        case SongReadError::TooManyElements:
-            result.problem = Problem::TooManyElements;
-            break;
-        case SongReadError::NotASong:
-            result.problem = Problem::NotASong;
-            break;
-        }
+        result.problem = file.read.error;
         if (result.problem != Problem::None || !file.read.song) {
             if (result.problem == Problem::None)
                 result.problem = Problem::EmptySong;

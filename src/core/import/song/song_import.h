@@ -43,30 +43,7 @@ struct SongFileResult {
         Failed,    // nothing written; problem says why
         Skipped,   // a folder not walked into (problem says why); not a song
     };
-    enum class Problem {
-        None,
-        Missing,       // the input does not exist
-        NotRegular,    // a folder inside a folder, a pipe, a device
-        ReadFailed,    // systemError says why
-        TooLarge,      // more than kMaxSongFileBytes
-        NotText,       // binary data
-        NotWellFormed, // detail: the XML reader's message; line
-        EntitiesTooLarge,
-        TooDeep,
-        TooManyElements,
-        NotASong,       // XML with another root; detail: its name
-        EmptySong,      // no lyric line
-        TooLong,        // the sung lyrics pass kMaxSungLyricsChars
-        FolderUnusable, // the song folder could not be made or opened; systemError
-        WriteFailed,    // see write
-        NotReadBack,    // the written form would not read back the same (never expected)
-        SameCcli,       // Duplicate: the CCLI number is in fileName already
-        SameSong,       // Duplicate: the same title and lyrics are in fileName already
-        BackupFailed,   // the song would replace fileName, whose backup could not be written
-                        // into detail (systemError): nothing replaced
-        HiddenFolder,   // Skipped: its name begins with a full stop
-        FolderSeen,     // Skipped: a folder read before in this run (a link loop, say)
-    };
+    using Problem = SongProblem;
 
     QString path;
     Status status = Status::Failed;

@@ -54,15 +54,37 @@ struct ImportedSong {
     QStringList order;
 };
 
-// Why a file gave no song.
-enum class SongReadError {
+// Why a song file was not imported: one list for the readers and the
+// import, so that what a reader found reaches the report unchanged. The
+// readers give only None and the five XML problems; the others are met
+// around them (opening, checking and writing the file).
+enum class SongProblem {
     None,
-    NotWellFormed,    // XML that a strict reader rejects; detail: the reader's message
+    NotWellFormed,    // XML that a strict reader rejects; detail: the reader's message; line
     EntitiesTooLarge, // entity references that would expand beyond the song library's allowance
     TooDeep,          // XML nested deeper than any song needs
     TooManyElements,  // XML with more elements than any song needs (kMaxSongXmlElements)
-    NotASong,         // XML of another kind (root element or namespace unknown)
+    NotASong,         // XML of another kind (root element or namespace unknown); detail: its name
+    Missing,          // the input does not exist
+    NotRegular,       // a folder inside a folder, a pipe, a device
+    ReadFailed,       // systemError says why
+    TooLarge,         // more than kMaxSongFileBytes
+    NotText,          // binary data
+    EmptySong,        // no lyric line
+    TooLong,          // the sung lyrics pass kMaxSungLyricsChars
+    FolderUnusable,   // the song folder could not be made or opened; systemError
+    WriteFailed,      // see write
+    NotReadBack,      // the written form would not read back the same (never expected)
+    SameCcli,         // Duplicate: the CCLI number is in fileName already
+    SameSong,         // Duplicate: the same title and lyrics are in fileName already
+    BackupFailed,     // the song would replace fileName, whose backup could not be written
+                      // into detail (systemError): nothing replaced
+    HiddenFolder,     // Skipped: its name begins with a full stop
+    FolderSeen,       // Skipped: a folder read before in this run (a link loop, say)
 };
+
+// The name the readers give it: why a file gave no song.
+using SongReadError = SongProblem;
 
 struct SongReadResult {
     std::optional<ImportedSong> song;
