@@ -5,15 +5,9 @@
 #include "import/bible/bible_format.h"
 #include "import/bible/book_namer.h"
 #include "import/bible/deuterocanon.h"
-#include "import/bible/osis_reader.h"
-#include "import/bible/osis_repair.h"
-#include "import/bible/usfm_reader.h"
 #include "import/bible/verse_file_writer.h"
-#include "import/bible/zefania_reader.h"
 #include "import/bible/zip_archive.h"
-#include "import/song_text_decoding.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,13 +25,6 @@
 namespace {
 
 const QString kSwordPrefix = QStringLiteral("sword:");
-
-BibleText failed_text(const QString& key, const QStringList& args = {})
-{
-    BibleText text;
-    text.fail({}, key, args);
-    return text;
-}
 
 // Opens path for reading when it is a regular file; a named pipe is opened
 // without waiting for a writer and then refused.
@@ -63,118 +50,6 @@ BibleText open_regular(const QString& path, QFile& file)
     return {};
 }
 
-BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limits)
-{
-    const OsisRepair repair = repair_osis_verses(bytes);
-    QBuffer buffer;
-    buffer.setData(repair.text);
-    buffer.open(QIODevice::ReadOnly);
-    BibleText text = read_osis(buffer, limits);
-    if (text.failed)
-        return text;
-    for (const QString& id : repair.verses) {
-        const QStringList parts = id.section(QLatin1Char(':'), -1).split(QLatin1Char('.'));
-        ImportPlace place;
-        if (parts.size() >= 3)
-            place = {parts.mid(0, parts.size() - 2).join(QLatin1Char('.')),
-                     parts.at(parts.size() - 2), parts.last(), 0};
-        else
-            place.book = id;
-        text.problem(place, QStringLiteral("ice_aktar_sorun_onarildi"));
-    }
-    return text;
-}
-
-// Reads the opened file, whose beginning was found to be format, from its
-// start.
-BibleText read_opened_file(QIODevice& file, BibleFormat format, const BibleReadLimits& limits)
-{
-    if (!file.seek(0))
-        return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"), {file.errorString()});
-    switch (format) {
-    case BibleFormat::Empty:
-        return failed_text(QStringLiteral("ice_aktar_sorun_bos"));
-    case BibleFormat::Unknown:
-        return failed_text(QStringLiteral("ice_aktar_sorun_bicim_bilinmiyor"));
-    case BibleFormat::Zefania:
-        return read_zefania(file, limits);
-    case BibleFormat::Osis: {
-        BibleText text = read_osis(file, limits);
-        // Broken OSIS (as mod2osis writes it) is read once more, mended;
-        // when that fails too, the first fault is the one reported.
-        if (!text.failed || file.size() > kMaxRepairBytes || !file.seek(0))
-            return text;
-        BibleText mended = read_osis_mended(file.readAll(), limits);
-        return mended.failed ? text : mended;
-    }
-    case BibleFormat::Usfm: {
-        if (file.size() > kMaxUsfmFileBytes)
-            return failed_text(QStringLiteral("ice_aktar_sorun_usfm_buyuk"),
-                               {QString::number(kMaxUsfmFileBytes / (1024 * 1024))});
-        const QByteArray bytes = file.read(kMaxUsfmFileBytes + 1);
-        if (bytes.size() > kMaxUsfmFileBytes)
-            return failed_text(QStringLiteral("ice_aktar_sorun_usfm_buyuk"),
-                               {QString::number(kMaxUsfmFileBytes / (1024 * 1024))});
-        return read_usfm(bytes, limits);
-    }
-    }
-    return {};
-}
-
-// The bytes as UTF-8 when they are Windows-1254 (or ISO-8859-9, its
-// subset in print) text that says nothing of its encoding: no byte-order
-// mark, no XML encoding declaration, and not valid UTF-8. Otherwise
-// nothing: a file that names its encoding is read as it says.
-std::optional<QByteArray> undeclared_turkish_as_utf8(const QByteArray& bytes)
-{
-    if (bytes.startsWith("<?xml")) {
-        const qsizetype end = bytes.indexOf("?>");
-        if (end < 0 || bytes.left(end).contains("encoding"))
-            return std::nullopt;
-    }
-    const auto decoded = decode_song_text(bytes);
-    if (!decoded || decoded->encoding != SongTextEncoding::Windows1254)
-        return std::nullopt;
-    return decoded->text.toUtf8();
-}
-
-// The format of a file's beginning, also when it is undeclared Turkish text.
-BibleFormat bible_format_of_head(const QByteArray& head)
-{
-    const BibleFormat format = detect_bible_format(head);
-    if (format != BibleFormat::Unknown)
-        return format;
-    if (const auto utf8 = undeclared_turkish_as_utf8(head))
-        return detect_bible_format(*utf8);
-    return format;
-}
-
-// A source of at most this size that cannot be read as UTF-8 is tried once
-// more as Windows-1254, read whole (a Bible is 4 to 16 MB).
-constexpr qint64 kMaxUndeclaredBytes = 64LL * 1024 * 1024;
-
-// Reads a Bible from the start of device, by its content.
-BibleText read_bible_device(QIODevice& device, const BibleReadLimits& limits)
-{
-    const BibleFormat format = detect_bible_format(device.read(kFormatDetectionBytes));
-    BibleText text = read_opened_file(device, format, limits);
-    if ((format != BibleFormat::Unknown && !text.failed) || device.size() > kMaxUndeclaredBytes ||
-        !device.seek(0))
-        return text;
-    const auto utf8 = undeclared_turkish_as_utf8(device.readAll());
-    if (!utf8)
-        return text;
-    QBuffer buffer;
-    buffer.setData(*utf8);
-    buffer.open(QIODevice::ReadOnly);
-    const BibleFormat decodedFormat = detect_bible_format(utf8->left(kFormatDetectionBytes));
-    BibleText decoded = read_opened_file(buffer, decodedFormat, limits);
-    if (decoded.failed)
-        return text;
-    decoded.problem({}, QStringLiteral("ice_aktar_sorun_1254"));
-    return decoded;
-}
-
 } // namespace
 
 BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
@@ -182,15 +57,7 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
     QFile file;
     if (BibleText opened = open_regular(path, file); opened.failed)
         return opened;
-    return read_bible_device(file, limits);
-}
-
-BibleText read_bible_bytes(const QByteArray& bytes, const BibleReadLimits& limits)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return read_bible_device(buffer, limits);
+    return read_bible(file, limits);
 }
 
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
@@ -238,12 +105,6 @@ ImportMessage names_note(const BibleText& text, std::optional<BookNames> names)
                 ? QStringLiteral("ice_aktar_adlar_etiket_tr")
                 : QStringLiteral("ice_aktar_adlar_etiket_en"),
             {escape_control_characters(tag.left(40))}};
-}
-
-bool is_bible_format(BibleFormat format)
-{
-    return format == BibleFormat::Zefania || format == BibleFormat::Osis ||
-           format == BibleFormat::Usfm;
 }
 
 // Books in canonical order; books outside the 66 after them, as they came.
@@ -559,7 +420,7 @@ std::vector<SourceResult> read_source_kind(const QString& source, const BibleImp
     }
     if (looks_like_zip(file.peek(4)))
         return read_zip(source, file, options.limits, problems);
-    results.push_back({source, read_bible_device(file, options.limits)});
+    results.push_back({source, read_bible(file, options.limits)});
     return results;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/bible/bible_format.h"
 #include "import/bible/bible_text.h"
 #include "import/bible/book_table.h"
 #include "import/bible/sword_modules.h"
@@ -57,7 +58,6 @@
 // folder, two sources giving the same verse, the bound passed, the write
 // or its backup failed: the old verse file is then whole). Nothing is
 // written on a dry run.
-inline constexpr qint64 kMaxRepairBytes = 512LL * 1024 * 1024;
 
 // The bound on the verse file written from all sources together: a whole
 // Bible with its deuterocanon takes about 8 MB, and Korivel loads the file
@@ -84,9 +84,6 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
 // names (or, when none, after the text's language).
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names);
 
-// Reads one file (any format) without writing anything; for tests and the
-// fuzz targets. Problems carry no source name.
+// Reads one file (any format, read_bible()) without writing anything; for
+// tests and the fuzz targets. Problems carry no source name.
 BibleText read_bible_file(const QString& path, const BibleReadLimits& limits = {});
-
-// The same for a file's bytes held in memory (a member of a zip archive).
-BibleText read_bible_bytes(const QByteArray& bytes, const BibleReadLimits& limits = {});

@@ -130,6 +130,13 @@ std::optional<AyetKaydi::Number> verse_number(QStringView text)
 
 } // namespace
 
+BibleText failed_text(const QString& key, const QStringList& args)
+{
+    BibleText text;
+    text.fail({}, key, args);
+    return text;
+}
+
 BibleReadLimits limits_after(BibleReadLimits limits, const BibleText& text)
 {
     limits.heldVerses += qint64(text.verses.size());

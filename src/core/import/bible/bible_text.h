@@ -59,6 +59,9 @@ struct BibleText {
     void fail(const ImportPlace& place, const QString& key, const QStringList& args = {});
 };
 
+// A text that could not be read at all, with the reason (key, args).
+BibleText failed_text(const QString& key, const QStringList& args = {});
+
 // The bounds left for the next book of the same folder or zip once text
 // has been read from it.
 BibleReadLimits limits_after(BibleReadLimits limits, const BibleText& text);
