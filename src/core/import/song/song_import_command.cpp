@@ -3,8 +3,8 @@
 #include "import/song/song_import.h"
 #include "import/song/song_import_report.h"
 
-int run_song_import(const QStringList& inputs, const SongImportOptions& options,
-                    const TextMap& texts, QTextStream& out)
+ImportReport import_songs_reporting(const QStringList& inputs, const SongImportOptions& options,
+                                    const TextMap& texts, QTextStream& out)
 {
     const SongImportSummary summary =
         import_songs(inputs, options, [&](const SongFileResult& result) {
@@ -12,7 +12,14 @@ int run_song_import(const QStringList& inputs, const SongImportOptions& options,
                 out << line << '\n';
             out.flush();
         });
-    out << song_import_summary_line(summary, texts, options.dryRun) << '\n';
-    out.flush();
-    return song_import_exit_status(summary);
+    ImportReport report;
+    report.summary << song_import_summary(summary, options.dryRun);
+    report.exit = ImportExit(song_import_exit_status(summary));
+    return report;
+}
+
+int run_song_import(const QStringList& inputs, const SongImportOptions& options,
+                    const TextMap& texts, QTextStream& out)
+{
+    return finish_import(import_songs_reporting(inputs, options, texts, out), texts, out);
 }

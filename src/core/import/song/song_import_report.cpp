@@ -1,7 +1,5 @@
 #include "import/song/song_import_report.h"
 
-#include "common/shown_name.h"
-
 #include <cstring>
 
 namespace {
@@ -57,61 +55,66 @@ QString encoding_name(const SongFileResult& result, const TextMap& texts)
     return text_of(texts, "sarki_aktar_kodlama_xml");
 }
 
-QString write_problem(const SongFileResult& result, const TextMap& texts)
+ImportMessage message(const char* key, const QStringList& args = {})
+{
+    return {QLatin1String(key), args};
+}
+
+ImportMessage write_problem(const SongFileResult& result)
 {
     switch (result.write.kind) {
     case SongWriteFailure::Kind::DiskFull:
-        return text_of(texts, "sarki_aktar_hata_disk_dolu");
+        return message("sarki_aktar_hata_disk_dolu");
     case SongWriteFailure::Kind::ReadOnly:
-        return text_of(texts, "sarki_aktar_hata_salt_okunur");
+        return message("sarki_aktar_hata_salt_okunur");
     case SongWriteFailure::Kind::Denied:
-        return text_of(texts, "sarki_aktar_hata_izin");
+        return message("sarki_aktar_hata_izin");
     default:
-        return text_of(texts, "sarki_aktar_hata_yazma").arg(system_message(result.systemError));
+        return message("sarki_aktar_hata_yazma", {system_message(result.systemError)});
     }
 }
 
-QString problem_text(const SongFileResult& result, const TextMap& texts)
+ImportMessage problem_message(const SongFileResult& result)
 {
     using Problem = SongFileResult::Problem;
     switch (result.problem) {
     case Problem::Missing:
-        return text_of(texts, "sarki_aktar_hata_yok");
+        return message("sarki_aktar_hata_yok");
     case Problem::NotRegular:
-        return text_of(texts, "sarki_aktar_hata_dosya_degil");
+        return message("sarki_aktar_hata_dosya_degil");
     case Problem::ReadFailed:
-        return text_of(texts, "sarki_aktar_hata_okuma").arg(system_message(result.systemError));
+        return message("sarki_aktar_hata_okuma", {system_message(result.systemError)});
     case Problem::TooLarge:
-        return text_of(texts, "sarki_aktar_hata_buyuk").arg(result.detail);
+        return message("sarki_aktar_hata_buyuk", {result.detail});
     case Problem::NotText:
-        return text_of(texts, "sarki_aktar_hata_metin_degil");
+        return message("sarki_aktar_hata_metin_degil");
     case Problem::NotWellFormed:
-        return text_of(texts, "sarki_aktar_hata_xml").arg(result.line).arg(result.detail);
+        return message("sarki_aktar_hata_xml", {QString::number(result.line), result.detail});
     case Problem::EntitiesTooLarge:
-        return text_of(texts, "sarki_aktar_hata_varlik");
+        return message("sarki_aktar_hata_varlik");
     case Problem::TooDeep:
-        return text_of(texts, "sarki_aktar_hata_derin").arg(kMaxSongXmlDepth);
+        return message("sarki_aktar_hata_derin", {QString::number(kMaxSongXmlDepth)});
     case Problem::TooManyElements:
-        return text_of(texts, "sarki_aktar_hata_cok_oge").arg(kMaxSongXmlElements);
+        return message("sarki_aktar_hata_cok_oge", {QString::number(kMaxSongXmlElements)});
     case Problem::NotASong:
-        return text_of(texts, "sarki_aktar_hata_ilahi_degil").arg(result.detail);
+        return message("sarki_aktar_hata_ilahi_degil", {result.detail});
     case Problem::EmptySong:
-        return text_of(texts, "sarki_aktar_hata_bos");
+        return message("sarki_aktar_hata_bos");
     case Problem::TooLong:
-        return text_of(texts, "sarki_aktar_hata_uzun");
+        return message("sarki_aktar_hata_uzun");
     case Problem::FolderUnusable:
-        return text_of(texts, "sarki_aktar_hata_klasor").arg(system_message(result.systemError));
+        return message("sarki_aktar_hata_klasor", {system_message(result.systemError)});
     case Problem::WriteFailed:
-        return write_problem(result, texts);
+        return write_problem(result);
     case Problem::NotReadBack:
-        return text_of(texts, "sarki_aktar_hata_geri_okuma");
+        return message("sarki_aktar_hata_geri_okuma");
     case Problem::BackupFailed:
-        return text_of(texts, "sarki_aktar_hata_yedek")
-            .arg(result.fileName, result.detail, system_message(result.systemError));
+        return message("sarki_aktar_hata_yedek",
+                       {result.fileName, result.detail, system_message(result.systemError)});
     case Problem::HiddenFolder:
-        return text_of(texts, "sarki_aktar_atla_gizli");
+        return message("sarki_aktar_atla_gizli");
     case Problem::FolderSeen:
-        return text_of(texts, "sarki_aktar_atla_dongu");
+        return message("sarki_aktar_atla_dongu");
     case Problem::None:
     case Problem::SameCcli:
     case Problem::SameSong:
@@ -120,76 +123,85 @@ QString problem_text(const SongFileResult& result, const TextMap& texts)
     return {};
 }
 
-QString note_text(const SongNote& note, const TextMap& texts)
+ImportMessage note_message(const SongNote& note)
 {
     switch (note.kind) {
     case SongNote::Kind::OrderNamesMissingSection:
-        return text_of(texts, "sarki_aktar_not_sira_eksik").arg(note.detail);
+        return message("sarki_aktar_not_sira_eksik", {note.detail});
     case SongNote::Kind::SectionNotInOrder:
-        return text_of(texts, "sarki_aktar_not_sirada_yok").arg(note.detail);
+        return message("sarki_aktar_not_sirada_yok", {note.detail});
     case SongNote::Kind::EmptySectionDropped:
-        return text_of(texts, "sarki_aktar_not_bos_bolum").arg(note.detail);
+        return message("sarki_aktar_not_bos_bolum", {note.detail});
     case SongNote::Kind::LineHiddenOnSlides:
-        return text_of(texts, "sarki_aktar_not_gizli_satir").arg(note.detail);
+        return message("sarki_aktar_not_gizli_satir", {note.detail});
     case SongNote::Kind::ControlCharactersRemoved:
-        return text_of(texts, "sarki_aktar_not_denetim").arg(note.detail);
+        return message("sarki_aktar_not_denetim", {note.detail});
     case SongNote::Kind::ChorusRepeated:
-        return text_of(texts, "sarki_aktar_not_nakarat").arg(note.detail);
+        return message("sarki_aktar_not_nakarat", {note.detail});
     case SongNote::Kind::ReplacedEarlier:
-        return text_of(texts, "sarki_aktar_not_duzeltme").arg(note.detail);
+        return message("sarki_aktar_not_duzeltme", {note.detail});
     case SongNote::Kind::WouldReplaceEarlier:
-        return text_of(texts, "sarki_aktar_not_duzeltme_deneme").arg(note.detail);
+        return message("sarki_aktar_not_duzeltme_deneme", {note.detail});
     case SongNote::Kind::SameTitleOtherSource:
-        return text_of(texts, "sarki_aktar_not_ayni_baslik").arg(note.detail);
+        return message("sarki_aktar_not_ayni_baslik", {note.detail});
     }
     return {};
 }
 
 } // namespace
 
-QStringList song_file_report_lines(const SongFileResult& result, const TextMap& texts, bool dryRun)
+ImportProblem song_file_problem(const SongFileResult& result)
+{
+    return {result.path, {}, problem_message(result)};
+}
+
+ImportEntry song_file_entry(const SongFileResult& result, const TextMap& texts, bool dryRun)
 {
     using Status = SongFileResult::Status;
-    QStringList lines;
-    // Names from outside are shown escaped: a line feed in one must not
-    // make a report line of its own.
-    const QString path = escape_control_characters(result.path);
-    const QString title = escape_control_characters(result.title);
-    const QString fileName = escape_control_characters(result.fileName);
+    ImportEntry entry;
     switch (result.status) {
     case Status::Imported:
-        lines << text_of(texts,
-                         dryRun ? "sarki_aktar_satir_yazilacak" : "sarki_aktar_satir_yazildi")
-                     .arg(path, format_name(result, texts), encoding_name(result, texts), title,
-                          QString::number(result.sections), result.marks.join(QLatin1Char(' ')),
-                          fileName);
+        entry.line = message(dryRun ? "sarki_aktar_satir_yazilacak" : "sarki_aktar_satir_yazildi",
+                             {result.path, format_name(result, texts), encoding_name(result, texts),
+                              result.title, QString::number(result.sections),
+                              result.marks.join(QLatin1Char(' ')), result.fileName});
         break;
     case Status::Duplicate:
         if (result.problem == SongFileResult::Problem::SameCcli)
-            lines << text_of(texts, "sarki_aktar_satir_ayni_ccli")
-                         .arg(path, title, result.ccli, fileName);
+            entry.line = message("sarki_aktar_satir_ayni_ccli",
+                                 {result.path, result.title, result.ccli, result.fileName});
         else
-            lines << text_of(texts, "sarki_aktar_satir_ayni").arg(path, title, fileName);
+            entry.line =
+                message("sarki_aktar_satir_ayni", {result.path, result.title, result.fileName});
         break;
     case Status::Failed:
-        lines << text_of(texts, "sarki_aktar_satir_hata")
-                     .arg(path, escape_control_characters(problem_text(result, texts)));
-        break;
-    case Status::Skipped:
-        lines << text_of(texts, "sarki_aktar_satir_atlandi")
-                     .arg(path, escape_control_characters(problem_text(result, texts)));
+    case Status::Skipped: {
+        const ImportProblem problem = song_file_problem(result);
+        entry.line = message(result.status == Status::Failed ? "sarki_aktar_satir_hata"
+                                                             : "sarki_aktar_satir_atlandi",
+                             {problem.source, render_message(problem.message, texts)});
         break;
     }
+    }
     for (const SongNote& note : result.notes)
-        lines << QStringLiteral("  ") + escape_control_characters(note_text(note, texts));
-    return lines;
+        entry.notes << note_message(note);
+    return entry;
+}
+
+QStringList song_file_report_lines(const SongFileResult& result, const TextMap& texts, bool dryRun)
+{
+    return render_entry(song_file_entry(result, texts, dryRun), texts);
+}
+
+ImportMessage song_import_summary(const SongImportSummary& summary, bool dryRun)
+{
+    return message(dryRun ? "sarki_aktar_ozet_deneme" : "sarki_aktar_ozet",
+                   {QString::number(summary.imported), QString::number(summary.duplicates),
+                    QString::number(summary.failed)});
 }
 
 QString song_import_summary_line(const SongImportSummary& summary, const TextMap& texts,
                                  bool dryRun)
 {
-    return text_of(texts, dryRun ? "sarki_aktar_ozet_deneme" : "sarki_aktar_ozet")
-        .arg(summary.imported)
-        .arg(summary.duplicates)
-        .arg(summary.failed);
+    return render_message(song_import_summary(summary, dryRun), texts);
 }
