@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fuzz_support.h"
-#include "import/bible_checks.h"
-#include "import/bible_import.h"
-#include "import/verse_file_writer.h"
+#include "import/bible/bible_checks.h"
+#include "import/bible/bible_import.h"
+#include "import/bible/verse_file_writer.h"
 #include "library/verse_store.h"
 
 inline void check_after_reading(const BibleText& text, const QString& shown);

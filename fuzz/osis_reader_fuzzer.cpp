@@ -2,8 +2,8 @@
 // mending of broken verses: neither crashes, hangs or grows past its
 // bounds, and both give a valid verse file.
 #include "bible_text_checks.h"
-#include "import/osis_reader.h"
-#include "import/osis_repair.h"
+#include "import/bible/osis_reader.h"
+#include "import/bible/osis_repair.h"
 
 #include <QBuffer>
 

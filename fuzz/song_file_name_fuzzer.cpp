@@ -3,7 +3,7 @@
 // refuse, ends in ".xml" and takes at most kMaxSongFileNameBytes; the
 // numbered names that resolve collisions keep all of that.
 #include "fuzz_support.h"
-#include "import/song_file_names.h"
+#include "import/song/song_file_names.h"
 
 namespace {
 

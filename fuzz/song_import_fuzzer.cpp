@@ -8,9 +8,9 @@
 // (as the import reads song files already in its folder) hold the same.
 #include "common/storable_text.h"
 #include "fuzz_support.h"
-#include "import/song_file_writer.h"
-#include "import/song_format.h"
-#include "import/song_order.h"
+#include "import/song/song_file_writer.h"
+#include "import/song/song_format.h"
+#include "import/song/song_order.h"
 #include "library/song_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

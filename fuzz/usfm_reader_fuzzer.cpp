@@ -1,7 +1,7 @@
 // Any bytes as a USFM book: the reader never crashes or hangs, and what it
 // gives is a valid verse file.
 #include "bible_text_checks.h"
-#include "import/usfm_reader.h"
+#include "import/bible/usfm_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // Any bytes as a Zefania file: the reader never crashes, hangs or grows
 // past its bounds, and what it gives is a valid verse file.
 #include "bible_text_checks.h"
-#include "import/zefania_reader.h"
+#include "import/bible/zefania_reader.h"
 
 #include <QBuffer>
 

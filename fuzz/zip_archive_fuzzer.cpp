@@ -2,8 +2,8 @@
 // crashes, hangs or unpacks past its bounds, and each Bible member it gives
 // reads as every Bible reader promises.
 #include "bible_text_checks.h"
-#include "import/bible_format.h"
-#include "import/zip_archive.h"
+#include "import/bible/bible_format.h"
+#include "import/bible/zip_archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,12 +1,13 @@
 // korivel-import: brings outside files into the data folder. Each command
 // is one row of the table below: its command line, and a function of the
-// core that does the work and returns a report.
+// core that does the work and returns a report, which main() shows and
+// whose exit status it gives (finish_import()).
 #include "app/paths.h"
-#include "import/bible_import.h"
+#include "import/bible/bible_import.h"
+#include "import/bible/sword_modules.h"
 #include "import/import_command_line.h"
 #include "import/import_report.h"
-#include "import/song_import_command.h"
-#include "import/sword_modules.h"
+#include "import/song/song_import_command.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,14 +25,14 @@ struct Context {
     QString defaultDataFolder;
 };
 
-using CommandRun = int (*)(const ImportCommandLine&, Context&);
+using CommandRun = ImportReport (*)(const ImportCommandLine&, Context&);
 
 struct Command {
     ImportCommandSyntax syntax;
     CommandRun run;
 };
 
-int run_bible(const ImportCommandLine& line, Context& context)
+ImportReport run_bible(const ImportCommandLine& line, Context& context)
 {
     BibleImportOptions options;
     const QString names = line.values.value(QStringLiteral("--names"));
@@ -48,12 +49,10 @@ int run_bible(const ImportCommandLine& line, Context& context)
         context.out.flush();
     };
     options.dropVerseDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
-    const ImportReport report = import_bibles(line.operands, options);
-    context.out << render_report(report, context.texts);
-    return int(report.exit);
+    return import_bibles(line.operands, options);
 }
 
-int run_sword_modules(const ImportCommandLine&, Context& context)
+ImportReport run_sword_modules(const ImportCommandLine&, Context& context)
 {
     const QStringList folders = sword_folders();
     const SwordModuleList list = list_sword_modules(folders);
@@ -72,11 +71,11 @@ int run_sword_modules(const ImportCommandLine&, Context& context)
                     << '\n'
                     << lines;
     }
-    context.out << render_report(report, context.texts);
-    return int(ImportExit::Written);
+    report.exit = ImportExit::Written;
+    return report;
 }
 
-int run_songs(const ImportCommandLine& line, Context& context)
+ImportReport run_songs(const ImportCommandLine& line, Context& context)
 {
     SongImportOptions options;
     options.dataFolder = line.values.value(QStringLiteral("--data"), context.defaultDataFolder);
@@ -84,7 +83,7 @@ int run_songs(const ImportCommandLine& line, Context& context)
     options.replace = line.flags.contains(QStringLiteral("--replace"));
     options.repeatChorus = !line.flags.contains(QStringLiteral("--no-chorus-repeat"));
     options.titleLanguages = title_languages_for(import_language());
-    return run_song_import(line.operands, options, context.texts, context.out);
+    return import_songs_reporting(line.operands, options, context.texts, context.out);
 }
 
 const std::array<Command, 3>& commands()
@@ -140,6 +139,6 @@ int main(int argc, char* argv[])
     Context context{texts, out, AppPaths::fromBase(get_base_path()).dataDir};
     for (const Command& command : commands())
         if (command.syntax.name == parsed.line->command)
-            return command.run(*parsed.line, context);
+            return finish_import(command.run(*parsed.line, context), texts, out);
     return int(ImportExit::WrongUsage);
 }

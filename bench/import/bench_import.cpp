@@ -11,7 +11,7 @@
 #include "bible_files.h"
 #include "memory_peak.h"
 
-#include "import/bible_import.h"
+#include "import/bible/bible_import.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // and of a folder of 10,000 empty folders; and the memory peak of
 // importing one song file of the largest size the import reads.
 
-#include "import/song_import.h"
+#include "import/song/song_import.h"
 #include "memory_peak.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "bible_files.h"
 
-#include "import/book_table.h"
+#include "import/bible/book_table.h"
 #include "library/bible_books.h"
 
 #include <QDir>

@@ -69,6 +69,14 @@ QString render_place(const ImportPlace& place, const TextMap& texts)
     return where;
 }
 
+QStringList render_entry(const ImportEntry& entry, const TextMap& texts)
+{
+    QStringList lines{escape_control_characters(render_message(entry.line, texts))};
+    for (const ImportMessage& note : entry.notes)
+        lines << QStringLiteral("  ") + escape_control_characters(render_message(note, texts));
+    return lines;
+}
+
 QString render_report(const ImportReport& report, const TextMap& texts)
 {
     // Names from outside (files, zip members, books) stand in arguments and
@@ -85,6 +93,9 @@ QString render_report(const ImportReport& report, const TextMap& texts)
         if (!line.note.key.isEmpty())
             out += QStringLiteral("  ") + rendered(line.note) + QLatin1Char('\n');
     }
+    for (const ImportEntry& entry : report.entries)
+        for (const QString& line : render_entry(entry, texts))
+            out += line + QLatin1Char('\n');
     QHash<QString, int> shown;
     QHash<QString, qint64> hidden;
     QStringList hiddenOrder;
@@ -113,4 +124,11 @@ QString render_report(const ImportReport& report, const TextMap& texts)
     for (const ImportMessage& message : report.summary)
         out += rendered(message) + QLatin1Char('\n');
     return out;
+}
+
+int finish_import(const ImportReport& report, const TextMap& texts, QTextStream& out)
+{
+    out << render_report(report, texts);
+    out.flush();
+    return int(report.exit);
 }

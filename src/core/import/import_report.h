@@ -3,15 +3,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include "app/lang_data.h"
 
 // What an import tells the person running it, kept as text keys and
 // arguments until it is shown, so that one report renders in either
-// language of the text table. The texts and the command-line messages
-// serve every command of korivel-import; the `bible` and `sword` commands
-// also render their whole report with render_report(), while `songs`
-// writes its own lines (song_import_report.h).
+// language of the text table. Every command of korivel-import gives its
+// outcome as an ImportReport and shows it with render_report(): the Bible
+// import as sources and problems, the song import as one entry per file
+// (song_import_report.h), each as soon as that file is done.
 
 // A text of the table (make_lang_data()) with the values of its %1, %2 …
 struct ImportMessage {
@@ -28,10 +29,18 @@ struct ImportPlace {
     qint64 line = 0;
 };
 
+// A problem met in a source, whichever importer met it.
 struct ImportProblem {
     QString source; // the file, folder or module as given
     ImportPlace place;
     ImportMessage message;
+};
+
+// One line of a report that says all of itself in one text, with the
+// lines indented under it (what was noticed on the way).
+struct ImportEntry {
+    ImportMessage line;
+    QList<ImportMessage> notes;
 };
 
 // One source read: what it was and what came of it (a text of its own
@@ -52,6 +61,7 @@ enum class ImportExit {
 
 struct ImportReport {
     QList<ImportSourceLine> sources;
+    QList<ImportEntry> entries;
     QList<ImportProblem> problems;
     QList<ImportMessage> summary; // lines after the problems
     ImportExit exit = ImportExit::NothingImported;
@@ -78,11 +88,20 @@ QString render_message(const ImportMessage& message, const TextMap& texts);
 // "John 3:16", "John 3", "line 12" in the texts' language; empty for none.
 QString render_place(const ImportPlace& place, const TextMap& texts);
 
+// The lines of one entry: its line, then each note indented by two
+// spaces, control characters escaped as render_report() escapes them.
+QStringList render_entry(const ImportEntry& entry, const TextMap& texts);
+
 // The whole report, one line each: the sources (each with its note, if
-// any, on an indented line below it), then each problem as
+// any, on an indented line below it), then the entries (render_entry()),
+// then each problem as
 // "source, place: text" (at most kMaxShownProblemsPerSource per source,
 // then how many more, counting a problem "ice_aktar_daha_fazla_sorun" as
 // the number it holds), then the summary. Ends with a line feed. Every
 // name, place and argument is shown with its control characters escaped
 // (escape_control_characters()), so no name can forge a line.
 QString render_report(const ImportReport& report, const TextMap& texts);
+
+// Writes the report to out and gives the program's exit status for it:
+// the one way every command of korivel-import ends.
+int finish_import(const ImportReport& report, const TextMap& texts, QTextStream& out);

@@ -1,0 +1,414 @@
+#include "import/bible/bible_checks.h"
+
+#include "import/bible/book_namer.h"
+#include "import/bible/standard_verse_counts.h"
+#include "library/bible_books.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+#include <optional>
+
+namespace {
+
+// The first books of the New Testament in bible_books().
+constexpr int kFirstNewTestamentBook = 39;
+constexpr int kBookCount = 66;
+
+struct BridgePrefix {
+    long long last = 0; // 0 when the number is too long to be a verse
+    QString written;    // the prefix as the text has it, "-15"
+    qsizetype rest = 0; // where the verse's own text starts
+};
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "-15 text" (or with an en dash): the bridge's last verse and where the
+// text after it starts. A dash with no number after it, or a number not
+// followed by a space or the end, is no bridge.
+std::optional<BridgePrefix> bridge_prefix(const QByteArray& text)
+{
+    qsizetype at = 0;
+    if (text.startsWith('-'))
+        at = 1;
+    else if (text.startsWith("\xE2\x80\x93"))
+        at = 3;
+    else
+        return std::nullopt;
+    const qsizetype digits = at;
+    while (at < text.size() && is_digit(text.at(at)))
+        ++at;
+    if (at == digits || (at < text.size() && text.at(at) != ' '))
+        return std::nullopt;
+    BridgePrefix prefix;
+    prefix.written = QString::fromUtf8(text.left(at));
+    if (at - digits <= 9 && text.at(digits) != '0')
+        prefix.last = text.mid(digits, at - digits).toLongLong();
+    while (at < text.size() && text.at(at) == ' ')
+        ++at;
+    prefix.rest = at;
+    return prefix;
+}
+
+// Whether the UTF-8 character at at is a capital letter.
+bool capital_at(const QByteArray& text, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(text.at(at));
+    if (lead < 0x80)
+        return lead >= 'A' && lead <= 'Z';
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const QString character = QString::fromUtf8(text.mid(at, length));
+    if (character.isEmpty())
+        return false;
+    return QChar::isUpper(character.at(0).isHighSurrogate() && character.size() > 1
+                              ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                              : character.at(0).unicode());
+}
+
+// Where text holds a lone digit before a capital letter: the offsets of
+// the digits.
+std::vector<qsizetype> lone_digits(const QByteArray& text)
+{
+    std::vector<qsizetype> found;
+    for (qsizetype i = 1; i + 2 < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c < '1' || c > '9' || text.at(i - 1) != ' ' || text.at(i + 1) != ' ')
+            continue;
+        if (capital_at(text, i + 2))
+            found.push_back(i);
+    }
+    return found;
+}
+
+QByteArray without_digits(const QByteArray& text, const std::vector<qsizetype>& digits)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (const qsizetype at : digits) {
+        out += text.mid(from, at - from);
+        from = at + 2; // the digit and the space after it
+    }
+    out += text.mid(from);
+    return out;
+}
+
+ChapterRef chapter_of(const ImportedVerse& verse, long long chapter)
+{
+    return {verse.book, verse.book >= 0 ? QString() : verse.bookName, chapter};
+}
+
+// Whether the bridge "verse-last" can only mean the verses from verse to last.
+bool bridge_is_certain(const VerseCoverage& coverage, const ImportedVerse& verse, long long last)
+{
+    const auto* number = std::get_if<long long>(&verse.verse);
+    const auto* chapter = std::get_if<long long>(&verse.chapter);
+    if (!number || !chapter || last <= *number)
+        return false;
+    const ChapterRef ref = chapter_of(verse, *chapter);
+    if (coverage.covers_any(ref, {*number + 1, last}))
+        return false;
+    const auto counts = standard_verse_counts(verse.book);
+    const bool inTable =
+        *chapter <= qsizetype(counts.size()) && last <= counts[std::size_t(*chapter - 1)];
+    return inTable || coverage.last_verse(ref) > last;
+}
+
+void mend_bridge(BibleText& text, ImportedVerse& verse, const VerseCoverage& coverage,
+                 const QString& book, SourceDamage& damage)
+{
+    const auto prefix = bridge_prefix(verse.text);
+    if (!prefix)
+        return;
+    if (prefix->rest >= verse.text.size() || !bridge_is_certain(coverage, verse, prefix->last)) {
+        text.problem({verse.bookName, number_text(verse.chapter), number_text(verse.verse), 0},
+                     QStringLiteral("ice_aktar_sorun_kopru_belirsiz"), {prefix->written});
+        return;
+    }
+    verse.verse = number_text(verse.verse) + QLatin1Char('-') + QString::number(prefix->last);
+    verse.text = verse.text.mid(prefix->rest);
+    damage.bridges.push_back(
+        {book, number_text(verse.chapter) + QLatin1Char(':') + number_text(verse.verse)});
+}
+
+void find_digits(ImportedVerse& verse, const QString& book, bool drop, SourceDamage& damage)
+{
+    const std::vector<qsizetype> digits = lone_digits(verse.text);
+    if (digits.empty())
+        return;
+    damage.digits += qint64(digits.size());
+    if (damage.digitVerses++ < kMaxListedReferences)
+        damage.digitReferences << book + QLatin1Char(' ') + number_text(verse.chapter) +
+                                      QLatin1Char(':') + number_text(verse.verse);
+    if (drop)
+        verse.text = without_digits(verse.text, digits);
+}
+
+// Collects a list's first items and counts the rest.
+class ShortList final {
+public:
+    void add(const std::function<QString()>& item, long long weight)
+    {
+        total += weight;
+        if (m_items.size() < kMaxListedReferences)
+            m_items << item();
+        ++m_entries;
+    }
+    bool empty() const { return m_entries == 0; }
+    ImportMessage line() const { return listed(m_items, m_entries); }
+
+    long long total = 0; // verses, chapters or books counted
+
+private:
+    QStringList m_items;
+    qsizetype m_entries = 0;
+};
+
+void add_list(QList<ImportMessage>& lines, const QString& key, const ShortList& list)
+{
+    if (list.empty())
+        return;
+    lines << ImportMessage{key, {QString::number(list.total)}} << list.line();
+}
+
+// Reports each record that covers a verse an earlier-sorted record of the
+// same chapter covers too ("14-15" beside "15"); both are kept, as the
+// source gives them.
+void report_overlaps(BibleText& text)
+{
+    struct Entry {
+        std::size_t index;
+        long long chapter;
+        VerseSpan span;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(text.verses.size());
+    for (std::size_t i = 0; i < text.verses.size(); ++i) {
+        const ImportedVerse& verse = text.verses[i];
+        const auto* chapter = std::get_if<long long>(&verse.chapter);
+        const auto span = verse_span(verse.verse);
+        if (chapter && span)
+            entries.push_back({i, *chapter, *span});
+    }
+    const auto sameChapter = [&](const Entry& a, const Entry& b) {
+        const ImportedVerse& x = text.verses[a.index];
+        const ImportedVerse& y = text.verses[b.index];
+        return x.book == y.book && a.chapter == b.chapter &&
+               (x.book >= 0 || x.bookName == y.bookName);
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        const ImportedVerse& x = text.verses[a.index];
+        const ImportedVerse& y = text.verses[b.index];
+        if (x.book != y.book)
+            return x.book < y.book;
+        if (x.book < 0 && x.bookName != y.bookName)
+            return x.bookName < y.bookName;
+        if (a.chapter != b.chapter)
+            return a.chapter < b.chapter;
+        return a.span.first != b.span.first ? a.span.first < b.span.first : a.index < b.index;
+    });
+    for (std::size_t i = 1, widest = 0; i < entries.size(); ++i) {
+        if (!sameChapter(entries[widest], entries[i])) {
+            widest = i;
+            continue;
+        }
+        if (entries[i].span.first <= entries[widest].span.last) {
+            const ImportedVerse& verse = text.verses[entries[i].index];
+            const ImportedVerse& other = text.verses[entries[widest].index];
+            text.problem({verse.bookName, number_text(verse.chapter), number_text(verse.verse), 0},
+                         QStringLiteral("ice_aktar_sorun_ortusuyor"), {number_text(other.verse)});
+        }
+        if (entries[i].span.last > entries[widest].span.last)
+            widest = i;
+    }
+}
+
+} // namespace
+
+QString span_text(VerseSpan span)
+{
+    return span.first == span.last
+               ? QString::number(span.first)
+               : QString::number(span.first) + QLatin1Char('-') + QString::number(span.last);
+}
+
+QString reference_text(const QString& book, long long chapter, const QString& verse)
+{
+    QString text = book + QLatin1Char(' ') + QString::number(chapter);
+    if (!verse.isEmpty())
+        text += QLatin1Char(':') + verse;
+    return text;
+}
+
+ImportMessage listed(const QStringList& items, qsizetype total)
+{
+    const QString shown = items.mid(0, kMaxListedReferences).join(QStringLiteral(", "));
+    if (total <= kMaxListedReferences)
+        return {QStringLiteral("ice_aktar_liste"), {shown}};
+    return {QStringLiteral("ice_aktar_liste_daha"),
+            {shown, QString::number(total - kMaxListedReferences)}};
+}
+
+VerseCoverage coverage_of(const BibleText& text)
+{
+    VerseCoverage coverage;
+    for (const ImportedVerse& verse : text.verses)
+        coverage.add(verse.book, verse.bookName, verse.chapter, verse.verse);
+    coverage.join();
+    return coverage;
+}
+
+SourceDamage mend_source_damage(BibleText& text, BookNames names, bool dropDigits)
+{
+    SourceDamage damage;
+    damage.digitsDropped = dropDigits;
+    const VerseCoverage coverage = coverage_of(text);
+    BookNamer namer(names);
+    for (ImportedVerse& verse : text.verses) {
+        const QString& book = namer.name_of(verse);
+        mend_bridge(text, verse, coverage, book, damage);
+        find_digits(verse, book, dropDigits, damage);
+    }
+    report_overlaps(text);
+    return damage;
+}
+
+QList<ImportMessage> damage_lines(const QString& source, const SourceDamage& damage)
+{
+    QList<ImportMessage> lines;
+    if (!damage.bridges.empty()) {
+        lines << ImportMessage{QStringLiteral("ice_aktar_hasar_kopru"),
+                               {source, QString::number(damage.bridges.size())}};
+        // Every mend is listed, one line a book, for the operator to check.
+        QString book;
+        QStringList places;
+        const auto flush = [&] {
+            if (!places.isEmpty())
+                lines << ImportMessage{
+                    QStringLiteral("ice_aktar_liste"),
+                    {book + QLatin1Char(' ') + places.join(QStringLiteral(", "))}};
+            places.clear();
+        };
+        for (const BridgeMend& mend : damage.bridges) {
+            if (mend.book != book) {
+                flush();
+                book = mend.book;
+            }
+            places << mend.place;
+        }
+        flush();
+    }
+    if (damage.digits > 0) {
+        lines << ImportMessage{damage.digitsDropped
+                                   ? QStringLiteral("ice_aktar_hasar_rakam_silindi")
+                                   : QStringLiteral("ice_aktar_hasar_rakam"),
+                               {source, QString::number(damage.digits),
+                                QString::number(damage.digitVerses)}}
+              << listed(damage.digitReferences, damage.digitVerses);
+    }
+    return lines;
+}
+
+QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
+                                        const std::function<QString(int)>& bookName,
+                                        const std::function<QString(const QString&)>& otherBookName)
+{
+    const std::vector<VerseCoverage::Chapter> chapters = coverage.chapters();
+    std::vector<std::vector<const VerseCoverage::Chapter*>> byBook(kBookCount);
+    ShortList others;
+    QSet<QString> otherNames;
+    for (const VerseCoverage::Chapter& chapter : chapters) {
+        if (chapter.ref.book >= 0 && chapter.ref.book < kBookCount)
+            byBook[std::size_t(chapter.ref.book)].push_back(&chapter);
+        else if (!otherNames.contains(chapter.ref.bookName)) {
+            otherNames.insert(chapter.ref.bookName);
+            others.add(
+                [&] {
+                    return otherBookName ? otherBookName(chapter.ref.bookName)
+                                         : chapter.ref.bookName;
+                },
+                1);
+        }
+    }
+    const auto anyIn = [&](int from, int to) {
+        for (int book = from; book < to; ++book)
+            if (!byBook[std::size_t(book)].empty())
+                return true;
+        return false;
+    };
+    QList<ImportMessage> lines;
+    const bool oldTestament = anyIn(0, kFirstNewTestamentBook);
+    const bool newTestament = anyIn(kFirstNewTestamentBook, kBookCount);
+    int from = 0;
+    int to = kBookCount;
+    if (!oldTestament && newTestament) {
+        lines << ImportMessage{QStringLiteral("ice_aktar_tamlik_yeni_ahit"), {}};
+        from = kFirstNewTestamentBook;
+    } else if (oldTestament && !newTestament) {
+        lines << ImportMessage{QStringLiteral("ice_aktar_tamlik_eski_ahit"), {}};
+        to = kFirstNewTestamentBook;
+    }
+    if (!others.empty())
+        lines << ImportMessage{QStringLiteral("ice_aktar_tamlik_ek_kitap"),
+                               {QString::number(others.total)}}
+              << others.line();
+
+    ShortList missingBooks;
+    ShortList missingChapters;
+    ShortList gaps;
+    ShortList beyond;
+    for (int book = from; book < to; ++book) {
+        const auto& held = byBook[std::size_t(book)];
+        const QString name = bookName(book);
+        if (held.empty()) {
+            missingBooks.add([&] { return name; }, 1);
+            continue;
+        }
+        const auto counts = standard_verse_counts(book);
+        std::size_t next = 0;
+        for (long long chapter = 1; chapter <= qsizetype(counts.size()); ++chapter) {
+            if (next >= held.size() || held[next]->ref.chapter != chapter) {
+                missingChapters.add([&] { return reference_text(name, chapter, {}); }, 1);
+                continue;
+            }
+            const long long count = counts[std::size_t(chapter - 1)];
+            long long expected = 1;
+            for (const VerseSpan& span : held[next]->spans) {
+                if (span.first > expected && expected <= count) {
+                    const VerseSpan gap{expected, std::min(span.first - 1, count)};
+                    gaps.add([&] { return reference_text(name, chapter, span_text(gap)); },
+                             gap.last - gap.first + 1);
+                }
+                expected = std::max(expected, span.last + 1);
+                if (span.last > count) {
+                    const VerseSpan over{std::max(span.first, count + 1), span.last};
+                    beyond.add([&] { return reference_text(name, chapter, span_text(over)); },
+                               over.last - over.first + 1);
+                }
+            }
+            if (expected <= count) {
+                const VerseSpan gap{expected, count};
+                gaps.add([&] { return reference_text(name, chapter, span_text(gap)); },
+                         gap.last - gap.first + 1);
+            }
+            ++next;
+        }
+        for (; next < held.size(); ++next) // chapters past the standard count
+            for (const VerseSpan& span : held[next]->spans)
+                beyond.add(
+                    [&] { return reference_text(name, held[next]->ref.chapter, span_text(span)); },
+                    span.last - span.first + 1);
+    }
+    add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_kitap"), missingBooks);
+    add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_bolum"), missingChapters);
+    add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_ayet"), gaps);
+    add_list(lines, QStringLiteral("ice_aktar_tamlik_fazla_ayet"), beyond);
+    if (from == 0 && to == kBookCount && missingBooks.empty() && missingChapters.empty() &&
+        gaps.empty() && beyond.empty())
+        lines.prepend(ImportMessage{QStringLiteral("ice_aktar_tamlik_tam"), {}});
+    return lines;
+}

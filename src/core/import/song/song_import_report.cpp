@@ -1,0 +1,207 @@
+#include "import/song/song_import_report.h"
+
+#include <cstring>
+
+namespace {
+
+QString text_of(const TextMap& texts, const char* key)
+{
+    return texts.value(QLatin1String(key));
+}
+
+QString system_message(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString format_name(const SongFileResult& result, const TextMap& texts)
+{
+    switch (result.format) {
+    case SongFormat::OpenLyrics:
+        return result.formatVersion.isEmpty()
+                   ? QStringLiteral("OpenLyrics")
+                   : QStringLiteral("OpenLyrics ") + result.formatVersion;
+    case SongFormat::OpenSong:
+        return QStringLiteral("OpenSong");
+    case SongFormat::ChordPro:
+        return QStringLiteral("ChordPro");
+    case SongFormat::PlainText:
+        return text_of(texts, "sarki_aktar_bicim_duz");
+    case SongFormat::SongSelect:
+        return text_of(texts, "sarki_aktar_bicim_songselect");
+    case SongFormat::Unknown:
+        break;
+    }
+    return text_of(texts, "sarki_aktar_bicim_bilinmiyor");
+}
+
+QString encoding_name(const SongFileResult& result, const TextMap& texts)
+{
+    const QString withMark = text_of(texts, "sarki_aktar_kodlama_bom");
+    switch (result.encoding) {
+    case SongTextEncoding::Utf8Bom:
+        return withMark.arg(QStringLiteral("UTF-8"));
+    case SongTextEncoding::Utf16LEBom:
+        return withMark.arg(QStringLiteral("UTF-16 LE"));
+    case SongTextEncoding::Utf16BEBom:
+        return withMark.arg(QStringLiteral("UTF-16 BE"));
+    case SongTextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case SongTextEncoding::Windows1254:
+        return text_of(texts, "sarki_aktar_kodlama_1254");
+    case SongTextEncoding::XmlRules:
+        break;
+    }
+    return text_of(texts, "sarki_aktar_kodlama_xml");
+}
+
+ImportMessage message(const char* key, const QStringList& args = {})
+{
+    return {QLatin1String(key), args};
+}
+
+ImportMessage write_problem(const SongFileResult& result)
+{
+    switch (result.write.kind) {
+    case SongWriteFailure::Kind::DiskFull:
+        return message("sarki_aktar_hata_disk_dolu");
+    case SongWriteFailure::Kind::ReadOnly:
+        return message("sarki_aktar_hata_salt_okunur");
+    case SongWriteFailure::Kind::Denied:
+        return message("sarki_aktar_hata_izin");
+    default:
+        return message("sarki_aktar_hata_yazma", {system_message(result.systemError)});
+    }
+}
+
+ImportMessage problem_message(const SongFileResult& result)
+{
+    using Problem = SongFileResult::Problem;
+    switch (result.problem) {
+    case Problem::Missing:
+        return message("sarki_aktar_hata_yok");
+    case Problem::NotRegular:
+        return message("sarki_aktar_hata_dosya_degil");
+    case Problem::ReadFailed:
+        return message("sarki_aktar_hata_okuma", {system_message(result.systemError)});
+    case Problem::TooLarge:
+        return message("sarki_aktar_hata_buyuk", {result.detail});
+    case Problem::NotText:
+        return message("sarki_aktar_hata_metin_degil");
+    case Problem::NotWellFormed:
+        return message("sarki_aktar_hata_xml", {QString::number(result.line), result.detail});
+    case Problem::EntitiesTooLarge:
+        return message("sarki_aktar_hata_varlik");
+    case Problem::TooDeep:
+        return message("sarki_aktar_hata_derin", {QString::number(kMaxSongXmlDepth)});
+    case Problem::TooManyElements:
+        return message("sarki_aktar_hata_cok_oge", {QString::number(kMaxSongXmlElements)});
+    case Problem::NotASong:
+        return message("sarki_aktar_hata_ilahi_degil", {result.detail});
+    case Problem::EmptySong:
+        return message("sarki_aktar_hata_bos");
+    case Problem::TooLong:
+        return message("sarki_aktar_hata_uzun");
+    case Problem::FolderUnusable:
+        return message("sarki_aktar_hata_klasor", {system_message(result.systemError)});
+    case Problem::WriteFailed:
+        return write_problem(result);
+    case Problem::NotReadBack:
+        return message("sarki_aktar_hata_geri_okuma");
+    case Problem::BackupFailed:
+        return message("sarki_aktar_hata_yedek",
+                       {result.fileName, result.detail, system_message(result.systemError)});
+    case Problem::HiddenFolder:
+        return message("sarki_aktar_atla_gizli");
+    case Problem::FolderSeen:
+        return message("sarki_aktar_atla_dongu");
+    case Problem::None:
+    case Problem::SameCcli:
+    case Problem::SameSong:
+        break;
+    }
+    return {};
+}
+
+ImportMessage note_message(const SongNote& note)
+{
+    switch (note.kind) {
+    case SongNote::Kind::OrderNamesMissingSection:
+        return message("sarki_aktar_not_sira_eksik", {note.detail});
+    case SongNote::Kind::SectionNotInOrder:
+        return message("sarki_aktar_not_sirada_yok", {note.detail});
+    case SongNote::Kind::EmptySectionDropped:
+        return message("sarki_aktar_not_bos_bolum", {note.detail});
+    case SongNote::Kind::LineHiddenOnSlides:
+        return message("sarki_aktar_not_gizli_satir", {note.detail});
+    case SongNote::Kind::ControlCharactersRemoved:
+        return message("sarki_aktar_not_denetim", {note.detail});
+    case SongNote::Kind::ChorusRepeated:
+        return message("sarki_aktar_not_nakarat", {note.detail});
+    case SongNote::Kind::ReplacedEarlier:
+        return message("sarki_aktar_not_duzeltme", {note.detail});
+    case SongNote::Kind::WouldReplaceEarlier:
+        return message("sarki_aktar_not_duzeltme_deneme", {note.detail});
+    case SongNote::Kind::SameTitleOtherSource:
+        return message("sarki_aktar_not_ayni_baslik", {note.detail});
+    }
+    return {};
+}
+
+} // namespace
+
+ImportProblem song_file_problem(const SongFileResult& result)
+{
+    return {result.path, {}, problem_message(result)};
+}
+
+ImportEntry song_file_entry(const SongFileResult& result, const TextMap& texts, bool dryRun)
+{
+    using Status = SongFileResult::Status;
+    ImportEntry entry;
+    switch (result.status) {
+    case Status::Imported:
+        entry.line = message(dryRun ? "sarki_aktar_satir_yazilacak" : "sarki_aktar_satir_yazildi",
+                             {result.path, format_name(result, texts), encoding_name(result, texts),
+                              result.title, QString::number(result.sections),
+                              result.marks.join(QLatin1Char(' ')), result.fileName});
+        break;
+    case Status::Duplicate:
+        if (result.problem == SongFileResult::Problem::SameCcli)
+            entry.line = message("sarki_aktar_satir_ayni_ccli",
+                                 {result.path, result.title, result.ccli, result.fileName});
+        else
+            entry.line =
+                message("sarki_aktar_satir_ayni", {result.path, result.title, result.fileName});
+        break;
+    case Status::Failed:
+    case Status::Skipped: {
+        const ImportProblem problem = song_file_problem(result);
+        entry.line = message(result.status == Status::Failed ? "sarki_aktar_satir_hata"
+                                                             : "sarki_aktar_satir_atlandi",
+                             {problem.source, render_message(problem.message, texts)});
+        break;
+    }
+    }
+    for (const SongNote& note : result.notes)
+        entry.notes << note_message(note);
+    return entry;
+}
+
+QStringList song_file_report_lines(const SongFileResult& result, const TextMap& texts, bool dryRun)
+{
+    return render_entry(song_file_entry(result, texts, dryRun), texts);
+}
+
+ImportMessage song_import_summary(const SongImportSummary& summary, bool dryRun)
+{
+    return message(dryRun ? "sarki_aktar_ozet_deneme" : "sarki_aktar_ozet",
+                   {QString::number(summary.imported), QString::number(summary.duplicates),
+                    QString::number(summary.failed)});
+}
+
+QString song_import_summary_line(const SongImportSummary& summary, const TextMap& texts,
+                                 bool dryRun)
+{
+    return render_message(song_import_summary(summary, dryRun), texts);
+}

@@ -1,0 +1,239 @@
+#include "import/song/song_order.h"
+
+#include "common/storable_text.h"
+
+#include "import/song/song_text.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// How well a language variant fits the song: lower is better.
+int variant_rank(const SongSection& section, const QString& language)
+{
+    if (!section.transliteration.isEmpty())
+        return 3;
+    if (!language.isEmpty() && section.lang == language)
+        return 0;
+    if (section.lang.isEmpty())
+        return 1;
+    return 2;
+}
+
+// The sections to sing from, one per label where a label has language
+// variants, in file order; empty ones left out.
+std::vector<SongSection> chosen_sections(const ImportedSong& song, std::vector<SongNote>& notes)
+{
+    // Labels that have language variants, and the best variant of each.
+    QHash<QString, size_t> best;
+    for (size_t i = 0; i < song.sections.size(); ++i) {
+        const SongSection& section = song.sections[i];
+        if (section.lang.isEmpty() && section.transliteration.isEmpty())
+            continue;
+        const QString key = section.label.toUpper();
+        best.insert(key, i);
+    }
+    for (size_t i = 0; i < song.sections.size(); ++i) {
+        const QString key = song.sections[i].label.toUpper();
+        const auto it = best.find(key);
+        if (it == best.end())
+            continue;
+        const int rank = variant_rank(song.sections[i], song.language);
+        const int bestRank = variant_rank(song.sections[*it], song.language);
+        if (rank < bestRank || (rank == bestRank && i < *it))
+            *it = i; // the first of the best rank
+    }
+    std::vector<SongSection> chosen;
+    QSet<QString> decided;
+    for (size_t i = 0; i < song.sections.size(); ++i) {
+        const QString key = song.sections[i].label.toUpper();
+        if (const auto it = best.constFind(key); it != best.cend()) {
+            if (decided.contains(key))
+                continue;
+            decided.insert(key);
+            chosen.push_back(song.sections[*it]);
+        } else {
+            chosen.push_back(song.sections[i]);
+        }
+        bool empty = true;
+        for (const QString& line : chosen.back().lines)
+            empty = empty && line.trimmed().isEmpty();
+        if (empty) {
+            notes.push_back({SongNote::Kind::EmptySectionDropped, chosen.back().label, 0});
+            chosen.pop_back();
+        }
+    }
+    return chosen;
+}
+
+// Sections by label, upper-cased; the first of each label.
+QHash<QString, int> sections_by_label(const std::vector<SongSection>& sections)
+{
+    QHash<QString, int> byLabel;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const QString key = sections[i].label.toUpper();
+        if (!byLabel.contains(key))
+            byLabel.insert(key, int(i));
+    }
+    return byLabel;
+}
+
+int find_section(const QHash<QString, int>& byLabel, const QString& name)
+{
+    const QString key = name.toUpper();
+    int found = byLabel.value(key, -1);
+    if (found < 0 && !key.isEmpty() && !key.back().isDigit())
+        found = byLabel.value(key + QLatin1Char('1'), -1);
+    if (found < 0 && key.size() > 1 && key.endsWith(QLatin1Char('1')) &&
+        !key.at(key.size() - 2).isDigit())
+        found = byLabel.value(key.chopped(1), -1);
+    return found;
+}
+
+// The mark line of a section: its label on one line, in brackets, with
+// nothing in it that could end the bracket or the line early.
+QString mark_line(const QString& label)
+{
+    QString mark = label;
+    remove_unstorable_song_characters(mark);
+    mark = collapse_white_space(mark);
+    mark.replace(QLatin1Char(']'), QLatin1Char(')'));
+    return QLatin1Char('[') + mark + QLatin1Char(']');
+}
+
+// "V", "V1", "V12" (not "V2.2", a second section under one name).
+bool is_label_of(const QString& label, QLatin1Char kind)
+{
+    if (label.isEmpty() || label.front() != kind)
+        return false;
+    return std::all_of(label.begin() + 1, label.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+} // namespace
+
+QString repeat_chorus_after_verses(ImportedSong& song)
+{
+    const QLatin1Char verse('V');
+    const QLatin1Char chorus('C');
+    QString chorusLabel;
+    for (const SongSection& section : song.sections) {
+        if (!is_label_of(section.label, chorus))
+            continue;
+        if (!chorusLabel.isEmpty() && chorusLabel != section.label)
+            return {}; // two chorus sections: which one follows which verse is unknown
+        chorusLabel = section.label;
+    }
+    const QStringList& order = song.order;
+    if (chorusLabel.isEmpty() || order.size() < 3 || !is_label_of(order[0], verse) ||
+        order[1] != chorusLabel || order.count(chorusLabel) != 1)
+        return {};
+    QStringList sung{order[0], order[1]};
+    bool laterVerse = false;
+    for (qsizetype i = 2; i < order.size(); ++i) {
+        sung << order[i];
+        if (is_label_of(order[i], verse)) {
+            sung << chorusLabel;
+            laterVerse = true;
+        }
+    }
+    if (!laterVerse)
+        return {};
+    song.order = sung;
+    return chorusLabel;
+}
+
+int remove_unstorable_song_characters(QString& text)
+{
+    // Broken pairs go first, so that removing a carriage return between the
+    // halves of one never joins them.
+    const int removed = remove_unstorable_characters(text);
+    const qsizetype before = text.size();
+    text.remove(QLatin1Char('\r'));
+    return removed + int(before - text.size());
+}
+
+SungSong sing(const ImportedSong& song)
+{
+    SungSong sung;
+    const std::vector<SongSection> sections = chosen_sections(song, sung.notes);
+
+    std::vector<int> sequence;
+    std::set<int> named;
+    const QHash<QString, int> byLabel = sections_by_label(sections);
+    std::set<QString> missing;
+    for (const QString& name : song.order) {
+        const int found = find_section(byLabel, name);
+        if (found < 0) {
+            if (missing.insert(name).second)
+                sung.notes.push_back({SongNote::Kind::OrderNamesMissingSection, name, 0});
+            continue;
+        }
+        sequence.push_back(found);
+        named.insert(found);
+    }
+    if (sequence.empty()) {
+        for (size_t i = 0; i < sections.size(); ++i)
+            sequence.push_back(int(i));
+    } else {
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (!named.count(int(i)))
+                sung.notes.push_back({SongNote::Kind::SectionNotInOrder, sections[i].label, 0});
+    }
+
+    std::set<QString> hidden;
+    int removed = 0;
+    QString lyrics;
+    for (const int index : sequence) {
+        const SongSection& section = sections[size_t(index)];
+        if (!lyrics.isEmpty())
+            lyrics += QLatin1String("\n\n");
+        lyrics += mark_line(section.label);
+        for (QString line : section.lines) {
+            removed += remove_unstorable_song_characters(line);
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QLatin1String("..."))) {
+                line = QChar(0x2026) + trimmed.mid(3);
+            } else if ((trimmed.startsWith(QLatin1Char('.')) ||
+                        trimmed.startsWith(QLatin1Char('['))) &&
+                       hidden.insert(trimmed).second) {
+                sung.notes.push_back({SongNote::Kind::LineHiddenOnSlides, trimmed, 0});
+            }
+            lyrics += QLatin1Char('\n');
+            lyrics += line;
+        }
+        if (lyrics.size() > kMaxSungLyricsChars) {
+            sung.tooLong = true;
+            return sung;
+        }
+        sung.marks << section.label;
+    }
+    sung.sectionCount = int(std::set<int>(sequence.begin(), sequence.end()).size());
+    sung.lyrics = std::move(lyrics);
+
+    sung.title = song.title;
+    removed += remove_unstorable_song_characters(sung.title);
+    sung.title = collapse_white_space(sung.title);
+    // A title without a letter or digit ("///", "..") names nothing.
+    if (std::none_of(sung.title.begin(), sung.title.end(),
+                     [](QChar c) { return c.isLetterOrNumber(); }))
+        sung.title.clear();
+    for (const int index : sequence) {
+        for (QString line : sections[size_t(index)].lines) {
+            if (!sung.title.isEmpty())
+                break;
+            remove_unstorable_song_characters(line);
+            sung.title = collapse_white_space(line);
+        }
+    }
+    if (removed)
+        sung.notes.push_back(
+            {SongNote::Kind::ControlCharactersRemoved, QString::number(removed), 0});
+    if (sung.notes.size() > kMaxSongNotes)
+        sung.notes.resize(kMaxSongNotes);
+    return sung;
+}

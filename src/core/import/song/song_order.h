@@ -1,0 +1,60 @@
+#pragma once
+
+#include "import/song/song_model.h"
+
+#include <QString>
+#include <QStringList>
+
+// The lyrics of a song as they are sung, ready for a song file.
+struct SungSong {
+    QString title;        // the song's title, or its first lyric line when it has none
+    QString lyrics;       // every sung section: its mark line "[X]", then its lines
+    QStringList marks;    // the sections in sung order ("V1", "C", "V2", "C")
+    int sectionCount = 0; // distinct sections sung
+    bool tooLong = false; // the sung lyrics would pass kMaxSungLyricsChars (lyrics empty then)
+    std::vector<SongNote> notes;
+};
+
+// The most characters the sung lyrics of one song may hold: a small file
+// whose order repeats a long section many times does not grow without end.
+inline constexpr qsizetype kMaxSungLyricsChars = 4 * 1024 * 1024;
+// The most notes kept for one song (each distinct name missing from the
+// order is noted once).
+inline constexpr size_t kMaxSongNotes = 20;
+
+// Works out the sung lyrics of song.
+//
+// Where a section exists in several languages (OpenLyrics), the one in the
+// song's own language is sung (else one without a language, else the first),
+// never a transliteration when another is there. Sections without any line
+// are left out (noted). The order names sections by label, without regard
+// to case (the first section of a label); "C" finds "C1" and "C1" finds "C"
+// when only that one exists; a name of no section is noted once and passed
+// over; sections the order never names are noted and not sung. Work and
+// memory grow linearly with the song, up to kMaxSungLyricsChars. Without an order, or when no name
+// of it finds a section, the sections are sung in file order.
+//
+// The lyrics: for each sung section its mark line ("[C]"; the song library's
+// slides leave such lines out), then its lines; an empty line between
+// sections. A line that begins with "..." starts with "…" instead, so the
+// slides keep it; other lines that begin with "." or "[" are noted, as the
+// slides leave them out. Characters that an XML document cannot carry
+// (control characters other than tab and line feed, U+FFFE, U+FFFF, lone
+// surrogates) are removed from the title and lyrics, and noted.
+SungSong sing(const ImportedSong& song);
+
+// Hymnals print the chorus once, after the first verse, and sing it after
+// every verse. When song.order (a plain text song's file order) is exactly
+// that shape (a verse, then the song's one chorus section, named nowhere
+// else in the order, then at least one more verse), the chorus is put after
+// every later verse too: V1 C V2 V3 becomes V1 C V2 C V3 C, and V1 C V2 B
+// V3 becomes V1 C V2 C B V3 C. Verses are labels "V", "V2"..., the chorus a
+// label "C" or "C1"... Gives the chorus's label when the order was changed,
+// an empty string (and song untouched) otherwise: a chorus written twice or
+// more, a song of a chorus only, a chorus before the first verse, two
+// chorus sections.
+QString repeat_chorus_after_verses(ImportedSong& song);
+
+// Removes characters that an XML document cannot carry, and carriage
+// returns (a song's line ends are line feeds); gives how many.
+int remove_unstorable_song_characters(QString& text);

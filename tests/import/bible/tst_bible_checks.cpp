@@ -1,0 +1,523 @@
+#include "import/bible/bible_checks.h"
+#include "import/bible/bible_import.h"
+#include "import/bible/standard_verse_counts.h"
+#include "import/bible/verse_file_writer.h"
+#include "library/bible_books.h"
+#include "support/scratch_tmpfs.h"
+#include "support/shared_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What the Bible import checks after reading: bridges written into the
+// text, lone verse digits, completeness against the standard chapters and
+// verses, two translations in one store; and how the verse file it
+// replaces is kept.
+class TestBibleChecks final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void standardTableMatchesTheCanon();
+    void bridges_data();
+    void bridges();
+    void loneDigits_data();
+    void loneDigits();
+    void completeness_data();
+    void completeness();
+    void damagedKjvReport();
+    void sharedSamplesReport_data();
+    void sharedSamplesReport();
+    void translationsCombineOrClash_data();
+    void translationsCombineOrClash();
+    void storeBound();
+    void backupsNeverReplaced();
+    void backupOnReadOnlyDiskFailsBeforeTheStore();
+
+private:
+    static QString fixture(const QString& name)
+    {
+        return QStringLiteral(KORIVEL_TEST_DATA_DIR "/import/checks/") + name;
+    }
+};
+
+namespace {
+
+const TextMap& english()
+{
+    static const TextMap texts = import_texts(QStringLiteral("en"));
+    return texts;
+}
+
+QString rendered(const QList<ImportMessage>& lines)
+{
+    QStringList out;
+    for (const ImportMessage& line : lines)
+        out << render_message(line, english());
+    return out.join(QLatin1Char('\n'));
+}
+
+// "14:-15 Text|15:Text": verses of Genesis 1 (or, with book -1, of a book
+// "Tobit" outside the 66), each "verse:text".
+BibleText chapter_text(const QString& verses, int book = 0)
+{
+    BibleText text;
+    for (const QString& item : verses.split(QLatin1Char('|'))) {
+        const QString number = item.section(QLatin1Char(':'), 0, 0);
+        AyetKaydi::Number verse = number.contains(QLatin1Char('-'))
+                                      ? AyetKaydi::Number{number}
+                                      : AyetKaydi::Number{number.toLongLong()};
+        text.verses.push_back({book, book < 0 ? QStringLiteral("Tobit") : QStringLiteral("Genesis"),
+                               1LL, verse, item.section(QLatin1Char(':'), 1).toUtf8()});
+    }
+    return text;
+}
+
+QString verses_of(const BibleText& text)
+{
+    QStringList out;
+    for (const ImportedVerse& verse : text.verses)
+        out << number_text(verse.verse) + QLatin1Char(':') + QString::fromUtf8(verse.text);
+    return out.join(QLatin1Char('|'));
+}
+
+// The coverage of every standard verse, less those of the books and
+// chapters named in leaveOut ("Obadiah", "Genesis 5", "Genesis 1:15").
+VerseCoverage whole_bible(const QStringList& leaveOut = {})
+{
+    VerseCoverage coverage;
+    const auto books = bible_books();
+    for (std::size_t book = 0; book < books.size(); ++book) {
+        const QString name = books[book].english.toString();
+        if (leaveOut.contains(name))
+            continue;
+        const auto counts = standard_verse_counts(int(book));
+        for (std::size_t chapter = 1; chapter <= counts.size(); ++chapter) {
+            const QString chapterName = name + QLatin1Char(' ') + QString::number(chapter);
+            if (leaveOut.contains(chapterName))
+                continue;
+            for (long long verse = 1; verse <= counts[chapter - 1]; ++verse)
+                if (!leaveOut.contains(chapterName + QLatin1Char(':') + QString::number(verse)))
+                    coverage.add(int(book), {}, (long long)(chapter), verse);
+        }
+    }
+    return coverage;
+}
+
+QString english_name(int book)
+{
+    return bible_books()[std::size_t(book)].english.toString();
+}
+
+} // namespace
+
+void TestBibleChecks::standardTableMatchesTheCanon()
+{
+    long long chapters = 0;
+    long long verses = 0;
+    for (int book = 0; book < 66; ++book)
+        for (const std::uint8_t count : standard_verse_counts(book)) {
+            ++chapters;
+            verses += count;
+        }
+    QCOMPARE(chapters, 1189);
+    QCOMPARE(verses, 31102);
+    QCOMPARE(standard_verse_counts(18).size(), std::size_t(150)); // Psalms
+    QCOMPARE(int(standard_verse_counts(18)[118]), 176);           // Psalm 119
+    QCOMPARE(int(standard_verse_counts(30).size()), 1);           // Obadiah
+    QVERIFY(standard_verse_counts(-1).empty());
+    QVERIFY(standard_verse_counts(66).empty());
+}
+
+void TestBibleChecks::bridges_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("mended"); // the mends listed, ", "-joined
+    QTest::addColumn<int>("problems");
+
+    QTest::newRow("inside a chapter") << "13:A|14:-15 B|16:C" << 0 << "13:A|14-15:B|16:C"
+                                      << "1:14-15" << 0;
+    QTest::newRow("first verse") << "1:-2 A|3:B" << 0 << "1-2:A|3:B"
+                                 << "1:1-2" << 0;
+    QTest::newRow("last verse, in the standard count") << "29:A|30:-31 B" << 0 << "29:A|30-31:B"
+                                                       << "1:30-31" << 0;
+    QTest::newRow("last verse, past the standard count") << "30:A|31:-32 B" << 0 << "30:A|31:-32 B"
+                                                         << "" << 1;
+    QTest::newRow("several verses, all missing") << "13:A|14:-16 B|17:C" << 0 << "13:A|14-16:B|17:C"
+                                                 << "1:14-16" << 0;
+    QTest::newRow("names a verse that is there") << "14:-15 B|15:C" << 0 << "14:-15 B|15:C"
+                                                 << "" << 1;
+    QTest::newRow("one missing, the next there") << "14:-16 B|16:C" << 0 << "14:-16 B|16:C"
+                                                 << "" << 1;
+    QTest::newRow("backwards") << "14:-13 B" << 0 << "14:-13 B"
+                               << "" << 1;
+    QTest::newRow("itself") << "14:-14 B" << 0 << "14:-14 B"
+                            << "" << 1;
+    QTest::newRow("nothing after it") << "14:-15|16:C" << 0 << "14:-15|16:C"
+                                      << "" << 1;
+    QTest::newRow("dash alone is punctuation") << "14:- B|15:C" << 0 << "14:- B|15:C"
+                                               << "" << 0;
+    QTest::newRow("dash before a word") << "14:-Bir omer|15:C" << 0 << "14:-Bir omer|15:C"
+                                        << "" << 0;
+    QTest::newRow("a number joined to a word") << "14:-15a B" << 0 << "14:-15a B"
+                                               << "" << 0;
+    QTest::newRow("en dash") << "14:\u201315 B|16:C" << 0 << "14-15:B|16:C"
+                             << "1:14-15" << 0;
+    QTest::newRow("a range already") << "13-14:-15 B|16:C" << 0 << "13-14:-15 B|16:C"
+                                     << "" << 1;
+    QTest::newRow("a number too long") << "14:-99999999999 B" << 0 << "14:-99999999999 B"
+                                       << "" << 1;
+    QTest::newRow("book outside the 66, a later verse") << "3:-4 A|5:B" << -1 << "3-4:A|5:B"
+                                                        << "1:3-4" << 0;
+    QTest::newRow("book outside the 66, last verse") << "3:A|4:-5 B" << -1 << "3:A|4:-5 B"
+                                                     << "" << 1;
+    QTest::newRow("a range beside a verse it holds") << "14-15:A|15:B" << 0 << "14-15:A|15:B"
+                                                     << "" << 1;
+    QTest::newRow("overlapping ranges") << "14-16:A|16-17:B" << 0 << "14-16:A|16-17:B"
+                                        << "" << 1;
+    QTest::newRow("a range inside a range, out of order") << "16:A|14-18:B" << 0 << "16:A|14-18:B"
+                                                          << "" << 1;
+    QTest::newRow("two in a row") << "1:-2 A|3:-4 B|5:C" << 0 << "1-2:A|3-4:B|5:C"
+                                  << "1:1-2, 1:3-4" << 0;
+}
+
+void TestBibleChecks::bridges()
+{
+    QFETCH(QString, before);
+    QFETCH(int, book);
+    QFETCH(QString, after);
+    QFETCH(QString, mended);
+    QFETCH(int, problems);
+    BibleText text = chapter_text(before, book);
+    const SourceDamage damage = mend_source_damage(text, BookNames::English, false);
+    QCOMPARE(verses_of(text), after);
+    QStringList places;
+    for (const BridgeMend& mend : damage.bridges) {
+        QCOMPARE(mend.book, book < 0 ? QStringLiteral("Tobit") : QStringLiteral("Genesis"));
+        places << mend.place;
+    }
+    QCOMPARE(places.join(QStringLiteral(", ")), mended);
+    QCOMPARE(int(text.problems.size()), problems);
+    for (const ImportProblem& problem : text.problems)
+        QVERIFY(problem.message.key == QStringLiteral("ice_aktar_sorun_kopru_belirsiz") ||
+                problem.message.key == QStringLiteral("ice_aktar_sorun_ortusuyor"));
+    // Every mend is listed for the operator.
+    if (!mended.isEmpty())
+        QVERIFY(rendered(damage_lines(QStringLiteral("x.xml"), damage))
+                    .contains(QStringLiteral("  ") + text.verses.front().bookName +
+                              QLatin1Char(' ') + mended));
+}
+
+void TestBibleChecks::loneDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("dropped");
+
+    QTest::newRow("poetry line") << "RAB çobanımdır, 2 Eksiğim olmaz." << 1
+                                 << "RAB çobanımdır, Eksiğim olmaz.";
+    QTest::newRow("two, Turkish capital")
+        << "kemik, 2 Etimden alınmış, 2 Çünkü o." << 2 << "kemik, Etimden alınmış, Çünkü o.";
+    QTest::newRow("dotted capital I") << "dedi: 3 İsrail" << 1 << "dedi: İsrail";
+    QTest::newRow("English") << "The LORD is my shepherd; 2 I shall not want." << 1
+                             << "The LORD is my shepherd; I shall not want.";
+    QTest::newRow("at the start") << "2 Eksiğim olmaz." << 0 << "2 Eksiğim olmaz.";
+    QTest::newRow("two digits") << "they were 12 Men" << 0 << "they were 12 Men";
+    QTest::newRow("before a small letter") << "he gave 2 sons" << 0 << "he gave 2 sons";
+    QTest::newRow("at the end") << "he gave 2" << 0 << "he gave 2";
+    QTest::newRow("joined to a word") << "x2 Eksiğim" << 0 << "x2 Eksiğim";
+    QTest::newRow("a number of thousands") << "yıl 3 023 Yahudi" << 0 << "yıl 3 023 Yahudi";
+    QTest::newRow("zero") << "year 0 Men" << 0 << "year 0 Men";
+}
+
+void TestBibleChecks::loneDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, digits);
+    QFETCH(QString, dropped);
+    BibleText kept = chapter_text(QStringLiteral("1:") + text);
+    const SourceDamage found = mend_source_damage(kept, BookNames::Turkish, false);
+    QCOMPARE(int(found.digits), digits);
+    QCOMPARE(QString::fromUtf8(kept.verses.front().text), text);
+    BibleText taken = chapter_text(QStringLiteral("1:") + text);
+    const SourceDamage removed = mend_source_damage(taken, BookNames::Turkish, true);
+    QCOMPARE(int(removed.digits), digits);
+    QCOMPARE(QString::fromUtf8(taken.verses.front().text), dropped);
+    if (digits > 0) {
+        QCOMPARE(found.digitReferences, QStringList{QStringLiteral("Yaratılış 1:1")});
+        const QString line = rendered(damage_lines(QStringLiteral("x.xml"), found));
+        QVERIFY2(line.contains(QStringLiteral("--drop-verse-digits")), qPrintable(line));
+    }
+}
+
+void TestBibleChecks::completeness_data()
+{
+    QTest::addColumn<QStringList>("leaveOut");
+    QTest::addColumn<QStringList>("extra"); // "book chapter verse", book -1 for "Tobit"
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("complete") << QStringList{} << QStringList{}
+                              << "Complete: all 66 books, with the standard chapters and verses.";
+    QStringList oldTestament;
+    QStringList newTestament;
+    for (int book = 0; book < 66; ++book)
+        (book < 39 ? oldTestament : newTestament) << english_name(book);
+    QTest::newRow("New Testament alone")
+        << oldTestament << QStringList{} << "A New Testament alone (no Old Testament book given).";
+    QTest::newRow("Old Testament alone")
+        << newTestament << QStringList{} << "An Old Testament alone (no New Testament book given).";
+    QTest::newRow("with a deuterocanon")
+        << QStringList{} << QStringList{"-1 1 1", "-1 1 2"}
+        << "Complete: all 66 books, with the standard chapters and verses.\n"
+           "Books beyond the 66 (a deuterocanon), kept under their own names: 1\n  Tobit";
+    QTest::newRow("missing and beyond")
+        << QStringList{"Obadiah", "Genesis 5", "Genesis 1:15", "Genesis 1:16", "John 3:16"}
+        << QStringList{"18 119 177", "38 5 1", "38 5 2"}
+        << "Books missing: 1\n  Obadiah\nChapters missing: 1\n  Genesis 5\n"
+           "Verses missing inside chapters: 3\n  Genesis 1:15-16, John 3:16\n"
+           "Verses beyond the standard count: 3\n  Psalms 119:177, Malachi 5:1-2";
+    QStringList many;
+    for (int verse = 1; verse <= 20; ++verse)
+        many << QStringLiteral("Psalms 119:%1").arg(verse * 2);
+    QTest::newRow("a long list summed up")
+        << many << QStringList{}
+        << "Verses missing inside chapters: 20\n  Psalms 119:2, Psalms 119:4, Psalms 119:6, "
+           "Psalms 119:8, Psalms 119:10, Psalms 119:12, Psalms 119:14, Psalms 119:16, Psalms "
+           "119:18, Psalms 119:20, ... and 10 more";
+}
+
+void TestBibleChecks::completeness()
+{
+    QFETCH(QStringList, leaveOut);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, report);
+    VerseCoverage coverage = whole_bible(leaveOut);
+    for (const QString& item : extra) {
+        const QStringList parts = item.split(QLatin1Char(' '));
+        coverage.add(parts[0].toInt(), QStringLiteral("Tobit"), parts[1].toLongLong(),
+                     parts[2].toLongLong());
+    }
+    coverage.join();
+    QCOMPARE(rendered(completeness_lines(coverage, english_name)), report);
+}
+
+void TestBibleChecks::damagedKjvReport()
+{
+    QTemporaryDir data;
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.names = BookNames::English;
+    const QString source = fixture(QStringLiteral("kjv-damaged.zefania.xml"));
+    const ImportReport report = import_bibles({source}, options);
+    QCOMPARE(report.exit, ImportExit::Written);
+    const QString out = render_report(report, english());
+    for (const QString& line : {
+             source +
+                 QStringLiteral(": bridges written into the text (\"-15 ...\" at the start of a "
+                                "verse) made into one record each: 4"),
+             QStringLiteral("  Genesis 1:1-2, 1:14-15, 1:20-22, 1:30-31"),
+             source + QStringLiteral(": lone digits standing as words before a capital letter: 1, "
+                                     "in verses: 1 (--drop-verse-digits takes them out)"),
+             QStringLiteral("  Psalms 23:1"),
+             QStringLiteral("Psalms 23:6: The text begins \"-7\" like a bridge"),
+             QStringLiteral("John 3:16, line 65: The verse is empty; left out."),
+             QStringLiteral("John 3:17, line 67: The same verse a second time"),
+             QStringLiteral("John 3:20, line 72: Verse out of order"),
+             QStringLiteral("Books missing: 63"),
+             QStringLiteral("Verses missing inside chapters: 2\n  John 3:10, John 3:16"),
+             QStringLiteral("Verses beyond the standard count: 1\n  John 3:37"),
+         })
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + out));
+    // The mended bridges are found in the verse file as ranges.
+    QFile file(QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(
+        bytes.contains("{\"kitap\":\"Genesis\",\"bolum\":1,\"ayet\":\"14-15\",\"metin\":\"And God "
+                       "said, Let there be lights"));
+    QVERIFY(bytes.contains("The LORD is my shepherd; 2 I shall not want."));
+
+    // With --drop-verse-digits the digit goes and the report says so.
+    options.dropVerseDigits = true;
+    const QString dropped = render_report(import_bibles({source}, options), english());
+    QVERIFY2(dropped.contains(QStringLiteral("before a capital letter taken out: 1, in verses: 1")),
+             qPrintable(dropped));
+    QFile again(file.fileName());
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QVERIFY(again.readAll().contains("The LORD is my shepherd; I shall not want."));
+}
+
+void TestBibleChecks::sharedSamplesReport_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("ASV, both testaments")
+        << "zefania/asv.gen1-2.ps23.john3.zefania.xml"
+        << QStringList{"Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4"};
+    QTest::newRow("KJV psalms, Old Testament alone")
+        << "zefania/kjv.ps3-4.ps23.captions.zefania.xml"
+        << QStringList{"An Old Testament alone", "Books missing: 38"};
+    QTest::newRow("WEB Romans, its own versification")
+        << "usfm/web.45-ROM.usfm"
+        << QStringList{"A New Testament alone", "Books missing: 26",
+                       "Verses missing inside chapters: 3\n  Romans 16:25-27",
+                       "Verses beyond the standard count: 3\n  Romans 14:24-26"};
+    QTest::newRow("UST 3 John") << "usfm/ust.65-3JN.usfm"
+                                << QStringList{
+                                       "Verses beyond the standard count: 1\n  3 John 1:15"};
+    QTest::newRow("OEB Ruth and Philemon, milestones")
+        << "osis-milestone/oeb-us.ruth.phlm.osis.xml" << QStringList{"Books missing: 64"};
+}
+
+void TestBibleChecks::sharedSamplesReport()
+{
+    QFETCH(QString, sample);
+    QFETCH(QStringList, lines);
+    const QString missing = shared_missing(QStringLiteral("data/import-samples/bibles/") + sample);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QTemporaryDir data;
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.dryRun = true;
+    options.names = BookNames::English;
+    const QString out = render_report(
+        import_bibles({shared_path(QStringLiteral("data/import-samples/bibles/") + sample)},
+                      options),
+        english());
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + out));
+    // These public files carry no damage of the known kinds.
+    QVERIFY2(!out.contains(QStringLiteral("bridges written")), qPrintable(out));
+    QVERIFY2(!out.contains(QStringLiteral("lone digits")), qPrintable(out));
+}
+
+void TestBibleChecks::translationsCombineOrClash_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("says");
+
+    const QString oldPart = fixture(QStringLiteral("old-testament-part.zefania.xml"));
+    const QString newPart = fixture(QStringLiteral("new-testament-part.zefania.xml"));
+    const QString damaged = fixture(QStringLiteral("kjv-damaged.zefania.xml"));
+    QTest::newRow("Old and New Testament combine")
+        << QStringList{oldPart, newPart} << true << "5 verses written to";
+    QTest::newRow("the same file twice")
+        << QStringList{newPart, newPart} << false
+        << newPart + " and " + newPart +
+               " give the same verses, the first John 3:16 (verses given twice: 2).";
+    QTest::newRow("a bridge meets a verse")
+        << QStringList{damaged, oldPart} << false
+        << damaged + " and " + oldPart +
+               " give the same verses, the first Genesis 1:1 (verses given twice: 3).";
+}
+
+void TestBibleChecks::translationsCombineOrClash()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(bool, written);
+    QFETCH(QString, says);
+    QTemporaryDir data;
+    const QString store = QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json"));
+    const QByteArray before =
+        "[\n{\"kitap\":\"Genesis\",\"bolum\":1,\"ayet\":1,\"metin\":\"Old.\"}\n]\n";
+    QFile file(store);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.names = BookNames::English;
+    const ImportReport report = import_bibles(sources, options);
+    const QString out = render_report(report, english());
+    QVERIFY2(out.contains(says), qPrintable(out));
+    QCOMPARE(report.exit, written ? ImportExit::Written : ImportExit::NothingImported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() == before, !written);
+    if (!written) {
+        QVERIFY(out.contains(QStringLiteral("nothing was written, ") + store +
+                             QStringLiteral(" is left as it was.")));
+        QCOMPARE(QDir(data.path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+void TestBibleChecks::storeBound()
+{
+    QTemporaryDir data;
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.maxVerseFileBytes = 600; // the Old Testament part fits, both do not
+    const QString oldPart = fixture(QStringLiteral("old-testament-part.zefania.xml"));
+    const QString newPart = fixture(QStringLiteral("new-testament-part.zefania.xml"));
+    const ImportReport report = import_bibles({oldPart, newPart}, options);
+    QCOMPARE(report.exit, ImportExit::NothingImported);
+    const QString out = render_report(report, english());
+    QVERIFY2(out.contains(QStringLiteral("With ") + newPart +
+                          QStringLiteral(" the verse file would pass its bound of 0 MB")),
+             qPrintable(out));
+    QVERIFY(QDir(data.path()).isEmpty());
+    options.maxVerseFileBytes = kMaxVerseFileBytes;
+    QCOMPARE(import_bibles({oldPart, newPart}, options).exit, ImportExit::Written);
+}
+
+void TestBibleChecks::backupsNeverReplaced()
+{
+    QTemporaryDir data;
+    const QDir folder(data.path());
+    const QDateTime now(QDate(2026, 12, 13), QTime(9, 30, 5));
+    QCOMPARE(verse_backup_name(now), QStringLiteral("kutsal_kitap-20261213-093005.json.bak"));
+    QStringList names;
+    for (int run = 0; run < 4; ++run) {
+        const VerseFileWrite write = write_verse_file(data.path(), QByteArray::number(run), now);
+        QCOMPARE(write.problem, VerseFileWrite::Problem::None);
+        QCOMPARE(write.backup.isEmpty(), run == 0);
+        if (run > 0)
+            names << QFileInfo(write.backup).fileName();
+    }
+    QCOMPARE(names, QStringList({"kutsal_kitap-20261213-093005.json.bak",
+                                 "kutsal_kitap-20261213-093005-2.json.bak",
+                                 "kutsal_kitap-20261213-093005-3.json.bak"}));
+    for (int run = 0; run < 3; ++run) {
+        QFile backup(folder.filePath(names[run]));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), QByteArray::number(run));
+    }
+    // The same bytes again: nothing written, no backup.
+    const VerseFileWrite same = write_verse_file(data.path(), QByteArray::number(3), now);
+    QVERIFY(same.unchanged);
+    QVERIFY(same.backup.isEmpty());
+    QCOMPARE(folder.entryList(QDir::Files).size(), 4);
+}
+
+void TestBibleChecks::backupOnReadOnlyDiskFailsBeforeTheStore()
+{
+    ScratchTmpfs disk(256 * 1024);
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(disk.error()));
+    const QDir folder(disk.workFolder());
+    const QByteArray old = "[\n]\n";
+    QFile file(folder.filePath(QStringLiteral("kutsal_kitap.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    QVERIFY(disk.remountReadOnly());
+    BibleImportOptions options;
+    options.dataFolder = folder.path();
+    const ImportReport report =
+        import_bibles({fixture(QStringLiteral("old-testament-part.zefania.xml"))}, options);
+    QCOMPARE(report.exit, ImportExit::NothingImported);
+    const QString out = render_report(report, english());
+    QVERIFY2(
+        out.contains(QStringLiteral("the previous verse file could not be kept first (the disk "
+                                    "is read-only); the previous file is unchanged.")),
+        qPrintable(out));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{"kutsal_kitap.json"});
+}
+
+QTEST_GUILESS_MAIN(TestBibleChecks)
+#include "tst_bible_checks.moc"
