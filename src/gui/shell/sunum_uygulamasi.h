@@ -5,12 +5,11 @@
 #include "library/passage_index.h"
 #include "library/running_order.h"
 #include "library/running_order_history.h"
-#include "library/song_index.h"
 #include "library/song_library.h"
 #include "library/unsaved_work.h"
-#include "library/verse_index.h"
 #include "library/verse_store.h"
 #include "library/workspace_entry.h"
+#include "shell/search_column.h"
 #include "shell/shell_context.h"
 
 #include <QDateTime>
@@ -28,12 +27,8 @@ class RunningOrderUndo;
 class TextDialogs;
 class TextEntryActions;
 class PreviewWindow;
-class QLabel;
 class QPushButton;
-class ResultButton;
-class ScrollList;
-class SearchField;
-class SearchPanel;
+class SearchColumn;
 class ServiceFileActions;
 class WorkspaceList;
 class WorkspacePanel;
@@ -71,23 +66,6 @@ public:
 
 public slots:
     void sunumu_hazirla();
-
-    // Enter in a search field: adds the result the typed text names best
-    // (best_match.h), then selects the field's text, so the next typing
-    // replaces it while the results stay until then. One method per field,
-    // so that a field can read what was typed first.
-    void onSongFieldReturn();
-    void onVerseFieldReturn();
-
-    // Ctrl+O: the service-file dialog and its reading (ServiceFileActions).
-    void openService();
-
-    // Own text entries (TextEntryActions): Ctrl+T and the header's button
-    // add one; Enter or a double click on a text entry's row edits it.
-    void addTextEntry();
-    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y (RunningOrderUndo).
-    void undo();
-    void redo();
 
 public:
     // Enter in the verse field: when its text reads as a Bible reference,
@@ -134,19 +112,15 @@ private:
     void checkDataFolder();
     void buildLeftPanel();
     void buildMiddlePanel();
+    SearchColumn::EnterTaken takePassage();
     void buildRightPanel();
     void buildPreviewAccess();
     void placeInColumn(QWidget* panel, int column);
     void startTutorialTimerIfAsked();
     void onTutorialTimer();
     void updateAccessibleTexts();
-    void selectFieldText(SearchField* field);
     QString text(const QString& key) const;
     TextMap currentTexts() const;
-    void addResult(ScrollList* list, ResultButton* button);
-    void addFirstResult(ScrollList* list);
-    void focusFirstResult(ScrollList* list, const QKeyEvent* released);
-    void connectSearchKeys(SearchField* field, ScrollList* list);
     void showPassageHint();
     void updatePreviewTexts();
     bool mayClose();
@@ -167,20 +141,14 @@ private:
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     std::vector<IlahiKaydi> m_ilahi_verisi;
-    // Lower-cased copies of the stores' texts, made once after loading.
-    std::optional<VerseIndex> m_verseIndex;
-    std::optional<SongIndex> m_songIndex;
     std::optional<PassageIndex> m_passageIndex;
     RunningOrder m_order;
 
     // Panels and the widgets the handlers read.
-    SearchPanel* m_sol_panel = nullptr;
-    SearchField* m_search_ilahiler = nullptr;
-    ScrollList* m_liste_ilahiler = nullptr;
-    SearchPanel* m_orta_panel = nullptr;
-    SearchField* m_search_ayetler = nullptr;
-    QLabel* m_lbl_pasaj = nullptr; // names the passage the verse field reads as
-    ScrollList* m_liste_ayetler = nullptr;
+    // The panels sol_panel (songs) and orta_panel (verses), with their
+    // fields, lists and searches.
+    SearchColumn* m_songs = nullptr;
+    SearchColumn* m_verses = nullptr;
     WorkspacePanel* m_sag_panel = nullptr;
     WorkspaceList* m_liste_calisma = nullptr;
     QPushButton* m_btn_hazirla = nullptr;
