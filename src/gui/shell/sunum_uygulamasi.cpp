@@ -4,28 +4,24 @@
 #include "app/settings.h"
 #include "deck/deck_overwrite.h"
 #include "deck/pptx/presentation.h"
+#include "deck/row_tip.h"
 #include "deck/service_deck.h"
-#include "deck/slide_tip.h"
-#include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
 #include "library/song_index.h"
 #include "library/verse_index.h"
-#include "shell/calisma_ogesi.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
-#include "shell/file_dialogs.h"
 #include "shell/focus_chain.h"
 #include "shell/main_window_style.h"
 #include "shell/message_boxes.h"
-#include "shell/preview_window.h"
+#include "shell/preview_access.h"
 #include "shell/result_button.h"
 #include "shell/running_order_undo.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 #include "shell/service_file_actions.h"
-#include "shell/text_dialogs.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
@@ -37,10 +33,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -48,29 +41,12 @@
 namespace {
 
 constexpr int kTutorialDelayMs = 500;
-// A workspace row's tip is broken as a verse result's is: to about the
-// width of a panel.
-constexpr qsizetype kRowTipColumns = 60;
 
 } // namespace
 
 SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
-    : QMainWindow(parent), m_context(std::move(context))
+    : QMainWindow(parent), m_context(std::move(context)), m_defaults(m_context)
 {
-    if (!m_context.messageBoxes) {
-        m_ownBoxes = std::make_unique<QtMessageBoxes>();
-        m_context.messageBoxes = m_ownBoxes.get();
-    }
-    if (!m_context.fileDialogs) {
-        m_ownDialogs = std::make_unique<QtFileDialogs>();
-        m_context.fileDialogs = m_ownDialogs.get();
-    }
-    if (!m_context.textDialogs) {
-        m_ownTextDialogs = std::make_unique<QtTextDialogs>();
-        m_context.textDialogs = m_ownTextDialogs.get();
-    }
-    if (!m_context.today)
-        m_context.today = [] { return QDate::currentDate(); };
     setObjectName(QStringLiteral("SunumUygulamasi"));
     setStyleSheet(main_window_style());
 
@@ -116,14 +92,7 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    QString tip = slide_tip_text(entry.text, kRowTipColumns);
-    if (entry.kind == EntryKind::Song) {
-        const QString file = song_file_of(m_ilahi_verisi, entry.title, entry.text);
-        // First, so that the cut of a long tip never takes it.
-        if (!file.isEmpty())
-            tip = text(QStringLiteral("ipucu_dosya")).arg(file) + QStringLiteral("\n\n") + tip;
-    }
-    return tip;
+    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")));
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
@@ -229,46 +198,24 @@ void SunumUygulamasi::buildRightPanel()
                                    m_order, texts);
     m_undo = new RunningOrderUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
-                                         m_sag_panel->addTextButton());
-    connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries, &TextEntryActions::edit);
-    connect(m_textEntries, &TextEntryActions::edited, this, [this](int index) {
-        // The edited row was made again: the keyboard goes back to it.
-        const QList<CalismaOgesi*> rows = m_liste_calisma->entries();
-        if (index < rows.size())
-            rows[index]->setFocus(Qt::OtherFocusReason);
-    });
-    // Entries brought back from the recovery file are not settled: that file
-    // is their only copy, and closing removes it.
-    connect(m_serviceFiles, &ServiceFileActions::opened, this,
-            [this] { m_unsaved.settle(m_order.entries()); });
+                                         m_sag_panel->addTextButton(), m_liste_calisma);
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
-        m_unsaved.settle(m_order.entries());
         m_sag_panel->noteLine()->showNote(
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
-    connect(m_recovery, &CrashRecovery::settled, this, [this] {
-        if (std::exchange(m_guideWaiting, false))
-            open_tutorial_manually();
-    });
     placeInColumn(m_sag_panel, 2);
-    buildPreviewAccess();
-    updateAccessibleTexts();
+    m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
+                                  paths().dataDir, texts);
+    m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
 void SunumUygulamasi::startTutorialTimerIfAsked()
 {
-    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
-        QTimer::singleShot(kTutorialDelayMs, this, &SunumUygulamasi::onTutorialTimer);
-}
-
-void SunumUygulamasi::onTutorialTimer()
-{
     // The recovery question comes first: the guide would stand over it.
-    if (m_recovery->questionAhead()) {
-        m_guideWaiting = true;
-        return;
-    }
-    open_tutorial_manually();
+    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
+        QTimer::singleShot(kTutorialDelayMs, this, [this] {
+            m_recovery->afterQuestion([this] { open_tutorial_manually(); });
+        });
 }
 
 void SunumUygulamasi::toggle_language()
@@ -281,15 +228,10 @@ void SunumUygulamasi::toggle_language()
     m_sag_panel->retranslate(text(QStringLiteral("calisma_alani")),
                              text(QStringLiteral("hazirla_btn")));
     showPassageHint();
-    updatePreviewTexts();
+    m_preview->retranslate();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
-    updateAccessibleTexts();
-}
-
-void SunumUygulamasi::updateAccessibleTexts()
-{
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -423,47 +365,10 @@ void SunumUygulamasi::sunumu_hazirla()
     }
 }
 
-// Slide preview ------------------------------------------------------------
-
-void SunumUygulamasi::buildPreviewAccess()
-{
-    m_btn_onizleme = m_sag_panel->previewButton();
-    connect(m_btn_onizleme, &QPushButton::clicked, this, &SunumUygulamasi::openPreview);
-    replace_tool_tip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
-    auto* shortcut = new QShortcut(QKeySequence(kPreviewKey), this);
-    connect(shortcut, &QShortcut::activated, this, &SunumUygulamasi::openPreview);
-}
-
-void SunumUygulamasi::openPreview()
-{
-    if (m_preview) {
-        if (m_preview->isMinimized())
-            m_preview->showNormal();
-        m_preview->raise();
-        m_preview->activateWindow();
-        return;
-    }
-    // The preview reads the running order, never changes it.
-    const auto entries = [this] { return m_order.entries(); };
-    m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this);
-    connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
-    m_preview->show();
-    m_preview->activateWindow();
-}
-
 PreviewWindow* SunumUygulamasi::previewWindow() const
 {
-    return m_preview;
+    return m_preview->preview();
 }
-
-void SunumUygulamasi::updatePreviewTexts()
-{
-    replace_tool_tip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
-    if (m_preview)
-        m_preview->setTexts(currentTexts());
-}
-
-// --- Keyboard ------------------------------------------------------------------
 
 QList<QWidget*> SunumUygulamasi::tabChain() const
 {
@@ -495,8 +400,6 @@ bool SunumUygulamasi::focusNextPrevChild(bool next)
     return true;
 }
 
-// --- Service files and recovery ---------------------------------------------
-
 const QString& SunumUygulamasi::recoveryFile() const
 {
     return m_recovery->path();
@@ -515,27 +418,9 @@ void SunumUygulamasi::showEvent(QShowEvent* event)
         m_sag_panel->noteLine()->showNote(text(QStringLiteral("ikinci_korivel")));
 }
 
-bool SunumUygulamasi::mayClose()
-{
-    if (!m_unsaved.unsaved(m_order.entries()))
-        return true;
-    switch (m_context.messageBoxes->askBeforeClose(
-        this, text(QStringLiteral("kapat_soru_baslik")), text(QStringLiteral("kapat_soru_mesaj")),
-        {text(QStringLiteral("kapat_kaydet")), text(QStringLiteral("kapat_kaydetmeden")),
-         text(QStringLiteral("kapat_vazgec"))})) {
-    case MessageBoxes::CloseAnswer::Save:
-        return m_serviceFiles->save();
-    case MessageBoxes::CloseAnswer::Discard:
-        return true;
-    case MessageBoxes::CloseAnswer::Cancel:
-        return false;
-    }
-    return false;
-}
-
 void SunumUygulamasi::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose()) {
+    if (!m_serviceFiles->mayClose()) {
         event->ignore();
         return;
     }

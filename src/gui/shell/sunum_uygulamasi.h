@@ -6,37 +6,36 @@
 #include "library/running_order.h"
 #include "library/running_order_history.h"
 #include "library/song_library.h"
-#include "library/unsaved_work.h"
 #include "library/verse_store.h"
 #include "library/workspace_entry.h"
+#include "shell/default_seams.h"
 #include "shell/search_column.h"
 #include "shell/shell_context.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 class CrashRecovery;
-class FileDialogs;
 class RunningOrderUndo;
-class TextDialogs;
 class TextEntryActions;
+class PreviewAccess;
 class PreviewWindow;
 class QPushButton;
-class SearchColumn;
 class ServiceFileActions;
 class WorkspaceList;
 class WorkspacePanel;
 
 // The main window: three panels side by side (songs, verses, workspace).
 // It holds the program's state (language, text table, both stores, the
-// running order); the panels are built by their own classes, the service
-// files and the recovery file are flows of their own, and all are wired here.
+// running order); the panels are built by their own classes, the two
+// searches are one SearchColumn made twice, the service files, the recovery
+// file, the own texts, undo and the preview are flows of their own, and all
+// are wired here.
 class SunumUygulamasi final : public QMainWindow {
     Q_OBJECT
 
@@ -90,18 +89,16 @@ public:
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
 
-    // Slide preview: the button left of "?" and F5 open it (one window at
-    // a time; a second press raises it). It follows the workspace.
+    // Slide preview (PreviewAccess): the button left of "?" and F5 open it.
     static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
-    void openPreview();
     PreviewWindow* previewWindow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // With unsaved work (UnsavedWork) the operator is asked first: save
-    // (the usual save, then close; a failed or cancelled save keeps the
-    // window), close without saving, or cancel. The recovery file stays
-    // until the answer; a normal close removes it.
+    // With unsaved work the operator is asked first
+    // (ServiceFileActions::mayClose); a failed or cancelled save keeps the
+    // window. The recovery file stays until the answer; a normal close
+    // removes it.
     void closeEvent(QCloseEvent* event) override;
     // Tab order: song field, song results, verse field, verse results,
     // workspace rows, prepare button, header buttons from left to right.
@@ -114,24 +111,17 @@ private:
     void buildMiddlePanel();
     SearchColumn::EnterTaken takePassage();
     void buildRightPanel();
-    void buildPreviewAccess();
     void placeInColumn(QWidget* panel, int column);
     void startTutorialTimerIfAsked();
-    void onTutorialTimer();
-    void updateAccessibleTexts();
     QString text(const QString& key) const;
     TextMap currentTexts() const;
     void showPassageHint();
-    void updatePreviewTexts();
-    bool mayClose();
     QString rowTip(const WorkspaceEntry& entry) const;
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
-    std::unique_ptr<MessageBoxes> m_ownBoxes;
-    std::unique_ptr<FileDialogs> m_ownDialogs;
-    std::unique_ptr<TextDialogs> m_ownTextDialogs;
     ShellContext m_context;
+    DefaultSeams m_defaults;
     QWidget* m_central = nullptr;
 
     // State.
@@ -144,27 +134,23 @@ private:
     std::optional<PassageIndex> m_passageIndex;
     RunningOrder m_order;
 
-    // Panels and the widgets the handlers read.
-    // The panels sol_panel (songs) and orta_panel (verses), with their
-    // fields, lists and searches.
+    // Panels and the widgets the handlers read. The columns hold the panels
+    // sol_panel (songs) and orta_panel (verses) with their fields and lists.
     SearchColumn* m_songs = nullptr;
     SearchColumn* m_verses = nullptr;
     WorkspacePanel* m_sag_panel = nullptr;
     WorkspaceList* m_liste_calisma = nullptr;
     QPushButton* m_btn_hazirla = nullptr;
-    QPushButton* m_btn_onizleme = nullptr;
-    QPointer<PreviewWindow> m_preview;
 
     // Flows of their own.
     ServiceFileActions* m_serviceFiles = nullptr;
     CrashRecovery* m_recovery = nullptr;
     RunningOrderUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
-    UnsavedWork m_unsaved;
+    PreviewAccess* m_preview = nullptr;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.
     QString m_lastDeck;
     QDateTime m_lastDeckTime;
-    bool m_guideWaiting = false; // the guide's time came while the recovery question stood
 };
