@@ -12,6 +12,8 @@
 #include "session/service_file.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/file_dialogs.h"
+#include "shell/running_order_undo.h"
+#include "shell/service_file_actions.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
 #include "window_bench.h"
@@ -132,7 +134,7 @@ void BM_OpenThousandEntryService(benchmark::State& state)
     double allRowsMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        window.openService();
+        window.findChild<ServiceFileActions*>()->open();
         QCoreApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -196,7 +198,7 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
         settle();
 
         const auto start = std::chrono::steady_clock::now();
-        window.undo();
+        window.findChild<RunningOrderUndo*>()->undo();
         const auto undone = std::chrono::steady_clock::now();
         // The list's rows put in their places at once, to time that apart.
         list->widget()->layout()->activate();

@@ -56,6 +56,14 @@ bool CrashRecovery::questionAhead()
     return !m_pending.empty() || m_lock->state() == InstanceLock::State::FolderNotUsable;
 }
 
+void CrashRecovery::afterQuestion(std::function<void()> then)
+{
+    if (questionAhead())
+        m_afterQuestion = std::move(then);
+    else
+        then();
+}
+
 void CrashRecovery::windowShown()
 {
     if (m_offered)
@@ -93,6 +101,8 @@ void CrashRecovery::offer()
     m_asking = false;
     m_settled = true;
     emit settled();
+    if (const auto then = std::exchange(m_afterQuestion, {}))
+        then();
 }
 
 void CrashRecovery::windowClosed()

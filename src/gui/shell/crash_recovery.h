@@ -52,6 +52,8 @@ public:
     // and the offer has not been answered yet. The first-run guide waits
     // while this holds.
     bool questionAhead();
+    // Runs then once the offer is over: at once when no question is ahead.
+    void afterQuestion(std::function<void()> then);
 
     // The window was shown: schedules the offer, the first time only.
     void windowShown();
@@ -80,4 +82,5 @@ private:
     bool m_settled = false; // the offer is over
     bool m_asking = false;  // its box is up
     std::vector<WorkspaceEntry> m_pending;
+    std::function<void()> m_afterQuestion;
 };

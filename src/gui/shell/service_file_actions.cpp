@@ -61,6 +61,7 @@ bool ServiceFileActions::save()
         showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
         return false;
     }
+    m_unsaved.settle(m_order.entries());
     emit saved(path);
     return true;
 }
@@ -83,6 +84,7 @@ void ServiceFileActions::open()
                                                        text("soru_evet"), text("soru_hayir")))
         return;
     m_order.replaceAll(std::move(read.entries));
+    m_unsaved.settle(m_order.entries());
     emit opened();
 }
 
@@ -98,4 +100,21 @@ void ServiceFileActions::showError(const QString& headKey, const QString& path,
                                   texts.value(headKey) + QLatin1Char('\n') +
                                       QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
                                       words);
+}
+
+bool ServiceFileActions::mayClose()
+{
+    if (!m_unsaved.unsaved(m_order.entries()))
+        return true;
+    switch (m_context.messageBoxes->askBeforeClose(
+        m_window, text("kapat_soru_baslik"), text("kapat_soru_mesaj"),
+        {text("kapat_kaydet"), text("kapat_kaydetmeden"), text("kapat_vazgec")})) {
+    case MessageBoxes::CloseAnswer::Save:
+        return save();
+    case MessageBoxes::CloseAnswer::Discard:
+        return true;
+    case MessageBoxes::CloseAnswer::Cancel:
+        return false;
+    }
+    return false;
 }

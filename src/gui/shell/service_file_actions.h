@@ -2,6 +2,7 @@
 
 #include "app/lang_data.h"
 #include "session/service_error_summary.h"
+#include "session/unsaved_work.h"
 #include "shell/shell_context.h"
 
 #include <QObject>
@@ -22,7 +23,8 @@ struct ServiceError;
 // operator's words (service_error_summary), then exactly
 // (service_error_text). A successful save is announced by saved(), for a
 // confirmation that needs no box. Dialogs and boxes go through the
-// context's seams.
+// context's seams. What was last opened or saved is what closing keeps
+// (UnsavedWork).
 class ServiceFileActions final : public QObject {
     Q_OBJECT
 
@@ -36,6 +38,10 @@ public:
     void open();
     // The buttons' hover tips in the current language.
     void retranslate();
+    // Before the window closes: with unsaved work the operator is asked
+    // first: save (the usual save; true only when it succeeded), close
+    // without saving (true), or cancel (false). Without, true at once.
+    bool mayClose();
 
 signals:
     // The running order was saved to path.
@@ -56,4 +62,5 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_openButton;
     QString m_lastFolder; // empty: the home folder
+    UnsavedWork m_unsaved;
 };

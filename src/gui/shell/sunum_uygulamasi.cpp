@@ -6,27 +6,25 @@
 #include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
 #include "deck/pptx/presentation.h"
+#include "deck/row_tip.h"
 #include "deck/service_deck.h"
-#include "deck/slide_tip.h"
-#include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
-#include "shell/calisma_ogesi.h"
+#include "library/passage_hint.h"
+#include "library/song_index.h"
+#include "library/verse_index.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
-#include "shell/file_dialogs.h"
 #include "shell/focus_chain.h"
 #include "shell/main_window_style.h"
 #include "shell/message_boxes.h"
-#include "shell/preview_window.h"
+#include "shell/preview_access.h"
 #include "shell/result_button.h"
 #include "shell/running_order_undo.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
-#include "shell/search_panel.h"
 #include "shell/service_file_actions.h"
 #include "shell/settings_actions.h"
-#include "shell/text_dialogs.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
@@ -38,10 +36,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -49,29 +44,12 @@
 namespace {
 
 constexpr int kTutorialDelayMs = 500;
-// A workspace row's tip is broken as a verse result's is: to about the
-// width of a panel.
-constexpr qsizetype kRowTipColumns = 60;
 
 } // namespace
 
 SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
-    : QMainWindow(parent), m_context(std::move(context))
+    : QMainWindow(parent), m_context(std::move(context)), m_defaults(m_context)
 {
-    if (!m_context.messageBoxes) {
-        m_ownBoxes = std::make_unique<QtMessageBoxes>();
-        m_context.messageBoxes = m_ownBoxes.get();
-    }
-    if (!m_context.fileDialogs) {
-        m_ownDialogs = std::make_unique<QtFileDialogs>();
-        m_context.fileDialogs = m_ownDialogs.get();
-    }
-    if (!m_context.textDialogs) {
-        m_ownTextDialogs = std::make_unique<QtTextDialogs>();
-        m_context.textDialogs = m_ownTextDialogs.get();
-    }
-    if (!m_context.today)
-        m_context.today = [] { return QDate::currentDate(); };
     setObjectName(QStringLiteral("SunumUygulamasi"));
     setStyleSheet(main_window_style());
 
@@ -98,8 +76,6 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     checkDataFolder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ilahi_verisi = ilahileri_yukle();
-    m_verseIndex.emplace(m_kutsal_kitap_verisi);
-    m_songIndex.emplace(m_ilahi_verisi);
     m_passageIndex.emplace(m_kutsal_kitap_verisi);
     buildLeftPanel();
     ilahi_ara();
@@ -119,14 +95,7 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    QString tip = slide_tip_text(entry.text, kRowTipColumns);
-    if (entry.kind == EntryKind::Song) {
-        const QString file = song_file_of(m_ilahi_verisi, entry.title, entry.text);
-        // First, so that the cut of a long tip never takes it.
-        if (!file.isEmpty())
-            tip = text(QStringLiteral("ipucu_dosya")).arg(file) + QStringLiteral("\n\n") + tip;
-    }
-    return tip;
+    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")));
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
@@ -169,33 +138,43 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
-    m_sol_panel = new SearchPanel(
-        {QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
-         QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
-        text(QStringLiteral("ilahiler")), text(QStringLiteral("ilahi_ara")), m_central);
-    m_search_ilahiler = m_sol_panel->field();
-    m_liste_ilahiler = m_sol_panel->list();
-    connect(m_search_ilahiler, &SearchField::keyReleased, this, &SunumUygulamasi::ilahi_ara);
-    connect(m_search_ilahiler, &SearchField::returnPressed, this,
-            &SunumUygulamasi::onSongFieldReturn);
-    connectSearchKeys(m_search_ilahiler, m_liste_ilahiler);
-    placeInColumn(m_sol_panel, 0);
+    const auto index = std::make_shared<SongIndex>(m_ilahi_verisi);
+    m_songs = new SearchColumn(
+        {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
+          QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
+         QStringLiteral("ilahiler"),
+         QStringLiteral("ilahi_ara"),
+         {},
+         [index](const QString& query) { return index->find(query); },
+         [this](std::size_t i) { return ResultButton::forSong(m_ilahi_verisi[i]); },
+         best_song_match,
+         {}},
+        currentTexts(), m_central, this);
+    connect(m_songs, &SearchColumn::searchAsked, this, &SunumUygulamasi::ilahi_ara);
+    connect(m_songs, &SearchColumn::picked, this,
+            qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    placeInColumn(m_songs->panel(), 0);
 }
 
 void SunumUygulamasi::buildMiddlePanel()
 {
-    m_orta_panel = new SearchPanel(
-        {QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
-         QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
-        text(QStringLiteral("kutsal_kitap")), text(QStringLiteral("ayet_ara")), m_central);
-    m_search_ayetler = m_orta_panel->field();
-    m_liste_ayetler = m_orta_panel->list();
-    m_lbl_pasaj = m_orta_panel->addHintLine(QStringLiteral("lbl_pasaj"));
-    connect(m_search_ayetler, &SearchField::keyReleased, this, &SunumUygulamasi::ayet_ara);
-    connect(m_search_ayetler, &SearchField::returnPressed, this,
-            &SunumUygulamasi::onVerseFieldReturn);
-    connectSearchKeys(m_search_ayetler, m_liste_ayetler);
-    placeInColumn(m_orta_panel, 1);
+    const auto index = std::make_shared<VerseIndex>(m_kutsal_kitap_verisi);
+    m_verses = new SearchColumn(
+        {{QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
+          QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
+         QStringLiteral("kutsal_kitap"),
+         QStringLiteral("ayet_ara"),
+         QStringLiteral("lbl_pasaj"),
+         [index](const QString& query) { return index->find(query); },
+         [this](std::size_t i) { return ResultButton::forVerse(m_kutsal_kitap_verisi[i]); },
+         best_verse_match,
+         [this] { return takePassage(); }},
+        currentTexts(), m_central, this);
+    connect(m_verses, &SearchColumn::searchAsked, this, &SunumUygulamasi::ayet_ara);
+    connect(m_verses, &SearchColumn::searched, this, &SunumUygulamasi::showPassageHint);
+    connect(m_verses, &SearchColumn::picked, this,
+            qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    placeInColumn(m_verses->panel(), 1);
 }
 
 void SunumUygulamasi::buildRightPanel()
@@ -223,52 +202,28 @@ void SunumUygulamasi::buildRightPanel()
                                    m_order, texts);
     m_undo = new RunningOrderUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
-                                         m_sag_panel->addTextButton());
-    connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries, &TextEntryActions::edit);
-    m_settings =
-        new SettingsActions(this, m_context, texts, m_sol_panel, [this] { return m_current_lang; });
-    connect(m_settings, &SettingsActions::changed, this, [this] {
-        if (m_preview)
-            m_preview->setOptions(m_settings->church().deck);
-    });
-    connect(m_textEntries, &TextEntryActions::edited, this, [this](int index) {
-        // The edited row was made again: the keyboard goes back to it.
-        const QList<CalismaOgesi*> rows = m_liste_calisma->entries();
-        if (index < rows.size())
-            rows[index]->setFocus(Qt::OtherFocusReason);
-    });
-    // Entries brought back from the recovery file are not settled: that file
-    // is their only copy, and closing removes it.
-    connect(m_serviceFiles, &ServiceFileActions::opened, this,
-            [this] { m_unsaved.settle(m_order.entries()); });
+                                         m_sag_panel->addTextButton(), m_liste_calisma);
+    m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(),
+                                     [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
-        m_unsaved.settle(m_order.entries());
         m_sag_panel->noteLine()->showNote(
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
-    connect(m_recovery, &CrashRecovery::settled, this, [this] {
-        if (std::exchange(m_guideWaiting, false))
-            open_tutorial_manually();
-    });
     placeInColumn(m_sag_panel, 2);
-    buildPreviewAccess();
-    updateAccessibleTexts();
+    m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
+                                  paths().dataDir, texts, m_settings->church().deck);
+    connect(m_settings, &SettingsActions::changed, m_preview,
+            [this] { m_preview->setOptions(m_settings->church().deck); });
+    m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
 void SunumUygulamasi::startTutorialTimerIfAsked()
 {
-    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
-        QTimer::singleShot(kTutorialDelayMs, this, &SunumUygulamasi::onTutorialTimer);
-}
-
-void SunumUygulamasi::onTutorialTimer()
-{
     // The recovery question comes first: the guide would stand over it.
-    if (m_recovery->questionAhead()) {
-        m_guideWaiting = true;
-        return;
-    }
-    open_tutorial_manually();
+    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
+        QTimer::singleShot(kTutorialDelayMs, this, [this] {
+            m_recovery->afterQuestion([this] { open_tutorial_manually(); });
+        });
 }
 
 void SunumUygulamasi::toggle_language()
@@ -276,23 +231,17 @@ void SunumUygulamasi::toggle_language()
     m_current_lang =
         m_sag_panel->languageSwitch()->isChecked() ? QStringLiteral("en") : QStringLiteral("tr");
     m_qtTexts->setLanguage(m_current_lang);
-    m_sol_panel->retranslate(text(QStringLiteral("ilahiler")), text(QStringLiteral("ilahi_ara")));
-    m_orta_panel->retranslate(text(QStringLiteral("kutsal_kitap")),
-                              text(QStringLiteral("ayet_ara")));
+    m_songs->retranslate(currentTexts());
+    m_verses->retranslate(currentTexts());
     m_sag_panel->retranslate(text(QStringLiteral("calisma_alani")),
                              text(QStringLiteral("hazirla_btn")));
     showPassageHint();
-    updatePreviewTexts();
+    m_preview->retranslate();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
     m_settings->retranslate();
     m_settings->languageSwitched(m_current_lang);
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
-    updateAccessibleTexts();
-}
-
-void SunumUygulamasi::updateAccessibleTexts()
-{
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -317,73 +266,38 @@ std::vector<IlahiKaydi> SunumUygulamasi::ilahileri_yukle()
 
 void SunumUygulamasi::ilahi_ara(QKeyEvent*)
 {
-    // The old buttons go at once, and with them their hover tips: an open
-    // tip closes and a pending one never opens.
-    m_liste_ilahiler->clearRows();
-    for (const std::size_t i : m_songIndex->find(m_search_ilahiler->text()))
-        addResult(m_liste_ilahiler, ResultButton::forSong(m_ilahi_verisi[i]));
+    m_songs->search();
 }
 
 void SunumUygulamasi::ayet_ara(QKeyEvent*)
 {
-    m_liste_ayetler->clearRows();
-    for (const std::size_t i : m_verseIndex->find(m_search_ayetler->text()))
-        addResult(m_liste_ayetler, ResultButton::forVerse(m_kutsal_kitap_verisi[i]));
-    showPassageHint();
+    m_verses->search();
 }
 
 void SunumUygulamasi::showPassageHint()
 {
-    const Passage passage = m_passageIndex->find(m_search_ayetler->text());
-    QString hint;
-    switch (passage.status) {
-    case Passage::Status::NotAReference:
-        break;
-    case Passage::Status::NotFound:
-        hint = text(QStringLiteral("pasaj_bulunamadi")).arg(passage.label);
-        break;
-    case Passage::Status::TooLong:
-        hint = text(QStringLiteral("pasaj_cok_uzun"))
-                   .arg(passage.label, QString::number(PassageIndex::kMaxVerses));
-        break;
-    case Passage::Status::Found:
-        hint = passage.verses.size() == 1
-                   ? text(QStringLiteral("pasaj_ipucu_tek")).arg(passage.label)
-                   : text(QStringLiteral("pasaj_ipucu"))
-                         .arg(passage.label, QString::number(passage.verses.size()));
-        break;
-    }
-    m_lbl_pasaj->setText(hint);
-    // A passage that Enter would not add reads in a warning colour.
-    const bool refused =
-        passage.status == Passage::Status::NotFound || passage.status == Passage::Status::TooLong;
-    if (m_lbl_pasaj->property("refused").toBool() != refused) {
-        m_lbl_pasaj->setProperty("refused", refused);
-        m_lbl_pasaj->style()->unpolish(m_lbl_pasaj);
-        m_lbl_pasaj->style()->polish(m_lbl_pasaj);
-    }
+    const PassageHint hint =
+        passage_hint(m_passageIndex->find(m_verses->field()->text()), currentTexts());
+    m_verses->showHint(hint.text, hint.refused);
 }
 
 bool SunumUygulamasi::addPassageFromVerseField()
 {
-    const Passage passage = m_passageIndex->find(m_search_ayetler->text());
-    if (passage.status == Passage::Status::NotAReference)
-        return false;
-    if (passage.status == Passage::Status::Found) {
-        calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, m_passageIndex->title(passage),
-                                                  m_passageIndex->numbered_text(passage)));
-    }
-    return true;
+    return takePassage() != SearchColumn::EnterTaken::No;
 }
 
-void SunumUygulamasi::addResult(ScrollList* list, ResultButton* button)
+SearchColumn::EnterTaken SunumUygulamasi::takePassage()
 {
-    connect(button, &ResultButton::picked, this,
-            qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
-    list->appendRow(button);
-    // Shown here rather than from the layout's queued call, so that the
-    // rebuilt list is laid out once instead of twice.
-    button->show();
+    // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
+    // when the hint refuses it; any other text is left to the search.
+    const Passage passage = m_passageIndex->find(m_verses->field()->text());
+    if (passage.status == Passage::Status::NotAReference)
+        return SearchColumn::EnterTaken::No;
+    if (passage.status != Passage::Status::Found)
+        return SearchColumn::EnterTaken::WithoutEntry;
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, m_passageIndex->title(passage),
+                                              m_passageIndex->numbered_text(passage)));
+    return SearchColumn::EnterTaken::WithEntry;
 }
 
 void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, const QString& m)
@@ -462,112 +376,9 @@ void SunumUygulamasi::sunumu_hazirla()
     }
 }
 
-// Slide preview ------------------------------------------------------------
-
-void SunumUygulamasi::buildPreviewAccess()
-{
-    m_btn_onizleme = m_sag_panel->previewButton();
-    connect(m_btn_onizleme, &QPushButton::clicked, this, &SunumUygulamasi::openPreview);
-    replace_tool_tip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
-    auto* shortcut = new QShortcut(QKeySequence(kPreviewKey), this);
-    connect(shortcut, &QShortcut::activated, this, &SunumUygulamasi::openPreview);
-}
-
-void SunumUygulamasi::openPreview()
-{
-    if (m_preview) {
-        if (m_preview->isMinimized())
-            m_preview->showNormal();
-        m_preview->raise();
-        m_preview->activateWindow();
-        return;
-    }
-    // The preview reads the running order, never changes it.
-    const auto entries = [this] { return m_order.entries(); };
-    m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this,
-                                  m_settings->church().deck);
-    connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
-    m_preview->show();
-    m_preview->activateWindow();
-}
-
 PreviewWindow* SunumUygulamasi::previewWindow() const
 {
-    return m_preview;
-}
-
-void SunumUygulamasi::updatePreviewTexts()
-{
-    replace_tool_tip(m_btn_onizleme, text(QStringLiteral("onizleme_ipucu")));
-    if (m_preview)
-        m_preview->setTexts(currentTexts());
-}
-
-// --- Keyboard ------------------------------------------------------------------
-
-void SunumUygulamasi::connectSearchKeys(SearchField* field, ScrollList* list)
-{
-    // After the list was rebuilt for the released key (connected first).
-    connect(field, &SearchField::keyReleased, this,
-            [this, list](QKeyEvent* released) { focusFirstResult(list, released); });
-}
-
-void SunumUygulamasi::focusFirstResult(ScrollList* list, const QKeyEvent* released)
-{
-    if (!released || released->key() != Qt::Key_Down ||
-        (released->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return;
-    const QList<QWidget*> results = list->rows();
-    if (results.isEmpty())
-        return;
-    results.first()->setFocus(Qt::TabFocusReason);
-    list->ensureWidgetVisible(results.first(), 0, 0);
-}
-
-void SunumUygulamasi::addFirstResult(ScrollList* list)
-{
-    // The results are in library order; Enter adds the one the typed text
-    // names best (an equal title, then for songs a beginning), else the first.
-    QList<ResultButton*> results;
-    QStringList titles;
-    for (QWidget* row : list->rows()) {
-        if (auto* result = qobject_cast<ResultButton*>(row)) {
-            results << result;
-            titles << result->entry().title;
-        }
-    }
-    const bool songs = list == m_liste_ilahiler;
-    SearchField* field = songs ? m_search_ilahiler : m_search_ayetler;
-    const qsizetype chosen =
-        songs ? best_song_match(titles, field->text()) : best_verse_match(titles, field->text());
-    if (chosen < 0)
-        return;
-    calisma_alanina_ekle(results[chosen]->entry());
-    selectFieldText(field);
-}
-
-void SunumUygulamasi::selectFieldText(SearchField* field)
-{
-    // The next typing replaces the text; the results stay until then.
-    field->selectAll();
-}
-
-void SunumUygulamasi::onSongFieldReturn()
-{
-    addFirstResult(m_liste_ilahiler);
-}
-
-void SunumUygulamasi::onVerseFieldReturn()
-{
-    // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
-    // when the hint refuses it; any other text adds the best result.
-    const std::size_t before = m_order.size();
-    if (addPassageFromVerseField()) {
-        if (m_order.size() > before)
-            selectFieldText(m_search_ayetler);
-        return;
-    }
-    addFirstResult(m_liste_ayetler);
+    return m_preview->preview();
 }
 
 QList<QWidget*> SunumUygulamasi::tabChain() const
@@ -577,12 +388,11 @@ QList<QWidget*> SunumUygulamasi::tabChain() const
         if (w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
             chain << w;
     };
-    take(m_search_ilahiler);
-    for (QWidget* row : m_liste_ilahiler->rows())
-        take(row);
-    take(m_search_ayetler);
-    for (QWidget* row : m_liste_ayetler->rows())
-        take(row);
+    for (const SearchColumn* column : {m_songs, m_verses}) {
+        take(column->field());
+        for (QWidget* row : column->list()->rows())
+            take(row);
+    }
     for (QWidget* row : m_liste_calisma->rows())
         take(row);
     take(m_btn_hazirla);
@@ -601,13 +411,6 @@ bool SunumUygulamasi::focusNextPrevChild(bool next)
     return true;
 }
 
-// --- Service files and recovery ---------------------------------------------
-
-void SunumUygulamasi::openService()
-{
-    m_serviceFiles->open();
-}
-
 const QString& SunumUygulamasi::recoveryFile() const
 {
     return m_recovery->path();
@@ -618,21 +421,6 @@ const RunningOrderHistory& SunumUygulamasi::history() const
     return m_undo->history();
 }
 
-void SunumUygulamasi::addTextEntry()
-{
-    m_textEntries->add();
-}
-
-void SunumUygulamasi::undo()
-{
-    m_undo->undo();
-}
-
-void SunumUygulamasi::redo()
-{
-    m_undo->redo();
-}
-
 void SunumUygulamasi::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -641,27 +429,9 @@ void SunumUygulamasi::showEvent(QShowEvent* event)
         m_sag_panel->noteLine()->showNote(text(QStringLiteral("ikinci_korivel")));
 }
 
-bool SunumUygulamasi::mayClose()
-{
-    if (!m_unsaved.unsaved(m_order.entries()))
-        return true;
-    switch (m_context.messageBoxes->askBeforeClose(
-        this, text(QStringLiteral("kapat_soru_baslik")), text(QStringLiteral("kapat_soru_mesaj")),
-        {text(QStringLiteral("kapat_kaydet")), text(QStringLiteral("kapat_kaydetmeden")),
-         text(QStringLiteral("kapat_vazgec"))})) {
-    case MessageBoxes::CloseAnswer::Save:
-        return m_serviceFiles->save();
-    case MessageBoxes::CloseAnswer::Discard:
-        return true;
-    case MessageBoxes::CloseAnswer::Cancel:
-        return false;
-    }
-    return false;
-}
-
 void SunumUygulamasi::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose()) {
+    if (!m_serviceFiles->mayClose()) {
         event->ignore();
         return;
     }

@@ -3,37 +3,29 @@
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
 #include "library/passage_index.h"
-#include "library/song_index.h"
-#include "library/song_library.h"
-#include "library/verse_index.h"
-#include "library/verse_store.h"
 #include "session/running_order.h"
 #include "session/running_order_history.h"
-#include "session/unsaved_work.h"
+#include "library/song_library.h"
+#include "library/verse_store.h"
 #include "session/workspace_entry.h"
+#include "shell/default_seams.h"
+#include "shell/search_column.h"
 #include "shell/shell_context.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 class CrashRecovery;
-class FileDialogs;
 class RunningOrderUndo;
-class TextDialogs;
 class TextEntryActions;
+class PreviewAccess;
 class PreviewWindow;
-class QLabel;
 class QPushButton;
-class ResultButton;
-class ScrollList;
-class SearchField;
-class SearchPanel;
 class ServiceFileActions;
 class SettingsActions;
 class WorkspaceList;
@@ -41,8 +33,10 @@ class WorkspacePanel;
 
 // The main window: three panels side by side (songs, verses, workspace).
 // It holds the program's state (language, text table, both stores, the
-// running order); the panels are built by their own classes, the service
-// files and the recovery file are flows of their own, and all are wired here.
+// running order); the panels are built by their own classes, the two
+// searches are one SearchColumn made twice, the service files, the recovery
+// file, the own texts, undo and the preview are flows of their own, and all
+// are wired here.
 class SunumUygulamasi final : public QMainWindow {
     Q_OBJECT
 
@@ -73,23 +67,6 @@ public:
 public slots:
     void sunumu_hazirla();
 
-    // Enter in a search field: adds the result the typed text names best
-    // (best_match.h), then selects the field's text, so the next typing
-    // replaces it while the results stay until then. One method per field,
-    // so that a field can read what was typed first.
-    void onSongFieldReturn();
-    void onVerseFieldReturn();
-
-    // Ctrl+O: the service-file dialog and its reading (ServiceFileActions).
-    void openService();
-
-    // Own text entries (TextEntryActions): Ctrl+T and the header's button
-    // add one; Enter or a double click on a text entry's row edits it.
-    void addTextEntry();
-    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y (RunningOrderUndo).
-    void undo();
-    void redo();
-
 public:
     // Enter in the verse field: when its text reads as a Bible reference,
     // adds the passage as one workspace entry if the store holds it and it
@@ -113,18 +90,16 @@ public:
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
 
-    // Slide preview: the button left of "?" and F5 open it (one window at
-    // a time; a second press raises it). It follows the workspace.
+    // Slide preview (PreviewAccess): the button left of "?" and F5 open it.
     static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
-    void openPreview();
     PreviewWindow* previewWindow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // With unsaved work (UnsavedWork) the operator is asked first: save
-    // (the usual save, then close; a failed or cancelled save keeps the
-    // window), close without saving, or cancel. The recovery file stays
-    // until the answer; a normal close removes it.
+    // With unsaved work the operator is asked first
+    // (ServiceFileActions::mayClose); a failed or cancelled save keeps the
+    // window. The recovery file stays until the answer; a normal close
+    // removes it.
     void closeEvent(QCloseEvent* event) override;
     // Tab order: song field, song results, verse field, verse results,
     // workspace rows, prepare button, header buttons from left to right.
@@ -135,30 +110,19 @@ private:
     void checkDataFolder();
     void buildLeftPanel();
     void buildMiddlePanel();
+    SearchColumn::EnterTaken takePassage();
     void buildRightPanel();
-    void buildPreviewAccess();
     void placeInColumn(QWidget* panel, int column);
     void startTutorialTimerIfAsked();
-    void onTutorialTimer();
-    void updateAccessibleTexts();
-    void selectFieldText(SearchField* field);
     QString text(const QString& key) const;
     TextMap currentTexts() const;
-    void addResult(ScrollList* list, ResultButton* button);
-    void addFirstResult(ScrollList* list);
-    void focusFirstResult(ScrollList* list, const QKeyEvent* released);
-    void connectSearchKeys(SearchField* field, ScrollList* list);
     void showPassageHint();
-    void updatePreviewTexts();
-    bool mayClose();
     QString rowTip(const WorkspaceEntry& entry) const;
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
-    std::unique_ptr<MessageBoxes> m_ownBoxes;
-    std::unique_ptr<FileDialogs> m_ownDialogs;
-    std::unique_ptr<TextDialogs> m_ownTextDialogs;
     ShellContext m_context;
+    DefaultSeams m_defaults;
     QWidget* m_central = nullptr;
 
     // State.
@@ -168,25 +132,16 @@ private:
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     std::vector<IlahiKaydi> m_ilahi_verisi;
-    // Lower-cased copies of the stores' texts, made once after loading.
-    std::optional<VerseIndex> m_verseIndex;
-    std::optional<SongIndex> m_songIndex;
     std::optional<PassageIndex> m_passageIndex;
     RunningOrder m_order;
 
-    // Panels and the widgets the handlers read.
-    SearchPanel* m_sol_panel = nullptr;
-    SearchField* m_search_ilahiler = nullptr;
-    ScrollList* m_liste_ilahiler = nullptr;
-    SearchPanel* m_orta_panel = nullptr;
-    SearchField* m_search_ayetler = nullptr;
-    QLabel* m_lbl_pasaj = nullptr; // names the passage the verse field reads as
-    ScrollList* m_liste_ayetler = nullptr;
+    // Panels and the widgets the handlers read. The columns hold the panels
+    // sol_panel (songs) and orta_panel (verses) with their fields and lists.
+    SearchColumn* m_songs = nullptr;
+    SearchColumn* m_verses = nullptr;
     WorkspacePanel* m_sag_panel = nullptr;
     WorkspaceList* m_liste_calisma = nullptr;
     QPushButton* m_btn_hazirla = nullptr;
-    QPushButton* m_btn_onizleme = nullptr;
-    QPointer<PreviewWindow> m_preview;
 
     // Flows of their own.
     ServiceFileActions* m_serviceFiles = nullptr;
@@ -194,11 +149,10 @@ private:
     RunningOrderUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
-    UnsavedWork m_unsaved;
+    PreviewAccess* m_preview = nullptr;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.
     QString m_lastDeck;
     QDateTime m_lastDeckTime;
-    bool m_guideWaiting = false; // the guide's time came while the recovery question stood
 };

@@ -2,7 +2,9 @@
 
 #include "guidance/tool_tip.h"
 #include "session/running_order.h"
+#include "shell/calisma_ogesi.h"
 #include "shell/text_dialogs.h"
+#include "shell/workspace_list.h"
 
 #include <QKeySequence>
 #include <QPushButton>
@@ -11,10 +13,11 @@
 #include <utility>
 
 TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
-                                   CurrentTexts texts, QPushButton* addButton)
+                                   CurrentTexts texts, QPushButton* addButton, WorkspaceList* rows)
     : QObject(window), m_window(window), m_dialogs(dialogs), m_order(order),
-      m_texts(std::move(texts)), m_addButton(addButton)
+      m_texts(std::move(texts)), m_addButton(addButton), m_rows(rows)
 {
+    connect(m_rows, &WorkspaceList::editRequested, this, &TextEntryActions::edit);
     connect(m_addButton, &QPushButton::clicked, this, &TextEntryActions::add);
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), window);
     connect(key, &QShortcut::activated, this, &TextEntryActions::add);
@@ -54,5 +57,8 @@ void TextEntryActions::edit(int index)
     std::vector<WorkspaceEntry> entries = m_order.entries();
     entries[std::size_t(index)] = replacement;
     m_order.setEntries(std::move(entries));
-    emit edited(index);
+    // The edited row was made again: the keyboard goes back to it.
+    const QList<CalismaOgesi*> rows = m_rows->entries();
+    if (index < rows.size())
+        rows[index]->setFocus(Qt::OtherFocusReason);
 }

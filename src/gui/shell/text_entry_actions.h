@@ -10,6 +10,7 @@ class QPushButton;
 class QWidget;
 class RunningOrder;
 class TextDialogs;
+class WorkspaceList;
 
 // Own text entries of the running order (announcements, a prayer, a song
 // not in the library): the header's button and Ctrl+T ask for a title and
@@ -23,18 +24,16 @@ class TextEntryActions final : public QObject {
     Q_OBJECT
 
 public:
-    // texts: the window's texts in its current language.
+    // texts: the window's texts in its current language; rows: the
+    // running order's list, whose edit requests come here and whose edited
+    // row takes the keyboard back.
     TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order, CurrentTexts texts,
-                     QPushButton* addButton);
+                     QPushButton* addButton, WorkspaceList* rows);
 
     void add();
     void edit(int index);
     // The button's hover tip in the current language.
     void retranslate();
-
-signals:
-    // The entry at index was edited (its row was made again).
-    void edited(int index);
 
 private:
     QWidget* m_window;
@@ -42,4 +41,5 @@ private:
     RunningOrder& m_order;
     CurrentTexts m_texts;
     QPushButton* m_addButton;
+    WorkspaceList* m_rows;
 };

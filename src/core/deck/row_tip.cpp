@@ -1,0 +1,19 @@
+#include "deck/row_tip.h"
+
+#include "deck/slide_tip.h"
+
+namespace {
+
+constexpr qsizetype kRowTipColumns = 60;
+
+} // namespace
+
+QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
+                          const QString& fileLine)
+{
+    const QString tip = slide_tip_text(entry.text, kRowTipColumns);
+    if (entry.kind != EntryKind::Song)
+        return tip;
+    const QString file = song_file_of(songs, entry.title, entry.text);
+    return file.isEmpty() ? tip : fileLine.arg(file) + QStringLiteral("\n\n") + tip;
+}
