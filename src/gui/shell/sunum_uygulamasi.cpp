@@ -119,7 +119,8 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    QString tip = slide_tip_text(entry.text, kRowTipColumns);
+    QString tip = slide_tip_text(entry.text, kRowTipColumns,
+                                 cut_options_for(m_settings->church().deck, entry.kind));
     if (entry.kind == EntryKind::Song) {
         const QString file = song_file_of(m_ilahi_verisi, entry.title, entry.text);
         // First, so that the cut of a long tip never takes it.
