@@ -9,9 +9,9 @@ constexpr qsizetype kRowTipColumns = 60;
 } // namespace
 
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
-                          const QString& fileLine)
+                          const QString& fileLine, const DeckOptions& options)
 {
-    const QString tip = slide_tip_text(entry.text, kRowTipColumns);
+    const QString tip = slide_tip_text(entry.text, kRowTipColumns, cut_options_for(options, entry.kind));
     if (entry.kind != EntryKind::Song)
         return tip;
     const QString file = song_file_of(songs, entry.title, entry.text);

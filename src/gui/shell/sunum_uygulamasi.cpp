@@ -95,7 +95,8 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")));
+    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
+                             m_settings->church().deck);
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
