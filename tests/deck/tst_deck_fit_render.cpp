@@ -165,8 +165,8 @@ void TstDeckFitRender::fittedTextStaysInItsRectangle()
     const DeckPlan plan = plan_deck(entries, data);
     QVERIFY(plan.closing.fromKapanisFile);
     QVERIFY(plan.closing.fit.fontScale);
-    const QString deck = sunum_cikti_yolu(m_dir.filePath(QStringLiteral("home")));
-    sunum_dosyasini_yaz(entries, data, deck);
+    const QString deck = deck_output_path(m_dir.filePath(QStringLiteral("home")));
+    write_service_deck(entries, data, deck);
     QVERIFY(passesPptxCheck(deck));
 
     const QString shown = m_dir.filePath(QStringLiteral("as-opened.pptx"));

@@ -12,8 +12,8 @@
 
 namespace {
 
-void buildAndSave(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
-                  const QString& outputPath)
+void build_and_save(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+                    const QString& outputPath)
 {
     const DeckPlan plan = plan_deck(entries, dataDir);
     auto deck = pptx::Presentation::create();
@@ -35,7 +35,7 @@ void buildAndSave(const std::vector<WorkspaceEntry>& entries, const QString& dat
 
 } // namespace
 
-QString sunum_cikti_yolu(const QString& homeDir)
+QString deck_output_path(const QString& homeDir)
 {
     return QDir::toNativeSeparators(
         QDir(homeDir).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx")));
@@ -44,18 +44,18 @@ QString sunum_cikti_yolu(const QString& homeDir)
 QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir)
 {
     if (desktop.folder.isEmpty())
-        return sunum_cikti_yolu(homeDir);
+        return deck_output_path(homeDir);
     return QDir::toNativeSeparators(
         QDir(desktop.folder).filePath(QStringLiteral("Pazar_Sunumu.pptx")));
 }
 
-void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
-                         const QString& outputPath)
+void write_service_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+                        const QString& outputPath)
 {
     // The caller shows one description for any failure, so failures from
     // below the writer arrive in the same form.
     try {
-        buildAndSave(entries, dataDir, outputPath);
+        build_and_save(entries, dataDir, outputPath);
     } catch (const pptx::Error&) {
         throw;
     } catch (const std::bad_alloc&) {

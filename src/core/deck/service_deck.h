@@ -7,7 +7,7 @@
 #include <vector>
 
 // "<home>/Desktop/Pazar_Sunumu.pptx" with the platform's separators.
-QString sunum_cikti_yolu(const QString& homeDir);
+QString deck_output_path(const QString& homeDir);
 
 // Builds the whole deck from the entries, in order (each entry's title is
 // the footer of its slides, its text is cut into slide groups), and saves it to
@@ -17,12 +17,12 @@ QString sunum_cikti_yolu(const QString& homeDir);
 // fails leaves an existing file at outputPath as it was; the folder is
 // never created. Any failure throws pptx::Error whose description is
 // meant for the operator as it stands.
-void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
-                         const QString& outputPath);
+void write_service_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+                        const QString& outputPath);
 
 struct DesktopFolder;
 
 // The deck's path in the desktop folder that find_desktop_folder() found;
-// without one, sunum_cikti_yolu(homeDir), whose save then fails for the
+// without one, deck_output_path(homeDir), whose save then fails for the
 // missing Desktop folder as it always did.
 QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir);

@@ -431,7 +431,7 @@ void SunumUygulamasi::sunumu_hazirla()
         const bool othersDeck = deck_written_by_other_recently(
             masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
             QDateTime::currentDateTime());
-        sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu);
+        write_service_deck(snapshot, paths().dataDir, masaustu);
         m_lastDeck = masaustu;
         m_lastDeckTime = QFileInfo(masaustu).lastModified();
         QString words = run.value(QStringLiteral("basarili_mesaj")) + QLatin1Char('\n') +
