@@ -217,7 +217,7 @@ void SunumUygulamasi::buildRightPanel()
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
     m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
                                    m_order, texts);
-    m_undo = new RunningOrderUndo(this, m_order);
+    m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
                                          m_sag_panel->addTextButton());
     connect(m_liste_calisma, &WorkspaceList::editRequested, m_textEntries, &TextEntryActions::edit);
@@ -472,7 +472,7 @@ void SunumUygulamasi::openPreview()
     // The preview reads the running order, never changes it.
     const auto entries = [this] { return m_order.entries(); };
     m_preview = new PreviewWindow(entries, paths().dataDir, currentTexts(), this);
-    connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
+    connect(&m_order, &WorkspaceModel::changed, m_preview, &PreviewWindow::workspaceChanged);
     m_preview->show();
     m_preview->activateWindow();
 }
@@ -599,7 +599,7 @@ const QString& SunumUygulamasi::recoveryFile() const
     return m_recovery->path();
 }
 
-const RunningOrderHistory& SunumUygulamasi::history() const
+const WorkspaceHistory& SunumUygulamasi::history() const
 {
     return m_undo->history();
 }

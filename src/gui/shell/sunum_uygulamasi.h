@@ -24,7 +24,7 @@
 
 class CrashRecovery;
 class FileDialogs;
-class RunningOrderUndo;
+class WorkspaceUndo;
 class TextDialogs;
 class TextEntryActions;
 class PreviewWindow;
@@ -85,7 +85,7 @@ public slots:
     // Own text entries (TextEntryActions): Ctrl+T and the header's button
     // add one; Enter or a double click on a text entry's row edits it.
     void addTextEntry();
-    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y (RunningOrderUndo).
+    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y (WorkspaceUndo).
     void undo();
     void redo();
 
@@ -99,11 +99,11 @@ public:
     // Every workspace entry, top to bottom.
     std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
     // The running order itself (tests and benchmarks change it directly).
-    RunningOrder& runningOrder() { return m_order; }
+    WorkspaceModel& workspaceModel() { return m_order; }
     // Where the workspace is kept while the program runs; empty when this
     // run keeps none (the settings folder takes no lock file).
     const QString& recoveryFile() const;
-    const RunningOrderHistory& history() const;
+    const WorkspaceHistory& history() const;
 
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
@@ -171,7 +171,7 @@ private:
     std::optional<VerseIndex> m_verseIndex;
     std::optional<SongIndex> m_songIndex;
     std::optional<PassageIndex> m_passageIndex;
-    RunningOrder m_order;
+    WorkspaceModel m_order;
 
     // Panels and the widgets the handlers read.
     SearchPanel* m_sol_panel = nullptr;
@@ -190,7 +190,7 @@ private:
     // Flows of their own.
     ServiceFileActions* m_serviceFiles = nullptr;
     CrashRecovery* m_recovery = nullptr;
-    RunningOrderUndo* m_undo = nullptr;
+    WorkspaceUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
     UnsavedWork m_unsaved;
     bool m_shownOnce = false;

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
+TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order,
                                    CurrentTexts texts, QPushButton* addButton)
     : QObject(window), m_window(window), m_dialogs(dialogs), m_order(order),
       m_texts(std::move(texts)), m_addButton(addButton)

@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QWidget;
-class RunningOrder;
+class WorkspaceModel;
 class TextDialogs;
 
 // Own text entries of the running order (announcements, a prayer, a song
@@ -24,8 +24,8 @@ class TextEntryActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order, CurrentTexts texts,
-                     QPushButton* addButton);
+    TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order,
+                     CurrentTexts texts, QPushButton* addButton);
 
     void add();
     void edit(int index);
@@ -39,7 +39,7 @@ signals:
 private:
     QWidget* m_window;
     TextDialogs& m_dialogs;
-    RunningOrder& m_order;
+    WorkspaceModel& m_order;
     CurrentTexts m_texts;
     QPushButton* m_addButton;
 };
