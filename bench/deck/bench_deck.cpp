@@ -74,16 +74,16 @@ void runDeck(benchmark::State& state, const std::vector<WorkspaceEntry>& entries
     QDir(dir.path()).mkpath(QStringLiteral("home/Desktop"));
     QDir(dir.path()).mkpath(QStringLiteral("data"));
     const QString data = dir.filePath(QStringLiteral("data"));
-    const QString output = sunum_cikti_yolu(dir.filePath(QStringLiteral("home")));
+    const QString output = deck_output_path(dir.filePath(QStringLiteral("home")));
     static std::map<std::size_t, long> peakKbByEntries; // measured once, on the cold first run
     long& peakKb = peakKbByEntries[entries.size()];
     if (peakKb == 0) { // once per process, on the cold first run
         MemoryPeak peak;
-        sunum_dosyasini_yaz(entries, data, output);
+        write_service_deck(entries, data, output);
         peakKb = peak.aboveStartKb();
     }
     for (auto _ : state)
-        sunum_dosyasini_yaz(entries, data, output);
+        write_service_deck(entries, data, output);
     state.counters["entries"] = double(entries.size());
     state.counters["slides"] = slideCount(entries);
     state.counters["peak_MB"] = double(peakKb) / 1024.0;

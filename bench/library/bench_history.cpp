@@ -10,13 +10,13 @@
 
 namespace {
 
-using Order = RunningOrderHistory::Order;
+using Order = WorkspaceHistory::Order;
 
 // Remove the middle entry, record, undo: the order comes back whole.
 void BM_RecordAndUndoRemoval(benchmark::State& state)
 {
     Order order = bench_hymns(1000);
-    RunningOrderHistory history;
+    WorkspaceHistory history;
     for (auto _ : state) {
         Order next = order;
         next.erase(next.begin() + 500);
@@ -34,7 +34,7 @@ void BM_HistoryAfterTenThousandChanges(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Order order = bench_hymns(1000);
-        RunningOrderHistory history;
+        WorkspaceHistory history;
         state.ResumeTiming();
         for (int i = 0; i < 10000; ++i) {
             Order next = order;

@@ -85,7 +85,7 @@ void BM_AddThousandthEntry(benchmark::State& state)
         addMs += std::chrono::duration<double, std::milli>(added - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         // Out of the timing: the entry goes again, and its row with it.
-        window.runningOrder().remove(window.runningOrder().size() - 1);
+        window.workspaceModel().remove(window.workspaceModel().size() - 1);
         QCoreApplication::processEvents();
     }
     state.counters["entries"] = 1000;
@@ -148,7 +148,7 @@ void BM_OpenThousandEntryService(benchmark::State& state)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         // Out of the timing: back to an empty workspace, so no question is asked.
-        window.runningOrder().replaceAll({});
+        window.workspaceModel().replaceAll({});
         QCoreApplication::processEvents();
     }
     state.counters["file_bytes"] = double(QFileInfo(bench.servicePath()).size());
@@ -167,7 +167,7 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
     ServiceBench bench;
     SunumUygulamasi& window = bench.window();
     const std::vector<WorkspaceEntry> entries = bench_hymns(1000);
-    window.runningOrder().replaceAll(entries);
+    window.workspaceModel().replaceAll(entries);
     auto* list = window.findChild<WorkspaceList*>(QStringLiteral("liste_calisma"));
     while (list->pendingRows() > 0)
         QCoreApplication::processEvents();
@@ -190,15 +190,15 @@ void BM_UndoOnThousandEntries(benchmark::State& state)
         settle();
         const auto changeStart = std::chrono::steady_clock::now();
         if (move)
-            window.runningOrder().move(0, 999);
+            window.workspaceModel().move(0, 999);
         else
-            window.runningOrder().remove(500);
+            window.workspaceModel().remove(500);
         shown();
         changeMs += Ms(std::chrono::steady_clock::now() - changeStart).count();
         settle();
 
         const auto start = std::chrono::steady_clock::now();
-        window.findChild<RunningOrderUndo*>()->undo();
+        window.findChild<WorkspaceUndo*>()->undo();
         const auto undone = std::chrono::steady_clock::now();
         // The list's rows put in their places at once, to time that apart.
         list->widget()->layout()->activate();

@@ -105,7 +105,7 @@ void TstDeckDestination::destination()
     QVERIFY(destination.path.endsWith(QStringLiteral("Pazar_Sunumu.pptx")));
 
     // The deck is saved where the destination says, or the save says why not.
-    sunum_dosyasini_yaz({}, m_dir->filePath(QStringLiteral("data")), destination.path);
+    write_service_deck({}, m_dir->filePath(QStringLiteral("data")), destination.path);
     QVERIFY(QFileInfo(destination.path).isFile());
     if (fellBack)
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Pazar_Sunumu.pptx")));
@@ -115,11 +115,11 @@ void TstDeckDestination::noDesktopFolderFallsBackToTheSpecifiedPath()
 {
     const DesktopFolder none{QString(), {m_home + QStringLiteral("/Desktop")}};
     const DeckDestination desktop = deck_destination(QString(), none, m_home);
-    QCOMPARE(desktop.path, sunum_cikti_yolu(m_home));
+    QCOMPARE(desktop.path, deck_output_path(m_home));
     QVERIFY(!desktop.fellBack);
     const DeckDestination missing =
         deck_destination(m_dir->filePath(QStringLiteral("yok")), none, m_home);
-    QCOMPARE(missing.path, sunum_cikti_yolu(m_home));
+    QCOMPARE(missing.path, deck_output_path(m_home));
     QVERIFY(missing.fellBack);
 }
 

@@ -169,8 +169,8 @@ void TstDeckFitRender::fittedTextStaysInItsRectangle()
     const DeckPlan plan = plan_deck(entries, data);
     QVERIFY(plan.closing.fromKapanisFile);
     QVERIFY(plan.closing.fit.fontScale);
-    const QString deck = sunum_cikti_yolu(m_dir.filePath(QStringLiteral("home")));
-    sunum_dosyasini_yaz(entries, data, deck);
+    const QString deck = deck_output_path(m_dir.filePath(QStringLiteral("home")));
+    write_service_deck(entries, data, deck);
     QVERIFY(passesPptxCheck(deck));
 
     verifyTextStaysInside(deck, m_dir.path(), plan.slideCount());
@@ -261,7 +261,7 @@ void TstDeckFitRender::moreLinesAndClosingWordsStayInTheirRectangles()
     QCOMPARE(int(plan.contentSlides.size()), lines == 6 ? 5 : 6);
     QCOMPARE(int(plan.contentSlides.front().group.size()), lines);
     const QString deck = QDir(pages).filePath(QStringLiteral("Pazar_Sunumu.pptx"));
-    sunum_dosyasini_yaz(entries, data, deck, options);
+    write_service_deck(entries, data, deck, options);
     QVERIFY(passesPptxCheck(deck));
     verifyTextStaysInside(deck, pages, plan.slideCount());
 }

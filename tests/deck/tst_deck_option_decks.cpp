@@ -85,14 +85,14 @@ void TstDeckOptionDecks::defaultOptionsWriteTheSameBytes()
     QVERIFY(!before.isEmpty());
     const QString plain = m_dir->filePath(QStringLiteral("plain.pptx"));
     const QString defaults = m_dir->filePath(QStringLiteral("defaults.pptx"));
-    sunum_dosyasini_yaz(sectionedService(), m_data, plain);
-    sunum_dosyasini_yaz(sectionedService(), m_data, defaults, DeckOptions{});
+    write_service_deck(sectionedService(), m_data, plain);
+    write_service_deck(sectionedService(), m_data, defaults, DeckOptions{});
     QVERIFY(readAll(plain) == before);
     QVERIFY(readAll(defaults) == before);
     // Blank closing words are no words.
     DeckOptions blank;
     blank.closingWords = {QStringLiteral(" "), QStringLiteral("\n"), QString()};
-    sunum_dosyasini_yaz(sectionedService(), m_data, defaults, blank);
+    write_service_deck(sectionedService(), m_data, defaults, blank);
     QVERIFY(readAll(defaults) == before);
     sideCheck(plain);
 }
@@ -136,7 +136,7 @@ void TstDeckOptionDecks::deckPerOption()
     const DeckOptions options{keep, lines, {words[0], words[1], words[2]}};
     const std::vector<WorkspaceEntry> entries = sectionedService();
     const QString deck = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
-    sunum_dosyasini_yaz(entries, m_data, deck, options);
+    write_service_deck(entries, m_data, deck, options);
     sideCheck(deck);
 
     const DeckPlan plan = plan_deck(entries, m_data, options);

@@ -93,7 +93,7 @@ void TstDeckPlan::cleanup()
 QString TstDeckPlan::deckFor(const std::vector<WorkspaceEntry>& entries)
 {
     const QString path = m_dir->filePath(QStringLiteral("deck.pptx"));
-    sunum_dosyasini_yaz(entries, m_data, path);
+    write_service_deck(entries, m_data, path);
     return path;
 }
 
@@ -234,7 +234,7 @@ void TstDeckPlan::kapanisFile()
         QVERIFY(QFile::link(target, path));
     }
 
-    const std::optional<QStringList> read = read_kapanis_lines(m_data);
+    const std::optional<QStringList> read = read_closing_text_lines(m_data);
     QCOMPARE(read.value_or(QStringList()), lines);
 
     const QString deck = deckFor(songEntries({{QStringLiteral("Bir"), QStringLiteral("bir")}}));

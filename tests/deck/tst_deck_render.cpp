@@ -33,8 +33,8 @@ void TstDeckRender::fullDeckRendersOnePagePerSlide()
         {QStringLiteral("Yuhanna 3:16"),
          QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi. Öyle ki, "
                         "O'na iman edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun.")}});
-    const QString path = sunum_cikti_yolu(out.filePath(QStringLiteral("home")));
-    sunum_dosyasini_yaz(entries, out.filePath(QStringLiteral("data")), path);
+    const QString path = deck_output_path(out.filePath(QStringLiteral("home")));
+    write_service_deck(entries, out.filePath(QStringLiteral("data")), path);
     QVERIFY(passesPptxCheck(path));
 
     QString renderError;

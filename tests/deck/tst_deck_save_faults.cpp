@@ -91,7 +91,7 @@ QByteArray TestDeckSaveFaults::deckBytes(const std::vector<WorkspaceEntry>& list
                                          const QString& dataDir)
 {
     const QString path = m_dir->filePath(QStringLiteral("measure.pptx"));
-    sunum_dosyasini_yaz(list, dataDir, path);
+    write_service_deck(list, dataDir, path);
     const QByteArray bytes = readAll(path);
     QFile::remove(path);
     return bytes;
@@ -124,7 +124,7 @@ void TestDeckSaveFaults::fullDiskKeepsOldDeck()
     if (!disk.error().isEmpty())
         QSKIP(qPrintable(disk.error()));
     const QString path = QDir(disk.workFolder()).filePath(kDeckName);
-    sunum_dosyasini_yaz(oldEntries, m_oldData, path);
+    write_service_deck(oldEntries, m_oldData, path);
     const QByteArray old = readAll(path);
     QVERIFY(newSize > old.size());
 
@@ -137,7 +137,7 @@ void TestDeckSaveFaults::fullDiskKeepsOldDeck()
         QVERIFY(disk.useUpInodes());
 
     try {
-        sunum_dosyasini_yaz(newEntries, m_newData, path);
+        write_service_deck(newEntries, m_newData, path);
         QFAIL("the save on a full disk reported success");
     } catch (const pptx::Error& e) {
         QVERIFY2(e.description().contains(kDeckName), qPrintable(e.description()));
@@ -164,12 +164,12 @@ void TestDeckSaveFaults::readOnlyFileSystemKeepsOldDeck()
         QSKIP(qPrintable(disk.error()));
     const QString path = QDir(disk.workFolder()).filePath(kDeckName);
     if (deckExists)
-        sunum_dosyasini_yaz(entries(1, QStringLiteral("Eski")), m_oldData, path);
+        write_service_deck(entries(1, QStringLiteral("Eski")), m_oldData, path);
     const QByteArray old = readAll(path);
     QVERIFY(disk.remountReadOnly());
 
     try {
-        sunum_dosyasini_yaz(entries(3, QStringLiteral("Yeni")), m_oldData, path);
+        write_service_deck(entries(3, QStringLiteral("Yeni")), m_oldData, path);
         QFAIL("the save on a read-only file system reported success");
     } catch (const pptx::Error& e) {
         QVERIFY2(e.description().contains(kDeckName), qPrintable(e.description()));
@@ -239,12 +239,12 @@ void TestDeckSaveFaults::killedWriterLeavesWholeDeck()
     const QString path = QDir(folder).filePath(kDeckName);
     QElapsedTimer timer;
     timer.start();
-    sunum_dosyasini_yaz(versions[0], m_newData, path);
+    write_service_deck(versions[0], m_newData, path);
     const int periodMs = int(timer.elapsed()) + 1;
 
     const KillFigures figures = killWriterRepeatedly(
         folder, kDeckName,
-        [&](int version) { sunum_dosyasini_yaz(versions[version], m_newData, path); }, decks, 24,
+        [&](int version) { write_service_deck(versions[version], m_newData, path); }, decks, 24,
         periodMs);
 
     qInfo("deck: %d rounds, %d kills landed mid-write (a file of the folder open), "

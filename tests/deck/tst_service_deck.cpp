@@ -71,7 +71,7 @@ void TstServiceDeck::init()
     m_desktop = m_dir->filePath(QStringLiteral("home/Desktop"));
     QVERIFY(QDir().mkpath(m_data));
     QVERIFY(QDir().mkpath(m_desktop));
-    m_output = sunum_cikti_yolu(m_dir->filePath(QStringLiteral("home")));
+    m_output = deck_output_path(m_dir->filePath(QStringLiteral("home")));
 }
 
 void TstServiceDeck::cleanup()
@@ -99,7 +99,7 @@ QString TstServiceDeck::mediaPartHolding(const PackageReader& package, const QSt
 
 void TstServiceDeck::outputPathIsOnTheDesktop()
 {
-    QCOMPARE(sunum_cikti_yolu(QStringLiteral("/home/ayse")),
+    QCOMPARE(deck_output_path(QStringLiteral("/home/ayse")),
              QDir::toNativeSeparators(QStringLiteral("/home/ayse/Desktop/Pazar_Sunumu.pptx")));
 }
 
@@ -127,7 +127,7 @@ void TstServiceDeck::threeEntriesGiveSevenSlidesInOrder()
     for (const QString& name : pictures)
         putPicture(name, qRgb(int(shade += 30), 80, 120));
 
-    sunum_dosyasini_yaz(threeEntries(), m_data, m_output);
+    write_service_deck(threeEntries(), m_data, m_output);
     QString output;
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY2(runPptxCheck(m_output, &output) == 0, qPrintable(output));
@@ -160,7 +160,8 @@ void TstServiceDeck::threeEntriesGiveSevenSlidesInOrder()
 
 void TstServiceDeck::emptyTextGivesOneEmptySlide()
 {
-    sunum_dosyasini_yaz(songEntries({{QStringLiteral("Boş"), QStringLiteral("\n[V1]\n.C\n")}}), m_data, m_output);
+    write_service_deck(songEntries({{QStringLiteral("Boş"), QStringLiteral("\n[V1]\n.C\n")}}),
+                       m_data, m_output);
     PackageReader package(m_output);
     const auto slides = readSlides(package);
     QCOMPARE(int(slides.size()), 2);
@@ -170,8 +171,9 @@ void TstServiceDeck::emptyTextGivesOneEmptySlide()
 
 void TstServiceDeck::secondRunReplacesTheFirstDeck()
 {
-    sunum_dosyasini_yaz(threeEntries(), m_data, m_output);
-    sunum_dosyasini_yaz(songEntries({{QStringLiteral("Son"), QStringLiteral("tek")}}), m_data, m_output);
+    write_service_deck(threeEntries(), m_data, m_output);
+    write_service_deck(songEntries({{QStringLiteral("Son"), QStringLiteral("tek")}}), m_data,
+                       m_output);
     PackageReader package(m_output);
     const auto slides = readSlides(package);
     QCOMPARE(int(slides.size()), 2);
@@ -206,8 +208,8 @@ void TstServiceDeck::failedRunLeavesOldDeckWhole()
     } else if (fault == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(m_output));
     } else {
-        sunum_dosyasini_yaz(songEntries({{QStringLiteral("Eski"), QStringLiteral("eski deste")}}), m_data,
-                            m_output);
+        write_service_deck(songEntries({{QStringLiteral("Eski"), QStringLiteral("eski deste")}}),
+                           m_data, m_output);
     }
     const QByteArray old = readAll(m_output);
 
@@ -244,7 +246,7 @@ void TstServiceDeck::failedRunLeavesOldDeckWhole()
     }
 
     try {
-        sunum_dosyasini_yaz(entries, m_data, m_output);
+        write_service_deck(entries, m_data, m_output);
         QFAIL("the run reported success");
     } catch (const pptx::Error& e) {
         for (const QString& word : words.split(u'|'))

@@ -115,7 +115,7 @@ void TstCorpusDecks::loadedSongsMakeValidDeck()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Pazar_Sunumu.pptx"));
-    sunum_dosyasini_yaz(entries, dir.filePath(QStringLiteral("no-data")), path);
+    write_service_deck(entries, dir.filePath(QStringLiteral("no-data")), path);
     QString output;
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY2(runPptxCheck(path, &output) == 0, qPrintable(output));

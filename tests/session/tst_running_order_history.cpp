@@ -8,7 +8,7 @@
 
 namespace {
 
-using Order = RunningOrderHistory::Order;
+using Order = WorkspaceHistory::Order;
 
 WorkspaceEntry entry(const QString& title, const QString& text = QStringLiteral("söz"))
 {
@@ -39,7 +39,7 @@ private slots:
 
 void TestRunningOrderHistory::undoAndRedoWalkTheChanges()
 {
-    RunningOrderHistory history;
+    WorkspaceHistory history;
     Order order;
     QList<Order> states{order};
     // add, add, move, remove, replace by an opened file
@@ -73,7 +73,7 @@ void TestRunningOrderHistory::undoAndRedoWalkTheChanges()
 
 void TestRunningOrderHistory::newChangeDropsRedo()
 {
-    RunningOrderHistory history;
+    WorkspaceHistory history;
     Order order{entry("A")};
     history.record({}, order);
     order = *history.undo(order);
@@ -87,7 +87,7 @@ void TestRunningOrderHistory::newChangeDropsRedo()
 
 void TestRunningOrderHistory::nothingToUndo()
 {
-    RunningOrderHistory history;
+    WorkspaceHistory history;
     QVERIFY(!history.undo({entry("A")}));
     QVERIFY(!history.redo({entry("A")}));
     QCOMPARE(history.bytes(), 0);
@@ -95,7 +95,7 @@ void TestRunningOrderHistory::nothingToUndo()
 
 void TestRunningOrderHistory::tenThousandChangesKeepTheLastSteps()
 {
-    RunningOrderHistory history;
+    WorkspaceHistory history;
     Order order;
     QList<QStringList> states{titles(order)};
     for (int i = 0; i < 10000; ++i) {
@@ -111,42 +111,42 @@ void TestRunningOrderHistory::tenThousandChangesKeepTheLastSteps()
         order = std::move(next);
         states << titles(order);
     }
-    QCOMPARE(history.undoSteps(), RunningOrderHistory::kMaxSteps);
-    QVERIFY(history.bytes() <= RunningOrderHistory::kMaxBytes);
-    for (std::size_t i = 1; i <= RunningOrderHistory::kMaxSteps; ++i) {
+    QCOMPARE(history.undoSteps(), WorkspaceHistory::kMaxSteps);
+    QVERIFY(history.bytes() <= WorkspaceHistory::kMaxBytes);
+    for (std::size_t i = 1; i <= WorkspaceHistory::kMaxSteps; ++i) {
         order = *history.undo(order);
         QCOMPARE(titles(order), states[states.size() - 1 - qsizetype(i)]);
     }
     QVERIFY(!history.canUndo());
-    QCOMPARE(history.redoSteps(), RunningOrderHistory::kMaxSteps);
+    QCOMPARE(history.redoSteps(), WorkspaceHistory::kMaxSteps);
 }
 
 void TestRunningOrderHistory::longTextsEditedStayWithinTheBytes()
 {
     // Each version of a text of a million code units is its own storage:
     // 2 MB a step, so the byte bound, not the step bound, decides.
-    RunningOrderHistory history;
+    WorkspaceHistory history;
     const QString base(1000000, QLatin1Char('a'));
     Order order{entry("Duyurular", base)};
     for (int i = 0; i < 100; ++i) {
         Order next{entry("Duyurular", base + QString::number(i))};
         history.record(order, next);
         order = std::move(next);
-        QVERIFY(history.bytes() <= RunningOrderHistory::kMaxBytes);
+        QVERIFY(history.bytes() <= WorkspaceHistory::kMaxBytes);
     }
     // The byte bound decided, and what it kept comes back in order.
-    QVERIFY(history.undoSteps() < RunningOrderHistory::kMaxSteps);
+    QVERIFY(history.undoSteps() < WorkspaceHistory::kMaxSteps);
     for (int i = 98; history.canUndo(); --i) {
         order = *history.undo(order);
         QCOMPARE(order.front().text.size(), base.size() + QString::number(i).size());
         QVERIFY(order.front().text.endsWith(QString::number(i)));
     }
     // The last edit can be taken back whatever it costs alone.
-    RunningOrderHistory small;
+    WorkspaceHistory small;
     const QString huge(40 * 1024 * 1024, QLatin1Char('b'));
     const Order before{entry("Büyük", huge)};
     small.record(before, {});
-    QVERIFY(small.bytes() > RunningOrderHistory::kMaxBytes);
+    QVERIFY(small.bytes() > WorkspaceHistory::kMaxBytes);
     QVERIFY(*small.undo({}) == before);
 }
 
@@ -155,14 +155,14 @@ void TestRunningOrderHistory::sharedTextsCostNothing()
     const Order order{entry("A", QString(5000, QLatin1Char('x'))), entry("B")};
     Order moved{order[1], order[0]};
     // The same texts in another order: only the entries themselves count.
-    QCOMPARE(RunningOrderHistory::stepBytes(order, moved), qint64(2 * sizeof(WorkspaceEntry)));
+    QCOMPARE(WorkspaceHistory::stepBytes(order, moved), qint64(2 * sizeof(WorkspaceEntry)));
     // A removed entry's texts count once each.
     const Order less{order[1]};
-    const qint64 removed = RunningOrderHistory::stepBytes(order, less);
+    const qint64 removed = WorkspaceHistory::stepBytes(order, less);
     const WorkspaceEntry& gone = order[0];
     QCOMPARE(removed, qint64(2 * sizeof(WorkspaceEntry)) +
                           (gone.label.size() + gone.title.size() + gone.text.size()) * 2 +
-                          3 * RunningOrderHistory::kTextOverhead);
+                          3 * WorkspaceHistory::kTextOverhead);
 }
 
 QTEST_GUILESS_MAIN(TestRunningOrderHistory)

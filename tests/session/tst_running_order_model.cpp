@@ -21,12 +21,12 @@ private slots:
 
 void TstRunningOrderModel::changesAreAnnounced()
 {
-    RunningOrder order;
-    QSignalSpy inserted(&order, &RunningOrder::inserted);
-    QSignalSpy moved(&order, &RunningOrder::moved);
-    QSignalSpy removed(&order, &RunningOrder::removed);
-    QSignalSpy reset(&order, &RunningOrder::reset);
-    QSignalSpy changed(&order, &RunningOrder::changed);
+    WorkspaceModel order;
+    QSignalSpy inserted(&order, &WorkspaceModel::inserted);
+    QSignalSpy moved(&order, &WorkspaceModel::moved);
+    QSignalSpy removed(&order, &WorkspaceModel::removed);
+    QSignalSpy reset(&order, &WorkspaceModel::reset);
+    QSignalSpy changed(&order, &WorkspaceModel::changed);
 
     order.append(songEntry(QStringLiteral("A"), QStringLiteral("a")));
     order.append(verseEntry(QStringLiteral("B"), QStringLiteral("b")));
@@ -47,10 +47,10 @@ void TstRunningOrderModel::changesAreAnnounced()
 
 void TstRunningOrderModel::outOfRangeChangesNothing()
 {
-    RunningOrder order;
+    WorkspaceModel order;
     order.append(songEntry(QStringLiteral("A"), QStringLiteral("a")));
     order.append(songEntry(QStringLiteral("B"), QStringLiteral("b")));
-    QSignalSpy changed(&order, &RunningOrder::changed);
+    QSignalSpy changed(&order, &WorkspaceModel::changed);
     order.move(1, 1);
     order.move(0, 2);
     order.move(5, 0);
@@ -61,7 +61,7 @@ void TstRunningOrderModel::outOfRangeChangesNothing()
 
 void TstRunningOrderModel::serviceFormFollowsEveryChange()
 {
-    RunningOrder order;
+    WorkspaceModel order;
     order.append(songEntry(QStringLiteral("Rab \"Çoban\""), QStringLiteral("satır\n\tiki")));
     order.append(verseEntry(QStringLiteral("Yuhanna 3:16"), QStringLiteral("Çünkü Tanrı")));
     QCOMPARE(order.serviceJson(), service_to_json(order.entries()));
@@ -105,19 +105,19 @@ void TstRunningOrderModel::setEntriesChangesOnlyTheDifference()
     QFETCH(Titles, wanted);
     QFETCH(QStringList, announced);
 
-    RunningOrder order;
+    WorkspaceModel order;
     for (const QString title : {"A", "B", "C", "D"})
         order.append(songEntry(title, title.toLower()));
     QStringList heard;
-    connect(&order, &RunningOrder::inserted,
+    connect(&order, &WorkspaceModel::inserted,
             [&heard](int i) { heard << QStringLiteral("inserted %1").arg(i); });
-    connect(&order, &RunningOrder::removed,
+    connect(&order, &WorkspaceModel::removed,
             [&heard](int i) { heard << QStringLiteral("removed %1").arg(i); });
-    connect(&order, &RunningOrder::reset, [&heard] { heard << QStringLiteral("reset"); });
-    connect(&order, &RunningOrder::moved, [&heard](int from, int to) {
+    connect(&order, &WorkspaceModel::reset, [&heard] { heard << QStringLiteral("reset"); });
+    connect(&order, &WorkspaceModel::moved, [&heard](int from, int to) {
         heard << QStringLiteral("moved %1 %2").arg(from).arg(to);
     });
-    QSignalSpy changed(&order, &RunningOrder::changed);
+    QSignalSpy changed(&order, &WorkspaceModel::changed);
     // Lines made before, so unchanged entries keep theirs.
     static_cast<void>(order.serviceJson());
 

@@ -293,7 +293,7 @@ void TestClosingAndEdits::noQuestionWhenNothingWouldBeLost()
     auto w = m_harness->window();
     if (how == "emptied") {
         w->calisma_alanina_ekle(songA());
-        w->runningOrder().remove(0);
+        w->workspaceModel().remove(0);
     } else if (how == "saved" || how == "changed back") {
         w->calisma_alanina_ekle(songA());
         m_harness->dialogs.answers << service;

@@ -572,7 +572,7 @@ void TestSettingsWindow::settingsWithoutTheNewMembersChangeNothing()
     // The deck is the one the default options write, byte for byte.
     QTemporaryDir elsewhere;
     const QString expected = elsewhere.filePath(QStringLiteral("Pazar_Sunumu.pptx"));
-    sunum_dosyasini_yaz({song}, m_harness->dataDir(), expected);
+    write_service_deck({song}, m_harness->dataDir(), expected);
     QCOMPARE(readAll(m_harness->desktopDeck()), readAll(expected));
     w.reset();
     QCOMPARE(readAll(m_harness->settingsFile()), settings);

@@ -18,7 +18,7 @@ constexpr Rgb kVerseColor{80, 80, 80};
 constexpr double kServicePt = 44;
 constexpr double kVersePt = 26;
 
-std::vector<FitParagraph> fitParagraphs(const std::vector<PlannedParagraph>& paragraphs)
+std::vector<FitParagraph> fit_paragraphs(const std::vector<PlannedParagraph>& paragraphs)
 {
     std::vector<FitParagraph> out;
     out.reserve(paragraphs.size());
@@ -30,7 +30,7 @@ std::vector<FitParagraph> fitParagraphs(const std::vector<PlannedParagraph>& par
 // The closing text in the three paragraphs of the fixed text: the first
 // line as the first service (bold), the second as the second service, the
 // rest as the verse, with the same empty lines between them.
-std::vector<PlannedParagraph> closingParagraphs(const QStringList& lines)
+std::vector<PlannedParagraph> closing_paragraphs(const QStringList& lines)
 {
     std::vector<PlannedParagraph> out;
     if (!lines.isEmpty())
@@ -44,7 +44,7 @@ std::vector<PlannedParagraph> closingParagraphs(const QStringList& lines)
     return out;
 }
 
-const QStringList& defaultClosingLines();
+const QStringList& default_closing_lines();
 
 // A closing part as the slide shows it: line ends as line feeds, trimmed;
 // blank gives back fallback.
@@ -59,13 +59,13 @@ QString closingPart(const QString& words, const QString& fallback)
 // The three parts in the three paragraphs of the fixed text.
 std::vector<PlannedParagraph> closingWordsParagraphs(const ClosingWords& words)
 {
-    const QStringList& fixed = defaultClosingLines();
-    return closingParagraphs({closingPart(words.turkishLine, fixed[0]),
+    const QStringList& fixed = default_closing_lines();
+    return closing_paragraphs({closingPart(words.turkishLine, fixed[0]),
                               closingPart(words.englishLine, fixed[1]),
                               closingPart(words.verse, fixed.mid(2).join(u'\n'))});
 }
 
-const QStringList& defaultClosingLines()
+const QStringList& default_closing_lines()
 {
     static const QStringList lines{
         QStringLiteral("Türkçe Toplantı Her Pazar Saat 13.00"),
@@ -76,13 +76,13 @@ const QStringList& defaultClosingLines()
     return lines;
 }
 
-bool isTextCharacter(char16_t c)
+bool is_text_character(char16_t c)
 {
     return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
 // The slide sorter shows a section's name on one line.
-QString sectionName(const QString& orijinal_baslik)
+QString section_name(const QString& orijinal_baslik)
 {
     QString name = orijinal_baslik;
     for (QChar& c : name)
@@ -93,10 +93,10 @@ QString sectionName(const QString& orijinal_baslik)
 
 } // namespace
 
-std::optional<QStringList> read_kapanis_lines(const QString& dataDir)
+std::optional<QStringList> read_closing_text_lines(const QString& dataDir)
 {
-    const std::optional<QByteArray> bytes =
-        read_regular_file(QDir(dataDir).filePath(QStringLiteral("kapanis.txt")), kKapanisMaxBytes);
+    const std::optional<QByteArray> bytes = read_regular_file(
+        QDir(dataDir).filePath(QStringLiteral("kapanis.txt")), kClosingTextMaxBytes);
     if (!bytes)
         return std::nullopt;
     const std::optional<QString> decoded = decode_utf8(*bytes);
@@ -104,7 +104,7 @@ std::optional<QStringList> read_kapanis_lines(const QString& dataDir)
         return std::nullopt;
     const QString& text = *decoded;
     for (const QChar c : text)
-        if (!isTextCharacter(c.unicode()))
+        if (!is_text_character(c.unicode()))
             return std::nullopt;
 
     QStringList lines;
@@ -141,11 +141,11 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
         closing.fromClosingWords = true;
         closing.paragraphs = closingWordsParagraphs(words);
     } else {
-        const std::optional<QStringList> fileLines = read_kapanis_lines(dataDir);
+        const std::optional<QStringList> fileLines = read_closing_text_lines(dataDir);
         closing.fromKapanisFile = fileLines.has_value();
-        closing.paragraphs = closingParagraphs(fileLines ? *fileLines : defaultClosingLines());
+        closing.paragraphs = closing_paragraphs(fileLines ? *fileLines : default_closing_lines());
     }
-    closing.fit = fit_text(fitParagraphs(closing.paragraphs), slide_geometry::kClosingText);
+    closing.fit = fit_text(fit_paragraphs(closing.paragraphs), slide_geometry::kClosingText);
     return closing;
 }
 
@@ -157,7 +157,7 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
-        SectionPlan section{sectionName(entry.title), int(plan.contentSlides.size()), 0};
+        SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
         const DeckOptions cut = cut_options_for(options, entry.kind);
         for (const QStringList& group : metni_gruplara_bol(entry.text, cut)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
@@ -173,6 +173,6 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
 
 ClosingWords fixed_closing_words()
 {
-    const QStringList& fixed = defaultClosingLines();
+    const QStringList& fixed = default_closing_lines();
     return {fixed[0], fixed[1], fixed.mid(2).join(u'\n')};
 }

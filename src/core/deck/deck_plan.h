@@ -70,7 +70,7 @@ struct DeckPlan {
 };
 
 // The largest kapanis.txt that is read; a larger file is left alone.
-inline constexpr qint64 kKapanisMaxBytes = 64 * 1024;
+inline constexpr qint64 kClosingTextMaxBytes = 64 * 1024;
 
 // The plan of the deck for entries, in order, with the pictures and
 // kapanis.txt of dataDir (a missing folder means none of them), cut and
@@ -97,7 +97,7 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
 ClosingWords fixed_closing_words();
 
 // The lines of dataDir/kapanis.txt when it is a readable regular file of
-// at most kKapanisMaxBytes of UTF-8 text (no other control characters than
+// at most kClosingTextMaxBytes of UTF-8 text (no other control characters than
 // tab and line ends) holding at least one non-blank line; else nothing.
 // Lines are trimmed; blank lines at the start and end are dropped.
-std::optional<QStringList> read_kapanis_lines(const QString& dataDir);
+std::optional<QStringList> read_closing_text_lines(const QString& dataDir);

@@ -35,7 +35,7 @@ void buildAndSave(const std::vector<WorkspaceEntry>& entries, const QString& dat
 
 } // namespace
 
-QString sunum_cikti_yolu(const QString& homeDir)
+QString deck_output_path(const QString& homeDir)
 {
     return QDir::toNativeSeparators(
         QDir(homeDir).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx")));
@@ -44,12 +44,12 @@ QString sunum_cikti_yolu(const QString& homeDir)
 QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir)
 {
     if (desktop.folder.isEmpty())
-        return sunum_cikti_yolu(homeDir);
+        return deck_output_path(homeDir);
     return QDir::toNativeSeparators(
         QDir(desktop.folder).filePath(QStringLiteral("Pazar_Sunumu.pptx")));
 }
 
-void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+void write_service_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                          const QString& outputPath, const DeckOptions& options)
 {
     // The caller shows one description for any failure, so failures from

@@ -8,7 +8,7 @@
 #include <vector>
 
 // "<home>/Desktop/Pazar_Sunumu.pptx" with the platform's separators.
-QString sunum_cikti_yolu(const QString& homeDir);
+QString deck_output_path(const QString& homeDir);
 
 // Builds the whole deck from the entries, in order (each entry's title is
 // the footer of its slides, its text is cut into slide groups), and saves it to
@@ -20,12 +20,12 @@ QString sunum_cikti_yolu(const QString& homeDir);
 // meant for the operator as it stands. options shape the cut and the
 // closing slide as plan_deck() says; the defaults give the same bytes as
 // ever.
-void sunum_dosyasini_yaz(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
+void write_service_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                          const QString& outputPath, const DeckOptions& options = {});
 
 struct DesktopFolder;
 
 // The deck's path in the desktop folder that find_desktop_folder() found;
-// without one, sunum_cikti_yolu(homeDir), whose save then fails for the
+// without one, deck_output_path(homeDir), whose save then fails for the
 // missing Desktop folder as it always did.
 QString deck_output_path(const DesktopFolder& desktop, const QString& homeDir);

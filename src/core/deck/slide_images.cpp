@@ -6,7 +6,7 @@ namespace {
 
 constexpr QChar kSeparator = u'\x1f';
 
-QString fileStamp(const std::optional<QString>& path)
+QString file_stamp(const std::optional<QString>& path)
 {
     if (!path)
         return {};
@@ -31,7 +31,8 @@ void SlideImages::setPlan(DeckPlan plan)
 
 QString SlideImages::picturesStamp() const
 {
-    return fileStamp(m_plan.emblemPicturePath) + kSeparator + fileStamp(m_plan.closing.picturePath);
+    return file_stamp(m_plan.emblemPicturePath) + kSeparator +
+           file_stamp(m_plan.closing.picturePath);
 }
 
 // Everything a slide's image depends on, besides the pictures' files.

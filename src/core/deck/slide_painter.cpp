@@ -33,14 +33,14 @@ double pt(pptx::Emu emu)
     return double(emu) * kPointsPerEmu;
 }
 
-QColor colorOf(pptx::Rgb rgb)
+QColor color_of(pptx::Rgb rgb)
 {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 // The bundled font, registered with the application once; its family
 // stands for "Georgia" in bold text.
-QString boldFamily()
+QString bold_family()
 {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(bundled_font_resource());
@@ -53,7 +53,7 @@ QString boldFamily()
 // Regular text is not in the bundled font: Georgia where the system has
 // it, else another serif face. Font configurations that know Gelasio as
 // Georgia's stand-in would give the bundled bold face instead.
-QStringList regularFamilies()
+QStringList regular_families()
 {
     static const QStringList families = [] {
         const QString georgia = QStringLiteral("Georgia");
@@ -67,10 +67,10 @@ QStringList regularFamilies()
 
 // The font of a line at sizePt in the painter's coordinates, whatever the
 // dots per inch of the device it paints on.
-QFont slideFont(const QPainter& painter, double sizePt, bool bold)
+QFont slide_font(const QPainter& painter, double sizePt, bool bold)
 {
     QFont font;
-    font.setFamilies(bold ? QStringList{boldFamily()} : regularFamilies());
+    font.setFamilies(bold ? QStringList{bold_family()} : regular_families());
     font.setStyleHint(QFont::Serif);
     font.setBold(bold);
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
@@ -83,14 +83,14 @@ QFont slideFont(const QPainter& painter, double sizePt, bool bold)
     return font;
 }
 
-void paintLines(QPainter& painter, const std::vector<PlacedTextLine>& lines)
+void paint_lines(QPainter& painter, const std::vector<PlacedTextLine>& lines)
 {
     for (const PlacedTextLine& line : lines) {
         if (line.text.isEmpty())
             continue;
-        const QFont font = slideFont(painter, line.sizePt, line.bold);
+        const QFont font = slide_font(painter, line.sizePt, line.bold);
         painter.setFont(font);
-        painter.setPen(colorOf(line.color));
+        painter.setPen(color_of(line.color));
         const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(line.text);
         const double x = line.alignment == pptx::Alignment::Right
                              ? line.rightPt - width
@@ -101,7 +101,7 @@ void paintLines(QPainter& painter, const std::vector<PlacedTextLine>& lines)
 
 // A picture that cannot be read: the deck run will refuse it, so the
 // preview shows its place as a crossed-out box.
-void paintMissingPicture(QPainter& painter, const QRectF& box)
+void paint_missing_picture(QPainter& painter, const QRectF& box)
 {
     painter.save();
     painter.setBrush(QColor(220, 220, 220));
@@ -114,17 +114,17 @@ void paintMissingPicture(QPainter& painter, const QRectF& box)
     painter.restore();
 }
 
-void paintPicture(QPainter& painter, const QString& path, const QRectF& box,
-                  SlidePictures& pictures)
+void paint_picture(QPainter& painter, const QString& path, const QRectF& box,
+                   SlidePictures& pictures)
 {
     const QImage image = pictures.picture(path);
     if (image.isNull())
-        paintMissingPicture(painter, box);
+        paint_missing_picture(painter, box);
     else
         painter.drawImage(box, image); // stretched, as in the deck
 }
 
-void paintFooter(QPainter& painter, const PlannedParagraph& footer)
+void paint_footer(QPainter& painter, const PlannedParagraph& footer)
 {
     if (footer.text.isEmpty())
         return;
@@ -134,24 +134,24 @@ void paintFooter(QPainter& painter, const PlannedParagraph& footer)
     const double top = pt(sg::kFooter.top + sg::kInsetTopBottom) + empty_paragraph_height_pt(1.0);
     const QRectF area(pt(sg::kFooter.left) + inset, top, pt(sg::kFooter.width) - 2 * inset,
                       slide_height_pt() - top);
-    painter.setFont(slideFont(painter, footer.sizePt, footer.bold.value_or(false)));
-    painter.setPen(colorOf(footer.color));
+    painter.setFont(slide_font(painter, footer.sizePt, footer.bold.value_or(false)));
+    painter.setPen(color_of(footer.color));
     painter.drawText(area, int(Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap), footer.text);
 }
 
-void paintContentSlide(QPainter& painter, const DeckPlan& plan, const ContentSlidePlan& slide,
-                       SlidePictures& pictures)
+void paint_content_slide(QPainter& painter, const DeckPlan& plan, const ContentSlidePlan& slide,
+                         SlidePictures& pictures)
 {
-    painter.fillRect(QRectF(0, 0, slide_width_pt(), slide_height_pt()), colorOf(sg::kGround));
-    paintLines(painter, content_slide_lines(slide));
+    painter.fillRect(QRectF(0, 0, slide_width_pt(), slide_height_pt()), color_of(sg::kGround));
+    paint_lines(painter, content_slide_lines(slide));
     if (plan.emblemPicturePath) {
-        paintPicture(painter, *plan.emblemPicturePath, slide_box_pt(sg::kEmblemPicture), pictures);
+        paint_picture(painter, *plan.emblemPicturePath, slide_box_pt(sg::kEmblemPicture), pictures);
     } else {
         for (const sg::CrossPart& part : sg::kCross) {
-            painter.setBrush(colorOf(part.fill));
+            painter.setBrush(color_of(part.fill));
             if (part.outlined) {
                 // A reader's default outline: 0.75 pt.
-                QPen pen(colorOf(sg::kBeamOutline));
+                QPen pen(color_of(sg::kBeamOutline));
                 pen.setWidthF(0.75);
                 painter.setPen(pen);
             } else {
@@ -160,21 +160,22 @@ void paintContentSlide(QPainter& painter, const DeckPlan& plan, const ContentSli
             painter.drawRect(slide_box_pt(part.box));
         }
     }
-    paintFooter(painter, slide.footer);
+    paint_footer(painter, slide.footer);
 }
 
-void paintClosingSlide(QPainter& painter, const ClosingSlidePlan& closing, SlidePictures& pictures)
+void paint_closing_slide(QPainter& painter, const ClosingSlidePlan& closing,
+                         SlidePictures& pictures)
 {
     const QRectF whole(0, 0, slide_width_pt(), slide_height_pt());
     if (closing.picturePath) {
         // No ground of its own: white shows through transparent parts, as
         // the template's background does.
         painter.fillRect(whole, Qt::white);
-        paintPicture(painter, *closing.picturePath, whole, pictures);
+        paint_picture(painter, *closing.picturePath, whole, pictures);
         return;
     }
-    painter.fillRect(whole, colorOf(sg::kGround));
-    paintLines(painter, closing_slide_lines(closing));
+    painter.fillRect(whole, color_of(sg::kGround));
+    paint_lines(painter, closing_slide_lines(closing));
 }
 
 } // namespace
@@ -267,7 +268,7 @@ QImage SlidePictures::readPicture(QByteArray bytes)
     const bool png = format == "png";
     if (!png && format != "jpeg" && format != "jpg")
         return {};
-    if (!(png ? pptx::pngStructureProblem(bytes) : pptx::jpegStructureProblem(bytes)).isEmpty())
+    if (!(png ? pptx::png_structure_problem(bytes) : pptx::jpeg_structure_problem(bytes)).isEmpty())
         return {};
     // Upright, as the deck stores a turned phone photo.
     reader.setAutoTransform(true);
@@ -287,9 +288,9 @@ void paint_slide(QPainter& painter, const DeckPlan& plan, int index, SlidePictur
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(QRectF(0, 0, slide_width_pt(), slide_height_pt()), Qt::IntersectClip);
     if (index < int(plan.contentSlides.size()))
-        paintContentSlide(painter, plan, plan.contentSlides[std::size_t(index)], pictures);
+        paint_content_slide(painter, plan, plan.contentSlides[std::size_t(index)], pictures);
     else
-        paintClosingSlide(painter, plan.closing, pictures);
+        paint_closing_slide(painter, plan.closing, pictures);
     painter.restore();
 }
 

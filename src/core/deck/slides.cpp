@@ -8,12 +8,12 @@ namespace {
 
 const QString kTypeface = QStringLiteral("Georgia");
 
-pptx::Shape& addRectangle(pptx::Slide& slide, const SlideBox& b)
+pptx::Shape& add_rectangle(pptx::Slide& slide, const SlideBox& b)
 {
     return slide.addRectangle(b.left, b.top, b.width, b.height);
 }
 
-void appendParagraph(pptx::TextFrame& frame, const PlannedParagraph& planned)
+void append_paragraph(pptx::TextFrame& frame, const PlannedParagraph& planned)
 {
     pptx::Paragraph& p = frame.addParagraph();
     p.setText(planned.text);
@@ -35,21 +35,21 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
     pptx::Slide& slide = deck.addSlide(blankLayout);
     slide.setSolidBackground(sg::kGround);
 
-    pptx::Shape& text = addRectangle(slide, sg::kGroupText);
+    pptx::Shape& text = add_rectangle(slide, sg::kGroupText);
     text.setNoFill();
     text.setNoOutline();
     pptx::TextFrame& frame = text.textFrame();
     frame.setWordWrap();
     frame.setShrinkOnOverflow(plan.fit.fontScale);
     frame.setMiddleAnchor();
-    appendParagraph(frame, plan.text);
+    append_paragraph(frame, plan.text);
 
     if (emblemPicturePath) {
         const SlideBox& b = sg::kEmblemPicture;
         slide.addPicture(*emblemPicturePath, b.left, b.top, b.width, b.height);
     } else {
         for (const sg::CrossPart& part : sg::kCross) {
-            pptx::Shape& rect = addRectangle(slide, part.box);
+            pptx::Shape& rect = add_rectangle(slide, part.box);
             rect.setSolidFill(part.fill);
             if (part.outlined)
                 rect.setOutlineColor(sg::kBeamOutline);
@@ -60,7 +60,7 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
 
     const SlideBox& f = sg::kFooter;
     pptx::Shape& footer = slide.addTextBox(f.left, f.top, f.width, f.height);
-    appendParagraph(footer.textFrame(), plan.footer);
+    append_paragraph(footer.textFrame(), plan.footer);
 }
 
 void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,
@@ -73,7 +73,7 @@ void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blan
     }
 
     slide.setSolidBackground(sg::kGround);
-    pptx::Shape& text = addRectangle(slide, sg::kClosingText);
+    pptx::Shape& text = add_rectangle(slide, sg::kClosingText);
     text.setNoFill();
     text.setNoOutline();
     pptx::TextFrame& frame = text.textFrame();
@@ -83,7 +83,7 @@ void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blan
         frame.setShrinkOnOverflow(plan.fit.fontScale);
     frame.setMiddleAnchor();
     for (const PlannedParagraph& paragraph : plan.paragraphs)
-        appendParagraph(frame, paragraph);
+        append_paragraph(frame, paragraph);
 }
 
 void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,

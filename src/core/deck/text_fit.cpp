@@ -56,7 +56,7 @@ struct Glyph {
     bool space;
 };
 
-std::vector<Glyph> glyphsOf(QStringView line)
+std::vector<Glyph> glyphs_of(QStringView line)
 {
     std::vector<Glyph> glyphs;
     glyphs.reserve(std::size_t(line.size()));
@@ -92,7 +92,7 @@ std::vector<MeasuredParagraph> measure(const std::vector<FitParagraph>& paragrap
     for (const FitParagraph& paragraph : paragraphs) {
         MeasuredParagraph measured{paragraph.sizePt, {}};
         for (QStringView line : QStringView(paragraph.text).split(u'\n'))
-            measured.lines.push_back({line, glyphsOf(line)});
+            measured.lines.push_back({line, glyphs_of(line)});
         out.push_back(std::move(measured));
     }
     return out;
@@ -102,7 +102,7 @@ std::vector<MeasuredParagraph> measure(const std::vector<FitParagraph>& paragrap
 // PowerPoint fills a line: whole words while they fit, the spaces at a wrap
 // dropped, a word wider than the line broken between its letters. Returns
 // the number of lines; their text goes to out when it is given.
-int wrapLine(const HardLine& line, double maxUnits, QStringList* out, double& widestUnits)
+int wrap_line(const HardLine& line, double maxUnits, QStringList* out, double& widestUnits)
 {
     const std::vector<Glyph>& glyphs = line.glyphs;
     const std::size_t n = glyphs.size();
@@ -171,8 +171,8 @@ int wrapLine(const HardLine& line, double maxUnits, QStringList* out, double& wi
     return count;
 }
 
-TextLayout layOut(const std::vector<MeasuredParagraph>& paragraphs, const SlideBox& box,
-                  double scale, bool withLines)
+TextLayout lay_out(const std::vector<MeasuredParagraph>& paragraphs, const SlideBox& box,
+                   double scale, bool withLines)
 {
     TextLayout layout;
     if (withLines)
@@ -187,7 +187,7 @@ TextLayout layOut(const std::vector<MeasuredParagraph>& paragraphs, const SlideB
         double widestUnits = 0;
         for (const HardLine& line : paragraph.lines)
             count +=
-                wrapLine(line, areaWidth * unitsPerPt, withLines ? &lines : nullptr, widestUnits);
+                wrap_line(line, areaWidth * unitsPerPt, withLines ? &lines : nullptr, widestUnits);
         layout.heightPt += double(count) * text_line_height_pt(sizePt);
         layout.widthPt = std::max(layout.widthPt, widestUnits / unitsPerPt);
         if (withLines)
@@ -222,7 +222,7 @@ double empty_paragraph_height_pt(double scale)
 double text_width_pt(QStringView text, double sizePt)
 {
     double units = 0;
-    for (const Glyph& g : glyphsOf(text))
+    for (const Glyph& g : glyphs_of(text))
         units += g.advance;
     return units * sizePt / double(kBundledFontUnitsPerEm);
 }
@@ -230,7 +230,7 @@ double text_width_pt(QStringView text, double sizePt)
 TextLayout lay_out_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& box,
                         double scale)
 {
-    return layOut(measure(paragraphs), box, scale, true);
+    return lay_out(measure(paragraphs), box, scale, true);
 }
 
 bool text_layout_fits(const TextLayout& layout, const SlideBox& box)
@@ -243,8 +243,8 @@ TextFit fit_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& bo
 {
     const std::vector<MeasuredParagraph> measured = measure(paragraphs);
     TextFit fit;
-    if (text_layout_fits(layOut(measured, box, 1.0, false), box)) {
-        fit.layout = layOut(measured, box, 1.0, true);
+    if (text_layout_fits(lay_out(measured, box, 1.0, false), box)) {
+        fit.layout = lay_out(measured, box, 1.0, true);
         return fit;
     }
 
@@ -265,13 +265,13 @@ TextFit fit_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& bo
     std::size_t hi = steps.size(); // first known to fit (none yet)
     while (lo < hi) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        if (text_layout_fits(layOut(measured, box, steps[mid] / 100000.0, false), box))
+        if (text_layout_fits(lay_out(measured, box, steps[mid] / 100000.0, false), box))
             hi = mid;
         else
             lo = mid + 1;
     }
     // Nothing fits: the least scale a file holds.
     fit.fontScale = steps[std::min(hi, steps.size() - 1)];
-    fit.layout = layOut(measured, box, *fit.fontScale / 100000.0, true);
+    fit.layout = lay_out(measured, box, *fit.fontScale / 100000.0, true);
     return fit;
 }

@@ -23,9 +23,9 @@ bool same_entry(const WorkspaceEntry& a, const WorkspaceEntry& b)
 
 } // namespace
 
-RunningOrder::RunningOrder(QObject* parent) : QObject(parent) {}
+WorkspaceModel::WorkspaceModel(QObject* parent) : QObject(parent) {}
 
-void RunningOrder::append(WorkspaceEntry entry)
+void WorkspaceModel::append(WorkspaceEntry entry)
 {
     m_entries.push_back(std::move(entry));
     m_lines.emplace_back();
@@ -33,7 +33,7 @@ void RunningOrder::append(WorkspaceEntry entry)
     emit changed();
 }
 
-void RunningOrder::move(std::size_t from, std::size_t to)
+void WorkspaceModel::move(std::size_t from, std::size_t to)
 {
     if (from >= m_entries.size() || to >= m_entries.size() || from == to)
         return;
@@ -48,7 +48,7 @@ void RunningOrder::move(std::size_t from, std::size_t to)
     emit changed();
 }
 
-void RunningOrder::remove(std::size_t index)
+void WorkspaceModel::remove(std::size_t index)
 {
     if (index >= m_entries.size())
         return;
@@ -58,7 +58,7 @@ void RunningOrder::remove(std::size_t index)
     emit changed();
 }
 
-void RunningOrder::replaceAll(std::vector<WorkspaceEntry> entries)
+void WorkspaceModel::replaceAll(std::vector<WorkspaceEntry> entries)
 {
     m_entries = std::move(entries);
     m_lines.assign(m_entries.size(), QByteArray());
@@ -66,7 +66,7 @@ void RunningOrder::replaceAll(std::vector<WorkspaceEntry> entries)
     emit changed();
 }
 
-void RunningOrder::setEntries(std::vector<WorkspaceEntry> entries)
+void WorkspaceModel::setEntries(std::vector<WorkspaceEntry> entries)
 {
     const std::size_t have = m_entries.size();
     const std::size_t want = entries.size();
@@ -117,7 +117,7 @@ void RunningOrder::setEntries(std::vector<WorkspaceEntry> entries)
     emit changed();
 }
 
-QByteArray RunningOrder::serviceJson() const
+QByteArray WorkspaceModel::serviceJson() const
 {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (m_lines[i].isEmpty())

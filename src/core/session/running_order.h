@@ -16,11 +16,11 @@
 // Each entry's line of the service file is made once, when first asked
 // for, so the recovery file written after every change costs a join of
 // lines rather than a conversion of the whole order.
-class RunningOrder final : public QObject {
+class WorkspaceModel final : public QObject {
     Q_OBJECT
 
 public:
-    explicit RunningOrder(QObject* parent = nullptr);
+    explicit WorkspaceModel(QObject* parent = nullptr);
 
     const std::vector<WorkspaceEntry>& entries() const { return m_entries; }
     std::size_t size() const { return m_entries.size(); }

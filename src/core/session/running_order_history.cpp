@@ -20,7 +20,7 @@ void for_each_text(const WorkspaceEntry& entry, Visit visit)
 
 } // namespace
 
-qint64 RunningOrderHistory::stepBytes(const Order& order, const Order& neighbour)
+qint64 WorkspaceHistory::stepBytes(const Order& order, const Order& neighbour)
 {
     QSet<const void*> shared;
     shared.reserve(qsizetype(neighbour.size() * 3));
@@ -43,7 +43,7 @@ qint64 RunningOrderHistory::stepBytes(const Order& order, const Order& neighbour
     return bytes;
 }
 
-void RunningOrderHistory::record(Order before, const Order& after)
+void WorkspaceHistory::record(Order before, const Order& after)
 {
     for (const Step& step : m_redo)
         m_bytes -= step.bytes;
@@ -54,18 +54,18 @@ void RunningOrderHistory::record(Order before, const Order& after)
     keepWithinBounds();
 }
 
-std::optional<RunningOrderHistory::Order> RunningOrderHistory::undo(Order current)
+std::optional<WorkspaceHistory::Order> WorkspaceHistory::undo(Order current)
 {
     return step(m_undo, m_redo, std::move(current));
 }
 
-std::optional<RunningOrderHistory::Order> RunningOrderHistory::redo(Order current)
+std::optional<WorkspaceHistory::Order> WorkspaceHistory::redo(Order current)
 {
     return step(m_redo, m_undo, std::move(current));
 }
 
-std::optional<RunningOrderHistory::Order>
-RunningOrderHistory::step(std::deque<Step>& from, std::deque<Step>& to, Order current)
+std::optional<WorkspaceHistory::Order> WorkspaceHistory::step(std::deque<Step>& from,
+                                                              std::deque<Step>& to, Order current)
 {
     if (from.empty())
         return std::nullopt;
@@ -79,14 +79,14 @@ RunningOrderHistory::step(std::deque<Step>& from, std::deque<Step>& to, Order cu
     return std::move(taken.order);
 }
 
-void RunningOrderHistory::clear()
+void WorkspaceHistory::clear()
 {
     m_undo.clear();
     m_redo.clear();
     m_bytes = 0;
 }
 
-void RunningOrderHistory::keepWithinBounds()
+void WorkspaceHistory::keepWithinBounds()
 {
     // The steps farthest from the present go first. The last undo step
     // stays, whatever it costs, so the change just made can be taken back.

@@ -28,7 +28,7 @@
 // 5,000-entry order (the most a service file holds) take 400 KB a step, so
 // such an order still keeps over 150 steps. The history lives in memory
 // only and ends with the program.
-class RunningOrderHistory final {
+class WorkspaceHistory final {
 public:
     using Order = std::vector<WorkspaceEntry>;
 

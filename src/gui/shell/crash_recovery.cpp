@@ -11,11 +11,11 @@
 #include <utility>
 
 CrashRecovery::CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
-                             RunningOrder& order, CurrentTexts texts)
+                             WorkspaceModel& order, CurrentTexts texts)
     : QObject(window), m_window(window), m_lock(std::make_unique<InstanceLock>(settingsFile)),
       m_path(m_lock->recoveryFile()), m_boxes(boxes), m_order(order), m_texts(std::move(texts))
 {
-    connect(&m_order, &RunningOrder::changed, this, &CrashRecovery::write);
+    connect(&m_order, &WorkspaceModel::changed, this, &CrashRecovery::write);
 }
 
 CrashRecovery::~CrashRecovery() = default;

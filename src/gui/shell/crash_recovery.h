@@ -13,7 +13,7 @@
 class InstanceLock;
 class MessageBoxes;
 class QWidget;
-class RunningOrder;
+class WorkspaceModel;
 
 // The recovery file of the main window (session/recovery_file.h): written
 // on every change of the running order, offered back once after a run that
@@ -38,7 +38,7 @@ class CrashRecovery final : public QObject {
 
 public:
     CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
-                  RunningOrder& order, CurrentTexts texts);
+                  WorkspaceModel& order, CurrentTexts texts);
     ~CrashRecovery() override;
 
     // Empty when this run keeps no recovery file.
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<InstanceLock> m_lock;
     QString m_path;
     MessageBoxes& m_boxes;
-    RunningOrder& m_order;
+    WorkspaceModel& m_order;
     CurrentTexts m_texts;
     bool m_offered = false; // the offer is scheduled
     bool m_loaded = false;  // the last run's recovery file was read

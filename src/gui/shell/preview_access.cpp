@@ -9,7 +9,7 @@
 
 #include <utility>
 
-PreviewAccess::PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, RunningOrder& order,
+PreviewAccess::PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, WorkspaceModel& order,
                              QString dataDir, CurrentTexts texts, const DeckOptions& options)
     : QObject(window), m_window(window), m_button(button), m_order(order),
       m_dataDir(std::move(dataDir)), m_texts(std::move(texts)), m_options(options)
@@ -31,7 +31,7 @@ void PreviewAccess::open()
     }
     const auto entries = [this] { return m_order.entries(); };
     m_preview = new PreviewWindow(entries, m_dataDir, m_texts(), m_window, m_options);
-    connect(&m_order, &RunningOrder::changed, m_preview, &PreviewWindow::workspaceChanged);
+    connect(&m_order, &WorkspaceModel::changed, m_preview, &PreviewWindow::workspaceChanged);
     m_preview->show();
     m_preview->activateWindow();
 }

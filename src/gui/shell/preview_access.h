@@ -10,7 +10,7 @@
 class PreviewWindow;
 class QPushButton;
 class QWidget;
-class RunningOrder;
+class WorkspaceModel;
 
 // The slide preview from the main window: its button and its key open it,
 // one window at a time (a second press raises the open one). The preview
@@ -21,7 +21,7 @@ class PreviewAccess final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, RunningOrder& order,
+    PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, WorkspaceModel& order,
                   QString dataDir, CurrentTexts texts, const DeckOptions& options = {});
 
     void open();
@@ -35,7 +35,7 @@ public:
 private:
     QWidget* m_window;
     QPushButton* m_button;
-    RunningOrder& m_order;
+    WorkspaceModel& m_order;
     QString m_dataDir;
     CurrentTexts m_texts;
     DeckOptions m_options;

@@ -8,23 +8,23 @@
 
 #include <utility>
 
-RunningOrderUndo::RunningOrderUndo(QWidget* window, RunningOrder& order)
+WorkspaceUndo::WorkspaceUndo(QWidget* window, WorkspaceModel& order)
     : QObject(window), m_order(order), m_last(order.entries())
 {
     // Both redo keys, whatever the desktop's own habit.
-    const std::pair<QKeyCombination, void (RunningOrderUndo::*)()> keys[] = {
-        {Qt::CTRL | Qt::Key_Z, &RunningOrderUndo::undo},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &RunningOrderUndo::redo},
-        {Qt::CTRL | Qt::Key_Y, &RunningOrderUndo::redo},
+    const std::pair<QKeyCombination, void (WorkspaceUndo::*)()> keys[] = {
+        {Qt::CTRL | Qt::Key_Z, &WorkspaceUndo::undo},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &WorkspaceUndo::redo},
+        {Qt::CTRL | Qt::Key_Y, &WorkspaceUndo::redo},
     };
     for (const auto& [key, slot] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(key), window);
         connect(shortcut, &QShortcut::activated, this, slot);
     }
-    connect(&m_order, &RunningOrder::changed, this, &RunningOrderUndo::record);
+    connect(&m_order, &WorkspaceModel::changed, this, &WorkspaceUndo::record);
 }
 
-void RunningOrderUndo::record()
+void WorkspaceUndo::record()
 {
     std::vector<WorkspaceEntry> now = m_order.entries();
     if (!m_applying)
@@ -32,19 +32,19 @@ void RunningOrderUndo::record()
     m_last = std::move(now);
 }
 
-void RunningOrderUndo::undo()
+void WorkspaceUndo::undo()
 {
     if (auto back = m_history.undo(m_order.entries()))
         apply(std::move(*back));
 }
 
-void RunningOrderUndo::redo()
+void WorkspaceUndo::redo()
 {
     if (auto forward = m_history.redo(m_order.entries()))
         apply(std::move(*forward));
 }
 
-void RunningOrderUndo::apply(std::vector<WorkspaceEntry> order)
+void WorkspaceUndo::apply(std::vector<WorkspaceEntry> order)
 {
     m_applying = true;
     m_order.setEntries(std::move(order));

@@ -8,7 +8,7 @@
 #include <vector>
 
 class QWidget;
-class RunningOrder;
+class WorkspaceModel;
 
 // Undo and redo of the running order from the keyboard: Ctrl+Z undoes the
 // last change, Ctrl+Shift+Z and Ctrl+Y redo it (shortcuts of the window, so
@@ -16,23 +16,23 @@ class RunningOrder;
 // them). Every change the order announces is one step, whatever made it (an
 // add, a remove, a move or drag, an opened service, a recovery, an edit);
 // undoing puts back the whole order as it was, and the list redraws only
-// the rows that differ. Bounds and memory: RunningOrderHistory.
-class RunningOrderUndo final : public QObject {
+// the rows that differ. Bounds and memory: WorkspaceHistory.
+class WorkspaceUndo final : public QObject {
     Q_OBJECT
 
 public:
-    RunningOrderUndo(QWidget* window, RunningOrder& order);
+    WorkspaceUndo(QWidget* window, WorkspaceModel& order);
 
     void undo();
     void redo();
-    const RunningOrderHistory& history() const { return m_history; }
+    const WorkspaceHistory& history() const { return m_history; }
 
 private:
     void record();
     void apply(std::vector<WorkspaceEntry> order);
 
-    RunningOrder& m_order;
-    RunningOrderHistory m_history;
+    WorkspaceModel& m_order;
+    WorkspaceHistory m_history;
     std::vector<WorkspaceEntry> m_last; // the order as the last change left it
     bool m_applying = false;
 };

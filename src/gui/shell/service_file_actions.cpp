@@ -15,7 +15,7 @@
 #include <utility>
 
 ServiceFileActions::ServiceFileActions(QWidget* window, const ShellContext& context,
-                                       RunningOrder& order, CurrentTexts texts,
+                                       WorkspaceModel& order, CurrentTexts texts,
                                        QPushButton* saveButton, QPushButton* openButton)
     : QObject(window), m_window(window), m_context(context), m_order(order),
       m_texts(std::move(texts)), m_saveButton(saveButton), m_openButton(openButton)

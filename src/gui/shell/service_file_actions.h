@@ -12,7 +12,7 @@
 
 class QPushButton;
 class QWidget;
-class RunningOrder;
+class WorkspaceModel;
 struct ServiceError;
 
 // Saving and opening service files from the main window (Ctrl+S, Ctrl+O
@@ -30,7 +30,7 @@ class ServiceFileActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    ServiceFileActions(QWidget* window, const ShellContext& context, RunningOrder& order,
+    ServiceFileActions(QWidget* window, const ShellContext& context, WorkspaceModel& order,
                        CurrentTexts texts, QPushButton* saveButton, QPushButton* openButton);
 
     // True when the order was saved (false: cancelled, or the error box).
@@ -57,7 +57,7 @@ private:
 
     QWidget* m_window;
     const ShellContext& m_context;
-    RunningOrder& m_order;
+    WorkspaceModel& m_order;
     CurrentTexts m_texts;
     QPushButton* m_saveButton;
     QPushButton* m_openButton;

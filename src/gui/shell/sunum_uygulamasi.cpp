@@ -201,7 +201,7 @@ void SunumUygulamasi::buildRightPanel()
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
     m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
                                    m_order, texts);
-    m_undo = new RunningOrderUndo(this, m_order);
+    m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
                                          m_sag_panel->addTextButton(), m_liste_calisma);
     m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(),
@@ -360,7 +360,7 @@ void SunumUygulamasi::sunumu_hazirla()
         const bool othersDeck = deck_written_by_other_recently(
             masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
             QDateTime::currentDateTime());
-        sunum_dosyasini_yaz(snapshot, paths().dataDir, masaustu, church.deck);
+        write_service_deck(snapshot, paths().dataDir, masaustu, church.deck);
         m_lastDeck = masaustu;
         m_lastDeckTime = QFileInfo(masaustu).lastModified();
         QString words = m_settings->savedWords(destination, run);
@@ -417,7 +417,7 @@ const QString& SunumUygulamasi::recoveryFile() const
     return m_recovery->path();
 }
 
-const RunningOrderHistory& SunumUygulamasi::history() const
+const WorkspaceHistory& SunumUygulamasi::history() const
 {
     return m_undo->history();
 }

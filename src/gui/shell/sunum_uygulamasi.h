@@ -21,7 +21,7 @@
 #include <vector>
 
 class CrashRecovery;
-class RunningOrderUndo;
+class WorkspaceUndo;
 class TextEntryActions;
 class PreviewAccess;
 class PreviewWindow;
@@ -77,11 +77,11 @@ public:
     // Every workspace entry, top to bottom.
     std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
     // The running order itself (tests and benchmarks change it directly).
-    RunningOrder& runningOrder() { return m_order; }
+    WorkspaceModel& workspaceModel() { return m_order; }
     // Where the workspace is kept while the program runs; empty when this
     // run keeps none (the settings folder takes no lock file).
     const QString& recoveryFile() const;
-    const RunningOrderHistory& history() const;
+    const WorkspaceHistory& history() const;
 
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
@@ -133,7 +133,7 @@ private:
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     std::vector<IlahiKaydi> m_ilahi_verisi;
     std::optional<PassageIndex> m_passageIndex;
-    RunningOrder m_order;
+    WorkspaceModel m_order;
 
     // Panels and the widgets the handlers read. The columns hold the panels
     // sol_panel (songs) and orta_panel (verses) with their fields and lists.
@@ -146,7 +146,7 @@ private:
     // Flows of their own.
     ServiceFileActions* m_serviceFiles = nullptr;
     CrashRecovery* m_recovery = nullptr;
-    RunningOrderUndo* m_undo = nullptr;
+    WorkspaceUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;

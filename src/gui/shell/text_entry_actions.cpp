@@ -12,7 +12,7 @@
 
 #include <utility>
 
-TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order,
+TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order,
                                    CurrentTexts texts, QPushButton* addButton, WorkspaceList* rows)
     : QObject(window), m_window(window), m_dialogs(dialogs), m_order(order),
       m_texts(std::move(texts)), m_addButton(addButton), m_rows(rows)

@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QWidget;
-class RunningOrder;
+class WorkspaceModel;
 class TextDialogs;
 class WorkspaceList;
 
@@ -27,7 +27,7 @@ public:
     // texts: the window's texts in its current language; rows: the
     // running order's list, whose edit requests come here and whose edited
     // row takes the keyboard back.
-    TextEntryActions(QWidget* window, TextDialogs& dialogs, RunningOrder& order, CurrentTexts texts,
+    TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order, CurrentTexts texts,
                      QPushButton* addButton, WorkspaceList* rows);
 
     void add();
@@ -38,7 +38,7 @@ public:
 private:
     QWidget* m_window;
     TextDialogs& m_dialogs;
-    RunningOrder& m_order;
+    WorkspaceModel& m_order;
     CurrentTexts m_texts;
     QPushButton* m_addButton;
     WorkspaceList* m_rows;

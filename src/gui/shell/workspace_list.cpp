@@ -40,13 +40,13 @@ WorkspaceList::WorkspaceList(QWidget* parent)
     connect(&m_buildTimer, &QTimer::timeout, this, [this] { buildPending(kRowsPerBatch); });
 }
 
-void WorkspaceList::setOrder(const RunningOrder* order)
+void WorkspaceList::setOrder(const WorkspaceModel* order)
 {
     m_order = order;
-    connect(order, &RunningOrder::inserted, this, &WorkspaceList::rowInserted);
-    connect(order, &RunningOrder::moved, this, &WorkspaceList::rowMoved);
-    connect(order, &RunningOrder::removed, this, &WorkspaceList::rowRemoved);
-    connect(order, &RunningOrder::reset, this, &WorkspaceList::rowsReset);
+    connect(order, &WorkspaceModel::inserted, this, &WorkspaceList::rowInserted);
+    connect(order, &WorkspaceModel::moved, this, &WorkspaceList::rowMoved);
+    connect(order, &WorkspaceModel::removed, this, &WorkspaceList::rowRemoved);
+    connect(order, &WorkspaceModel::reset, this, &WorkspaceList::rowsReset);
 }
 
 qsizetype WorkspaceList::pendingRows() const

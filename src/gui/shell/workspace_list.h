@@ -12,9 +12,9 @@ struct WorkspaceEntry;
 
 class CalismaOgesi;
 class QFrame;
-class RunningOrder;
+class WorkspaceModel;
 
-// Draws the running order of the service (a RunningOrder the window owns)
+// Draws the running order of the service (a WorkspaceModel the window owns)
 // as rows from top to bottom; no limit, the list scrolls. It changes the
 // order never itself: it reports the operator's moves, and redraws when the
 // order announces a change.
@@ -34,7 +34,7 @@ public:
     explicit WorkspaceList(QWidget* parent = nullptr);
 
     // The order to draw; set once, before the first change. It must outlive the list.
-    void setOrder(const RunningOrder* order);
+    void setOrder(const WorkspaceModel* order);
 
     // The rows built so far, top to bottom.
     QList<CalismaOgesi*> entries() const;
@@ -86,7 +86,7 @@ private:
     void buildPending(qsizetype count);
     void buildAllPending();
 
-    const RunningOrder* m_order = nullptr;
+    const WorkspaceModel* m_order = nullptr;
     QFrame* m_marker;
     QPointer<CalismaOgesi> m_pressed; // the row under a held left button
     QPoint m_pressPos;

@@ -25,7 +25,7 @@ constexpr int kToolSpacing = 3;
 
 // A small slide with a play mark, drawn here so that no font or image file
 // is needed.
-QIcon previewIcon()
+QIcon preview_icon()
 {
     QPixmap pixmap(36, 24);
     pixmap.fill(Qt::transparent);
@@ -43,7 +43,7 @@ QIcon previewIcon()
 }
 
 // A sheet with a folded corner and lines of text, drawn like the preview's.
-QIcon textEntryIcon()
+QIcon text_entry_icon()
 {
     QPixmap pixmap(36, 24);
     pixmap.fill(Qt::transparent);
@@ -169,7 +169,7 @@ void WorkspacePanel::addTextEntryButton()
 {
     m_addText = new QPushButton(m_tools);
     m_addText->setObjectName(QStringLiteral("btn_metin_ekle"));
-    m_addText->setIcon(textEntryIcon());
+    m_addText->setIcon(text_entry_icon());
     m_addText->setIconSize(QSize(18, 12));
     m_addText->setFixedWidth(kToolWidth);
     m_addText->setAutoDefault(false);
@@ -179,7 +179,7 @@ void WorkspacePanel::addTextEntryButton()
 void WorkspacePanel::addPreviewButton()
 {
     m_preview->setObjectName(QStringLiteral("btn_onizleme"));
-    m_preview->setIcon(previewIcon());
+    m_preview->setIcon(preview_icon());
     m_preview->setIconSize(QSize(18, 12));
     m_preview->setFixedWidth(kToolWidth);
     m_preview->setAutoDefault(false);

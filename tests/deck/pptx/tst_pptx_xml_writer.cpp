@@ -72,7 +72,7 @@ void TstPptxXmlWriter::refusesUnstorableCharacters()
 
 void TstPptxXmlWriter::relationshipsPart()
 {
-    const QByteArray xml = parts::relationshipsXml(
+    const QByteArray xml = parts::relationships_xml(
         {{QStringLiteral("rId1"), QStringLiteral("http://t/a"), QStringLiteral("../x&y.xml")}});
     QCOMPARE(xml,
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -91,7 +91,7 @@ void TstPptxXmlWriter::contentTypesPart()
         {QStringLiteral("ppt/media/image1.png"), QStringLiteral("image/png"), {}, false},
         {QStringLiteral("ppt/media/image2.jpeg"), QStringLiteral("image/jpeg"), {}, false},
     };
-    QCOMPARE(parts::contentTypesXml(list),
+    QCOMPARE(parts::content_types_xml(list),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
                         "content-types\">"
@@ -105,7 +105,7 @@ void TstPptxXmlWriter::contentTypesPart()
 
 void TstPptxXmlWriter::appPropertiesPart()
 {
-    const QByteArray xml = parts::appPropertiesXml(7);
+    const QByteArray xml = parts::app_properties_xml(7);
     QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                            "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/"
                            "2006/extended-properties\""));
@@ -121,8 +121,8 @@ void TstPptxXmlWriter::presentationPartFillsSlideListAndSize()
         "<p:presentation xmlns:r=\"urn:r\" xmlns:p=\"urn:p\" saveSubsetFonts=\"1\">\n"
         "  <p:sldIdLst/>\n  <p:sldSz cx=\"1\" cy=\"2\"/>\n</p:presentation>\n");
     QCOMPARE(
-        parts::presentationXml(templ, 12191695, 6858000, QStringLiteral("rId1"),
-                               {QStringLiteral("rId6"), QStringLiteral("rId7")}),
+        parts::presentation_xml(templ, 12191695, 6858000, QStringLiteral("rId1"),
+                                {QStringLiteral("rId6"), QStringLiteral("rId7")}),
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                    "<p:presentation xmlns:r=\"urn:r\" xmlns:p=\"urn:p\" saveSubsetFonts=\"1\">\n"
                    "  <p:sldIdLst><p:sldId id=\"256\" r:id=\"rId6\"/>"

@@ -4,7 +4,7 @@
 
 namespace pptx {
 
-void writeTransform(XmlWriter& w, Emu left, Emu top, Emu width, Emu height)
+void write_transform(XmlWriter& w, Emu left, Emu top, Emu width, Emu height)
 {
     w.startElement("a:xfrm");
     w.startElement("a:off");
@@ -18,7 +18,7 @@ void writeTransform(XmlWriter& w, Emu left, Emu top, Emu width, Emu height)
     w.endElement();
 }
 
-void writeRectGeometry(XmlWriter& w)
+void write_rect_geometry(XmlWriter& w)
 {
     w.startElement("a:prstGeom");
     w.attribute("prst", u"rect");
@@ -26,7 +26,7 @@ void writeRectGeometry(XmlWriter& w)
     w.endElement();
 }
 
-void writeSolidFill(XmlWriter& w, Rgb color)
+void write_solid_fill(XmlWriter& w, Rgb color)
 {
     w.startElement("a:solidFill");
     w.startElement("a:srgbClr");
@@ -35,7 +35,7 @@ void writeSolidFill(XmlWriter& w, Rgb color)
     w.endElement();
 }
 
-void writeNonVisualName(XmlWriter& w, int shapeId, const char16_t* baseName)
+void write_non_visual_name(XmlWriter& w, int shapeId, const char16_t* baseName)
 {
     w.startElement("p:cNvPr");
     w.attribute("id", shapeId);

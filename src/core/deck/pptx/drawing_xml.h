@@ -7,10 +7,10 @@ namespace pptx {
 class XmlWriter;
 
 // Small DrawingML pieces shared by the shapes of a slide.
-void writeTransform(XmlWriter& w, Emu left, Emu top, Emu width, Emu height);
-void writeRectGeometry(XmlWriter& w);
-void writeSolidFill(XmlWriter& w, Rgb color);
+void write_transform(XmlWriter& w, Emu left, Emu top, Emu width, Emu height);
+void write_rect_geometry(XmlWriter& w);
+void write_solid_fill(XmlWriter& w, Rgb color);
 // <p:cNvPr id=".." name="<base> <id - 1>"/>
-void writeNonVisualName(XmlWriter& w, int shapeId, const char16_t* baseName);
+void write_non_visual_name(XmlWriter& w, int shapeId, const char16_t* baseName);
 
 } // namespace pptx

@@ -25,7 +25,7 @@ std::uint32_t crc32(const char* data, qsizetype size, std::uint32_t crc = 0)
     return ~crc;
 }
 
-std::uint32_t readBigEndian32(const char* p)
+std::uint32_t read_big_endian32(const char* p)
 {
     return (std::uint32_t(std::uint8_t(p[0])) << 24) | (std::uint32_t(std::uint8_t(p[1])) << 16)
            | (std::uint32_t(std::uint8_t(p[2])) << 8) | std::uint32_t(std::uint8_t(p[3]));
@@ -33,7 +33,7 @@ std::uint32_t readBigEndian32(const char* p)
 
 } // namespace
 
-QString pngStructureProblem(const QByteArray& bytes)
+QString png_structure_problem(const QByteArray& bytes)
 {
     static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
     if (!bytes.startsWith(kSignature))
@@ -44,14 +44,14 @@ QString pngStructureProblem(const QByteArray& bytes)
         if (bytes.size() - pos < 12)
             return QStringLiteral("the PNG data is cut short");
         const char* chunk = bytes.constData() + pos;
-        const std::uint32_t length = readBigEndian32(chunk);
+        const std::uint32_t length = read_big_endian32(chunk);
         if (length > std::uint32_t(bytes.size() - pos - 12))
             return QStringLiteral("the PNG data is cut short");
         const QByteArray type(chunk + 4, 4);
         if (first && type != "IHDR")
             return QStringLiteral("the PNG header chunk is missing");
         first = false;
-        const std::uint32_t stored = readBigEndian32(chunk + 8 + length);
+        const std::uint32_t stored = read_big_endian32(chunk + 8 + length);
         if (crc32(chunk + 4, qsizetype(length) + 4) != stored)
             return QStringLiteral("a PNG chunk (%1) is damaged").arg(QString::fromLatin1(type));
         pos += 12 + qsizetype(length);
@@ -61,7 +61,7 @@ QString pngStructureProblem(const QByteArray& bytes)
     return QStringLiteral("the PNG data is cut short");
 }
 
-QString jpegStructureProblem(const QByteArray& bytes)
+QString jpeg_structure_problem(const QByteArray& bytes)
 {
     if (!bytes.startsWith("\xFF\xD8"))
         return QStringLiteral("the JPEG start marker is missing");

@@ -14,7 +14,7 @@ inline constexpr int kPictureDecodeLimitMb = 1024;
 // package does not: a PNG must be whole chunks with correct checksums up
 // to IEND, a JPEG must end its scan with an EOI marker. Returns an empty
 // string when the bytes are sound, else the reason in a few words.
-QString pngStructureProblem(const QByteArray& bytes);
-QString jpegStructureProblem(const QByteArray& bytes);
+QString png_structure_problem(const QByteArray& bytes);
+QString jpeg_structure_problem(const QByteArray& bytes);
 
 } // namespace pptx

@@ -18,30 +18,32 @@ namespace {
 // High enough that a photo turned upright loses nothing one can see.
 constexpr int kUprightJpegQuality = 95;
 
-[[noreturn]] void refusePicture(const QString& path, const QString& reason)
+[[noreturn]] void refuse_picture(const QString& path, const QString& reason)
 {
     throw Error(QStringLiteral("The picture \u201C%1\u201D cannot be used: %2.")
                     .arg(QDir::toNativeSeparators(path), reason));
 }
 
-QByteArray readPictureFile(const QString& path)
+QByteArray read_picture_file(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        refusePicture(path, QStringLiteral("the file does not exist"));
+        refuse_picture(path, QStringLiteral("the file does not exist"));
     if (info.isDir())
-        refusePicture(path, QStringLiteral("it is a folder, not a file"));
+        refuse_picture(path, QStringLiteral("it is a folder, not a file"));
     // A named pipe would block the run and a device could be endless.
     if (!info.isFile())
-        refusePicture(path, QStringLiteral("it is not a regular file"));
+        refuse_picture(path, QStringLiteral("it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refusePicture(path, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+        refuse_picture(path,
+                       QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        refusePicture(path, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+        refuse_picture(path,
+                       QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
     if (bytes.isEmpty())
-        refusePicture(path, QStringLiteral("the file is empty"));
+        refuse_picture(path, QStringLiteral("the file is empty"));
     return bytes;
 }
 
@@ -49,8 +51,8 @@ QByteArray readPictureFile(const QString& path)
 // taken sideways): presentation programs do not all honour the tag, so the
 // picture is turned and stored upright, without the tag. Any other picture
 // keeps its own bytes.
-QByteArray uprightJpeg(const QString& path, const QByteArray& bytes,
-                       QImageIOHandler::Transformations transformation)
+QByteArray upright_jpeg(const QString& path, const QByteArray& bytes,
+                        QImageIOHandler::Transformations transformation)
 {
     if (transformation == QImageIOHandler::TransformationNone)
         return bytes;
@@ -66,9 +68,9 @@ QByteArray uprightJpeg(const QString& path, const QByteArray& bytes,
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kUprightJpegQuality);
     if (upright.isNull() || !writer.write(upright))
-        refusePicture(path,
-                      QStringLiteral("the photo cannot be turned upright (%1)")
-                          .arg(upright.isNull() ? reader.errorString() : writer.errorString()));
+        refuse_picture(path,
+                       QStringLiteral("the photo cannot be turned upright (%1)")
+                           .arg(upright.isNull() ? reader.errorString() : writer.errorString()));
     return out;
 }
 
@@ -79,7 +81,7 @@ int MediaStore::add(const QString& path)
     // The emblem goes on every slide: read and check its file once.
     if (const auto known = m_indexByPath.constFind(path); known != m_indexByPath.cend())
         return known.value();
-    const int index = addContent(path, readPictureFile(path));
+    const int index = addContent(path, read_picture_file(path));
     m_indexByPath.insert(path, index);
     return index;
 }
@@ -103,11 +105,11 @@ int MediaStore::addContent(const QString& path, QByteArray bytes)
         extension = QStringLiteral("jpeg");
         contentType = QStringLiteral("image/jpeg");
     } else if (format.isEmpty()) {
-        refusePicture(path, QStringLiteral("its content is not a PNG or JPEG picture"));
+        refuse_picture(path, QStringLiteral("its content is not a PNG or JPEG picture"));
     } else {
-        refusePicture(path, QStringLiteral("its content is a %1 picture, only PNG and JPEG "
-                                           "pictures can be used")
-                                .arg(QString::fromLatin1(format).toUpper()));
+        refuse_picture(path, QStringLiteral("its content is a %1 picture, only PNG and JPEG "
+                                            "pictures can be used")
+                                 .arg(QString::fromLatin1(format).toUpper()));
     }
     // Qt refuses to decode pictures above 128 MB by default, which a 48
     // megapixel photo already is; a larger but still sane limit keeps such a
@@ -118,15 +120,15 @@ int MediaStore::addContent(const QString& path, QByteArray bytes)
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull())
-        refusePicture(
+        refuse_picture(
             path, QStringLiteral("the picture cannot be decoded (%1)").arg(reader.errorString()));
-    const QString damage = extension == QLatin1String("png") ? pngStructureProblem(bytes)
-                                                             : jpegStructureProblem(bytes);
+    const QString damage = extension == QLatin1String("png") ? png_structure_problem(bytes)
+                                                             : jpeg_structure_problem(bytes);
     if (!damage.isEmpty())
-        refusePicture(path, damage);
+        refuse_picture(path, damage);
 
     const QByteArray stored = extension == QLatin1String("jpeg")
-                                  ? uprightJpeg(path, bytes, reader.transformation())
+                                  ? upright_jpeg(path, bytes, reader.transformation())
                                   : bytes;
 
     const int index = int(m_media.size());

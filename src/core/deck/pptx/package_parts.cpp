@@ -9,7 +9,7 @@ namespace pptx::parts {
 
 namespace {
 
-QString extensionOf(const QString& partName)
+QString extension_of(const QString& partName)
 {
     const qsizetype slash = partName.lastIndexOf(u'/');
     const qsizetype dot = partName.lastIndexOf(u'.');
@@ -18,7 +18,7 @@ QString extensionOf(const QString& partName)
 
 // PowerPoint's extension for sections, which readers that do not know it
 // skip.
-void writeSections(XmlWriter& w, const std::vector<Section>& sections)
+void write_sections(XmlWriter& w, const std::vector<Section>& sections)
 {
     w.startElement("p:extLst");
     w.startElement("p:ext");
@@ -52,7 +52,7 @@ QString RelationshipList::add(const QString& type, const QString& target)
     return id;
 }
 
-QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
+QByteArray content_types_xml(const std::vector<PackagePart>& parts)
 {
     // An extension gets a Default when all its parts agree on the type;
     // "xml" is always the generic XML type, so every specific part
@@ -60,7 +60,7 @@ QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
     QMap<QString, QString> defaults;
     QMap<QString, bool> mixed;
     for (const PackagePart& part : parts) {
-        const QString ext = extensionOf(part.name);
+        const QString ext = extension_of(part.name);
         if (ext.isEmpty() || ext == QLatin1String("xml"))
             continue;
         const auto it = defaults.constFind(ext);
@@ -87,7 +87,7 @@ QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
     for (const PackagePart& part : parts) {
         if (part.name == QLatin1String("[Content_Types].xml"))
             continue;
-        if (defaults.value(extensionOf(part.name)) == part.contentType)
+        if (defaults.value(extension_of(part.name)) == part.contentType)
             continue;
         w.startElement("Override");
         w.attribute("PartName", QStringLiteral("/") + part.name);
@@ -98,7 +98,7 @@ QByteArray contentTypesXml(const std::vector<PackagePart>& parts)
     return out;
 }
 
-QByteArray relationshipsXml(const std::vector<Relationship>& relationships)
+QByteArray relationships_xml(const std::vector<Relationship>& relationships)
 {
     QByteArray out;
     out.reserve(160 + 160 * qsizetype(relationships.size()));
@@ -117,7 +117,7 @@ QByteArray relationshipsXml(const std::vector<Relationship>& relationships)
     return out;
 }
 
-QByteArray appPropertiesXml(int slideCount)
+QByteArray app_properties_xml(int slideCount)
 {
     QByteArray out;
     XmlWriter w(out);
@@ -146,9 +146,9 @@ QByteArray appPropertiesXml(int slideCount)
     return out;
 }
 
-QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height,
-                           const QString& masterRelId, const std::vector<QString>& slideRelIds,
-                           const std::vector<Section>& sections)
+QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu height,
+                            const QString& masterRelId, const std::vector<QString>& slideRelIds,
+                            const std::vector<Section>& sections)
 {
     QByteArray out;
     out.reserve(templatePart.size() + 64 * qsizetype(slideRelIds.size() + sections.size()));
@@ -193,7 +193,7 @@ QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height
         case QXmlStreamReader::EndElement:
             // The extension list is the last child of p:presentation.
             if (!sections.empty() && reader.qualifiedName() == QLatin1String("p:presentation"))
-                writeSections(w, sections);
+                write_sections(w, sections);
             w.endElement();
             break;
         case QXmlStreamReader::Characters:

@@ -57,12 +57,12 @@ private:
 
 // [Content_Types].xml for the given parts: a Default for every extension
 // whose parts share one content type, an Override for every other part.
-QByteArray contentTypesXml(const std::vector<PackagePart>& parts);
+QByteArray content_types_xml(const std::vector<PackagePart>& parts);
 
-QByteArray relationshipsXml(const std::vector<Relationship>& relationships);
+QByteArray relationships_xml(const std::vector<Relationship>& relationships);
 
 // docProps/app.xml
-QByteArray appPropertiesXml(int slideCount);
+QByteArray app_properties_xml(int slideCount);
 
 // A PowerPoint section: its name, a braced GUID and its slides, as
 // indexes into the slide list.
@@ -77,8 +77,8 @@ struct Section {
 // id, the slide list filled in (slide i gets id 256 + i and the relationship
 // slideRelIds[i]), the slide size set and, when there are sections,
 // PowerPoint's section list in the part's extension list.
-QByteArray presentationXml(const QByteArray& templatePart, Emu width, Emu height,
-                           const QString& masterRelId, const std::vector<QString>& slideRelIds,
-                           const std::vector<Section>& sections = {});
+QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu height,
+                            const QString& masterRelId, const std::vector<QString>& slideRelIds,
+                            const std::vector<Section>& sections = {});
 
 } // namespace pptx::parts

@@ -29,7 +29,7 @@ using ZipHandle = std::unique_ptr<zip_t, ZipDiscarder>;
 
 // 2000-01-01 00:00 local time: local, because zip stores local DOS time,
 // so the same stamp appears whatever the machine's time zone.
-time_t fixedEntryTime()
+time_t fixed_entry_time()
 {
     std::tm tm{};
     tm.tm_year = 100;
@@ -39,90 +39,92 @@ time_t fixedEntryTime()
     return std::mktime(&tm);
 }
 
-QString nativePath(const QString& path)
+QString native_path(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-[[noreturn]] void failSave(const QString& path, const QString& reason)
+[[noreturn]] void fail_save(const QString& path, const QString& reason)
 {
     throw Error(QStringLiteral("The presentation could not be saved as \u201C%1\u201D: %2.")
-                    .arg(nativePath(path), reason));
+                    .arg(native_path(path), reason));
 }
 
-QString systemReason(int systemError)
+QString system_reason(int systemError)
 {
     return QString::fromLocal8Bit(std::strerror(systemError));
 }
 
 // Turns a libzip error into the reason shown to the operator.
-[[noreturn]] void failFromZipError(const QString& path, int code, int sys)
+[[noreturn]] void fail_from_zip_error(const QString& path, int code, int sys)
 {
     QString detail;
     if (sys != 0) {
-        detail = systemReason(sys);
+        detail = system_reason(sys);
     } else {
         zip_error_t plain;
         zip_error_init_with_code(&plain, code);
         detail = QString::fromLocal8Bit(zip_error_strerror(&plain));
         zip_error_fini(&plain);
     }
-    const QString folder = nativePath(QFileInfo(path).absolutePath());
+    const QString folder = native_path(QFileInfo(path).absolutePath());
     switch (code) {
     case ZIP_ER_TMPOPEN:
-        failSave(path, QStringLiteral("no file can be written in the folder \u201C%1\u201D (%2)")
-                           .arg(folder, detail));
+        fail_save(path, QStringLiteral("no file can be written in the folder \u201C%1\u201D (%2)")
+                            .arg(folder, detail));
     case ZIP_ER_WRITE:
     case ZIP_ER_CLOSE:
-        failSave(path, QStringLiteral("writing the file failed (%1); an earlier file of that "
-                                      "name was left as it was")
-                           .arg(detail));
+        fail_save(path, QStringLiteral("writing the file failed (%1); an earlier file of that "
+                                       "name was left as it was")
+                            .arg(detail));
     case ZIP_ER_RENAME:
-        failSave(path, QStringLiteral("the finished file could not replace the old one (%1)")
-                           .arg(detail));
+        fail_save(
+            path,
+            QStringLiteral("the finished file could not replace the old one (%1)").arg(detail));
     case ZIP_ER_MEMORY:
-        failSave(path, QStringLiteral("there is not enough memory"));
+        fail_save(path, QStringLiteral("there is not enough memory"));
     default:
-        failSave(path, detail);
+        fail_save(path, detail);
     }
 }
 
-[[noreturn]] void failFromZipError(const QString& path, zip_error_t* error)
+[[noreturn]] void fail_from_zip_error(const QString& path, zip_error_t* error)
 {
     const int code = zip_error_code_zip(error);
     const int sys = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
-    failFromZipError(path, code, sys);
+    fail_from_zip_error(path, code, sys);
 }
 
-void checkTarget(const QString& path)
+void check_target(const QString& path)
 {
     if (path.isEmpty())
-        failSave(path, QStringLiteral("no file name was given"));
+        fail_save(path, QStringLiteral("no file name was given"));
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
-        failSave(path, QStringLiteral("the folder \u201C%1\u201D does not exist")
-                           .arg(nativePath(folder.absoluteFilePath())));
+        fail_save(path, QStringLiteral("the folder \u201C%1\u201D does not exist")
+                            .arg(native_path(folder.absoluteFilePath())));
     if (!folder.isDir())
-        failSave(path, QStringLiteral("\u201C%1\u201D is not a folder")
-                           .arg(nativePath(folder.absoluteFilePath())));
+        fail_save(path, QStringLiteral("\u201C%1\u201D is not a folder")
+                            .arg(native_path(folder.absoluteFilePath())));
     if (target.isDir())
-        failSave(path, QStringLiteral("a folder of that name is in the way"));
+        fail_save(path, QStringLiteral("a folder of that name is in the way"));
     if (target.exists() && !target.isFile())
-        failSave(path, QStringLiteral("something that is not a regular file is in the way"));
+        fail_save(path, QStringLiteral("something that is not a regular file is in the way"));
     // libzip replaces the file by renaming a new one over it, which the
     // folder's rights allow even where the file itself may not be written.
     if (target.exists() && !target.isWritable()) {
         if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS)
-            failSave(path, QStringLiteral("the disk holding it is read-only (%1)")
-                               .arg(systemReason(EROFS)));
-        failSave(path, QStringLiteral("the file is write-protected"));
+            fail_save(
+                path,
+                QStringLiteral("the disk holding it is read-only (%1)").arg(system_reason(EROFS)));
+        fail_save(path, QStringLiteral("the file is write-protected"));
     }
 }
 
 // The file a link at path leads to: the deck replaces that file rather than
 // the link (a dangling link's target is created).
-QString followLinks(const QString& path)
+QString follow_links(const QString& path)
 {
     QFileInfo info(path);
     for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
@@ -132,10 +134,10 @@ QString followLinks(const QString& path)
 
 } // namespace
 
-void writePackage(const QString& requestedPath, const std::vector<PackagePart>& parts)
+void write_package(const QString& requestedPath, const std::vector<PackagePart>& parts)
 {
-    const QString path = requestedPath.isEmpty() ? requestedPath : followLinks(requestedPath);
-    checkTarget(path);
+    const QString path = requestedPath.isEmpty() ? requestedPath : follow_links(requestedPath);
+    check_target(path);
 
     zip_error_t openError;
     zip_error_init(&openError);
@@ -151,21 +153,21 @@ void writePackage(const QString& requestedPath, const std::vector<PackagePart>& 
                             ? zip_error_code_system(&openError)
                             : 0;
         zip_error_fini(&openError);
-        failFromZipError(path, code, sys);
+        fail_from_zip_error(path, code, sys);
     }
     zip_error_fini(&openError);
 
-    const time_t stamp = fixedEntryTime();
+    const time_t stamp = fixed_entry_time();
     for (const PackagePart& part : parts) {
         zip_source_t* source = zip_source_buffer(archive.get(), part.data.constData(),
                                                  zip_uint64_t(part.data.size()), 0);
         if (!source)
-            failFromZipError(path, zip_get_error(archive.get()));
+            fail_from_zip_error(path, zip_get_error(archive.get()));
         const zip_int64_t index = zip_file_add(archive.get(), part.name.toUtf8().constData(),
                                                source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            failFromZipError(path, zip_get_error(archive.get()));
+            fail_from_zip_error(path, zip_get_error(archive.get()));
         }
         const auto entry = zip_uint64_t(index);
         if (zip_set_file_compression(archive.get(), entry,
@@ -173,11 +175,11 @@ void writePackage(const QString& requestedPath, const std::vector<PackagePart>& 
                                      part.compress ? kDeflateLevel : 0)
                 != 0
             || zip_file_set_mtime(archive.get(), entry, stamp, 0) != 0)
-            failFromZipError(path, zip_get_error(archive.get()));
+            fail_from_zip_error(path, zip_get_error(archive.get()));
     }
 
     if (zip_close(archive.get()) != 0)
-        failFromZipError(path, zip_get_error(archive.get()));   // archive discarded below
+        fail_from_zip_error(path, zip_get_error(archive.get())); // archive discarded below
     archive.release();   // zip_close freed it
 }
 

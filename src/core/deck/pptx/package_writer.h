@@ -20,6 +20,6 @@ struct PackagePart {
 // existing file untouched. The folder is never created. Every entry has
 // the same fixed time stamp, so equal parts give an equal file.
 // Throws Error with a description a person understands.
-void writePackage(const QString& path, const std::vector<PackagePart>& parts);
+void write_package(const QString& path, const std::vector<PackagePart>& parts);
 
 } // namespace pptx

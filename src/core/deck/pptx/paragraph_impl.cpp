@@ -18,7 +18,7 @@ constexpr std::int64_t kMaxSize = 400000;
 
 void ParagraphImpl::setText(const QString& text)
 {
-    requireStorableText(text);
+    require_storable_text(text);
     m_text = text;
 }
 
@@ -34,7 +34,7 @@ void ParagraphImpl::setCharacterProperties(const CharacterProperties& props)
         throw Error(QStringLiteral("A font size of %1 pt cannot be stored in the presentation: "
                                    "sizes run from 1 pt to 4000 pt.")
                         .arg(props.sizePt));
-    requireStorableText(props.typeface);
+    require_storable_text(props.typeface);
     m_sizeHundredths = std::int64_t(hundredths);
     m_props = props;
 }
@@ -51,7 +51,7 @@ void ParagraphImpl::write(XmlWriter& w) const
             w.attribute("sz", m_sizeHundredths);
             if (m_props->bold)
                 w.attribute("b", *m_props->bold ? u"1" : u"0");
-            writeSolidFill(w, m_props->color);
+            write_solid_fill(w, m_props->color);
             if (!m_props->typeface.isEmpty()) {
                 w.startElement("a:latin");
                 w.attribute("typeface", m_props->typeface);

@@ -14,7 +14,7 @@ void PictureItem::write(XmlWriter& w, int shapeId) const
 {
     w.startElement("p:pic");
     w.startElement("p:nvPicPr");
-    writeNonVisualName(w, shapeId, u"Picture");
+    write_non_visual_name(w, shapeId, u"Picture");
     w.emptyElement("p:cNvPicPr");
     w.emptyElement("p:nvPr");
     w.endElement();
@@ -29,8 +29,8 @@ void PictureItem::write(XmlWriter& w, int shapeId) const
     w.endElement();
 
     w.startElement("p:spPr");
-    writeTransform(w, m_left, m_top, m_width, m_height);
-    writeRectGeometry(w);
+    write_transform(w, m_left, m_top, m_width, m_height);
+    write_rect_geometry(w);
     w.endElement();
     w.endElement();
 }

@@ -16,25 +16,25 @@ const QString kPresentationType =
 const QString kOfficeRelBase =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
 
-QString presentationType(const char* tail)
+QString presentation_type(const char* tail)
 {
     return kPresentationType + QLatin1String(tail);
 }
 
-void addTemplatePart(std::vector<PackagePart>& out, const QString& name, const QString& type)
+void add_template_part(std::vector<PackagePart>& out, const QString& name, const QString& type)
 {
-    out.push_back({name, type, templatePart(name), true});
+    out.push_back({name, type, template_part(name), true});
 }
 
-void addRelationships(std::vector<PackagePart>& out, const QString& name,
-                      const parts::RelationshipList& rels)
+void add_relationships(std::vector<PackagePart>& out, const QString& name,
+                       const parts::RelationshipList& rels)
 {
     out.push_back({name, QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"),
-                   parts::relationshipsXml(rels.items()), true});
+                   parts::relationships_xml(rels.items()), true});
 }
 
 template <std::size_t... I>
-std::array<SlideLayoutImpl, sizeof...(I)> makeLayouts(std::index_sequence<I...>)
+std::array<SlideLayoutImpl, sizeof...(I)> make_layouts(std::index_sequence<I...>)
 {
     return {SlideLayoutImpl(int(I))...};
 }
@@ -52,7 +52,7 @@ std::unique_ptr<Presentation> Presentation::create()
 }
 
 PresentationImpl::PresentationImpl()
-    : m_layouts(makeLayouts(std::make_index_sequence<kLayoutCount>()))
+    : m_layouts(make_layouts(std::make_index_sequence<kLayoutCount>()))
 {
 }
 
@@ -94,7 +94,7 @@ void PresentationImpl::startSection(const QString& name)
     if (m_sectionStarts.empty() && !m_slides.empty())
         throw Error(QStringLiteral("A section cannot start after the first slide when no section "
                                    "holds the slides before it."));
-    requireStorableText(name);
+    require_storable_text(name);
     m_sectionStarts.emplace_back(name, slideCount());
 }
 
@@ -135,7 +135,7 @@ std::vector<PackagePart> PresentationImpl::packageParts() const
     addSlides(out);
     for (const MediaStore::Media& media : m_media.media())
         out.push_back({media.partName, media.contentType, media.bytes, false});
-    out.front().data = parts::contentTypesXml(out);
+    out.front().data = parts::content_types_xml(out);
     return out;
 }
 
@@ -149,17 +149,17 @@ void PresentationImpl::addPackageRelationships(std::vector<PackagePart>& out) co
              QStringLiteral("docProps/core.xml"));
     rels.add(kOfficeRelBase + QLatin1String("extended-properties"),
              QStringLiteral("docProps/app.xml"));
-    addRelationships(out, QStringLiteral("_rels/.rels"), rels);
+    add_relationships(out, QStringLiteral("_rels/.rels"), rels);
 }
 
 void PresentationImpl::addDocumentProperties(std::vector<PackagePart>& out) const
 {
-    addTemplatePart(out, QStringLiteral("docProps/core.xml"),
-                    QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
+    add_template_part(out, QStringLiteral("docProps/core.xml"),
+                      QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
     out.push_back({QStringLiteral("docProps/app.xml"),
                    QStringLiteral("application/vnd.openxmlformats-officedocument.extended-"
                                   "properties+xml"),
-                   parts::appPropertiesXml(slideCount()), true});
+                   parts::app_properties_xml(slideCount()), true});
 }
 
 // The presentation part, its relationships and the fixed parts only it
@@ -180,42 +180,42 @@ void PresentationImpl::addPresentation(std::vector<PackagePart>& out) const
                                   QStringLiteral("slides/slide%1.xml").arg(i + 1)));
 
     out.push_back({QStringLiteral("ppt/presentation.xml"),
-                   presentationType("presentation.main+xml"),
-                   parts::presentationXml(templatePart(QStringLiteral("ppt/presentation.xml")),
-                                          m_width, m_height, master, slides, sections()),
+                   presentation_type("presentation.main+xml"),
+                   parts::presentation_xml(template_part(QStringLiteral("ppt/presentation.xml")),
+                                           m_width, m_height, master, slides, sections()),
                    true});
-    addRelationships(out, QStringLiteral("ppt/_rels/presentation.xml.rels"), rels);
-    addTemplatePart(out, QStringLiteral("ppt/presProps.xml"), presentationType("presProps+xml"));
-    addTemplatePart(out, QStringLiteral("ppt/viewProps.xml"), presentationType("viewProps+xml"));
-    addTemplatePart(out, QStringLiteral("ppt/theme/theme1.xml"),
-                    QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
-    addTemplatePart(out, QStringLiteral("ppt/tableStyles.xml"),
-                    presentationType("tableStyles+xml"));
+    add_relationships(out, QStringLiteral("ppt/_rels/presentation.xml.rels"), rels);
+    add_template_part(out, QStringLiteral("ppt/presProps.xml"), presentation_type("presProps+xml"));
+    add_template_part(out, QStringLiteral("ppt/viewProps.xml"), presentation_type("viewProps+xml"));
+    add_template_part(out, QStringLiteral("ppt/theme/theme1.xml"),
+                      QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
+    add_template_part(out, QStringLiteral("ppt/tableStyles.xml"),
+                      presentation_type("tableStyles+xml"));
 }
 
 // The master's relationships: its layouts first, in the order the template
 // part lists them, then the theme.
 void PresentationImpl::addSlideMaster(std::vector<PackagePart>& out) const
 {
-    addTemplatePart(out, QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
-                    presentationType("slideMaster+xml"));
+    add_template_part(out, QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
+                      presentation_type("slideMaster+xml"));
     parts::RelationshipList rels;
     for (int i = 0; i < kLayoutCount; ++i)
         rels.add(QString::fromUtf16(parts::type::kSlideLayout),
                  QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(i + 1));
     rels.add(QString::fromUtf16(parts::type::kTheme), QStringLiteral("../theme/theme1.xml"));
-    addRelationships(out, QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"), rels);
+    add_relationships(out, QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"), rels);
 }
 
 void PresentationImpl::addSlideLayouts(std::vector<PackagePart>& out) const
 {
     for (int i = 0; i < kLayoutCount; ++i) {
-        addTemplatePart(out, QStringLiteral("ppt/slideLayouts/slideLayout%1.xml").arg(i + 1),
-                        presentationType("slideLayout+xml"));
+        add_template_part(out, QStringLiteral("ppt/slideLayouts/slideLayout%1.xml").arg(i + 1),
+                          presentation_type("slideLayout+xml"));
         parts::RelationshipList rels;
         rels.add(QString::fromUtf16(parts::type::kSlideMaster),
                  QStringLiteral("../slideMasters/slideMaster1.xml"));
-        addRelationships(
+        add_relationships(
             out, QStringLiteral("ppt/slideLayouts/_rels/slideLayout%1.xml.rels").arg(i + 1), rels);
     }
 }
@@ -225,15 +225,15 @@ void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
     for (int i = 0; i < slideCount(); ++i) {
         const SlideImpl& slide = *m_slides[std::size_t(i)];
         out.push_back({QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1),
-                       presentationType("slide+xml"), slide.xml(), true});
-        addRelationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
-                         slide.relationships());
+                       presentation_type("slide+xml"), slide.xml(), true});
+        add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
+                          slide.relationships());
     }
 }
 
 void PresentationImpl::save(const QString& path) const
 {
-    writePackage(path, packageParts());
+    write_package(path, packageParts());
 }
 
 } // namespace pptx

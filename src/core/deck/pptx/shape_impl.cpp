@@ -10,7 +10,7 @@ namespace {
 // The template's look for a plain rectangle: the theme's first line and
 // fill styles in the accent colour, no effect, dark text. Whatever the
 // caller sets in the shape's own properties takes precedence.
-void writeRectangleStyle(XmlWriter& w)
+void write_rectangle_style(XmlWriter& w)
 {
     const auto reference = [&w](const char* element, const char16_t* idx, const char16_t* color) {
         w.startElement(element);
@@ -67,7 +67,7 @@ void ShapeImpl::write(XmlWriter& w, int shapeId) const
     const bool textBox = m_kind == Kind::TextBox;
     w.startElement("p:sp");
     w.startElement("p:nvSpPr");
-    writeNonVisualName(w, shapeId, textBox ? u"TextBox" : u"Rectangle");
+    write_non_visual_name(w, shapeId, textBox ? u"TextBox" : u"Rectangle");
     w.startElement("p:cNvSpPr");
     if (textBox)
         w.attribute("txBox", u"1");
@@ -76,27 +76,27 @@ void ShapeImpl::write(XmlWriter& w, int shapeId) const
     w.endElement();
 
     w.startElement("p:spPr");
-    writeTransform(w, m_left, m_top, m_width, m_height);
-    writeRectGeometry(w);
+    write_transform(w, m_left, m_top, m_width, m_height);
+    write_rect_geometry(w);
     // A text box has no style, so without a fill of its own it is
     // transparent and without a line of its own it has no outline.
     const Paint fill = (textBox && m_fill == Paint::Unset) ? Paint::None : m_fill;
     if (fill == Paint::None)
         w.emptyElement("a:noFill");
     else if (fill == Paint::Solid)
-        writeSolidFill(w, m_fillColor);
+        write_solid_fill(w, m_fillColor);
     if (m_outline != Paint::Unset) {
         w.startElement("a:ln");
         if (m_outline == Paint::None)
             w.emptyElement("a:noFill");
         else
-            writeSolidFill(w, m_outlineColor);
+            write_solid_fill(w, m_outlineColor);
         w.endElement();
     }
     w.endElement();
 
     if (!textBox)
-        writeRectangleStyle(w);
+        write_rectangle_style(w);
     m_textFrame.write(w);
     w.endElement();
 }

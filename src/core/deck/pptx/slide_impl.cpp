@@ -15,7 +15,7 @@ namespace {
 // ST_Coordinate and ST_PositiveCoordinate bound the drawing plane.
 constexpr Emu kMaxCoordinate = 27273042316900;
 
-void requirePlacement(Emu left, Emu top, Emu width, Emu height)
+void require_placement(Emu left, Emu top, Emu width, Emu height)
 {
     const auto inPlane = [](Emu v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; };
     if (width < 0 || height < 0)
@@ -57,7 +57,7 @@ Shape& SlideImpl::addTextBox(Emu left, Emu top, Emu width, Emu height)
 
 Shape& SlideImpl::addShape(ShapeImpl::Kind kind, Emu left, Emu top, Emu width, Emu height)
 {
-    requirePlacement(left, top, width, height);
+    require_placement(left, top, width, height);
     auto shape = std::make_unique<ShapeImpl>(kind, left, top, width, height);
     Shape& result = *shape;
     m_items.push_back(std::move(shape));
@@ -66,7 +66,7 @@ Shape& SlideImpl::addShape(ShapeImpl::Kind kind, Emu left, Emu top, Emu width, E
 
 void SlideImpl::addPicture(const QString& imagePath, Emu left, Emu top, Emu width, Emu height)
 {
-    requirePlacement(left, top, width, height);
+    require_placement(left, top, width, height);
     const int media = m_media.add(imagePath);
     auto used = m_relationshipByMedia.constFind(media);
     if (used == m_relationshipByMedia.cend()) {
@@ -93,7 +93,7 @@ QByteArray SlideImpl::xml() const
     if (m_background) {
         w.startElement("p:bg");
         w.startElement("p:bgPr");
-        writeSolidFill(w, *m_background);
+        write_solid_fill(w, *m_background);
         w.emptyElement("a:effectLst");
         w.endElement();
         w.endElement();

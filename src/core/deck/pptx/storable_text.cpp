@@ -9,7 +9,7 @@ namespace {
 // The text as a person can read it in a one-line message: line ends and
 // tabs become spaces, unstorable characters the replacement character,
 // and a long text is cut.
-QString quotedForMessage(QStringView text)
+QString quoted_for_message(QStringView text)
 {
     constexpr qsizetype kMaxShown = 60;
     QString shown;
@@ -36,7 +36,7 @@ QString quotedForMessage(QStringView text)
 
 } // namespace
 
-void requireStorableText(QStringView text)
+void require_storable_text(QStringView text)
 {
     const auto bad = find_unstorable_character(text);
     if (!bad)
@@ -50,7 +50,7 @@ void requireStorableText(QStringView text)
     throw Error(QStringLiteral("The text \u201C%1\u201D cannot be stored in the presentation: "
                                "it holds the character %2%3, which a presentation file "
                                "cannot hold.")
-                    .arg(quotedForMessage(text), code, kind));
+                    .arg(quoted_for_message(text), code, kind));
 }
 
 } // namespace pptx

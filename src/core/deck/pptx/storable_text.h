@@ -8,6 +8,6 @@ namespace pptx {
 
 // Throws Error naming the character (U+XXXX) and quoting the text when
 // text holds a character that cannot be stored (common/storable_text.h).
-void requireStorableText(QStringView text);
+void require_storable_text(QStringView text);
 
 } // namespace pptx

@@ -6,7 +6,7 @@
 
 namespace pptx {
 
-QByteArray templatePart(const QString& name)
+QByteArray template_part(const QString& name)
 {
     QFile file(QStringLiteral(":/pptx/template/") + name);
     if (!file.open(QIODevice::ReadOnly))

@@ -8,6 +8,6 @@ namespace pptx {
 // A part of the default template, kept as a readable XML resource under
 // src/deck/pptx/template. name is the part name, e.g. "ppt/theme/theme1.xml".
 // Throws Error if the resource is missing (a broken build).
-QByteArray templatePart(const QString& name);
+QByteArray template_part(const QString& name);
 
 } // namespace pptx

@@ -16,10 +16,10 @@ enum class EscapeContext { Text, Attribute };
 // written as a reference everywhere, because a reader turns a literal one
 // into a line feed; in attribute values tab and line feed are references
 // too, because attribute normalisation would turn them into spaces.
-void appendEscaped(QByteArray& out, QStringView text, EscapeContext context)
+void append_escaped(QByteArray& out, QStringView text, EscapeContext context)
 {
     if (find_unstorable_character(text))
-        requireStorableText(text);   // throws with the full description
+        require_storable_text(text); // throws with the full description
     const bool attribute = context == EscapeContext::Attribute;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -108,14 +108,14 @@ void XmlWriter::writeAttributeName(const char* name, qsizetype length)
 void XmlWriter::attribute(const char* name, QStringView value)
 {
     writeAttributeName(name, qsizetype(std::strlen(name)));
-    appendEscaped(m_out, value, EscapeContext::Attribute);
+    append_escaped(m_out, value, EscapeContext::Attribute);
     m_out += '"';
 }
 
 void XmlWriter::attribute(const QByteArray& name, QStringView value)
 {
     writeAttributeName(name.constData(), name.size());
-    appendEscaped(m_out, value, EscapeContext::Attribute);
+    append_escaped(m_out, value, EscapeContext::Attribute);
     m_out += '"';
 }
 
@@ -141,7 +141,7 @@ void XmlWriter::hexColorAttribute(const char* name, std::uint8_t r, std::uint8_t
 void XmlWriter::characters(QStringView text)
 {
     closeStartTag();
-    appendEscaped(m_out, text, EscapeContext::Text);
+    append_escaped(m_out, text, EscapeContext::Text);
 }
 
 void XmlWriter::emptyElement(const char* name)
