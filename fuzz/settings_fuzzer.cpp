@@ -2,7 +2,7 @@
 // round trip gives the same object, and what is saved is exactly one line of
 // printable ASCII. The church's members read from it are each within their
 // rule, and storing them back changes no other member and reads back the same.
-#include "app/church_settings.h"
+#include "deck/church_settings.h"
 #include "app/settings.h"
 #include "fuzz_support.h"
 #include "support/test_files.h"

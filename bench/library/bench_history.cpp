@@ -4,7 +4,7 @@
 // memory counter is what the history holds after 10,000 changes.
 
 #include "hymn_entries.h"
-#include "session/running_order_history.h"
+#include "session/workspace_history.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@ set(_rows
   "common on app|common/safe_save.cpp|#include \"app/paths.h\"|includes app/, but common/ is the bottom and includes only itself"
   "library on deck|library/song_library.cpp|#include \"deck/slides.h\"|includes deck/, but library/ includes only common/, app/ and itself"
   "import on session|import/bible/verse_file_writer.cpp|#include \"session/service_file.h\"|includes session/, but import/ includes only common/, app/, library/ and itself"
-  "session on deck|session/running_order.cpp|#include \"deck/deck_plan.h\"|includes deck/, but session/"
+  "session on deck|session/workspace_model.cpp|#include \"deck/deck_plan.h\"|includes deck/, but session/"
   "app on library|app/settings.cpp|  #  include \"library/verse_store.h\"|includes library/, but app/"
   "widget folder|deck/slides.cpp|#include \"shell/workspace_panel.h\"|includes the widget folder shell/"
   "widget header|library/search_text.h|#include <QWidget>|includes a Qt Widgets header"

@@ -2,7 +2,7 @@
 // back as it stood, redo is dropped by a new change, and the history stays
 // within its step and byte bounds after thousands of changes, also with
 // long texts edited over and over.
-#include "session/running_order_history.h"
+#include "session/workspace_history.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "session/running_order.h"
+#include "session/workspace_model.h"
 #include "session/service_file.h"
 #include "support/workspace_values.h"
 

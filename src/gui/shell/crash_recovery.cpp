@@ -2,7 +2,7 @@
 
 #include "app/instance_lock.h"
 #include "session/recovery_file.h"
-#include "session/running_order.h"
+#include "session/workspace_model.h"
 #include "shell/message_boxes.h"
 
 #include <QTimer>

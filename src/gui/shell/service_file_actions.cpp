@@ -1,7 +1,7 @@
 #include "shell/service_file_actions.h"
 
 #include "guidance/tool_tip.h"
-#include "session/running_order.h"
+#include "session/workspace_model.h"
 #include "session/service_error_text.h"
 #include "session/service_file.h"
 #include "shell/file_dialogs.h"

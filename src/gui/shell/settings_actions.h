@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/church_settings.h"
+#include "deck/church_settings.h"
 #include "app/lang_data.h"
 #include "deck/deck_destination.h"
 #include "shell/shell_context.h"

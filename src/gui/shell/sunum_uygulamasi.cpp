@@ -1,6 +1,6 @@
 #include "shell/sunum_uygulamasi.h"
 
-#include "app/church_settings.h"
+#include "deck/church_settings.h"
 #include "app/desktop_folder.h"
 #include "app/settings.h"
 #include "deck/deck_destination.h"
@@ -20,7 +20,7 @@
 #include "shell/message_boxes.h"
 #include "shell/preview_access.h"
 #include "shell/result_button.h"
-#include "shell/running_order_undo.h"
+#include "shell/workspace_undo.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 #include "shell/service_file_actions.h"

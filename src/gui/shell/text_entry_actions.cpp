@@ -1,7 +1,7 @@
 #include "shell/text_entry_actions.h"
 
 #include "guidance/tool_tip.h"
-#include "session/running_order.h"
+#include "session/workspace_model.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/text_dialogs.h"
 #include "shell/workspace_list.h"

@@ -4,7 +4,7 @@
 
 #include "guidance/tool_tip.h"
 
-#include "session/running_order.h"
+#include "session/workspace_model.h"
 
 #include <QApplication>
 #include <QFrame>

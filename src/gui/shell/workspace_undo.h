@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/running_order_history.h"
+#include "session/workspace_history.h"
 #include "session/workspace_entry.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "session/running_order_history.h"
+#include "session/workspace_history.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "shell/running_order_undo.h"
+#include "shell/workspace_undo.h"
 
-#include "session/running_order.h"
+#include "session/workspace_model.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-#include "app/church_settings.h"
+#include "deck/church_settings.h"
 #include "app/settings.h"
 #include "support/test_files.h"
 

@@ -1,7 +1,6 @@
-#include "app/church_settings.h"
+#include "deck/church_settings.h"
 
 #include "common/storable_text.h"
-#include "library/search_text.h"
 #include "session/text_entry_check.h"
 
 #include <QDir>
