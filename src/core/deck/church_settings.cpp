@@ -1,6 +1,7 @@
 #include "deck/church_settings.h"
 
 #include "common/storable_text.h"
+#include "library/search_text.h"
 #include "session/text_entry_check.h"
 
 #include <QDir>

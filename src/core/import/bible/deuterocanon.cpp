@@ -34,7 +34,7 @@ constexpr std::array kBooks{
 };
 
 // Ids and codes as they are written, names folded; built once.
-const QHash<QString, int>& lookup()
+const QHash<QString, int>& book_keys()
 {
     static const QHash<QString, int> table = [] {
         QHash<QString, int> keys;
@@ -62,8 +62,8 @@ const BibleBook* deuterocanon_book(QStringView id)
     const QString trimmed = id.trimmed().toString();
     if (trimmed.isEmpty())
         return nullptr;
-    int index = lookup().value(u"id:"_s + trimmed.toLower(), -1);
+    int index = book_keys().value(u"id:"_s + trimmed.toLower(), -1);
     if (index < 0)
-        index = lookup().value(book_name_key(trimmed), -1);
+        index = book_keys().value(book_name_key(trimmed), -1);
     return index < 0 ? nullptr : &kBooks[std::size_t(index)];
 }
