@@ -1,7 +1,7 @@
 #include "shell/preview_access.h"
 
 #include "guidance/tool_tip.h"
-#include "library/workspace_model.h"
+#include "session/workspace_model.h"
 #include "shell/preview_window.h"
 
 #include <QPushButton>

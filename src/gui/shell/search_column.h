@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
-#include "library/workspace_entry.h"
+#include "session/workspace_entry.h"
 #include "shell/search_panel.h"
 
 #include <QObject>
