@@ -471,7 +471,7 @@ void TestSettingsWindow::previewFollowsTheSettings()
 {
     auto w = m_harness->window();
     w->calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, kSongTitle, kSongLyrics));
-    w->openPreview();
+    w->findChild<QPushButton*>(QStringLiteral("btn_onizleme"))->click();
     PreviewWindow* preview = w->previewWindow();
     QVERIFY(preview);
     QCOMPARE(preview->slideCount(), 4);
@@ -486,7 +486,7 @@ void TestSettingsWindow::previewFollowsTheSettings()
     // A preview opened now starts with the settings.
     preview->close();
     QTRY_VERIFY(!w->previewWindow());
-    w->openPreview();
+    w->findChild<QPushButton*>(QStringLiteral("btn_onizleme"))->click();
     QCOMPARE(w->previewWindow()->slideCount(), 5);
     QCOMPARE(w->previewWindow()->plan().closing.paragraphs.front().text,
              QStringLiteral("Her Pazar 11.00"));
