@@ -42,6 +42,7 @@ public:
     {
         return path;
     }
+    QString existingFolder(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 // The window whose file dialogs always answer service.korivel in its base folder.
