@@ -11,7 +11,6 @@
 #include "support/test_files.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,11 +41,19 @@ private:
 namespace {
 
 // The fontScale the shape holds, 100000 when it holds none.
+// Read without a regular expression: PCRE's compiled code reads memory that
+// valgrind takes for uninitialised.
 int storedFontScale(const QByteArray& slideXml)
 {
-    static const QRegularExpression scale(QStringLiteral("<a:normAutofit fontScale=\"(\\d+)\""));
-    const QRegularExpressionMatch m = scale.match(QString::fromUtf8(slideXml));
-    return m.hasMatch() ? m.captured(1).toInt() : 100000;
+    const QByteArray attribute = "<a:normAutofit fontScale=\"";
+    const qsizetype start = slideXml.indexOf(attribute);
+    if (start < 0)
+        return 100000;
+    const qsizetype from = start + attribute.size();
+    const qsizetype end = slideXml.indexOf('"', from);
+    bool ok = false;
+    const int scale = end < 0 ? 0 : slideXml.mid(from, end - from).toInt(&ok);
+    return ok ? scale : -1;
 }
 
 QString slidePart(int index)
