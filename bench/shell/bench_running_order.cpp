@@ -12,10 +12,10 @@
 #include "session/service_file.h"
 #include "shell/calisma_ogesi.h"
 #include "shell/file_dialogs.h"
-#include "shell/workspace_undo.h"
 #include "shell/service_file_actions.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
+#include "shell/workspace_undo.h"
 #include "window_bench.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // window opens by Ctrl+, and by its button in both languages, each setting
 // reaches settings.json and the next deck at once, the start language, and
 // a settings file without the new members changes nothing.
-#include "deck/church_settings.h"
 #include "app/settings.h"
+#include "deck/church_settings.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"

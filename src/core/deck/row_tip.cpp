@@ -11,7 +11,8 @@ constexpr qsizetype kRowTipColumns = 60;
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
                           const QString& fileLine, const DeckOptions& options)
 {
-    const QString tip = slide_tip_text(entry.text, kRowTipColumns, cut_options_for(options, entry.kind));
+    const QString tip =
+        slide_tip_text(entry.text, kRowTipColumns, cut_options_for(options, entry.kind));
     if (entry.kind != EntryKind::Song)
         return tip;
     const QString file = song_file_of(songs, entry.title, entry.text);

@@ -9,8 +9,9 @@
 
 #include <utility>
 
-PreviewAccess::PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, WorkspaceModel& order,
-                             QString dataDir, CurrentTexts texts, const DeckOptions& options)
+PreviewAccess::PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key,
+                             WorkspaceModel& order, QString dataDir, CurrentTexts texts,
+                             const DeckOptions& options)
     : QObject(window), m_window(window), m_button(button), m_order(order),
       m_dataDir(std::move(dataDir)), m_texts(std::move(texts)), m_options(options)
 {

@@ -1,8 +1,8 @@
 #include "shell/sunum_uygulamasi.h"
 
-#include "deck/church_settings.h"
 #include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "deck/church_settings.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
 #include "deck/pptx/presentation.h"
@@ -20,7 +20,6 @@
 #include "shell/message_boxes.h"
 #include "shell/preview_access.h"
 #include "shell/result_button.h"
-#include "shell/workspace_undo.h"
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 #include "shell/service_file_actions.h"
@@ -29,6 +28,7 @@
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
 #include "shell/workspace_panel.h"
+#include "shell/workspace_undo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
