@@ -52,10 +52,10 @@ QIcon settingsIcon()
 } // namespace
 
 SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, CurrentTexts texts,
-                                 QWidget* corner, std::function<QString()> currentLanguage)
+                                 QWidget* corner, ChurchSettings church,
+                                 std::function<QString()> currentLanguage)
     : QObject(window), m_window(window), m_context(context), m_texts(std::move(texts)),
-      m_currentLanguage(std::move(currentLanguage)),
-      m_church(church_settings(load_settings(context.paths.settingsFile))), m_corner(corner),
+      m_currentLanguage(std::move(currentLanguage)), m_church(std::move(church)), m_corner(corner),
       m_button(new QPushButton(corner))
 {
     m_button->setObjectName(QStringLiteral("btn_ayarlar"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "deck/church_settings.h"
 #include "app/lang_data.h"
+#include "deck/church_settings.h"
 #include "deck/deck_destination.h"
 #include "shell/shell_context.h"
 
@@ -30,10 +30,11 @@ class SettingsActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language; corner: the panel
-    // whose top left corner holds the button; currentLanguage: the window's
-    // language now ("tr" or "en").
+    // whose top left corner holds the button; church: the settings as read
+    // at start; currentLanguage: the window's language now ("tr" or "en").
     SettingsActions(QWidget* window, const ShellContext& context, CurrentTexts texts,
-                    QWidget* corner, std::function<QString()> currentLanguage);
+                    QWidget* corner, ChurchSettings church,
+                    std::function<QString()> currentLanguage);
 
     const ChurchSettings& church() const { return m_church; }
     QPushButton* button() const { return m_button; }

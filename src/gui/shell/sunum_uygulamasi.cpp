@@ -69,7 +69,10 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     grid->setRowStretch(0, 1);
     setCentralWidget(m_central);
 
-    m_current_lang = start_language(church_settings(load_settings(m_context.paths.settingsFile)));
+    // Read once: the language to start in, and the settings the settings
+    // flow starts from.
+    const ChurchSettings church = church_settings(load_settings(m_context.paths.settingsFile));
+    m_current_lang = start_language(church);
     m_qtTexts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
     m_qtTexts->setLanguage(m_current_lang);
     m_lang_data = make_lang_data();
@@ -80,7 +83,7 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     buildLeftPanel();
     ilahi_ara();
     buildMiddlePanel();
-    buildRightPanel();
+    buildRightPanel(church);
     markSecondInstance();
     startTutorialTimerIfAsked();
 }
@@ -178,7 +181,7 @@ void SunumUygulamasi::buildMiddlePanel()
     placeInColumn(m_verses->panel(), 1);
 }
 
-void SunumUygulamasi::buildRightPanel()
+void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
 {
     m_sag_panel = new WorkspacePanel(text(QStringLiteral("calisma_alani")),
                                      text(QStringLiteral("hazirla_btn")), m_central);
@@ -204,7 +207,7 @@ void SunumUygulamasi::buildRightPanel()
     m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
                                          m_sag_panel->addTextButton(), m_liste_calisma);
-    m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(),
+    m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
                                      [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
         m_sag_panel->noteLine()->showNote(

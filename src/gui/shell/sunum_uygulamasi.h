@@ -21,6 +21,7 @@
 #include <vector>
 
 class CrashRecovery;
+struct ChurchSettings;
 class WorkspaceUndo;
 class TextEntryActions;
 class PreviewAccess;
@@ -111,7 +112,7 @@ private:
     void buildLeftPanel();
     void buildMiddlePanel();
     SearchColumn::EnterTaken takePassage();
-    void buildRightPanel();
+    void buildRightPanel(const ChurchSettings& church);
     void placeInColumn(QWidget* panel, int column);
     void startTutorialTimerIfAsked();
     QString text(const QString& key) const;
