@@ -1,5 +1,7 @@
 #include "session/service_error_text.h"
 
+#include "session/text_entry_check.h"
+
 QString service_error_text(const ServiceError& error, const TextMap& texts)
 {
     using Problem = ServiceError::Problem;
@@ -35,7 +37,7 @@ QString service_error_text(const ServiceError& error, const TextMap& texts)
         return say("servis_hata_karakter")
             .arg(error.entry)
             .arg(error.member)
-            .arg(QStringLiteral("U+%1").arg(error.number, 4, 16, QLatin1Char('0')).toUpper());
+            .arg(code_point_label(char32_t(error.number)));
     case Problem::DiskFull:
         return say("servis_hata_disk_dolu");
     case Problem::ReadOnlyDisk:

@@ -35,3 +35,29 @@ TextEntryProblem check_text_entry(const QString& title, const QString& text)
         return problem;
     return check_field(text, TextEntryProblem::Field::Text);
 }
+
+QString code_point_label(char32_t codePoint)
+{
+    return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString text_entry_problem_words(const TextEntryProblem& problem, const TextMap& texts)
+{
+    using Kind = TextEntryProblem::Kind;
+    const bool inTitle = problem.field == TextEntryProblem::Field::Title;
+    switch (problem.kind) {
+    case Kind::None:
+        break;
+    case Kind::Blank:
+        return texts.value(inTitle ? QStringLiteral("metin_hata_baslik_bos")
+                                   : QStringLiteral("metin_hata_metin_bos"));
+    case Kind::TooLong:
+        return texts.value(QStringLiteral("metin_hata_uzun")).arg(kMaxTextEntryCharacters);
+    case Kind::BadCharacter:
+        return texts
+            .value(inTitle ? QStringLiteral("metin_hata_baslik_karakter")
+                           : QStringLiteral("metin_hata_metin_karakter"))
+            .arg(code_point_label(problem.codePoint));
+    }
+    return {};
+}

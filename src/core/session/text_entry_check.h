@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/lang_data.h"
+
 #include <QString>
 
 // What an own text entry of the running order (announcements, a prayer, a
@@ -33,3 +35,12 @@ struct TextEntryProblem {
 // The first problem, the title checked before the text; Kind::None when
 // both may be taken as they are. Nothing is trimmed or changed.
 TextEntryProblem check_text_entry(const QString& title, const QString& text);
+
+// "U+0007": a code point as the operator's messages name it, at least four
+// upper-case hex digits.
+QString code_point_label(char32_t codePoint);
+
+// The operator's words for problem from texts (the text table's entries
+// "metin_hata_..."), the title's or the text's as problem.field says; empty
+// for Kind::None.
+QString text_entry_problem_words(const TextEntryProblem& problem, const TextMap& texts);

@@ -247,7 +247,6 @@ QWidget* SettingsDialog::buildStartLanguage()
 
 void SettingsDialog::closingWordsEdited()
 {
-    using Kind = TextEntryProblem::Kind;
     const std::pair<QString, const char*> parts[] = {
         {m_turkishLine->text(), "ayarlar_kapanis_tr"},
         {m_englishLine->text(), "ayarlar_kapanis_en"},
@@ -257,14 +256,11 @@ void SettingsDialog::closingWordsEdited()
         const TextEntryProblem problem = closing_part_problem(part);
         if (!problem.failed())
             continue;
-        const QString words =
-            problem.kind == Kind::TooLong
-                ? say("metin_hata_uzun").arg(kMaxTextEntryCharacters)
-                : say("metin_hata_metin_karakter")
-                      .arg(QStringLiteral("U+%1")
-                               .arg(uint(problem.codePoint), 4, 16, QLatin1Char('0'))
-                               .toUpper());
-        m_problem->setText(QStringLiteral("%1: %2").arg(say(label), words));
+        // Checked as a text: the words speak of the text, never the title.
+        TextEntryProblem asText = problem;
+        asText.field = TextEntryProblem::Field::Text;
+        m_problem->setText(
+            QStringLiteral("%1: %2").arg(say(label), text_entry_problem_words(asText, m_texts)));
         m_problem->show();
         return;
     }

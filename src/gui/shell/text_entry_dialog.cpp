@@ -125,7 +125,6 @@ OwnText TextEntryDialog::ownText() const
 
 void TextEntryDialog::accept()
 {
-    using Kind = TextEntryProblem::Kind;
     const OwnText entered = ownText();
     const TextEntryProblem problem = check_text_entry(entered.title, entered.text);
     if (!problem.failed()) {
@@ -133,24 +132,7 @@ void TextEntryDialog::accept()
         return;
     }
     const bool inTitle = problem.field == TextEntryProblem::Field::Title;
-    QString words;
-    switch (problem.kind) {
-    case Kind::None:
-        break;
-    case Kind::Blank:
-        words = say(inTitle ? "metin_hata_baslik_bos" : "metin_hata_metin_bos");
-        break;
-    case Kind::TooLong:
-        words = say("metin_hata_uzun").arg(kMaxTextEntryCharacters);
-        break;
-    case Kind::BadCharacter:
-        words = say(inTitle ? "metin_hata_baslik_karakter" : "metin_hata_metin_karakter")
-                    .arg(QStringLiteral("U+%1")
-                             .arg(uint(problem.codePoint), 4, 16, QLatin1Char('0'))
-                             .toUpper());
-        break;
-    }
-    m_problem->setText(words);
+    m_problem->setText(text_entry_problem_words(problem, m_texts));
     m_problem->show();
     if (inTitle)
         m_title->setFocus();
