@@ -116,10 +116,14 @@ TextMap SunumUygulamasi::currentTexts() const
 
 void SunumUygulamasi::setWindowIconFromBaseDir()
 {
-    // A missing or unreadable icon leaves the default one, without a word.
+    // A missing or unreadable icon leaves the theme's icon of an installed
+    // Korivel, else the default one, without a word.
     const QIcon icon(QDir(m_context.paths.baseDir).filePath(QStringLiteral("app_icon.ico")));
     if (!icon.availableSizes().isEmpty())
         setWindowIcon(icon);
+    else if (const QIcon themed = QIcon::fromTheme(QStringLiteral("org.korivel.Korivel"));
+             !themed.isNull())
+        setWindowIcon(themed);
 }
 
 void SunumUygulamasi::checkDataFolder()
@@ -202,7 +206,7 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     const auto texts = [this] { return currentTexts(); };
     m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
-    m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
+    m_recovery = new CrashRecovery(this, m_context.paths.stateDir, *m_context.messageBoxes,
                                    m_order, texts);
     m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
