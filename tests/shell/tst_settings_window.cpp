@@ -325,7 +325,7 @@ void TestSettingsWindow::eachSettingReachesTheFileAndTheDeck_data()
     QTest::newRow("keep sections together")
         << "sections"
         << "keep_sections_together" << QVariant(true)
-        << QStringList{"a1|a2|a3", "c1|c2", "b1|b2|b3|b4", "b5"} << "desktop";
+        << QStringList{"a1|a2|a3", "c1|c2", "b1|b2|b3", "b4|b5"} << "desktop";
     QTest::newRow("lines per slide 2")
         << "lines 2"
         << "lines_per_slide" << QVariant(2)
