@@ -367,14 +367,16 @@ void TstChurchSettings::versesPerSlideIsStoredOnlyWhenChosen()
     // A choice is added at the end, and read back.
     church.deck.versesPerSlide = 2;
     store_church_settings(settings, church);
-    QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
-             QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3, "verses_per_slide": 2})"));
+    QCOMPARE(
+        QByteArray::fromStdString(settings_to_text(settings)),
+        QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3, "verses_per_slide": 2})"));
     QCOMPARE(church_settings(settings).deck.versesPerSlide, 2);
     // Back to the default: overwritten in its place, as present members are.
     church.deck.versesPerSlide = kDefaultVersesPerSlide;
     store_church_settings(settings, church);
-    QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
-             QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3, "verses_per_slide": 4})"));
+    QCOMPARE(
+        QByteArray::fromStdString(settings_to_text(settings)),
+        QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3, "verses_per_slide": 4})"));
     // A value out of range is stored as the default, never as itself.
     for (const int odd : {0, 5, -1}) {
         church.deck.versesPerSlide = odd;

@@ -131,11 +131,11 @@ void TstSlideGroups::versesGroupedByFit_data()
     QTest::newRow("prepared as the cut prepares lines")
         << QStringLiteral("[Davut'un mezmuru]\n  1 Rab // çobanımdır  \n.not\n\n2 Eksiğim olmaz")
         << 4 << Groups{{"1 Rab  çobanımdır", "2 Eksiğim olmaz"}};
-    QTest::newRow("CR LF like LF") << QStringLiteral("1 a\r\n2 b\r\n") << 4
-                                   << Groups{{"1 a", "2 b"}};
+    QTest::newRow("CR LF like LF")
+        << QStringLiteral("1 a\r\n2 b\r\n") << 4 << Groups{{"1 a", "2 b"}};
     QTest::newRow("empty text") << QString() << 4 << Groups{{QString()}};
-    QTest::newRow("only dropped lines") << QStringLiteral("[x]\n.y\n \n") << 4
-                                        << Groups{{QString()}};
+    QTest::newRow("only dropped lines")
+        << QStringLiteral("[x]\n.y\n \n") << 4 << Groups{{QString()}};
 }
 
 void TstSlideGroups::versesGroupedByFit()
@@ -153,9 +153,10 @@ void TstSlideGroups::versesGroupedByFit()
         const QStringList& group = groups[i];
         const bool numberedText = starts_with_verse_number(groups.front().front());
         const qsizetype versesOnSlide =
-            numberedText ? std::count_if(group.begin(), group.end(),
-                                         [](const QString& l) { return starts_with_verse_number(l); })
-                         : group.size();
+            numberedText
+                ? std::count_if(group.begin(), group.end(),
+                                [](const QString& l) { return starts_with_verse_number(l); })
+                : group.size();
         QVERIFY(versesOnSlide <= most);
         if (!full_size(group))
             QVERIFY2(versesOnSlide == 1, qPrintable(group.join(u'|')));
@@ -166,9 +167,8 @@ void TstSlideGroups::versesGroupedByFit()
     // group's own.
     DeckOptions options;
     options.versesPerSlide = verses;
-    const DeckPlan plan =
-        plan_deck({verseEntry(QStringLiteral("Yuhanna 3:16"), text)}, QStringLiteral("/nonexistent"),
-                  options);
+    const DeckPlan plan = plan_deck({verseEntry(QStringLiteral("Yuhanna 3:16"), text)},
+                                    QStringLiteral("/nonexistent"), options);
     QCOMPARE(qsizetype(plan.contentSlides.size()), groups.size());
     for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
         QCOMPARE(plan.contentSlides[i].group, groups[qsizetype(i)]);
@@ -263,8 +263,7 @@ void TstSlideGroups::ownTextBlankLines_data()
 
     const QString two = QStringLiteral("Çarşamba dua toplantısı\n\nCumartesi gençlik");
     QTest::newRow("two announcements, kept")
-        << two << true << 4
-        << Groups{{"Çarşamba dua toplantısı"}, {"Cumartesi gençlik"}};
+        << two << true << 4 << Groups{{"Çarşamba dua toplantısı"}, {"Cumartesi gençlik"}};
     QTest::newRow("two announcements, not kept")
         << two << false << 4 << Groups{{"Çarşamba dua toplantısı", "Cumartesi gençlik"}};
     QTest::newRow("blank lines at the start and end end nothing")

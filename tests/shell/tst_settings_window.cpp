@@ -9,13 +9,13 @@
 #include "deck/slide_geometry.h"
 #include "deck/text_fit.h"
 #include "deck_reader.h"
+#include "guidance/tool_tip.h"
 #include "session/text_entry_check.h"
+#include "shell/calisma_ogesi.h"
 #include "shell/preview_window.h"
 #include "shell/settings_dialog.h"
 #include "shell/sunum_uygulamasi.h"
 #include "shell/workspace_list.h"
-#include "guidance/tool_tip.h"
-#include "shell/calisma_ogesi.h"
 #include "support/recording_file_dialogs.h"
 #include "support/recording_message_boxes.h"
 #include "support/recording_text_dialogs.h"
@@ -677,9 +677,10 @@ void TestSettingsWindow::slideRuleAndVersesFollowTheSettings()
     QVERIFY2(texts[0].startsWith(QStringLiteral("1 Rab çobanımdır,\n2 eksiğim olmaz.\n")),
              qPrintable(texts[0]));
     QVERIFY2(texts[2].startsWith(QStringLiteral("5 İçimi tazeler.\n")), qPrintable(texts[2]));
-    verifyContentSlidesFit(m_harness->desktopDeck(),
-                           plan_deck({verses}, m_harness->dataDir(),
-                                     church_settings(load_settings(m_harness->settingsFile())).deck));
+    verifyContentSlidesFit(
+        m_harness->desktopDeck(),
+        plan_deck({verses}, m_harness->dataDir(),
+                  church_settings(load_settings(m_harness->settingsFile())).deck));
 }
 
 QTEST_MAIN(TestSettingsWindow)

@@ -184,16 +184,17 @@ void TestTextEntryDialog::slideRuleFollowsTheCut_data()
         for (const bool keep : {false, true}) {
             const QByteArray name =
                 QByteArray::number(lines) + (keep ? " lines, sections kept" : " lines");
-            QTest::newRow("tr, " + name) << "tr" << lines << keep
-                                         << QStringLiteral("en çok %1 satır")
-                                                .arg(QString::fromUtf8(tr[lines - 2]));
+            QTest::newRow("tr, " + name)
+                << "tr" << lines << keep
+                << QStringLiteral("en çok %1 satır").arg(QString::fromUtf8(tr[lines - 2]));
             QTest::newRow("en, " + name)
                 << "en" << lines << keep
                 << QStringLiteral("up to %1 lines").arg(QString::fromUtf8(en[lines - 2]));
         }
     }
     // Out of range, as the cut takes it.
-    QTest::newRow("tr, 9 lines is six") << "tr" << 9 << false << QStringLiteral("en çok altı satır");
+    QTest::newRow("tr, 9 lines is six")
+        << "tr" << 9 << false << QStringLiteral("en çok altı satır");
     QTest::newRow("en, 0 lines is two") << "en" << 0 << true << QStringLiteral("up to two lines");
 }
 
@@ -210,9 +211,10 @@ void TestTextEntryDialog::slideRuleFollowsTheCut()
     TextEntryDialog dialog({}, TextEntryDialog::Mode::Add, words, nullptr, cut);
     const QString rule = dialog.ruleLine()->text();
     QCOMPARE(rule, TextEntryDialog::slideRule(cut, words));
-    QCOMPARE(rule, words.value(keep ? QStringLiteral("metin_kural_bolumlu")
-                                    : QStringLiteral("metin_kural"))
-                       .arg(count));
+    QCOMPARE(
+        rule,
+        words.value(keep ? QStringLiteral("metin_kural_bolumlu") : QStringLiteral("metin_kural"))
+            .arg(count));
     QVERIFY2(rule.contains(count), qPrintable(rule));
     QVERIFY(!rule.contains(u'%'));
     // The blank-line rule is named exactly when sections are kept.

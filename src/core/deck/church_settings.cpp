@@ -90,11 +90,11 @@ std::optional<int> int_member(const Settings& settings, const char* name, int le
     const Settings* value = member(settings, name);
     if (!value || !value->is_number_integer())
         return std::nullopt;
-    const bool inRange = value->is_number_unsigned()
-                             ? value->get<std::uint64_t>() >= std::uint64_t(least) &&
-                                   value->get<std::uint64_t>() <= std::uint64_t(most)
-                             : value->get<std::int64_t>() >= least &&
-                                   value->get<std::int64_t>() <= most;
+    const bool inRange =
+        value->is_number_unsigned()
+            ? value->get<std::uint64_t>() >= std::uint64_t(least) &&
+                  value->get<std::uint64_t>() <= std::uint64_t(most)
+            : value->get<std::int64_t>() >= least && value->get<std::int64_t>() <= most;
     if (!inRange)
         return std::nullopt;
     return int(value->get<std::int64_t>());

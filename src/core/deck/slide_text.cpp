@@ -97,8 +97,8 @@ void cut_section(const QStringList& lines, qsizetype linesPerSlide, bool balance
 QList<QStringList> cut_text(const QString& text, const DeckOptions& options, SectionEnds ends)
 {
     const qsizetype linesPerSlide = clamped_lines_per_slide(options.linesPerSlide);
-    const PreparedText prepared = prepare(text, options.keepSectionsTogether ? ends
-                                                                             : SectionEnds::None);
+    const PreparedText prepared =
+        prepare(text, options.keepSectionsTogether ? ends : SectionEnds::None);
     if (prepared.sections.size() == 1 && prepared.sections.front().isEmpty())
         return {QStringList{QString()}};
     QList<QStringList> groups;
