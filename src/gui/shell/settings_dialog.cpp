@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -349,6 +350,14 @@ void SettingsDialog::addVersesRow(QWidget* group, QBoxLayout* layout)
         m_settings.deck.versesPerSlide = verses;
         announce();
     });
+    // The two counts' boxes stand one under the other.
+    for (QLabel* other : group->findChildren<QLabel*>()) {
+        if (other->buddy() != m_lines)
+            continue;
+        const int width = std::max(other->sizeHint().width(), label->sizeHint().width());
+        other->setMinimumWidth(width);
+        label->setMinimumWidth(width);
+    }
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(m_versesPerSlide);
