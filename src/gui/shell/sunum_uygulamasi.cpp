@@ -210,7 +210,8 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
                                    m_order, texts);
     m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
-                                         m_sag_panel->addTextButton(), m_liste_calisma);
+                                         m_sag_panel->addTextButton(), m_liste_calisma,
+                                         [this] { return m_settings->church().deck; });
     m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
                                      [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
@@ -222,6 +223,10 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
                                   paths().dataDir, texts, m_settings->church().deck);
     connect(m_settings, &SettingsActions::changed, m_preview,
             [this] { m_preview->setOptions(m_settings->church().deck); });
+    // Tips already made show the slides of the settings as they were.
+    connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
+        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
