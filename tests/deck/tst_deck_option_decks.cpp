@@ -119,11 +119,11 @@ void TstDeckOptionDecks::deckPerOption_data()
 
     const QStringList none{QString(), QString(), QString()};
     // 12 song lines, 5 verse, 3 text, 7 short, 7 long. The verse's five
-    // short lines stand four to a slide at full size, whatever the lines
-    // per slide.
+    // short lines stand four to a slide at full size, or as many as the
+    // lines per slide when that is fewer.
     QTest::newRow("defaults") << false << 4 << none << 4 << 3 + 2 + 1 + 2 + 2;
     QTest::newRow("keep sections") << true << 4 << none << 4 << 4 + 2 + 2 + 2 + 2;
-    QTest::newRow("two lines a slide") << false << 2 << none << 4 << 6 + 2 + 2 + 4 + 4;
+    QTest::newRow("two lines a slide") << false << 2 << none << 4 << 6 + 3 + 2 + 4 + 4;
     QTest::newRow("five lines a slide") << false << 5 << none << 4 << 3 + 2 + 1 + 2 + 2;
     QTest::newRow("six lines a slide") << false << 6 << none << 4 << 2 + 2 + 1 + 2 + 2;
     QTest::newRow("six lines, sections kept") << true << 6 << none << 4 << 3 + 2 + 2 + 2 + 2;

@@ -161,13 +161,12 @@ void TstDeckOptions::planCutsSongsAndTextsBySectionVersesByFit()
     QCOMPARE(perEntry[0][1].first(), QStringLiteral("Ruhum esen, ruhum esen"));
     QCOMPARE(perEntry[0][2].first(), QStringLiteral("Şeytan saldırsa da, denemeler gelse de"));
     QCOMPARE(perEntry[0][3], (QStringList{"Kanını döktü canım için", "Ruhum esen"}));
-    // The verse is grouped by fit, not by the lines per slide: its
-    // bracketed line is dropped, as ever, and ends nothing; its short lines
-    // stand four to a slide at full size.
-    QCOMPARE(perEntry[1], verse_slide_groups(entries[1].text, kDefaultVersesPerSlide));
+    // The verse is grouped by fit, at most as many verses a slide as the
+    // lines per slide: its bracketed line is dropped, as ever, and ends
+    // nothing; its short lines stand three to a slide at full size.
+    QCOMPARE(perEntry[1], verse_slide_groups(entries[1].text, 3));
     QCOMPARE(perEntry[1][0],
-             (QStringList{"Rab çobanımdır,", "eksiğim olmaz.", "Beni yeşil çayırlarda yatırır,",
-                          "sakin suların kıyısına götürür."}));
+             (QStringList{"Rab çobanımdır,", "eksiğim olmaz.", "Beni yeşil çayırlarda yatırır,"}));
     // The own text follows its sections.
     QCOMPARE(perEntry[2], groups({QStringList{"Çarşamba dua toplantısı", "Cumartesi gençlik"},
                                   QStringList{"Piknik"}}));
@@ -208,7 +207,7 @@ void TstDeckOptions::hoverTipShowsTheSameGroups_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("song") << int(EntryKind::Song) << QStringLiteral("a\nb\n\nc\nd\n\ne\nf");
     QTest::newRow("own text") << int(EntryKind::Text) << QStringLiteral("a\nb\n\nc\nd\n\ne\nf");
-    QTest::newRow("verse") << int(EntryKind::Verse) << QStringLiteral("a\nb\nc\nd\n\ne\nf");
+    QTest::newRow("verse") << int(EntryKind::Verse) << QStringLiteral("a\nb\nc\n\nd\ne\nf");
 }
 
 void TstDeckOptions::hoverTipShowsTheSameGroups()

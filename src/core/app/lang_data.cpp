@@ -1077,9 +1077,11 @@ const QList<TextRow>& rows()
         // Slides a hall can read: verses per slide, the own-text slide rule.
         {QStringLiteral("ayarlar_satir_ipucu"),
          QStringLiteral("İlahilerin ve kendi metinlerinizin bir slaytında en çok kaç satır "
-                        "olacağı. Ayetler bu sayıya göre değil, aşağıdaki ayara göre gruplanır."),
+                        "olacağı. Ayetler aşağıdaki ayara göre gruplanır; bu sayı daha küçükse "
+                        "bir slaytta bundan fazla ayet olmaz."),
          QStringLiteral("How many lines a slide of a song or of your own text holds at most. "
-                        "Verses are grouped by the setting below, not by this one.")},
+                        "Verses are grouped by the setting below; when this number is smaller, "
+                        "no slide holds more verses than it.")},
         {QStringLiteral("ayarlar_ayet"), QStringLiteral("Slayt başına en çok ayet"),
          QStringLiteral("Verses per slide, at most")},
         {QStringLiteral("ayarlar_ayet_ipucu"),

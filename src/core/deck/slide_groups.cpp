@@ -4,6 +4,8 @@
 #include "deck/slide_text.h"
 #include "deck/text_fit.h"
 
+#include <algorithm>
+
 namespace {
 
 // Past the ASCII digits that start at `at`, or `at` itself when none do.
@@ -87,7 +89,11 @@ QList<QStringList> entry_slide_groups(const WorkspaceEntry& entry, const DeckOpt
 {
     switch (entry.kind) {
     case EntryKind::Verse:
-        return verse_slide_groups(entry.text, options.versesPerSlide);
+        // A church that asks for fewer lines a slide gets no more verses
+        // a slide than that either, as before verses were fitted.
+        return verse_slide_groups(entry.text,
+                                  std::min(clamped_verses_per_slide(options.versesPerSlide),
+                                           clamped_lines_per_slide(options.linesPerSlide)));
     case EntryKind::Text:
         return own_text_groups(entry.text, options);
     case EntryKind::Song:

@@ -14,7 +14,8 @@
 
 // By the entry's kind: a song's text by metni_gruplara_bol(text, options),
 // an own text's by own_text_groups(text, options), a verse entry's by
-// verse_slide_groups(text, options.versesPerSlide). Never empty; no failure.
+// verse_slide_groups(text, n) with n the smaller of options.versesPerSlide
+// and options.linesPerSlide (each clamped). Never empty; no failure.
 QList<QStringList> entry_slide_groups(const WorkspaceEntry& entry, const DeckOptions& options);
 
 // A verse entry's text (one verse, or a passage as PassageIndex numbers it)
