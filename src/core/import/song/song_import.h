@@ -3,11 +3,13 @@
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_model.h"
+#include "import/song/pptx_song_reader.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Importing songs into the song folder: every input file is read in its
@@ -42,6 +44,7 @@ struct SongFileResult {
         Duplicate, // the song is already in the folder (or earlier in this run): skipped
         Failed,    // nothing written; problem says why
         Skipped,   // a folder not walked into (problem says why); not a song
+        DeckRead,  // a deck read: its songs follow, each on a line of its own; not a song
     };
     using Problem = SongProblem;
 
@@ -63,6 +66,23 @@ struct SongFileResult {
     QStringList marks; // the sung order
     QString fileName;  // Imported: the name written; Duplicate: the file it repeats
     std::vector<SongNote> notes;
+
+    // A deck's own line (DeckRead, or Failed for DeckUnreadable and
+    // DeckWithoutSongs): what kind of deck, its slides, the songs found
+    // (title, first and last slide) and the slides passed over.
+    struct DeckSongFound {
+        QString title;
+        int firstSlide = 0;
+        int lastSlide = 0;
+    };
+    DeckKind deckKind = DeckKind::Other;
+    int deckSlides = 0;
+    std::vector<DeckSongFound> deckSongs;
+    std::vector<PassedSlides> passedSlides;
+    std::optional<ImportMessage> deckError;
+    // A song of a deck (format Deck): the slides it came from.
+    int firstSlide = 0;
+    int lastSlide = 0;
 };
 
 struct SongImportSummary {
@@ -77,7 +97,10 @@ struct SongImportResult {
     SongImportSummary summary;
 };
 
-// Imports the inputs, in the order given: a file is one input; a folder
+// Imports the inputs, in the order given: a file is one input (a deck, a
+// zip archive by its content, gives a line of its own and then one per song
+// it holds, read by read_deck_songs() from at most kMaxDeckFileBytes; each
+// song is then checked and written as a song of any other file); a folder
 // gives every file inside it and inside its folders, all the way down: in
 // each folder its files in code-point order of the names, then each of its
 // folders the same way, in that order. Names that begin with a full stop
