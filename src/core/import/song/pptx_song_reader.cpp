@@ -156,6 +156,7 @@ bool written_by_korivel(const QHash<QString, QByteArray>& parts)
 struct SlideList {
     std::optional<ImportMessage> error;
     std::vector<QString> parts; // per slide in presentation order; empty when not found
+    QStringList ids;            // the relationship id of each
 };
 
 SlideList list_slides(const QHash<QString, QByteArray>& parts)
@@ -222,6 +223,7 @@ SlideList list_slides(const QHash<QString, QByteArray>& parts)
     }
     for (const QString& id : std::as_const(ids))
         list.parts.push_back(targets.value(id));
+    list.ids = ids;
     return list;
 }
 
@@ -399,6 +401,7 @@ DeckText read_deck_text_unguarded(const QByteArray& bytes)
     int number = 0;
     for (const QString& part : list.parts) {
         SlideText slide;
+        const QString& id = list.ids.at(number);
         slide.number = ++number;
         if (const auto it = slideParts.constFind(part); it != slideParts.cend()) {
             SlideParser().parse(part, *it, slide);
@@ -406,7 +409,7 @@ DeckText read_deck_text_unguarded(const QByteArray& bytes)
             slide.fault = *fault;
         } else {
             slide.fault = message("sarki_aktar_parca_yok",
-                                  {part.isEmpty() ? QStringLiteral("?") : part});
+                                  {part.isEmpty() ? QStringLiteral("r:id \"%1\"").arg(id) : part});
         }
         deck.slides.push_back(std::move(slide));
     }
