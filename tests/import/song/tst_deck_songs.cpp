@@ -27,6 +27,7 @@ private slots:
     void grouping();
     void badDecks_data();
     void badDecks();
+    void manySlidesKeepTheirOrder();
     void readingTitles_data();
     void readingTitles();
     void roundTripThroughTheDeckWriter();
@@ -234,6 +235,12 @@ void TestDeckSongs::grouping_data()
     QTest::newRow("presentation order, not the order of the parts")
         << other_deck({title("İkinci") + box({"b"}), title("Birinci") + box({"a"})}, {2, 1})
         << Lines{"1-1 Birinci: a", "2-2 İkinci: b"} << Lines{};
+    QTest::newRow("spaces inside a line are kept, at its ends dropped")
+        << other_deck({title("Şükürler") + box({"  Durgun sulara  götürür "})})
+        << Lines{"1-1 Şükürler: Durgun sulara  götürür"} << Lines{};
+    QTest::newRow("a first line beside lines of the layout's size is no title")
+        << other_deck({title("Şükürler") + box({"Bir"}), box({"Büyük"}, 4400) + box({"Küçük"})})
+        << Lines{"1-2 Şükürler: Bir | Büyük/Küçük"} << Lines{};
     QTest::newRow("line breaks end lines, runs join")
         << other_deck({title("Şükürler") + broken_lines_shape({"Bir satır", "İkinci satır"})})
         << Lines{"1-1 Şükürler: Bir satır/İkinci satır"} << Lines{};
@@ -384,6 +391,32 @@ void TestDeckSongs::badDecks()
     QCOMPARE(read.error ? read.error->key : QString(), error);
     QCOMPARE(songs_of(read), songs);
     QCOMPARE(passed_of(read), passed);
+}
+
+void TestDeckSongs::manySlidesKeepTheirOrder()
+{
+    // More slides than are unpacked at once, listed in reverse of their parts.
+    QList<QByteArray> slides;
+    QList<int> order;
+    for (int n = 1; n <= 300; ++n)
+        order << 301 - n;
+    for (int part = 1; part <= 300; ++part) {
+        const int shown = 301 - part;
+        slides << (shown % 10 == 1 ? title(QStringLiteral("İlahi %1").arg(shown / 10)) : QByteArray()) +
+                      box({QStringLiteral("satır %1").arg(shown)});
+    }
+    const DeckSongs read = read_deck_songs(other_deck(slides, order));
+    QVERIFY(!read.error);
+    QCOMPARE(read.slideCount, 300);
+    QCOMPARE(read.songs.size(), size_t(30));
+    for (int song = 0; song < 30; ++song) {
+        const DeckSong& found = read.songs[size_t(song)];
+        QCOMPARE(found.song.title, QStringLiteral("İlahi %1").arg(song));
+        QCOMPARE(found.firstSlide, song * 10 + 1);
+        QCOMPARE(found.lastSlide, song * 10 + 10);
+        QCOMPARE(found.song.sections.back().lines, QStringList{QStringLiteral("satır %1").arg(song * 10 + 10)});
+    }
+    QVERIFY(read.passed.empty());
 }
 
 void TestDeckSongs::readingTitles_data()

@@ -21,6 +21,8 @@ const QString kPresentationRels = QStringLiteral("ppt/_rels/presentation.xml.rel
 const QString kApp = QStringLiteral("docProps/app.xml");
 const QString kCore = QStringLiteral("docProps/core.xml");
 const QString kKorivel = QStringLiteral("Korivel");
+// Slides unpacked at once; the zip bounds hold for each batch.
+constexpr size_t kSlidesPerBatch = 64;
 
 ImportMessage message(const char* key, const QStringList& args = {})
 {
@@ -328,7 +330,7 @@ private:
 
     void endLine()
     {
-        const QString line = collapse_white_space(m_line);
+        const QString line = m_line.trimmed();
         if (!line.isEmpty()) {
             m_body.lines << line;
             m_body.sizes.push_back(m_lineSize > 0 ? m_lineSize : m_paragraphSize);
@@ -384,34 +386,42 @@ DeckText read_deck_text_unguarded(const QByteArray& bytes)
     deck.kind = written_by_korivel(parts) ? DeckKind::Korivel : DeckKind::Other;
     parts.clear();
 
-    const QSet<QString> wanted(list.parts.begin(), list.parts.end());
-    ZipContents slides = read_zip_archive(
-        bytes, limits, [&wanted](const QString& name) { return wanted.contains(name); }, always);
-    if (slides.error) {
-        deck.error = slides.error;
-        return deck;
-    }
-    QHash<QString, QByteArray> slideParts;
-    for (ZipMember& member : slides.members)
-        slideParts.insert(member.name, std::move(member.bytes));
-    QHash<QString, ImportMessage> unpackFaults;
-    for (const ZipPassedOver& passed : slides.passedOver)
-        unpackFaults.insert(passed.name, passed.reason);
-
-    int number = 0;
-    for (const QString& part : list.parts) {
-        SlideText slide;
-        const QString& id = list.ids.at(number);
-        slide.number = ++number;
-        if (const auto it = slideParts.constFind(part); it != slideParts.cend()) {
-            SlideParser().parse(part, *it, slide);
-        } else if (const auto fault = unpackFaults.constFind(part); fault != unpackFaults.cend()) {
-            slide.fault = *fault;
-        } else {
-            slide.fault = message("sarki_aktar_parca_yok",
-                                  {part.isEmpty() ? QStringLiteral("r:id \"%1\"").arg(id) : part});
+    // The slides are unpacked a batch at a time, each batch within the
+    // zip bounds, and only their text is kept.
+    for (size_t from = 0; from < list.parts.size(); from += kSlidesPerBatch) {
+        const size_t to = std::min(list.parts.size(), from + kSlidesPerBatch);
+        const QSet<QString> wanted(list.parts.begin() + qsizetype(from),
+                                   list.parts.begin() + qsizetype(to));
+        ZipContents slides = read_zip_archive(
+            bytes, limits, [&wanted](const QString& name) { return wanted.contains(name); },
+            always);
+        if (slides.error) {
+            deck.error = slides.error;
+            deck.slides.clear();
+            return deck;
         }
-        deck.slides.push_back(std::move(slide));
+        QHash<QString, QByteArray> slideParts;
+        for (ZipMember& member : slides.members)
+            slideParts.insert(member.name, std::move(member.bytes));
+        QHash<QString, ImportMessage> unpackFaults;
+        for (const ZipPassedOver& passed : slides.passedOver)
+            unpackFaults.insert(passed.name, passed.reason);
+        for (size_t i = from; i < to; ++i) {
+            const QString& part = list.parts[i];
+            SlideText slide;
+            slide.number = int(i + 1);
+            if (const auto it = slideParts.constFind(part); it != slideParts.cend()) {
+                SlideParser().parse(part, *it, slide);
+            } else if (const auto fault = unpackFaults.constFind(part);
+                       fault != unpackFaults.cend()) {
+                slide.fault = *fault;
+            } else {
+                slide.fault = message("sarki_aktar_parca_yok",
+                                      {part.isEmpty() ? QStringLiteral("r:id \"%1\"").arg(list.ids.at(qsizetype(i)))
+                                                      : part});
+            }
+            deck.slides.push_back(std::move(slide));
+        }
     }
     return deck;
 }
@@ -594,8 +604,8 @@ TitledSlide title_of(const SlideText& slide)
                 seenFirst = true;
                 continue;
             }
-            if (size >= first)
-                largest = false;
+            if (size == 0 || size >= first)
+                largest = false; // a size left to the layout may be anything
         }
     if (largest) {
         titled.title = titled.words.takeFirst();

@@ -30,7 +30,9 @@
 // A slide's text: the text bodies of its shapes in the slide's order
 // (shapes inside groups and table cells included), each paragraph (a:p) a
 // line, each a:br a line break, the a:t runs of a line joined; lines
-// trimmed of white space, blank ones dropped. The date, slide number,
+// trimmed of white space at their ends, blank ones dropped. Slides are
+// unpacked some tens at a time, so the zip bounds hold for each batch and
+// only the text of the slides read so far is kept. The date, slide number,
 // header and footer placeholders are left out (a program fills them in,
 // not the author), as are notes, comments, pictures and charts.
 //
@@ -43,7 +45,8 @@
 //   footer is the closing slide when it is the last, else passed over.
 // - Any other deck: a slide's title is the text of its title placeholder
 //   (type "title" or "ctrTitle"), else its first line when that line is
-//   set larger than every other line of the slide. A title that differs
+//   set larger than every other line of the slide (all of whose sizes are
+//   set on the slide: a size left to the layout may be anything). A title that differs
 //   (white space and case aside) from the song before starts a song; a
 //   slide without a title continues the song before it; a title that is a
 //   Bible reference starts a reading, whose slides are passed over until
@@ -57,8 +60,8 @@
 // Never throws; every fault is a value: of the deck as a whole (error), or
 // of one slide (passed over with its reason, the others still read).
 
-// The zip bounds for a deck: slide parts are small XML files, pictures and
-// media are never unpacked.
+// The zip bounds for a deck (per part, and per batch of slides): slide
+// parts are small XML files, pictures and media are never unpacked.
 inline constexpr qint64 kMaxDeckPartBytes = 8 * 1024 * 1024;
 inline constexpr qint64 kMaxDeckUnpackedBytes = 64 * 1024 * 1024;
 // The most slides a deck may list; a year of Sunday services fits in one
