@@ -55,7 +55,8 @@ const QString& deck_folder()
                     entries.push_back(make_workspace_entry(
                         EntryKind::Verse, QStringLiteral("Mezmur 23:1-6"), reading_text()));
             }
-            const QString sunday = dir.filePath(QStringLiteral("pazar-%1").arg(d, 2, 10, QLatin1Char('0')));
+            const QString sunday =
+                dir.filePath(QStringLiteral("pazar-%1").arg(d, 2, 10, QLatin1Char('0')));
             if (!QDir().mkpath(sunday))
                 std::abort();
             write_service_deck(entries, dir.filePath(QStringLiteral("no-data")),
@@ -77,9 +78,8 @@ void BM_Import50DecksOf40Slides(benchmark::State& state)
         state.ResumeTiming();
         slides = 0;
         const SongImportSummary summary =
-            import_songs({decks}, {data.path(), false, false}, [&](const SongFileResult& result) {
-                slides += result.deckSlides;
-            });
+            import_songs({decks}, {data.path(), false, false},
+                         [&](const SongFileResult& result) { slides += result.deckSlides; });
         songs = summary.imported;
         state.PauseTiming();
         if (summary.failed != 0 || summary.imported + summary.duplicates != kDecks * kSongsPerDeck)

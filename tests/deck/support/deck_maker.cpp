@@ -19,9 +19,9 @@ QByteArray escaped(const QString& text)
 
 QByteArray paragraph(const QString& line, int size)
 {
-    const QByteArray rPr = size > 0 ? "<a:rPr lang=\"tr-TR\" sz=\"" + QByteArray::number(size) +
-                                          "\" dirty=\"0\"/>"
-                                    : QByteArray("<a:rPr lang=\"tr-TR\" dirty=\"0\"/>");
+    const QByteArray rPr =
+        size > 0 ? "<a:rPr lang=\"tr-TR\" sz=\"" + QByteArray::number(size) + "\" dirty=\"0\"/>"
+                 : QByteArray("<a:rPr lang=\"tr-TR\" dirty=\"0\"/>");
     return "<a:p><a:r>" + rPr + "<a:t>" + escaped(line) + "</a:t></a:r></a:p>";
 }
 
@@ -40,8 +40,8 @@ QByteArray zip_parts(const QList<DeckPart>& parts)
     kept.reserve(size_t(parts.size()));
     for (const DeckPart& part : parts) {
         kept.push_back(part.bytes);
-        zip_source_t* source =
-            zip_source_buffer(archive, kept.back().constData(), zip_uint64_t(kept.back().size()), 0);
+        zip_source_t* source = zip_source_buffer(archive, kept.back().constData(),
+                                                 zip_uint64_t(kept.back().size()), 0);
         const zip_int64_t index =
             zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         zip_set_file_compression(archive, zip_uint64_t(index),
@@ -127,10 +127,11 @@ QList<DeckPart> DeckMaker::parts() const
                       "org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"http://"
                       "schemas.openxmlformats.org/officeDocument/2006/relationships/"
                       "officeDocument\" Target=\"ppt/presentation.xml\"/></Relationships>"};
-    parts << DeckPart{QStringLiteral("docProps/app.xml"),
-                      "<?xml version=\"1.0\"?><Properties xmlns=\"http://schemas.openxmlformats.org/"
-                      "officeDocument/2006/extended-properties\"><Application>" +
-                          escaped(application) + "</Application></Properties>"};
+    parts << DeckPart{
+        QStringLiteral("docProps/app.xml"),
+        "<?xml version=\"1.0\"?><Properties xmlns=\"http://schemas.openxmlformats.org/"
+        "officeDocument/2006/extended-properties\"><Application>" +
+            escaped(application) + "</Application></Properties>"};
     QByteArray list;
     QByteArray rels;
     for (qsizetype i = 0; i < slides.size(); ++i) {

@@ -134,9 +134,8 @@ bool write_file(const QString& path, const QByteArray& bytes)
 // The lines the slides of a song show, in order, as the deck would cut them.
 QStringList shown_lines(const QString& title, const QString& lyrics)
 {
-    const DeckPlan plan =
-        plan_deck({make_workspace_entry(EntryKind::Song, title, lyrics)},
-                  QStringLiteral("/nonexistent-data-folder"));
+    const DeckPlan plan = plan_deck({make_workspace_entry(EntryKind::Song, title, lyrics)},
+                                    QStringLiteral("/nonexistent-data-folder"));
     QStringList lines;
     for (const ContentSlidePlan& content : plan.contentSlides)
         lines << content.group;
@@ -181,15 +180,17 @@ void TestDeckSongs::grouping_data()
 
     // Decks as PowerPoint or Impress save them: title placeholders.
     QTest::newRow("a title starts a song, a slide without one continues it")
-        << other_deck({title("Büyüksün Rab") + box({"Büyüksün Rab, büyüksün", "Her şeyin üstündesin"}),
-                       box({"Göklerde ve yerde", "Adın yücedir"}),
-                       title("Rab Çobanımdır") + box({"Rab çobanımdır"})})
+        << other_deck(
+               {title("Büyüksün Rab") + box({"Büyüksün Rab, büyüksün", "Her şeyin üstündesin"}),
+                box({"Göklerde ve yerde", "Adın yücedir"}),
+                title("Rab Çobanımdır") + box({"Rab çobanımdır"})})
         << Lines{"1-2 Büyüksün Rab: Büyüksün Rab, büyüksün/Her şeyin üstündesin | "
                  "Göklerde ve yerde/Adın yücedir",
                  "3-3 Rab Çobanımdır: Rab çobanımdır"}
         << Lines{};
     QTest::newRow("the same title on every slide is one song")
-        << other_deck({title("Büyüksün Rab") + box({"Bir"}), title(" büyüksün  RAB ") + box({"İki"})})
+        << other_deck(
+               {title("Büyüksün Rab") + box({"Bir"}), title(" büyüksün  RAB ") + box({"İki"})})
         << Lines{"1-2 Büyüksün Rab: Bir | İki"} << Lines{};
     QTest::newRow("a centred title placeholder")
         << other_deck({placeholder_shape("ctrTitle", {"Kutsal", "Kutsal"}) + box({"Bir"})})
@@ -198,17 +199,17 @@ void TestDeckSongs::grouping_data()
         << other_deck({title("Yuhanna 3:16") + box({"Çünkü Tanrı dünyayı çok sevdi"}),
                        box({"Ona iman edenin hepsi"}), title("Mezmur 23") + box({"Rab çobanımdır"}),
                        title("Şükürler") + box({"Şükür"}), box({"Hep şükür"})})
-        << Lines{"4-5 Şükürler: Şükür | Hep şükür"}
-        << Lines{"1-2 slayt_okuma", "3-3 slayt_okuma"};
+        << Lines{"4-5 Şükürler: Şükür | Hep şükür"} << Lines{"1-2 slayt_okuma", "3-3 slayt_okuma"};
     QTest::newRow("a reading ends the song before it")
-        << other_deck({title("Şükürler") + box({"Şükür"}), title("Romalılar 8:28") + box({"Biliriz"}),
-                       box({"ki her şey"})})
+        << other_deck({title("Şükürler") + box({"Şükür"}),
+                       title("Romalılar 8:28") + box({"Biliriz"}), box({"ki her şey"})})
         << Lines{"1-1 Şükürler: Şükür"} << Lines{"2-3 slayt_okuma"};
     QTest::newRow("a song title ending in a number is no reading")
         << other_deck({title("Hosanna 2") + box({"Hosanna"})}) << Lines{"1-1 Hosanna 2: Hosanna"}
         << Lines{};
     QTest::newRow("slides before the first title are passed over")
-        << other_deck({box({"Hoş geldiniz"}), box({"Duyurular"}), title("Şükürler") + box({"Şükür"})})
+        << other_deck(
+               {box({"Hoş geldiniz"}), box({"Duyurular"}), title("Şükürler") + box({"Şükür"})})
         << Lines{"3-3 Şükürler: Şükür"} << Lines{"1-2 slayt_baslik_yok"};
     QTest::newRow("a first line larger than the rest is the title")
         << other_deck({box({"Büyüksün Rab"}, 4400) + box({"Bir", "İki"}, 2800),
@@ -314,19 +315,20 @@ void TestDeckSongs::badDecks_data()
             << zip_parts(parts) << "sarki_aktar_parca_dtd" << Lines{} << Lines{};
     }
     QTest::newRow("a DTD in one slide")
-        << with_slides({slide(box({"x"})).replace(
-                            "standalone=\"yes\"?>",
-                            "standalone=\"yes\"?><!DOCTYPE p:sld SYSTEM \"http://example.com/x.dtd\">"),
-                        good})
+        << with_slides(
+               {slide(box({"x"}))
+                    .replace(
+                        "standalone=\"yes\"?>",
+                        "standalone=\"yes\"?><!DOCTYPE p:sld SYSTEM \"http://example.com/x.dtd\">"),
+                good})
                .bytes()
         << QString() << Lines{"2-2 Şükürler: Şükür"} << Lines{"1-1 parca_dtd"};
     QTest::newRow("an undeclared entity")
         << with_slides({slide(title("Şükürler") + box({"Şükür"}).replace("Şükür", "&amen;"))})
                .bytes()
         << QString() << Lines{} << Lines{"1-1 parca_xml"};
-    QTest::newRow("not well-formed")
-        << with_slides({"<p:sld><a:p>", good}).bytes() << QString() << Lines{"2-2 Şükürler: Şükür"}
-        << Lines{"1-1 parca_xml"};
+    QTest::newRow("not well-formed") << with_slides({"<p:sld><a:p>", good}).bytes() << QString()
+                                     << Lines{"2-2 Şükürler: Şükür"} << Lines{"1-1 parca_xml"};
     QTest::newRow("nested too deeply")
         << with_slides({good, slide(nested(200))}).bytes() << QString()
         << Lines{"1-1 Şükürler: Şükür"} << Lines{"2-2 parca_derin"};
@@ -342,9 +344,9 @@ void TestDeckSongs::badDecks_data()
         parts.removeIf([](const DeckPart& part) {
             return part.name == QLatin1String("ppt/slides/slide2.xml") && part.bytes.isEmpty();
         });
-        QTest::newRow("a zip bomb as a slide") << zip_parts(parts) << QString()
-                                               << Lines{"1-1 Şükürler: Şükür"}
-                                               << Lines{"2-2 zip_buyuk"};
+        QTest::newRow("a zip bomb as a slide")
+            << zip_parts(parts) << QString() << Lines{"1-1 Şükürler: Şükür"}
+            << Lines{"2-2 zip_buyuk"};
     }
     {
         QList<QByteArray> slides(10000, good);
@@ -355,8 +357,8 @@ void TestDeckSongs::badDecks_data()
             return part.name.startsWith(QLatin1String("ppt/slides/")) &&
                    part.name != QLatin1String("ppt/slides/slide1.xml");
         });
-        QTest::newRow("10,000 slides") << zip_parts(parts) << "sarki_aktar_hata_cok_slayt"
-                                       << Lines{} << Lines{};
+        QTest::newRow("10,000 slides")
+            << zip_parts(parts) << "sarki_aktar_hata_cok_slayt" << Lines{} << Lines{};
     }
     {
         QList<DeckPart> parts = with_slides({good, good}).parts();
@@ -402,7 +404,8 @@ void TestDeckSongs::manySlidesKeepTheirOrder()
         order << 301 - n;
     for (int part = 1; part <= 300; ++part) {
         const int shown = 301 - part;
-        slides << (shown % 10 == 1 ? title(QStringLiteral("İlahi %1").arg(shown / 10)) : QByteArray()) +
+        slides << (shown % 10 == 1 ? title(QStringLiteral("İlahi %1").arg(shown / 10))
+                                   : QByteArray()) +
                       box({QStringLiteral("satır %1").arg(shown)});
     }
     const DeckSongs read = read_deck_songs(other_deck(slides, order));
@@ -414,7 +417,8 @@ void TestDeckSongs::manySlidesKeepTheirOrder()
         QCOMPARE(found.song.title, QStringLiteral("İlahi %1").arg(song));
         QCOMPARE(found.firstSlide, song * 10 + 1);
         QCOMPARE(found.lastSlide, song * 10 + 10);
-        QCOMPARE(found.song.sections.back().lines, QStringList{QStringLiteral("satır %1").arg(song * 10 + 10)});
+        QCOMPARE(found.song.sections.back().lines,
+                 QStringList{QStringLiteral("satır %1").arg(song * 10 + 10)});
     }
     QVERIFY(read.passed.empty());
 }
@@ -455,8 +459,9 @@ void TestDeckSongs::roundTripThroughTheDeckWriter()
     };
     std::vector<WorkspaceEntry> entries;
     entries.push_back(make_workspace_entry(EntryKind::Song, songs[0].first, songs[0].second));
-    entries.push_back(make_workspace_entry(EntryKind::Verse, QStringLiteral("Yuhanna 3:16"),
-                                           QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki")));
+    entries.push_back(
+        make_workspace_entry(EntryKind::Verse, QStringLiteral("Yuhanna 3:16"),
+                             QStringLiteral("Çünkü Tanrı dünyayı o kadar çok sevdi ki")));
     entries.push_back(make_workspace_entry(EntryKind::Song, songs[1].first, songs[1].second));
     entries.push_back(make_workspace_entry(EntryKind::Song, songs[2].first, songs[2].second));
     const QString work = newFolder();
@@ -513,7 +518,8 @@ void TestDeckSongs::folderOfSundayDecksGivesEachSongOnce()
         // Each Sunday's deck in a folder of its own, under Korivel's one name.
         const QString folder = QDir(decks).filePath(QStringLiteral("2027-01-%1").arg(sunday + 3));
         QDir().mkpath(folder);
-        write_service_deck(entries, work, QDir(folder).filePath(QStringLiteral("Pazar_Sunumu.pptx")));
+        write_service_deck(entries, work,
+                           QDir(folder).filePath(QStringLiteral("Pazar_Sunumu.pptx")));
     }
     SongImportOptions options;
     options.dataFolder = QDir(work).filePath(QStringLiteral("data"));
@@ -599,8 +605,8 @@ void TestDeckSongs::reportInBothLanguages()
     const LangData texts = make_lang_data();
     const QStringList english = song_file_report_lines(result.files[0], texts["en"], true) +
                                 song_file_report_lines(result.files[1], texts["en"], true);
-    QCOMPARE(english, (QStringList{
-                          deck + ": PowerPoint deck; 3 slides, 1 song:",
+    QCOMPARE(english,
+             (QStringList{deck + ": PowerPoint deck; 3 slides, 1 song:",
                           "  slide 1: a reading (Yuhanna 3:16), not a song; passed over.",
                           "  slides 2–3: \"Şükürler\"",
                           deck + ": PowerPoint deck, slides 2–3: \"Şükürler\"; sections: 2; sung: "

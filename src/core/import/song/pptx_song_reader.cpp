@@ -81,12 +81,13 @@ public:
             }
         }
         if (m_xml.hasError())
-            return fail(message("sarki_aktar_parca_xml",
-                                {m_part, QString::number(m_xml.lineNumber()), m_xml.errorString()}));
+            return fail(
+                message("sarki_aktar_parca_xml",
+                        {m_part, QString::number(m_xml.lineNumber()), m_xml.errorString()}));
         if (elements == 0)
-            return fail(message("sarki_aktar_parca_xml",
-                                {m_part, QString::number(m_xml.lineNumber()),
-                                 QStringLiteral("no root element")}));
+            return fail(
+                message("sarki_aktar_parca_xml", {m_part, QString::number(m_xml.lineNumber()),
+                                                  QStringLiteral("no root element")}));
         return true;
     }
 
@@ -118,13 +119,13 @@ QString resolve_target(const QString& folder, const QString& target)
     if (!target.startsWith(QLatin1Char('/')))
         parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& piece : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (piece == QLatin1String(".."))
+        if (piece == QLatin1String("..")) {
             if (parts.isEmpty())
                 return {};
-            else
-                parts.removeLast();
-        else if (piece != QLatin1String("."))
+            parts.removeLast();
+        } else if (piece != QLatin1String(".")) {
             parts << piece;
+        }
     }
     return parts.join(QLatin1Char('/'));
 }
@@ -132,23 +133,22 @@ QString resolve_target(const QString& folder, const QString& target)
 // Who wrote the deck, from docProps: Korivel when either part names it.
 bool written_by_korivel(const QHash<QString, QByteArray>& parts)
 {
-    for (const auto& [part, element] : {std::pair{kApp, QLatin1String("Application")},
-                                        std::pair{kCore, QLatin1String("creator")}}) {
+    for (const auto& [part, name] : {std::pair{kApp, QLatin1String("Application")},
+                                     std::pair{kCore, QLatin1String("creator")}}) {
+        const QLatin1String element = name; // a lambda captures no structured binding in clang 14
         const auto it = parts.constFind(part);
         if (it == parts.cend())
             continue;
         PartReader reader(part, *it);
         bool inside = false;
         QString text;
-        reader.read(
-            [&](const QXmlStreamReader& xml, int depth) {
-                inside = depth == 2 && xml.name() == element;
-            },
-            [&](const QXmlStreamReader&, int) { inside = false; },
-            [&](QStringView piece) {
-                if (inside)
-                    text += piece;
-            });
+        reader.read([&](const QXmlStreamReader& xml,
+                        int depth) { inside = depth == 2 && xml.name() == element; },
+                    [&](const QXmlStreamReader&, int) { inside = false; },
+                    [&](QStringView piece) {
+                        if (inside)
+                            text += piece;
+                    });
         if (text.trimmed() == kKorivel)
             return true;
     }
@@ -213,9 +213,10 @@ SlideList list_slides(const QHash<QString, QByteArray>& parts)
                 const QXmlStreamAttributes attributes = xml.attributes();
                 if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
                     return;
-                targets.insert(attributes.value(QLatin1String("Id")).toString(),
-                               resolve_target(QStringLiteral("ppt"),
-                                              attributes.value(QLatin1String("Target")).toString()));
+                targets.insert(
+                    attributes.value(QLatin1String("Id")).toString(),
+                    resolve_target(QStringLiteral("ppt"),
+                                   attributes.value(QLatin1String("Target")).toString()));
             },
             [](const QXmlStreamReader&, int) {}, [](QStringView) {});
         if (!relsRead) {
@@ -248,13 +249,13 @@ public:
     bool parse(const QString& part, const QByteArray& bytes, SlideText& slide)
     {
         PartReader reader(part, bytes);
-        const bool read = reader.read(
-            [this](const QXmlStreamReader& xml, int depth) { start(xml, depth); },
-            [this](const QXmlStreamReader& xml, int depth) { end(xml, depth); },
-            [this](QStringView text) {
-                if (m_inText)
-                    m_line += text;
-            });
+        const bool read =
+            reader.read([this](const QXmlStreamReader& xml, int depth) { start(xml, depth); },
+                        [this](const QXmlStreamReader& xml, int depth) { end(xml, depth); },
+                        [this](QStringView text) {
+                            if (m_inText)
+                                m_line += text;
+                        });
         if (!read) {
             slide.fault = reader.fault();
             return false;
@@ -416,9 +417,10 @@ DeckText read_deck_text_unguarded(const QByteArray& bytes)
                        fault != unpackFaults.cend()) {
                 slide.fault = *fault;
             } else {
-                slide.fault = message("sarki_aktar_parca_yok",
-                                      {part.isEmpty() ? QStringLiteral("r:id \"%1\"").arg(list.ids.at(qsizetype(i)))
-                                                      : part});
+                slide.fault = message(
+                    "sarki_aktar_parca_yok",
+                    {part.isEmpty() ? QStringLiteral("r:id \"%1\"").arg(list.ids.at(qsizetype(i)))
+                                    : part});
             }
             deck.slides.push_back(std::move(slide));
         }
@@ -506,8 +508,8 @@ public:
             }
             SongSection section;
             if (counts.value(words) > 1)
-                section.label = ++choruses == 1 ? QStringLiteral("C")
-                                                : QStringLiteral("C%1").arg(choruses);
+                section.label =
+                    ++choruses == 1 ? QStringLiteral("C") : QStringLiteral("C%1").arg(choruses);
             else
                 section.label = QStringLiteral("V%1").arg(++verses);
             section.lines = lines;

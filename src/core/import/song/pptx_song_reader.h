@@ -84,9 +84,9 @@ struct SlideShapeText {
 };
 
 struct SlideText {
-    int number = 0;                      // 1 for the first slide in presentation order
-    std::optional<ImportMessage> fault;  // the slide could not be read (shapes then empty)
-    std::vector<SlideShapeText> shapes;  // in the slide's order; bodies without a line left out
+    int number = 0;                     // 1 for the first slide in presentation order
+    std::optional<ImportMessage> fault; // the slide could not be read (shapes then empty)
+    std::vector<SlideShapeText> shapes; // in the slide's order; bodies without a line left out
 };
 
 struct DeckText {

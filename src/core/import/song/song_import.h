@@ -1,9 +1,9 @@
 #pragma once
 
+#include "import/song/pptx_song_reader.h"
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_model.h"
-#include "import/song/pptx_song_reader.h"
 
 #include <QString>
 #include <QStringList>

@@ -30,8 +30,9 @@ QString format_name(const SongFileResult& result, const TextMap& texts)
     case SongFormat::SongSelect:
         return text_of(texts, "sarki_aktar_bicim_songselect");
     case SongFormat::Deck:
-        return text_of(texts, result.deckKind == DeckKind::Korivel ? "sarki_aktar_bicim_sunu_korivel"
-                                                                   : "sarki_aktar_bicim_sunu");
+        return text_of(texts, result.deckKind == DeckKind::Korivel
+                                  ? "sarki_aktar_bicim_sunu_korivel"
+                                  : "sarki_aktar_bicim_sunu");
     case SongFormat::Unknown:
         break;
     }
@@ -44,8 +45,8 @@ ImportMessage message(const char* key, const QStringList& args = {});
 QString slides_name(int first, int last, const TextMap& texts)
 {
     return render_message(first == last ? message("sarki_aktar_slayt", {QString::number(first)})
-                                        : message("sarki_aktar_slaytlar", {QString::number(first),
-                                                                          QString::number(last)}),
+                                        : message("sarki_aktar_slaytlar",
+                                                  {QString::number(first), QString::number(last)}),
                           texts);
 }
 
@@ -178,9 +179,9 @@ void add_deck_notes(const SongFileResult& result, const TextMap& texts, ImportEn
     while (song != result.deckSongs.cend() || passed != result.passedSlides.cend()) {
         if (passed == result.passedSlides.cend() ||
             (song != result.deckSongs.cend() && song->firstSlide <= passed->firstSlide)) {
-            entry.notes << message("sarki_aktar_not_sunu_ilahi",
-                                   {slides_name(song->firstSlide, song->lastSlide, texts),
-                                    song->title});
+            entry.notes << message(
+                "sarki_aktar_not_sunu_ilahi",
+                {slides_name(song->firstSlide, song->lastSlide, texts), song->title});
             ++song;
         } else {
             entry.notes << message("sarki_aktar_not_sunu_atlandi",
@@ -218,10 +219,9 @@ ImportEntry song_file_entry(const SongFileResult& result, const TextMap& texts, 
                 message("sarki_aktar_satir_ayni", {result.path, result.title, result.fileName});
         break;
     case Status::DeckRead:
-        entry.line = message("sarki_aktar_satir_sunu",
-                             {result.path, format_name(result, texts),
-                              QString::number(result.deckSlides),
-                              QString::number(result.deckSongs.size())});
+        entry.line = message("sarki_aktar_satir_sunu", {result.path, format_name(result, texts),
+                                                        QString::number(result.deckSlides),
+                                                        QString::number(result.deckSongs.size())});
         break;
     case Status::Failed:
     case Status::Skipped: {
