@@ -280,6 +280,8 @@ private:
             return;
         }
         importBytes(path, m_buffer);
+        if (deck)
+            m_buffer = QByteArray(); // a deck's room is not kept for the song files after it
     }
 
     void skip(const QString& folder, Problem why)

@@ -138,7 +138,8 @@ struct SongImportResult {
 // is bounded by one file at a time (at most kMaxSongFileBytes + 1 bytes are
 // read; with its text, lines, element tree and written form the peak stays
 // within about ten times that, some 40 MB for the largest file; the
-// benchmark measures it) plus, per song already in the folder or written in
+// benchmark measures it; a deck is held whole, at most kMaxDeckFileBytes,
+// with one batch of its slides unpacked and the text of its songs) plus, per song already in the folder or written in
 // this run, a 20-byte digest, its CCLI number, its title, its source and
 // its file name, plus the sorted names of the input folder being read (a
 // folder of 100,000 files: a few megabytes), the paths of the folders still
