@@ -109,6 +109,19 @@ QByteArray broken_lines_shape(const QStringList& lines)
            runs + "</a:p></p:txBody></p:sp>";
 }
 
+QByteArray placed_shape(const QStringList& lines, long long top)
+{
+    QByteArray body;
+    for (const QString& line : lines)
+        body += paragraph(line, 0);
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"6\" name=\"Rectangle 5\"/><p:cNvSpPr/><p:nvPr/>"
+           "</p:nvSpPr><p:spPr><a:xfrm><a:off x=\"457200\" y=\"" +
+           QByteArray::number(top) +
+           "\"/><a:ext cx=\"11277000\" cy=\"731160\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/>"
+           "<a:p/>" +
+           body + "</p:txBody></p:sp>";
+}
+
 QByteArray picture_shape()
 {
     return "<p:pic><p:nvPicPr><p:cNvPr id=\"5\" name=\"Picture 4\"/><p:cNvPicPr/><p:nvPr/>"

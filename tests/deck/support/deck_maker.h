@@ -31,6 +31,8 @@ QByteArray placeholder_shape(const QString& type, const QStringList& lines);
 QByteArray text_box(const QStringList& lines, int size = 0);
 // A rectangle whose one paragraph holds the lines as runs split by a:br.
 QByteArray broken_lines_shape(const QStringList& lines);
+// A rectangle of lines (no text box mark) whose top edge is at top EMU.
+QByteArray placed_shape(const QStringList& lines, long long top);
 // A picture, no text.
 QByteArray picture_shape();
 

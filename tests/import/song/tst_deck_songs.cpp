@@ -268,6 +268,11 @@ void TestDeckSongs::grouping_data()
         << korivel_deck({korivel_slide({"a"}, "Şükürler"), picture_shape() + box({"Şükürler"}),
                          korivel_slide({"b"}, "Şükürler")})
         << Lines{"1-3 Şükürler: a | b"} << Lines{"2-2 slayt_metin_yok"};
+    QTest::newRow("Korivel, saved again by another program: footers found by their place")
+        << korivel_deck({placed_shape({"Bir", "İki"}, 457200) + placed_shape({"Şükürler"}, 5943600),
+                         placed_shape({"Üç"}, 457200) + placed_shape({"Şükürler"}, 5943600),
+                         placed_shape({"Türkçe Toplantı"}, 914400)})
+        << Lines{"1-2 Şükürler: Bir/İki | Üç"} << Lines{"3-3 slayt_kapanis"};
     QTest::newRow("Korivel: a title placeholder means nothing there")
         << korivel_deck({title("Başka") + korivel_slide({"a"}, "Şükürler")})
         << Lines{"1-1 Şükürler: Başka/a"} << Lines{};

@@ -21,6 +21,8 @@ const QString kPresentationRels = QStringLiteral("ppt/_rels/presentation.xml.rel
 const QString kApp = QStringLiteral("docProps/app.xml");
 const QString kCore = QStringLiteral("docProps/core.xml");
 const QString kKorivel = QStringLiteral("Korivel");
+// The height of a slide when the deck does not say (16:9 and 4:3 alike).
+constexpr qint64 kDefaultSlideHeight = 6858000;
 // Slides unpacked at once; the zip bounds hold for each batch.
 constexpr size_t kSlidesPerBatch = 64;
 
@@ -159,6 +161,7 @@ struct SlideList {
     std::optional<ImportMessage> error;
     std::vector<QString> parts; // per slide in presentation order; empty when not found
     QStringList ids;            // the relationship id of each
+    qint64 slideHeight = kDefaultSlideHeight;
 };
 
 SlideList list_slides(const QHash<QString, QByteArray>& parts)
@@ -176,9 +179,14 @@ SlideList list_slides(const QHash<QString, QByteArray>& parts)
     const bool read = reader.read(
         [&](const QXmlStreamReader& xml, int depth) {
             // The presentation's own list; sections list the same slides again deeper down.
-            if (depth == 2 && xml.name() == QLatin1String("sldIdLst"))
+            if (depth == 2 && xml.name() == QLatin1String("sldIdLst")) {
                 inList = true;
-            else if (inList && depth == 3 && xml.name() == QLatin1String("sldId")) {
+            } else if (depth == 2 && xml.name() == QLatin1String("sldSz")) {
+                bool ok = false;
+                const qint64 height = xml.attributes().value(QLatin1String("cy")).toLongLong(&ok);
+                if (ok && height > 0)
+                    list.slideHeight = height;
+            } else if (inList && depth == 3 && xml.name() == QLatin1String("sldId")) {
                 if (ids.size() >= kMaxDeckSlides) {
                     tooMany = true;
                     return;
@@ -272,10 +280,16 @@ private:
             m_title = false;
             m_textBox = false;
             m_skipped = false;
+            m_top = -1;
         } else if (name == QLatin1String("ph")) {
             const QStringView type = xml.attributes().value(QLatin1String("type"));
             m_title = type == QLatin1String("title") || type == QLatin1String("ctrTitle");
             m_skipped = skipped_placeholder(type);
+        } else if (name == QLatin1String("off") && m_bodyDepth == 0) {
+            bool ok = false;
+            const qint64 top = xml.attributes().value(QLatin1String("y")).toLongLong(&ok);
+            if (ok)
+                m_top = top;
         } else if (name == QLatin1String("cNvSpPr")) {
             const QStringView box = xml.attributes().value(QLatin1String("txBox"));
             m_textBox = box == QLatin1String("1") || box == QLatin1String("true");
@@ -285,6 +299,7 @@ private:
                 m_body = SlideShapeText{};
                 m_body.title = m_title;
                 m_body.textBox = m_textBox;
+                m_body.top = m_top;
                 m_bodySize = 0;
             }
         } else if (m_bodyDepth > 0) {
@@ -345,6 +360,7 @@ private:
     int m_bodyDepth = 0; // the depth of the open txBody, 0 outside one
     bool m_title = false;
     bool m_textBox = false;
+    qint64 m_top = -1;
     bool m_skipped = false;
     bool m_inText = false;
     QString m_line;
@@ -385,6 +401,7 @@ DeckText read_deck_text_unguarded(const QByteArray& bytes)
         return deck;
     }
     deck.kind = written_by_korivel(parts) ? DeckKind::Korivel : DeckKind::Other;
+    deck.slideHeight = list.slideHeight;
     parts.clear();
 
     // The slides are unpacked a batch at a time, each batch within the
@@ -552,8 +569,12 @@ void group_korivel(const DeckText& deck, Grouping& grouping)
     for (const SlideText& slide : deck.slides) {
         if (passed_without_text(deck, slide, grouping))
             continue;
-        const auto footer = std::find_if(slide.shapes.rbegin(), slide.shapes.rend(),
-                                         [](const SlideShapeText& s) { return s.textBox; });
+        // The footer: a text box, or (once another program has saved the
+        // deck, which may drop the mark) text in the lowest fifth.
+        const auto footer = std::find_if(
+            slide.shapes.rbegin(), slide.shapes.rend(), [&deck](const SlideShapeText& shape) {
+                return shape.textBox || shape.top >= deck.slideHeight * 4 / 5;
+            });
         if (footer == slide.shapes.rend()) {
             grouping.endSong();
             grouping.passOver(slide.number, slide.number == int(deck.slides.size())

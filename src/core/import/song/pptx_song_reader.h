@@ -39,7 +39,9 @@
 // Grouping (group_deck_songs()):
 // - A deck that Korivel wrote (docProps name "Korivel" as application or
 //   creator): every content slide carries its entry's title in a text box
-//   below the words, the last text box of the slide. Consecutive slides of
+//   below the words, the last text box of the slide (or, in a deck another
+//   program saved again, the last text whose top lies in the slide's
+//   lowest fifth). Consecutive slides of
 //   the same footer title are one song; a footer that is a Bible reference
 //   (is_reading_title()) is a verse slide, passed over; a slide without a
 //   footer is the closing slide when it is the last, else passed over.
@@ -81,6 +83,7 @@ struct SlideShapeText {
     std::vector<int> sizes; // per line, its largest type in hundredths of a point; 0 if not set
     bool title = false;     // the title placeholder (type "title" or "ctrTitle")
     bool textBox = false;   // a text box (cNvSpPr txBox="1")
+    qint64 top = -1;        // the shape's top edge in EMU, -1 when not given
 };
 
 struct SlideText {
@@ -92,6 +95,7 @@ struct SlideText {
 struct DeckText {
     std::optional<ImportMessage> error; // the deck as a whole could not be read
     DeckKind kind = DeckKind::Other;
+    qint64 slideHeight = 0; // ppt/presentation.xml's sldSz, in EMU (a default when not given)
     std::vector<SlideText> slides;
 };
 
