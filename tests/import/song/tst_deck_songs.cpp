@@ -224,6 +224,9 @@ void TestDeckSongs::grouping_data()
     QTest::newRow("a title without words")
         << other_deck({title("Duyurular"), title("Şükürler") + box({"Şükür"})})
         << Lines{"2-2 Şükürler: Şükür"} << Lines{"1-1 slayt_soz_yok"};
+    QTest::newRow("a title without words, then a picture: passed over in slide order")
+        << other_deck({title("Duyurular"), picture_shape(), title("Şükürler") + box({"Şükür"})})
+        << Lines{"3-3 Şükürler: Şükür"} << Lines{"1-1 slayt_soz_yok", "2-2 slayt_metin_yok"};
     QTest::newRow("words shown again are the chorus sung again")
         << other_deck({title("Şükürler") + box({"Kıta bir"}), box({"Nakarat"}), box({"Kıta iki"}),
                        box({"Nakarat"})})
@@ -273,6 +276,9 @@ void TestDeckSongs::grouping_data()
                          placed_shape({"Üç"}, 457200) + placed_shape({"Şükürler"}, 5943600),
                          placed_shape({"Türkçe Toplantı"}, 914400)})
         << Lines{"1-2 Şükürler: Bir/İki | Üç"} << Lines{"3-3 slayt_kapanis"};
+    QTest::newRow("Korivel: a title whose only slide has no words is passed over once")
+        << korivel_deck({picture_shape() + box({"Duyurular"}), korivel_slide({"b"}, "Şükürler")})
+        << Lines{"2-2 Şükürler: b"} << Lines{"1-1 slayt_metin_yok"};
     QTest::newRow("Korivel: a title placeholder means nothing there")
         << korivel_deck({title("Başka") + korivel_slide({"a"}, "Şükürler")})
         << Lines{"1-1 Şükürler: Başka/a"} << Lines{};

@@ -461,17 +461,26 @@ class Grouping {
 public:
     explicit Grouping(DeckSongs& out) : m_out(out) {}
 
-    void passOver(int slide, ImportMessage reason)
+    // A slide passed over keeps the first reason given for it.
+    void passOver(int slide, ImportMessage reason) { m_passed.emplace(slide, std::move(reason)); }
+
+    // Ends the last song and gives the slides passed over, in order, each
+    // run of neighbours for one reason as one.
+    void finish()
     {
-        if (!m_out.passed.empty()) {
-            PassedSlides& last = m_out.passed.back();
-            if (last.lastSlide == slide - 1 && last.reason.key == reason.key &&
-                last.reason.args == reason.args) {
-                last.lastSlide = slide;
-                return;
+        endSong();
+        for (auto& [slide, reason] : m_passed) {
+            if (!m_out.passed.empty()) {
+                PassedSlides& last = m_out.passed.back();
+                if (last.lastSlide == slide - 1 && last.reason.key == reason.key &&
+                    last.reason.args == reason.args) {
+                    last.lastSlide = slide;
+                    continue;
+                }
             }
+            m_out.passed.push_back({slide, slide, std::move(reason)});
         }
-        m_out.passed.push_back({slide, slide, std::move(reason)});
+        m_passed.clear();
     }
 
     void startSong(const QString& title, int slide)
@@ -541,6 +550,7 @@ public:
 
 private:
     DeckSongs& m_out;
+    std::map<int, ImportMessage> m_passed; // slide number -> why
     bool m_open = false;
     QString m_title;
     int m_firstSlide = 0;
@@ -726,7 +736,7 @@ DeckSongs group_deck_songs(const DeckText& deck)
             group_korivel(deck, grouping);
         else
             group_other(deck, grouping);
-        grouping.endSong();
+        grouping.finish();
     } catch (const std::exception&) {
         songs.songs.clear();
         songs.passed.clear();
