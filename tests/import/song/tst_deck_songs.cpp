@@ -310,8 +310,8 @@ void TestDeckSongs::badDecks_data()
     };
 
     QTest::newRow("not a zip, only its first bytes")
-        << QByteArray("PK\x03\x04 and nothing of a zip after it", 38) << "ice_aktar_zip_acilamadi"
-        << Lines{} << Lines{};
+        << QByteArray("PK\x03\x04") + " and nothing of a zip after it"
+        << "ice_aktar_zip_acilamadi" << Lines{} << Lines{};
     QTest::newRow("a zip that is no deck")
         << zip_parts({{QStringLiteral("song.txt"), "Şükürler\n\nŞükür"}})
         << "sarki_aktar_hata_sunum_degil" << Lines{} << Lines{};

@@ -737,7 +737,7 @@ DeckSongs group_deck_songs(const DeckText& deck)
         else
             group_other(deck, grouping);
         grouping.finish();
-    } catch (const std::exception&) {
+    } catch (...) { // memory running out on a hostile deck: the deck, not the run, fails
         songs.songs.clear();
         songs.passed.clear();
         songs.error = message("sarki_aktar_hata_sunum_degil");
