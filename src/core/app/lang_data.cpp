@@ -412,6 +412,8 @@ const QList<TextRow>& rows()
              "  numarası atlanır. Aynı dosyadan yeniden aktarılan aynı başlıklı ilahi eskisinin "
              "yerine yazılır;\n"
              "  eskisi data/ilahiler_yedek klasöründe saklanır.\n"
+             "  PowerPoint sunuları (.pptx) ilahilerini verir: her slayt başlığı (Korivel'in "
+             "sunularında alt bilgi) bir ilahi.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
              "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
@@ -488,6 +490,8 @@ const QList<TextRow>& rows()
              "  A song of the same title imported again from the same file replaces the earlier "
              "one; the old file\n"
              "  is kept in data/ilahiler_yedek.\n"
+             "  PowerPoint decks (.pptx) give their songs: one per slide title (per footer in "
+             "Korivel's own decks).\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
              "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
@@ -1108,6 +1112,68 @@ const QList<TextRow>& rows()
         {QStringLiteral("metin_kural_satir_6"), QStringLiteral("en çok altı satır"),
          QStringLiteral("up to six lines")},
         // --- end of slides a hall can read ---
+        // --- songs of decks ---
+        {QStringLiteral("sarki_aktar_bicim_sunu"), QStringLiteral("PowerPoint sunusu"),
+         QStringLiteral("PowerPoint deck")},
+        {QStringLiteral("sarki_aktar_bicim_sunu_korivel"),
+         QStringLiteral("Korivel'in yazdığı PowerPoint sunusu"),
+         QStringLiteral("PowerPoint deck written by Korivel")},
+        {QStringLiteral("sarki_aktar_slayt"), QStringLiteral("%1. slayt"),
+         QStringLiteral("slide %1")},
+        {QStringLiteral("sarki_aktar_slaytlar"), QStringLiteral("%1–%2. slaytlar"),
+         QStringLiteral("slides %1–%2")},
+        {QStringLiteral("sarki_aktar_satir_sunu"), QStringLiteral("%1: %2; %3 slayt, %4 ilahi:"),
+         QStringLiteral("%1: %2; %3{ slide| slides}, %4{ song| songs}:")},
+        {QStringLiteral("sarki_aktar_not_sunu_ilahi"), QStringLiteral("%1: \"%2\""),
+         QStringLiteral("%1: \"%2\"")},
+        {QStringLiteral("sarki_aktar_not_sunu_atlandi"), QStringLiteral("%1: %2"),
+         QStringLiteral("%1: %2")},
+        {QStringLiteral("sarki_aktar_slayt_metin_yok"),
+         QStringLiteral("metin yok (yalnız resim ya da boş); atlandı."),
+         QStringLiteral("no text (only pictures, or empty); passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_okuma"),
+         QStringLiteral("bir okuma (%1), ilahi değil; atlandı."),
+         QStringLiteral("a reading (%1), not a song; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_kapanis"), QStringLiteral("kapanış slaytı; atlandı."),
+         QStringLiteral("the closing slide; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_alt_bilgi_yok"),
+         QStringLiteral("sözlerin altında ilahi adı yok; atlandı."),
+         QStringLiteral("no song title below its words; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_baslik_yok"),
+         QStringLiteral("ne kendisinde ne önünde bir ilahi başlığı var; atlandı."),
+         QStringLiteral("no song title on it or before it; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_soz_yok"),
+         QStringLiteral("\"%1\" başlığının ardından söz gelmiyor; atlandı."),
+         QStringLiteral("the title \"%1\" has no words after it; passed over.")},
+        {QStringLiteral("sarki_aktar_parca_yok"), QStringLiteral("%1 sunuda yok; okunmadı."),
+         QStringLiteral("%1 is missing from the deck; not read.")},
+        {QStringLiteral("sarki_aktar_parca_dtd"),
+         QStringLiteral(
+             "%1 bir belge türü bildirimi (DTD) ya da varlık taşıyor, sunularda olmaz; okunmadı."),
+         QStringLiteral("%1 carries a document type declaration (DTD) or an entity, which no deck "
+                        "has; not read.")},
+        {QStringLiteral("sarki_aktar_parca_derin"),
+         QStringLiteral("%1: XML çok derin iç içe (en çok %2 düzey); okunmadı."),
+         QStringLiteral("%1: the XML is nested too deeply (at most %2 levels); not read.")},
+        {QStringLiteral("sarki_aktar_parca_cok_oge"),
+         QStringLiteral("%1: XML'de çok fazla öğe var (en çok %2); okunmadı."),
+         QStringLiteral("%1: the XML holds too many elements (at most %2); not read.")},
+        {QStringLiteral("sarki_aktar_parca_xml"), QStringLiteral("%1: XML bozuk (%2. satır): %3"),
+         QStringLiteral("%1: the XML is not well-formed (line %2): %3")},
+        {QStringLiteral("sarki_aktar_hata_sunum_degil"),
+         QStringLiteral("bu zip arşivi bir PowerPoint sunusu değil (ppt/presentation.xml yok)."),
+         QStringLiteral(
+             "this zip archive is no PowerPoint deck (it has no ppt/presentation.xml).")},
+        {QStringLiteral("sarki_aktar_hata_cok_slayt"),
+         QStringLiteral("sunuda çok fazla slayt var (en çok %1)."),
+         QStringLiteral("the deck holds too many slides (at most %1).")},
+        {QStringLiteral("sarki_aktar_hata_sunu_ilahisiz"),
+         QStringLiteral("sunuda ilahi bulunamadı."),
+         QStringLiteral("no song was found in the deck.")},
+        {QStringLiteral("sarki_aktar_hata_sunu_buyuk"),
+         QStringLiteral("sunu çok büyük: en çok %1 MB okunur."),
+         QStringLiteral("the deck is too large: at most %1 MB is read.")},
+        // --- end of songs of decks ---
     };
     return table;
 }
