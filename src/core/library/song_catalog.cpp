@@ -24,7 +24,10 @@ std::vector<std::size_t> SongCatalog::find(const QString& rawQuery, std::size_t 
     const FoldingSearch::Query query(rawQuery);
     const FoldingSearch::RuleMatches first =
         m_first.search().findByRule(query, limit + m_firstRemoved);
-    const FoldingSearch::RuleMatches added = m_added.findByRule(query, limit + m_addedRemoved);
+    // The added songs' records are in the order they were added, not in
+    // library order, so the first of them by record are not the first by
+    // title: every one found is taken (they are few).
+    const FoldingSearch::RuleMatches added = m_added.findByRule(query, m_added.size());
 
     // Each list in library order, the removed records left out: the first
     // index keeps its records in library order, the added ones are sorted.
@@ -89,7 +92,6 @@ void SongCatalog::remove(std::size_t position)
     const Record record = m_recordOf[position];
     if (record.added) {
         m_addedAt[record.index] = -1;
-        ++m_addedRemoved;
     } else {
         m_firstAt[record.index] = -1;
         ++m_firstRemoved;

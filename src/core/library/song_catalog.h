@@ -19,11 +19,13 @@
 // record for record: the songs read at the start keep their index
 // (SongIndex), which is asked for a few more results than wanted and whose
 // removed records are passed over; the songs added since are searched in a
-// small index of their own; both are merged in library order by the rules
-// of FoldingSearch. Each change costs one pass over an array of positions
-// (a few microseconds for 20,000 songs) and the indexing of the one song
-// added; each removed record costs one more result asked of the first
-// index. Never fails.
+// small index of their own, all of whose matches are taken; both are
+// merged in library order by the rules of FoldingSearch. Each change costs
+// one pass over an array of positions (a few microseconds for 20,000 songs)
+// and the indexing of the one song added; each removed record costs one
+// more result asked of the first index. Meant for the songs one operator
+// saves while the program runs (hundreds, not the whole library). Never
+// fails.
 class SongCatalog final {
 public:
     explicit SongCatalog(std::vector<IlahiKaydi> songs);
@@ -63,6 +65,5 @@ private:
     std::vector<std::ptrdiff_t> m_firstAt;
     std::vector<std::ptrdiff_t> m_addedAt;
     std::size_t m_firstRemoved = 0;
-    std::size_t m_addedRemoved = 0;
     bool m_changed = false;
 };
