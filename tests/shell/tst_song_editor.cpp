@@ -175,7 +175,7 @@ void TestSongEditor::newSongThroughTheRealDialog()
         dialog.titleField()->setText(QStringLiteral("Büyüksün Rab"));
         dialog.lyricsField()->setPlainText(kHymnal);
         dialog.hymnNumberField()->setText(QStringLiteral("317"));
-        dialog.authorsField()->setText(QStringLiteral("Ayşe Yılmaz, Can Demir"));
+        dialog.authorsField()->setText(QStringLiteral("Ayşe Yılmaz; Can Demir"));
         dialog.updatePreview();
         QCOMPARE(dialog.sungLine()->text(),
                  QStringLiteral("Söyleniş sırası: 1 · Nakarat · 2 · Nakarat · 3 · Nakarat"));

@@ -90,10 +90,10 @@ void TestSongDraft::fileContentTakesFieldsAndFooter()
     QCOMPARE(content.songbooks[0].entry, QStringLiteral("317"));
     QVERIFY(content.source.isEmpty());
     // Fields win over the footer.
-    d.authors = QStringLiteral("Ayşe; Can, Deniz");
+    d.authors = QStringLiteral("Ayşe; Can;; Old Irish, tr. Deniz");
     d.ccli = QStringLiteral("CCLI 99");
     content = song_file_content(d, sing_draft(d));
-    QCOMPARE(content.authors, QStringList({"Ayşe", "Can", "Deniz"}));
+    QCOMPARE(content.authors, QStringList({"Ayşe", "Can", "Old Irish, tr. Deniz"}));
     QCOMPARE(content.ccli, QStringLiteral("99"));
 
     // The file holds the songbook after the alternative titles and reads
@@ -108,7 +108,7 @@ void TestSongDraft::fileContentTakesFieldsAndFooter()
     QVERIFY(back);
     QCOMPARE(back->hymnNumber, QStringLiteral("317"));
     QCOMPARE(back->ccli, QStringLiteral("99"));
-    QCOMPARE(back->authors, QStringLiteral("Ayşe, Can, Deniz"));
+    QCOMPARE(back->authors, QStringLiteral("Ayşe; Can; Old Irish, tr. Deniz"));
 }
 
 void TestSongDraft::storedSongComesBackAsTyped_data()

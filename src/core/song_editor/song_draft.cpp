@@ -231,7 +231,9 @@ QString sung_order_line(const QStringList& marks, const TextMap& texts)
 
 SongFileContent song_file_content(const SongDraft& draft, const SungDraft& sung)
 {
-    static const QRegularExpression names(QStringLiteral("[;,]"));
+    // Names are parted by ";" alone: a single credit often holds commas
+    // ("Old Irish, tr. Mary E. Byrne").
+    static const QRegularExpression names(QStringLiteral(";"));
     static const QRegularExpression titles(QStringLiteral(";"));
     SongFileContent content;
     content.title = sung.sung.title;
@@ -271,7 +273,7 @@ std::optional<SongDraft> song_draft_from_file(const QByteArray& bytes)
     const ImportedSong& song = *file.read.song;
     SongDraft draft;
     draft.title = song.title;
-    draft.authors = song.authors.join(QStringLiteral(", "));
+    draft.authors = song.authors.join(QStringLiteral("; "));
     draft.copyright = song.copyright;
     draft.ccli = song.ccli;
     draft.alternativeTitle = song.alternativeTitles.join(QStringLiteral("; "));

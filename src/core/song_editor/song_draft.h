@@ -27,7 +27,7 @@ struct SongDraft {
     QString title;
     QString lyrics;     // as typed
     QString hymnNumber; // the number in the main hymnal, or empty
-    QString authors;    // names parted by ";" or ","
+    QString authors;    // names parted by ";"
     QString copyright;
     QString ccli;             // the CCLI song number, or empty
     QString alternativeTitle; // more than one parted by ";"

@@ -342,6 +342,11 @@ void SongEditorActions::attachResult(ResultButton* result)
 {
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(result, &QWidget::customContextMenuRequested, this, [this, result](const QPoint& at) {
+        // The result's hover tip would stand over the menu.
+        if (auto* tip = result->findChild<ToolTip*>()) {
+            tip->unschedule();
+            tip->hidetip();
+        }
         QMenu* menu = makeMenu(result, result);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(result->mapToGlobal(at));

@@ -41,7 +41,7 @@ SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     setStyleSheet(QString::fromLatin1(kStyle));
     setWindowTitle(say(editing ? "ilahi_duzenle_baslik" : "ilahi_yeni_baslik"));
     setModal(true);
-    resize(900, 760);
+    resize(860, 700);
 
     m_title->setObjectName(QStringLiteral("ilahi_baslik"));
     m_title->setText(start.title);
@@ -75,7 +75,7 @@ SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     m_stripLayout->setContentsMargins(0, 0, 0, 0);
     m_stripLayout->setSpacing(6);
     m_stripLayout->addStretch(1);
-    auto* scroller = new QScrollArea(this);
+    auto* scroller = m_scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("ilahi_onizleme"));
     scroller->setAccessibleName(say("erisim_ilahi_onizleme_ad"));
     scroller->setWidget(m_strip);
@@ -205,6 +205,7 @@ void SongEditorDialog::updatePreview()
         delete item;
     }
     m_previewCount = 0;
+    m_scroller->setVisible(!sung.sung.marks.isEmpty());
     if (sung.sung.marks.isEmpty()) {
         m_slideCount->clear();
         return;

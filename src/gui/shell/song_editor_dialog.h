@@ -85,6 +85,7 @@ private:
     QLineEdit* m_alternative = nullptr;
     QLabel* m_sung;
     QLabel* m_slideCount;
+    class QScrollArea* m_scroller = nullptr;
     QWidget* m_strip;
     QHBoxLayout* m_stripLayout;
     QLabel* m_problem;
