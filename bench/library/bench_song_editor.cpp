@@ -5,6 +5,7 @@
 // changed by one song, the result list searched again), then the next
 // search, for its title, finding it. The target: at most 50 ms for both.
 
+#include "app/lang_data.h"
 #include "bench_song_folder.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"
@@ -93,6 +94,27 @@ void BM_SaveNewSongAndFindIt(benchmark::State& state)
     state.counters["songs"] = double(window.ilahi_verisi().size());
 }
 BENCHMARK(BM_SaveNewSongAndFindIt)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The editor's live line and slide pictures made again for lyrics of the
+// largest size it takes (200,000 characters, some 2,000 slides): what a
+// pause in typing costs.
+void BM_EditorPreviewOfLongestLyrics(benchmark::State& state)
+{
+    QString lyrics;
+    for (int verse = 1; lyrics.size() < kMaxSongLyricsCharacters - 200; ++verse)
+        lyrics += QStringLiteral("%1.\nRab'be övgüler olsun, O'nun adı yücedir\n"
+                                 "Göklerde ve yerde adı anılır\n\n")
+                      .arg(verse);
+    SongEditorDialog::Setup setup;
+    setup.texts = make_lang_data().value(QStringLiteral("tr"));
+    setup.start.title = QStringLiteral("Uzun");
+    setup.start.lyrics = lyrics.left(kMaxSongLyricsCharacters);
+    SongEditorDialog dialog(setup);
+    for (auto _ : state)
+        dialog.updatePreview();
+    state.counters["slides"] = double(dialog.previewSlideCount());
+}
+BENCHMARK(BM_EditorPreviewOfLongestLyrics)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -371,9 +371,9 @@ SongMoveOutcome bring_back_song_file(const QString& dataFolder, const QString& b
     outcome.fileName = name;
     outcome.path = QDir(song_folder_of(dataFolder)).filePath(name);
     if (const std::optional<SongFileForEdit> file = read_at(songs.get(), name))
-        if (const std::optional<IlahiKaydi> song = parse_song_document(file->bytes))
-            outcome.record = *song;
-    outcome.record.fileName = name;
+        outcome.record = parse_song_document(file->bytes);
+    if (outcome.record)
+        outcome.record->fileName = name;
     return outcome;
 }
 

@@ -132,7 +132,9 @@ struct SongMoveOutcome {
     SongFolderFailure failure;
     QString path;      // the file's new path
     QString fileName;  // its new name
-    IlahiKaydi record; // bring_back_song_file(): the song as read from its file
+    // bring_back_song_file(): the song as the library reads its file, or
+    // nothing when it reads no song there now.
+    std::optional<IlahiKaydi> record;
 };
 SongMoveOutcome delete_song_file(const QString& dataFolder, const QString& fileName);
 

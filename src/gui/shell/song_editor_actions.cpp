@@ -281,9 +281,10 @@ bool SongEditorActions::bringBackLast()
         return false;
     }
     m_deleted.pop_back();
-    m_parts.catalog.insert(moved.record);
+    if (moved.record)
+        m_parts.catalog.insert(*moved.record);
     emit libraryChanged();
-    emit note(texts.value(QStringLiteral("ilahi_geri_geldi")).arg(quoted(moved.record.title)));
+    emit note(texts.value(QStringLiteral("ilahi_geri_geldi")).arg(quoted(last.title)));
     return true;
 }
 
