@@ -7,9 +7,9 @@
 
 #include "app/lang_data.h"
 #include "bench_song_folder.h"
+#include "shell/message_boxes.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"
-#include "shell/message_boxes.h"
 #include "shell/search_field.h"
 #include "shell/song_dialogs.h"
 #include "shell/song_editor_actions.h"
@@ -44,7 +44,8 @@ struct EditorBench {
     {
         // A copy: the saves write into it.
         const QString songs = base.filePath(QStringLiteral("data/ilahiler"));
-        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), bench_song_folder(20000), songs});
+        QProcess::execute(QStringLiteral("cp"),
+                          {QStringLiteral("-r"), bench_song_folder(20000), songs});
         ShellContext context{AppPaths::fromBase(base.path()), &boxes, {}};
         context.songDialogs = &dialogs;
         window = std::make_unique<SunumUygulamasi>(context);

@@ -167,10 +167,10 @@ void TestSongEditor::newSongThroughTheRealDialog()
         QCOMPARE(dialog.focusWidget(), dialog.titleField());
         QTest::keyClick(dialog.titleField(), Qt::Key_Tab);
         QCOMPARE(dialog.focusWidget(), dialog.lyricsField());
-        for (QWidget* field : QList<QWidget*>{dialog.titleField(), dialog.lyricsField(),
-                                              dialog.hymnNumberField(), dialog.authorsField(),
-                                              dialog.copyrightField(), dialog.ccliField(),
-                                              dialog.alternativeTitleField()})
+        for (QWidget* field :
+             QList<QWidget*>{dialog.titleField(), dialog.lyricsField(), dialog.hymnNumberField(),
+                             dialog.authorsField(), dialog.copyrightField(), dialog.ccliField(),
+                             dialog.alternativeTitleField()})
             QVERIFY(!field->accessibleName().isEmpty());
         dialog.titleField()->setText(QStringLiteral("Büyüksün Rab"));
         dialog.lyricsField()->setPlainText(kHymnal);
@@ -214,13 +214,15 @@ void TestSongEditor::newSongIsSearchedAndAddedAtOnce()
 {
     Harness harness;
     for (int i = 0; i < 60; ++i)
-        harness.addSong(QStringLiteral("s%1.xml").arg(i), QStringLiteral("Şarkı %1").arg(i, 2, 10, QLatin1Char('0')),
+        harness.addSong(QStringLiteral("s%1.xml").arg(i),
+                        QStringLiteral("Şarkı %1").arg(i, 2, 10, QLatin1Char('0')),
                         QStringLiteral("[V1]\nsöz %1").arg(i));
     auto window = harness.window();
     search(*window, QStringLiteral("hamd"));
     QVERIFY(results(*window).isEmpty());
 
-    harness.dialogs.drafts << draft(QStringLiteral("Hamdolsun"), QStringLiteral("Hamd ederiz\nsana"));
+    harness.dialogs.drafts << draft(QStringLiteral("Hamdolsun"),
+                                    QStringLiteral("Hamd ederiz\nsana"));
     window->songEditor()->button()->click();
     // The list, searched again with the field's text, shows the new song.
     QCOMPARE(resultTitles(*window), QStringList({"Hamdolsun"}));
@@ -242,8 +244,9 @@ void TestSongEditor::newSongIsSearchedAndAddedAtOnce()
 void TestSongEditor::editKeepsTheFileAndBacksUpTheOld()
 {
     Harness harness;
-    harness.addSong(QStringLiteral("rab.xml"), QStringLiteral("Rab Çobanım"),
-                    QStringLiteral("[V1]\nEski satır\n\n[C]\nHamdolsun\n\n[V2]\nİkinci\n\n[C]\nHamdolsun"));
+    harness.addSong(
+        QStringLiteral("rab.xml"), QStringLiteral("Rab Çobanım"),
+        QStringLiteral("[V1]\nEski satır\n\n[C]\nHamdolsun\n\n[V2]\nİkinci\n\n[C]\nHamdolsun"));
     harness.addSong(QStringLiteral("z.xml"), QStringLiteral("Zafer"), QStringLiteral("[V1]\nZ"));
     auto window = harness.window();
     search(*window, QStringLiteral("Rab"));
@@ -267,8 +270,9 @@ void TestSongEditor::editKeepsTheFileAndBacksUpTheOld()
     QCOMPARE(harness.dialogs.opened[0].mode, SongEditorDialog::Mode::Edit);
 
     QCOMPARE(harness.songFiles(), QStringList({"rab.xml", "z.xml"}));
-    QCOMPARE(read_song_file(harness.songFolder().filePath("rab.xml"))->lyrics,
-             QStringLiteral("[V1]\nYeni satır\n\n[C]\nHamdolsun\n\n[V2]\nİkinci\n\n[C]\nHamdolsun"));
+    QCOMPARE(
+        read_song_file(harness.songFolder().filePath("rab.xml"))->lyrics,
+        QStringLiteral("[V1]\nYeni satır\n\n[C]\nHamdolsun\n\n[V2]\nİkinci\n\n[C]\nHamdolsun"));
     QCOMPARE(harness.backupFiles(), QStringList({"rab.xml"}));
     QVERIFY(read_song_file(harness.backupFolder().filePath("rab.xml"))
                 ->lyrics.contains(QStringLiteral("Eski satır")));
@@ -478,14 +482,24 @@ void TestSongEditor::badFieldsAreNamed_data()
     QTest::addColumn<QString>("file");    // the file written, or empty when refused
     QTest::addColumn<QString>("problem"); // words of the problem line, or empty
     const QString words = QStringLiteral("söz");
-    QTest::newRow("slash") << "Baba/Oğul" << words << "Baba_Oğul.xml" << "";
-    QTest::newRow("backslash") << "Baba\\Oğul" << words << "Baba_Oğul.xml" << "";
-    QTest::newRow("line feed") << "Baba\nOğul" << words << "Baba Oğul.xml" << "";
-    QTest::newRow("control") << "Baba\aOğul" << words << "" << "U+0007";
-    QTest::newRow("300 characters") << QString(300, u'a') << words << "" << "200";
-    QTest::newRow("only spaces") << "   " << words << "" << "başlığı";
-    QTest::newRow("no lyrics") << "Boş" << "\n\n  \n" << "" << "Sözler boş";
-    QTest::newRow("200,000 characters") << "Uzun" << QString(200001, u'x') << "" << "200000";
+    QTest::newRow("slash") << "Baba/Oğul" << words << "Baba_Oğul.xml"
+                           << "";
+    QTest::newRow("backslash") << "Baba\\Oğul" << words << "Baba_Oğul.xml"
+                               << "";
+    QTest::newRow("line feed") << "Baba\nOğul" << words << "Baba Oğul.xml"
+                               << "";
+    QTest::newRow("control") << "Baba\aOğul" << words << ""
+                             << "U+0007";
+    QTest::newRow("300 characters") << QString(300, u'a') << words << ""
+                                    << "200";
+    QTest::newRow("only spaces") << "   " << words << ""
+                                 << "başlığı";
+    QTest::newRow("no lyrics") << "Boş"
+                               << "\n\n  \n"
+                               << ""
+                               << "Sözler boş";
+    QTest::newRow("200,000 characters") << "Uzun" << QString(200001, u'x') << ""
+                                        << "200000";
 }
 
 void TestSongEditor::badFieldsAreNamed()

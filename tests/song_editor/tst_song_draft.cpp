@@ -43,19 +43,30 @@ void TestSongDraft::sungOrder_data()
     QTest::addColumn<QString>("lyrics");
     QTest::addColumn<QString>("tr");
     QTest::addColumn<QString>("en");
-    QTest::newRow("chorus once after the first verse")
-        << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\n3.\nc" << "1 · Nakarat · 2 · Nakarat · 3 · Nakarat"
-        << "1 · Chorus · 2 · Chorus · 3 · Chorus";
-    QTest::newRow("verse numbers with parentheses") << "1)\na\n\n2)\nb" << "1 · 2" << "1 · 2";
-    QTest::newRow("blank lines part unnamed verses") << "a\nb\n\nc\nd" << "1 · 2" << "1 · 2";
-    QTest::newRow("chorus written out each time")
-        << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\nNakarat:\nn" << "1 · Nakarat · 2 · Nakarat"
-        << "1 · Chorus · 2 · Chorus";
-    QTest::newRow("chorus first is not repeated")
-        << "Nakarat:\nn\n\n1.\na\n\n2.\nb" << "Nakarat · 1 · 2" << "Chorus · 1 · 2";
-    QTest::newRow("bridge") << "1.\na\n\nKöprü:\nk\n\n2.\nb" << "1 · Köprü · 2" << "1 · Bridge · 2";
-    QTest::newRow("chord lines dropped") << "D A7 G\nsöz" << "1" << "1";
-    QTest::newRow("nothing to sing") << "\n  \n" << "" << "";
+    QTest::newRow("chorus once after the first verse") << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\n3.\nc"
+                                                       << "1 · Nakarat · 2 · Nakarat · 3 · Nakarat"
+                                                       << "1 · Chorus · 2 · Chorus · 3 · Chorus";
+    QTest::newRow("verse numbers with parentheses") << "1)\na\n\n2)\nb"
+                                                    << "1 · 2"
+                                                    << "1 · 2";
+    QTest::newRow("blank lines part unnamed verses") << "a\nb\n\nc\nd"
+                                                     << "1 · 2"
+                                                     << "1 · 2";
+    QTest::newRow("chorus written out each time") << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\nNakarat:\nn"
+                                                  << "1 · Nakarat · 2 · Nakarat"
+                                                  << "1 · Chorus · 2 · Chorus";
+    QTest::newRow("chorus first is not repeated") << "Nakarat:\nn\n\n1.\na\n\n2.\nb"
+                                                  << "Nakarat · 1 · 2"
+                                                  << "Chorus · 1 · 2";
+    QTest::newRow("bridge") << "1.\na\n\nKöprü:\nk\n\n2.\nb"
+                            << "1 · Köprü · 2"
+                            << "1 · Bridge · 2";
+    QTest::newRow("chord lines dropped") << "D A7 G\nsöz"
+                                         << "1"
+                                         << "1";
+    QTest::newRow("nothing to sing") << "\n  \n"
+                                     << ""
+                                     << "";
 }
 
 void TestSongDraft::sungOrder()
@@ -99,7 +110,8 @@ void TestSongDraft::fileContentTakesFieldsAndFooter()
     // The file holds the songbook after the alternative titles and reads
     // back the same title and lyrics.
     const QByteArray bytes = song_file_bytes(content);
-    QVERIFY(bytes.indexOf("<alternative_title>") < bytes.indexOf("<songbook name=\"\" entry=\"317\"/>"));
+    QVERIFY(bytes.indexOf("<alternative_title>") <
+            bytes.indexOf("<songbook name=\"\" entry=\"317\"/>"));
     const std::optional<IlahiKaydi> read = parse_song_document(bytes);
     QVERIFY(read);
     QCOMPARE(read->title, content.title);
@@ -118,8 +130,10 @@ void TestSongDraft::storedSongComesBackAsTyped_data()
     QTest::newRow("chorus after every verse: written once")
         << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\n3.\nc"
         << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\n3.\nc";
-    QTest::newRow("verses only") << "1.\na\nb\n\n2.\nc" << "1.\na\nb\n\n2.\nc";
-    QTest::newRow("unnamed verses get numbers") << "a\nb\n\nc\nd" << "1.\na\nb\n\n2.\nc\nd";
+    QTest::newRow("verses only") << "1.\na\nb\n\n2.\nc"
+                                 << "1.\na\nb\n\n2.\nc";
+    QTest::newRow("unnamed verses get numbers") << "a\nb\n\nc\nd"
+                                                << "1.\na\nb\n\n2.\nc\nd";
     QTest::newRow("chorus twice, not after every verse: written as sung")
         << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\nKöprü:\nk\n\nNakarat:\nn"
         << "1.\na\n\nNakarat:\nn\n\n2.\nb\n\nKöprü:\nk\n\nNakarat:\nn";
@@ -150,28 +164,39 @@ void TestSongDraft::draftProblems_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("kind");
     const QString ok = QStringLiteral("söz");
-    QTest::newRow("fine") << "Ad" << ok << "317" << "12345" << int(F::None) << int(K::None);
-    QTest::newRow("slash and backslash") << "a/b\\c" << ok << "" << "" << int(F::None) << int(K::None);
-    QTest::newRow("line feed in title") << "a\nb" << ok << "" << "" << int(F::None) << int(K::None);
-    QTest::newRow("only spaces") << "   " << ok << "" << "" << int(F::Title) << int(K::Blank);
-    QTest::newRow("only slashes") << "//" << ok << "" << "" << int(F::Title) << int(K::Blank);
-    QTest::newRow("bell") << "a\ab" << ok << "" << "" << int(F::Title) << int(K::BadCharacter);
-    QTest::newRow("300 characters") << QString(300, u'ş') << ok << "" << "" << int(F::Title)
-                                    << int(K::TooLong);
-    QTest::newRow("200 characters") << QString(200, u'ş') << ok << "" << "" << int(F::None)
-                                    << int(K::None);
-    QTest::newRow("lyrics of 200,001") << "Ad" << QString(200001, u'x') << "" << "" << int(F::Lyrics)
-                                       << int(K::TooLong);
-    QTest::newRow("lyrics of 200,000") << "Ad" << QString(200000, u'x') << "" << "" << int(F::None)
-                                       << int(K::None);
-    QTest::newRow("control in lyrics") << "Ad" << "a\x01" << "" << "" << int(F::Lyrics)
-                                       << int(K::BadCharacter);
-    QTest::newRow("no lyric line") << "Ad" << "1.\n\nNakarat:" << "" << "" << int(F::Lyrics)
-                                   << int(K::Blank);
+    QTest::newRow("fine") << "Ad" << ok << "317"
+                          << "12345" << int(F::None) << int(K::None);
+    QTest::newRow("slash and backslash") << "a/b\\c" << ok << ""
+                                         << "" << int(F::None) << int(K::None);
+    QTest::newRow("line feed in title") << "a\nb" << ok << ""
+                                        << "" << int(F::None) << int(K::None);
+    QTest::newRow("only spaces") << "   " << ok << ""
+                                 << "" << int(F::Title) << int(K::Blank);
+    QTest::newRow("only slashes") << "//" << ok << ""
+                                  << "" << int(F::Title) << int(K::Blank);
+    QTest::newRow("bell") << "a\ab" << ok << ""
+                          << "" << int(F::Title) << int(K::BadCharacter);
+    QTest::newRow("300 characters") << QString(300, u'ş') << ok << ""
+                                    << "" << int(F::Title) << int(K::TooLong);
+    QTest::newRow("200 characters") << QString(200, u'ş') << ok << ""
+                                    << "" << int(F::None) << int(K::None);
+    QTest::newRow("lyrics of 200,001") << "Ad" << QString(200001, u'x') << ""
+                                       << "" << int(F::Lyrics) << int(K::TooLong);
+    QTest::newRow("lyrics of 200,000") << "Ad" << QString(200000, u'x') << ""
+                                       << "" << int(F::None) << int(K::None);
+    QTest::newRow("control in lyrics") << "Ad"
+                                       << "a\x01"
+                                       << ""
+                                       << "" << int(F::Lyrics) << int(K::BadCharacter);
+    QTest::newRow("no lyric line") << "Ad"
+                                   << "1.\n\nNakarat:"
+                                   << ""
+                                   << "" << int(F::Lyrics) << int(K::Blank);
     for (const char* number : {"0", "-3", "99999999999", "12a"})
         QTest::newRow(qPrintable(QStringLiteral("hymn number ") + number))
             << "Ad" << ok << number << "" << int(F::HymnNumber) << int(K::NotANumber);
-    QTest::newRow("ccli words") << "Ad" << ok << "" << "yok" << int(F::Ccli) << int(K::NotANumber);
+    QTest::newRow("ccli words") << "Ad" << ok << ""
+                                << "yok" << int(F::Ccli) << int(K::NotANumber);
 }
 
 void TestSongDraft::draftProblems()
@@ -197,14 +222,17 @@ void TestSongDraft::songbooksOfHostileFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("count");
-    QTest::newRow("plain") << QByteArray(R"(<song><title>a</title><songbook name="H" entry="3"/></song>)")
+    QTest::newRow("plain") << QByteArray(
+                                  R"(<song><title>a</title><songbook name="H" entry="3"/></song>)")
                            << 1;
     QTest::newRow("entity in the value")
         << QByteArray(R"(<song><songbook name="A &amp; B" entry="3"/></song>)") << 1;
     QTest::newRow("entities beyond the allowance")
-        << QByteArray(R"(<!DOCTYPE song [<!ENTITY a "aaaaaaaaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]><song><songbook name="&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;" entry="1"/></song>)")
+        << QByteArray(
+               R"(<!DOCTYPE song [<!ENTITY a "aaaaaaaaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]><song><songbook name="&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;" entry="1"/></song>)")
         << 0;
-    QTest::newRow("not well-formed") << QByteArray("<song><songbook name='a' entry='1'></song>") << 0;
+    QTest::newRow("not well-formed")
+        << QByteArray("<song><songbook name='a' entry='1'></song>") << 0;
     QByteArray many = "<song>";
     for (int i = 0; i < 100; ++i)
         many += "<songbook name=\"h\" entry=\"" + QByteArray::number(i) + "\"/>";

@@ -65,11 +65,10 @@ std::vector<std::size_t> SongCatalog::find(const QString& rawQuery, std::size_t 
 
 std::size_t SongCatalog::insert(IlahiKaydi song)
 {
-    const auto place = std::upper_bound(
-        m_songs.begin(), m_songs.end(), song.title,
-        [](const QString& title, const IlahiKaydi& other) {
-            return code_point_less(title, other.title);
-        });
+    const auto place = std::upper_bound(m_songs.begin(), m_songs.end(), song.title,
+                                        [](const QString& title, const IlahiKaydi& other) {
+                                            return code_point_less(title, other.title);
+                                        });
     const std::size_t position = std::size_t(place - m_songs.begin());
     for (std::ptrdiff_t& at : m_firstAt)
         if (at >= std::ptrdiff_t(position))

@@ -41,9 +41,8 @@ SongDraftProblem too_long_or_bad(const QString& value, Field field, qsizetype li
 
 bool all_digits(QStringView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QStringList split_list(const QString& text, const QRegularExpression& separators)
@@ -77,14 +76,13 @@ QString heading_of(const QString& label)
     const QString number = match.captured(2);
     if (kind == QLatin1String("V"))
         return number.isEmpty() ? QString() : number + QLatin1Char('.');
-    static const QMap<QString, QString> names{
-        {QStringLiteral("C"), QStringLiteral("Nakarat")},
-        {QStringLiteral("B"), QStringLiteral("Köprü")},
-        {QStringLiteral("P"), QStringLiteral("Pre-Chorus")},
-        {QStringLiteral("T"), QStringLiteral("Tag")},
-        {QStringLiteral("E"), QStringLiteral("Ending")},
-        {QStringLiteral("I"), QStringLiteral("Intro")},
-        {QStringLiteral("A"), QStringLiteral("Ara")}};
+    static const QMap<QString, QString> names{{QStringLiteral("C"), QStringLiteral("Nakarat")},
+                                              {QStringLiteral("B"), QStringLiteral("Köprü")},
+                                              {QStringLiteral("P"), QStringLiteral("Pre-Chorus")},
+                                              {QStringLiteral("T"), QStringLiteral("Tag")},
+                                              {QStringLiteral("E"), QStringLiteral("Ending")},
+                                              {QStringLiteral("I"), QStringLiteral("Intro")},
+                                              {QStringLiteral("A"), QStringLiteral("Ara")}};
     return names.value(kind) + (number.isEmpty() ? QString() : QLatin1Char(' ') + number) +
            QLatin1Char(':');
 }
@@ -190,8 +188,7 @@ SungDraft sing_draft(const SongDraft& draft)
     SungDraft result;
     // The title line is given, so the reader never takes the first lyric
     // line for the title.
-    SongReadResult read =
-        read_plain_text_song(QStringLiteral("-- Title: -\n") + draft.lyrics);
+    SongReadResult read = read_plain_text_song(QStringLiteral("-- Title: -\n") + draft.lyrics);
     if (read.song)
         result.song = std::move(*read.song);
     result.song.title = draft.title;
@@ -301,7 +298,7 @@ std::optional<SongDraft> song_draft_from_file(const QByteArray& bytes)
     SongDraft compact = draft;
     compact.lyrics = sections_text(once);
     draft.lyrics = sung_lines(sing_draft(compact).sung.lyrics) == wanted ? compact.lyrics
-                                                                        : sections_text(sung);
+                                                                         : sections_text(sung);
     return draft;
 }
 

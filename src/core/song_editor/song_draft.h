@@ -49,7 +49,16 @@ inline constexpr qsizetype kMaxSongLyricsCharacters = 200000;
 inline constexpr qsizetype kMaxSongCreditCharacters = 1000;
 
 struct SongDraftProblem {
-    enum class Field { None, Title, Lyrics, HymnNumber, Authors, Copyright, Ccli, AlternativeTitle };
+    enum class Field {
+        None,
+        Title,
+        Lyrics,
+        HymnNumber,
+        Authors,
+        Copyright,
+        Ccli,
+        AlternativeTitle
+    };
     enum class Kind {
         None,
         Blank,        // the title has no letter or digit; the lyrics no line

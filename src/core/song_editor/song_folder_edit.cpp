@@ -48,8 +48,7 @@ int open_folder(const QString& path, bool make, int& error)
 std::optional<SongFileForEdit> read_at(int folder, const QString& fileName)
 {
     SongFileForEdit file;
-    if (!read_regular_file_at(folder, native(fileName).constData(), file.bytes,
-                              kMaxSongFileBytes))
+    if (!read_regular_file_at(folder, native(fileName).constData(), file.bytes, kMaxSongFileBytes))
         return std::nullopt;
     struct stat info {};
     if (::fstatat(folder, native(fileName).constData(), &info, 0) != 0)
@@ -379,8 +378,8 @@ SongMoveOutcome bring_back_song_file(const QString& dataFolder, const QString& b
 
 QString song_folder_failure_words(const SongFolderFailure& failure, const TextMap& texts)
 {
-    const QString system = failure.systemError != 0 ? system_error_words(failure.systemError)
-                                                    : QString();
+    const QString system =
+        failure.systemError != 0 ? system_error_words(failure.systemError) : QString();
     QString key;
     switch (failure.kind) {
     case Kind::None:

@@ -130,8 +130,8 @@ SongSaveOutcome save_song(const SongSaveRequest& request);
 // the file in the backup folder, or the failure.
 struct SongMoveOutcome {
     SongFolderFailure failure;
-    QString path;      // the file's new path
-    QString fileName;  // its new name
+    QString path;     // the file's new path
+    QString fileName; // its new name
     // bring_back_song_file(): the song as the library reads its file, or
     // nothing when it reads no song there now.
     std::optional<IlahiKaydi> record;

@@ -34,8 +34,8 @@ void QtSongDialogs::editSong(QWidget* parent, SongEditorDialog::Setup setup)
 SongDialogs::TitleAnswer QtSongDialogs::askTitleTaken(QWidget* parent, const TextMap& texts,
                                                       const QString& text)
 {
-    switch (ask(parent, QMessageBox::Question, texts.value(QStringLiteral("ilahi_ayni_baslik_baslik")),
-                text,
+    switch (ask(parent, QMessageBox::Question,
+                texts.value(QStringLiteral("ilahi_ayni_baslik_baslik")), text,
                 {texts.value(QStringLiteral("ilahi_degistir")),
                  texts.value(QStringLiteral("ilahi_ikisi")),
                  texts.value(QStringLiteral("ilahi_vazgec"))})) {

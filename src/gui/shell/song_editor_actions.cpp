@@ -112,8 +112,8 @@ QWidget* SongEditorActions::dialogParent() const
 
 void SongEditorActions::refuse(const QString& words)
 {
-    m_parts.boxes.error(dialogParent(), m_parts.texts().value(QStringLiteral("ilahi_kayit_hata_baslik")),
-                        words);
+    m_parts.boxes.error(dialogParent(),
+                        m_parts.texts().value(QStringLiteral("ilahi_kayit_hata_baslik")), words);
 }
 
 void SongEditorActions::newSong()
@@ -135,8 +135,7 @@ void SongEditorActions::editSong(const WorkspaceEntry& entry)
         position < 0 ? QString() : m_parts.catalog.songs()[size_t(position)].fileName;
     const std::optional<SongFileForEdit> file =
         fileName.isEmpty() ? std::nullopt : read_song_file_for_edit(m_parts.dataDir, fileName);
-    const std::optional<SongDraft> draft =
-        file ? song_draft_from_file(file->bytes) : std::nullopt;
+    const std::optional<SongDraft> draft = file ? song_draft_from_file(file->bytes) : std::nullopt;
     if (!draft) {
         refuse(texts.value(QStringLiteral("ilahi_okunamadi")).arg(quoted(entry.title)));
         return;
@@ -236,7 +235,8 @@ void SongEditorActions::apply(const SongSaveOutcome& outcome, const QString& edi
     // A file another program changed: the library takes it as it is now.
     for (const QString& file : outcome.changedFiles) {
         removeRecordOf(file);
-        if (const std::optional<SongFileForEdit> now = read_song_file_for_edit(m_parts.dataDir, file))
+        if (const std::optional<SongFileForEdit> now =
+                read_song_file_for_edit(m_parts.dataDir, file))
             if (std::optional<IlahiKaydi> song = parse_song_document(now->bytes)) {
                 song->fileName = file;
                 m_parts.catalog.insert(std::move(*song));
@@ -252,8 +252,9 @@ void SongEditorActions::apply(const SongSaveOutcome& outcome, const QString& edi
 bool SongEditorActions::removeFile(const QString& fileName, const QString& title)
 {
     const TextMap texts = m_parts.texts();
-    if (!m_parts.dialogs.askDelete(dialogParent(), texts,
-                                   texts.value(QStringLiteral("ilahi_sil_soru")).arg(quoted(title))))
+    if (!m_parts.dialogs.askDelete(
+            dialogParent(), texts,
+            texts.value(QStringLiteral("ilahi_sil_soru")).arg(quoted(title))))
         return false;
     const SongMoveOutcome moved = delete_song_file(m_parts.dataDir, fileName);
     if (moved.failure.failed()) {
@@ -273,7 +274,8 @@ bool SongEditorActions::bringBackLast()
         return false;
     const TextMap texts = m_parts.texts();
     const Deleted last = m_deleted.back();
-    const SongMoveOutcome moved = bring_back_song_file(m_parts.dataDir, last.backupPath, last.fileName);
+    const SongMoveOutcome moved =
+        bring_back_song_file(m_parts.dataDir, last.backupPath, last.fileName);
     if (moved.failure.failed()) {
         if (moved.failure.kind == SongFolderFailure::Kind::Gone)
             m_deleted.pop_back();
@@ -295,8 +297,8 @@ QString SongEditorActions::sameTitleFile(const QString& title, const QString& ow
     // the folded comparison needs no copy.
     const QString wanted = collapse_white_space(title);
     const auto irregular = [](const QString& text) {
-        return text.startsWith(u' ') || text.endsWith(u' ') || text.contains(QStringLiteral("  ")) ||
-               text.contains(u'\t') || text.contains(u'\n');
+        return text.startsWith(u' ') || text.endsWith(u' ') ||
+               text.contains(QStringLiteral("  ")) || text.contains(u'\t') || text.contains(u'\n');
     };
     for (const IlahiKaydi& song : m_parts.catalog.songs()) {
         if (song.fileName.isEmpty() || song.fileName == ownFile)
@@ -318,8 +320,8 @@ QMenu* SongEditorActions::makeMenu(ResultButton* result, QWidget* parent)
     menu->setObjectName(QStringLiteral("ilahi_menusu"));
     if (result && result->entry().kind == EntryKind::Song) {
         const WorkspaceEntry entry = result->entry();
-        QAction* edit = menu->addAction(texts.value(QStringLiteral("ilahi_duzenle_baslik")),
-                                        this, [this, entry] { editSong(entry); });
+        QAction* edit = menu->addAction(texts.value(QStringLiteral("ilahi_duzenle_baslik")), this,
+                                        [this, entry] { editSong(entry); });
         edit->setShortcut(QKeySequence(Qt::Key_F2));
         edit->setObjectName(QStringLiteral("ilahi_menu_duzenle"));
         menu->addAction(texts.value(QStringLiteral("ilahi_menu_sil")), this,
@@ -332,8 +334,9 @@ QMenu* SongEditorActions::makeMenu(ResultButton* result, QWidget* parent)
     add->setObjectName(QStringLiteral("ilahi_menu_yeni"));
     if (!m_deleted.empty()) {
         menu->addSeparator();
-        menu->addAction(texts.value(QStringLiteral("ilahi_geri_getir")).arg(quoted(m_deleted.back().title)),
-                        this, [this] { bringBackLast(); })
+        menu->addAction(
+                texts.value(QStringLiteral("ilahi_geri_getir")).arg(quoted(m_deleted.back().title)),
+                this, [this] { bringBackLast(); })
             ->setObjectName(QStringLiteral("ilahi_menu_geri_getir"));
     }
     return menu;

@@ -196,8 +196,7 @@ void SongEditorDialog::updatePreview()
         current.title = QStringLiteral("-");
     const SungDraft sung = sing_draft(current);
     const QString order = sung_order_line(sung.sung.marks, m_setup.texts);
-    m_sung->setText(order.isEmpty() ? say("ilahi_sira_bos")
-                                    : say("ilahi_sira").arg(order));
+    m_sung->setText(order.isEmpty() ? say("ilahi_sira_bos") : say("ilahi_sira").arg(order));
 
     while (m_stripLayout->count() > 1) {
         QLayoutItem* item = m_stripLayout->takeAt(0);
@@ -218,8 +217,8 @@ void SongEditorDialog::updatePreview()
     for (int i = 0; i < shown; ++i) {
         auto* thumb = new QLabel(m_strip);
         thumb->setFixedSize(kThumbWidth, kThumbHeight);
-        thumb->setPixmap(QPixmap::fromImage(
-            draw_slide(plan, i, QSize(kThumbWidth, kThumbHeight), m_pictures)));
+        thumb->setPixmap(
+            QPixmap::fromImage(draw_slide(plan, i, QSize(kThumbWidth, kThumbHeight), m_pictures)));
         m_stripLayout->insertWidget(i, thumb);
     }
 }

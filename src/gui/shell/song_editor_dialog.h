@@ -36,7 +36,7 @@ public:
     struct Setup {
         Mode mode = Mode::New;
         SongDraft start;
-        TextMap texts; // the interface language's texts when it opens
+        TextMap texts;   // the interface language's texts when it opens
         QString dataDir; // the pictures of the slides
         DeckOptions options;
         std::function<bool(const SongDraft&)> save;
