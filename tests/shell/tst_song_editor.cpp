@@ -144,6 +144,7 @@ private slots:
     void editKeepsTheFileAndBacksUpTheOld();
     void titleClashAsks_data();
     void titleClashAsks();
+    void editAsksOnlyWhenTheTitleChanges();
     void fileChangedOnDiskIsNeverOverwritten();
     void deleteMovesToBackupAndComesBack();
     void refusedSavesKeepTheEditor_data();
@@ -328,6 +329,36 @@ void TestSongEditor::titleClashAsks()
     QCOMPARE(shown, titles);
     search(*window, QStringLiteral("yeni sözler"));
     QCOMPARE(results(*window).size(), answer == int(SongDialogs::TitleAnswer::Cancel) ? 0 : 1);
+}
+
+void TestSongEditor::editAsksOnlyWhenTheTitleChanges()
+{
+    Harness harness;
+    harness.addSong(QStringLiteral("a.xml"), QStringLiteral("Sevgi"), QStringLiteral("[V1]\nbir"));
+    harness.addSong(QStringLiteral("b.xml"), QStringLiteral("Sevgi"), QStringLiteral("[V1]\niki"));
+    harness.addSong(QStringLiteral("c.xml"), QStringLiteral("Zafer"), QStringLiteral("[V1]\nüç"));
+    auto window = harness.window();
+    // Two songs of one title: editing one keeps its title, no question.
+    harness.dialogs.drafts << draft(QStringLiteral("Sevgi"), QStringLiteral("bir, yeni"));
+    window->songEditor()->editSong(
+        make_workspace_entry(EntryKind::Song, QStringLiteral("Sevgi"), QStringLiteral("[V1]\nbir")));
+    QVERIFY(harness.dialogs.questions.isEmpty());
+    QCOMPARE(read_song_file(harness.songFolder().filePath("a.xml"))->lyrics,
+             QStringLiteral("[V1]\nbir, yeni"));
+    // Renamed to a title another song bears: asked, and replacing moves
+    // that song's file to the backup folder.
+    harness.dialogs.titleAnswers << SongDialogs::TitleAnswer::Replace;
+    harness.dialogs.drafts << draft(QStringLiteral("Zafer"), QStringLiteral("iki, yeni"));
+    window->songEditor()->editSong(
+        make_workspace_entry(EntryKind::Song, QStringLiteral("Sevgi"), QStringLiteral("[V1]\niki")));
+    QCOMPARE(harness.dialogs.questions.size(), 1);
+    QVERIFY(harness.dialogs.questions[0].contains(QStringLiteral("c.xml")));
+    QCOMPARE(harness.songFiles(), QStringList({"a.xml", "b.xml"}));
+    QCOMPARE(harness.backupFiles(), QStringList({"a.xml", "b.xml", "c.xml"}));
+    search(*window, QString());
+    QCOMPARE(resultTitles(*window), QStringList({"Sevgi", "Zafer"}));
+    search(*window, QStringLiteral("üç"));
+    QVERIFY(results(*window).isEmpty());
 }
 
 void TestSongEditor::fileChangedOnDiskIsNeverOverwritten()

@@ -290,10 +290,6 @@ std::optional<SongDraft> song_draft_from_file(const QByteArray& bytes)
         if (seen.insert({section.label, section.lines}).second)
             once.push_back(&section);
     }
-    ImportedSong asRead = song;
-    asRead.order.clear();
-    for (const SongSection& section : song.sections)
-        asRead.order << section.label;
     const QStringList wanted = sung_lines(sing(song).lyrics);
     SongDraft compact = draft;
     compact.lyrics = sections_text(once);

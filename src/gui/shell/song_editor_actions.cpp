@@ -123,7 +123,7 @@ void SongEditorActions::newSong()
     setup.texts = m_parts.texts();
     setup.dataDir = m_parts.dataDir;
     setup.options = m_parts.options();
-    setup.save = [this](const SongDraft& draft) { return save(draft, {}, {}); };
+    setup.save = [this](const SongDraft& draft) { return save(draft, {}, {}, {}); };
     m_parts.dialogs.editSong(m_parts.window, std::move(setup));
 }
 
@@ -147,8 +147,9 @@ void SongEditorActions::editSong(const WorkspaceEntry& entry)
     setup.dataDir = m_parts.dataDir;
     setup.options = m_parts.options();
     const SongFileStamp stamp = file->stamp;
-    setup.save = [this, fileName, stamp](const SongDraft& edited) {
-        return save(edited, fileName, stamp);
+    const QString before = draft->title;
+    setup.save = [this, fileName, stamp, before](const SongDraft& edited) {
+        return save(edited, fileName, stamp, before);
     };
     const QString title = entry.title;
     setup.remove = [this, fileName, title] { return removeFile(fileName, title); };
@@ -171,7 +172,7 @@ void SongEditorActions::editFocusedResult()
 }
 
 bool SongEditorActions::save(const SongDraft& draft, const QString& fileName,
-                             const SongFileStamp& stamp)
+                             const SongFileStamp& stamp, const QString& titleBefore)
 {
     const TextMap texts = m_parts.texts();
     const SungDraft sung = sing_draft(draft);
@@ -180,7 +181,11 @@ bool SongEditorActions::save(const SongDraft& draft, const QString& fileName,
     request.content = song_file_content(draft, sung);
     request.fileName = fileName;
     request.readStamp = stamp;
-    request.sameTitleFile = sameTitleFile(request.content.title, fileName);
+    // An edit that keeps its title is no clash, whatever else bears it.
+    const bool titleKept = !fileName.isEmpty() && collapse_white_space(titleBefore).toCaseFolded() ==
+                                                      request.content.title.toCaseFolded();
+    if (!titleKept)
+        request.sameTitleFile = sameTitleFile(request.content.title, fileName);
     // At most one question of each kind, then the save.
     for (int round = 0; round < 3; ++round) {
         const SongSaveOutcome outcome = save_song(request);

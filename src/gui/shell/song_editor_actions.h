@@ -79,7 +79,8 @@ protected:
 private:
     void placeButton();
     void editFocusedResult();
-    bool save(const SongDraft& draft, const QString& fileName, const SongFileStamp& stamp);
+    bool save(const SongDraft& draft, const QString& fileName, const SongFileStamp& stamp,
+              const QString& titleBefore);
     bool removeFile(const QString& fileName, const QString& title);
     void apply(const SongSaveOutcome& outcome, const QString& editedFile);
     QString sameTitleFile(const QString& title, const QString& ownFile) const;
