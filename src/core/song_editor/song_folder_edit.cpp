@@ -108,6 +108,17 @@ std::optional<QString> title_in(int folder, const QString& name)
     return song->title;
 }
 
+// Puts a file just written, and its name in its folder, on the disk: the
+// file and the folder alone, not the whole file system (syncfs would wait
+// for everything every program has written there).
+void sync_entry(int folder, const QString& name)
+{
+    const FileDescriptor file(::openat(folder, native(name).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() >= 0)
+        ::fsync(file.get());
+    ::fsync(folder);
+}
+
 // Copies the song file name into the backup folder, synced before the
 // caller replaces it; gives the copy's path.
 QString back_up(const QString& dataFolder, int songs, const QString& name, int& error)
@@ -183,7 +194,7 @@ QString move_between(int from, const QString& name, int to, const QString& wante
             error = written.systemError;
             return {};
         }
-        ::syncfs(to);
+        sync_entry(to, target);
         if (::unlinkat(from, native(name).constData(), 0) != 0) {
             error = errno;
             ::unlinkat(to, native(target).constData(), 0);
@@ -291,7 +302,7 @@ SongSaveOutcome save_song(const SongSaveRequest& request)
         }
         if (written.kind != SongWriteFailure::Kind::None)
             return failed(Kind::WriteFailed, written.systemError, written);
-        ::syncfs(folder);
+        sync_entry(folder, name);
         outcome.fileName = name;
         break;
     }
