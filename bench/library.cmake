@@ -13,3 +13,8 @@ target_link_libraries(bench_passage PRIVATE korivel_core)
 # The undo history of a 1,000-entry running order.
 korivel_add_bench(bench_history ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_history.cpp)
 target_link_libraries(bench_history PRIVATE korivel_core)
+
+# The song editor's save into 20,000 songs and the next search finding it,
+# through the real main window, offscreen.
+korivel_add_bench(bench_song_editor ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_song_editor.cpp)
+target_link_libraries(bench_song_editor PRIVATE korivel_widgets Qt6::Test)

@@ -11,7 +11,7 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
-#include "library/song_index.h"
+#include "library/song_catalog.h"
 #include "library/verse_index.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
@@ -24,6 +24,7 @@
 #include "shell/search_field.h"
 #include "shell/service_file_actions.h"
 #include "shell/settings_actions.h"
+#include "shell/song_editor_actions.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
@@ -78,9 +79,10 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_lang_data = make_lang_data();
     checkDataFolder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
-    m_ilahi_verisi = ilahileri_yukle();
+    m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
     m_passageIndex.emplace(m_kutsal_kitap_verisi);
     buildLeftPanel();
+    buildSongEditor();
     ilahi_ara();
     buildMiddlePanel();
     buildRightPanel(church);
@@ -98,7 +100,7 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
+    return workspace_row_tip(entry, ilahi_verisi(), text(QStringLiteral("ipucu_dosya")),
                              m_settings->church().deck);
 }
 
@@ -146,15 +148,19 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
-    const auto index = std::make_shared<SongIndex>(m_ilahi_verisi);
     m_songs = new SearchColumn(
         {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
           QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
          QStringLiteral("ilahiler"),
          QStringLiteral("ilahi_ara"),
          {},
-         [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) { return ResultButton::forSong(m_ilahi_verisi[i]); },
+         [this](const QString& query) { return m_ilahi_verisi->find(query); },
+         [this](std::size_t i) {
+             ResultButton* result = ResultButton::forSong(ilahi_verisi()[i]);
+             if (m_songEditor)
+                 m_songEditor->attachResult(result);
+             return result;
+         },
          best_song_match,
          {}},
         currentTexts(), m_central, this);
@@ -162,6 +168,25 @@ void SunumUygulamasi::buildLeftPanel()
     connect(m_songs, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
     placeInColumn(m_songs->panel(), 0);
+}
+
+const std::vector<IlahiKaydi>& SunumUygulamasi::ilahi_verisi() const
+{
+    return m_ilahi_verisi->songs();
+}
+
+void SunumUygulamasi::buildSongEditor()
+{
+    // Saves and deletes change the library in memory; the results show it
+    // at once, searched again with the field's text.
+    m_songEditor = new SongEditorActions(
+        {this, *m_context.songDialogs, *m_context.messageBoxes, [this] { return currentTexts(); },
+         paths().dataDir, *m_ilahi_verisi, m_songs->panel(),
+         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; }});
+    m_songEditor->attachList(m_songs->list());
+    connect(m_songEditor, &SongEditorActions::libraryChanged, m_songs, &SearchColumn::search);
+    connect(m_songEditor, &SongEditorActions::note, this,
+            [this](const QString& words) { m_sag_panel->noteLine()->showNote(words); });
 }
 
 void SunumUygulamasi::buildMiddlePanel()
@@ -252,6 +277,7 @@ void SunumUygulamasi::toggle_language()
     m_preview->retranslate();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
+    m_songEditor->retranslate();
     m_settings->retranslate();
     m_settings->languageSwitched(m_current_lang);
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });

@@ -29,6 +29,8 @@ class PreviewWindow;
 class QPushButton;
 class ServiceFileActions;
 class SettingsActions;
+class SongCatalog;
+class SongEditorActions;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -87,9 +89,12 @@ public:
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
     const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
-    const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
+    const std::vector<IlahiKaydi>& ilahi_verisi() const;
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
+
+    // The song editor's flow (new, edit, delete, bring back).
+    SongEditorActions* songEditor() const { return m_songEditor; }
 
     // Slide preview (PreviewAccess): the button left of "?" and F5 open it.
     static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
@@ -110,6 +115,7 @@ private:
     void setWindowIconFromBaseDir();
     void checkDataFolder();
     void buildLeftPanel();
+    void buildSongEditor();
     void buildMiddlePanel();
     SearchColumn::EnterTaken takePassage();
     void buildRightPanel(const ChurchSettings& church);
@@ -132,7 +138,8 @@ private:
     std::unique_ptr<QtTextLanguage> m_qtTexts;
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
-    std::vector<IlahiKaydi> m_ilahi_verisi;
+    // The song library, changed one song at a time by the song editor.
+    std::unique_ptr<SongCatalog> m_ilahi_verisi;
     std::optional<PassageIndex> m_passageIndex;
     WorkspaceModel m_order;
 
@@ -151,6 +158,7 @@ private:
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;
+    SongEditorActions* m_songEditor = nullptr;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.

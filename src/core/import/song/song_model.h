@@ -22,6 +22,8 @@ struct SongSection {
     QStringList lines; // each line without line feed; empty lines kept where the file has them
 };
 
+struct SongbookEntry { QString name; QString entry; };
+
 // Something a reader or the order expansion met and dealt with, for the
 // report: what it was and where (a line of the input, when known; 0 if not).
 struct SongNote {
