@@ -1072,6 +1072,15 @@ const QList<TextRow>& rows()
          QStringLiteral("The chosen folder (%1) is missing or cannot be written to; the "
                         "presentation was saved to the desktop.")},
         // --- end of settings window ---
+        // Older book names and damage in real Bibles: the verse field's
+        // hint, the bible command's mends and numbering differences.
+        {QStringLiteral("pasaj_eksik_ayet"), QStringLiteral("%1 yok"),
+         QStringLiteral("%1 missing")},
+        {QStringLiteral("pasaj_birlesik_ayet"), QStringLiteral("%1 birleşik"),
+         QStringLiteral("%1 joined")},
+        {QStringLiteral("pasaj_kitap_bilinmiyor"),
+         QStringLiteral("'%1' bir kitap adı olarak bilinmiyor"),
+         QStringLiteral("'%1' is not known as the name of a book")},
     };
     return table;
 }
