@@ -24,6 +24,12 @@ private slots:
     void bridges();
     void loneDigits_data();
     void loneDigits();
+    void digitsMendedFromHundredVerses_data();
+    void digitsMendedFromHundredVerses();
+    void psalmTitles_data();
+    void psalmTitles();
+    void apostropheStandIns_data();
+    void apostropheStandIns();
     void completeness_data();
     void completeness();
     void damagedKjvReport();
@@ -192,7 +198,7 @@ void TestBibleChecks::bridges()
     QFETCH(QString, mended);
     QFETCH(int, problems);
     BibleText text = chapter_text(before, book);
-    const SourceDamage damage = mend_source_damage(text, BookNames::English, false);
+    const SourceDamage damage = mend_source_damage(text, BookNames::English);
     QCOMPARE(verses_of(text), after);
     QStringList places;
     for (const BridgeMend& mend : damage.bridges) {
@@ -215,15 +221,18 @@ void TestBibleChecks::loneDigits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits");
-    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("mended");
 
     QTest::newRow("poetry line") << "RAB çobanımdır, 2 Eksiğim olmaz." << 1
-                                 << "RAB çobanımdır, Eksiğim olmaz.";
+                                 << "RAB çobanımdır,\nEksiğim olmaz.";
     QTest::newRow("two, Turkish capital")
-        << "kemik, 2 Etimden alınmış, 2 Çünkü o." << 2 << "kemik, Etimden alınmış, Çünkü o.";
-    QTest::newRow("dotted capital I") << "dedi: 3 İsrail" << 1 << "dedi: İsrail";
+        << "kemik, 2 Etimden alınmış, 2 Çünkü o." << 2 << "kemik,\nEtimden alınmış,\nÇünkü o.";
+    QTest::newRow("dotted capital I") << "dedi: 3 İsrail" << 1 << "dedi:\nİsrail";
     QTest::newRow("English") << "The LORD is my shepherd; 2 I shall not want." << 1
-                             << "The LORD is my shepherd; I shall not want.";
+                             << "The LORD is my shepherd;\nI shall not want.";
+    QTest::newRow("before an opening quotation")
+        << "yılana, 2 \u2039\u2039Bu yaptığından" << 1 << "yılana,\n\u2039\u2039Bu yaptığından";
+    QTest::newRow("before a quotation of a small letter") << "dedi 2 \"bu" << 0 << "dedi 2 \"bu";
     QTest::newRow("at the start") << "2 Eksiğim olmaz." << 0 << "2 Eksiğim olmaz.";
     QTest::newRow("two digits") << "they were 12 Men" << 0 << "they were 12 Men";
     QTest::newRow("before a small letter") << "he gave 2 sons" << 0 << "he gave 2 sons";
@@ -237,19 +246,174 @@ void TestBibleChecks::loneDigits()
 {
     QFETCH(QString, text);
     QFETCH(int, digits);
-    QFETCH(QString, dropped);
+    QFETCH(QString, mended);
     BibleText kept = chapter_text(QStringLiteral("1:") + text);
-    const SourceDamage found = mend_source_damage(kept, BookNames::Turkish, false);
+    const SourceDamage found = mend_source_damage(kept, BookNames::Turkish, VerseDigits::Keep);
     QCOMPARE(int(found.digits), digits);
     QCOMPARE(QString::fromUtf8(kept.verses.front().text), text);
-    BibleText taken = chapter_text(QStringLiteral("1:") + text);
-    const SourceDamage removed = mend_source_damage(taken, BookNames::Turkish, true);
-    QCOMPARE(int(removed.digits), digits);
-    QCOMPARE(QString::fromUtf8(taken.verses.front().text), dropped);
+    BibleText always = chapter_text(QStringLiteral("1:") + text);
+    const SourceDamage made = mend_source_damage(always, BookNames::Turkish, VerseDigits::MendAlways);
+    QCOMPARE(int(made.digits), digits);
+    QCOMPARE(QString::fromUtf8(always.verses.front().text), mended);
+    // One verse is too few to mend by default; the line says how to.
+    BibleText few = chapter_text(QStringLiteral("1:") + text);
+    const SourceDamage left = mend_source_damage(few, BookNames::Turkish);
+    QCOMPARE(QString::fromUtf8(few.verses.front().text), text);
     if (digits > 0) {
         QCOMPARE(found.digitReferences, QStringList{QStringLiteral("Yaratılış 1:1")});
-        const QString line = rendered(damage_lines(QStringLiteral("x.xml"), found));
-        QVERIFY2(line.contains(QStringLiteral("--drop-verse-digits")), qPrintable(line));
+        const QString line = render_entry(slide_changes(QStringLiteral("x.xml"), left), english())
+                                 .join(QLatin1Char('\n'));
+        QVERIFY2(line.contains(QStringLiteral("--drop-verse-digits makes them line breaks")),
+                 qPrintable(line));
+    } else {
+        QVERIFY(slide_changes(QStringLiteral("x.xml"), left).line.key.isEmpty());
+    }
+}
+
+void TestBibleChecks::digitsMendedFromHundredVerses_data()
+{
+    QTest::addColumn<int>("verses");
+    QTest::addColumn<int>("choice"); // VerseDigits
+    QTest::addColumn<bool>("mended");
+    QTest::addColumn<QString>("says");
+
+    const int mend = int(VerseDigits::Mend);
+    const int keep = int(VerseDigits::Keep);
+    const int always = int(VerseDigits::MendAlways);
+    QTest::newRow("99 verses: reported, not mended")
+        << 99 << mend << false
+        << "Lone digits standing before a capital letter: 99, in verses: 99; kept in the text, "
+           "being in fewer than 100 verses (--drop-verse-digits makes them line breaks)";
+    QTest::newRow("100 verses: mended")
+        << 100 << mend << true
+        << "A poem's line numbers (lone digits standing before a capital letter) made line "
+           "breaks: 100, in verses: 100 (--keep-verse-digits keeps them)";
+    QTest::newRow("100 verses kept by choice")
+        << 100 << keep << false
+        << "Lone digits standing before a capital letter: 100, in verses: 100; kept in the text "
+           "with --keep-verse-digits";
+    QTest::newRow("99 verses mended by choice")
+        << 99 << always << true << "made line breaks: 99, in verses: 99";
+}
+
+void TestBibleChecks::digitsMendedFromHundredVerses()
+{
+    QFETCH(int, verses);
+    QFETCH(int, choice);
+    QFETCH(bool, mended);
+    QFETCH(QString, says);
+    // Poems of one line number each, and a verse without one.
+    QStringList items;
+    for (int verse = 1; verse <= verses; ++verse)
+        items << QStringLiteral("%1:Line one, 2 Line two.").arg(verse);
+    items << QStringLiteral("%1:He gave 2 sons.").arg(verses + 1);
+    BibleText text = chapter_text(items.join(QLatin1Char('|')), 18);
+    const SourceDamage damage =
+        mend_source_damage(text, BookNames::English, static_cast<VerseDigits>(choice));
+    QCOMPARE(damage.digitsMended, mended);
+    QCOMPARE(QString::fromUtf8(text.verses.front().text),
+             mended ? QStringLiteral("Line one,\nLine two.") : QStringLiteral("Line one, 2 Line two."));
+    QCOMPARE(QString::fromUtf8(text.verses.back().text), QStringLiteral("He gave 2 sons."));
+    const QStringList lines = render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
+    QCOMPARE(lines.value(0), QStringLiteral("x.xml: mends that change the slides:"));
+    QVERIFY2(lines.value(1).contains(says), qPrintable(lines.join(QLatin1Char('\n'))));
+    // The places follow among the details.
+    QVERIFY(rendered(damage_lines(QStringLiteral("x.xml"), damage))
+                .startsWith(QStringLiteral("x.xml: verses with lone digits: %1\n  Psalms 1:1, ")
+                                .arg(verses)));
+}
+
+void TestBibleChecks::psalmTitles_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("before"); // chapter 1 of book, as chapter_text() reads it
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("places");
+
+    QTest::newRow("the next psalm's title at the last verse")
+        << 18 << "1:A|2:He blesses them forever. Psalm 2 A Psalm by David."
+        << "1:A|2:He blesses them forever." << "Psalms 1:2";
+    QTest::newRow("a long title, quoted")
+        << 18 << "1:A|2:Sing. Psalm 2 \"For the Chief Musician.\" " + QString(300, QLatin1Char('x'))
+        << "1:A|2:Sing." << "Psalms 1:2";
+    QTest::newRow("a heading alone, with a book heading before it")
+        << 18 << "1:Amen and amen. BOOK II Psalm 2" << "1:Amen and amen." << "Psalms 1:1";
+    QTest::newRow("the first psalm's heading at the end of Job")
+        << 17 << "1:So Job died. BOOK I Psalm 1" << "1:So Job died." << "Job 1:1";
+    QTest::newRow("Turkish heading") << 18 << "1:Sonsuza dek. MEZMUR 2 Davut'un mezmuru."
+                                     << "1:Sonsuza dek." << "Psalms 1:1";
+    QTest::newRow("not the last verse")
+        << 18 << "1:Forever. Psalm 2 A Psalm by David.|2:B"
+        << "1:Forever. Psalm 2 A Psalm by David.|2:B" << "";
+    QTest::newRow("another psalm's number") << 18 << "1:As Psalm 24 A Psalm by David."
+                                            << "1:As Psalm 24 A Psalm by David." << "";
+    QTest::newRow("the verse's own words after it") << 18 << "1:As Psalm 2 says to us."
+                                                    << "1:As Psalm 2 says to us." << "";
+    QTest::newRow("a title too long to be one")
+        << 18 << "1:Sing. Psalm 2 A " + QString(400, QLatin1Char('x'))
+        << "1:Sing. Psalm 2 A " + QString(400, QLatin1Char('x')) << "";
+    QTest::newRow("nothing before the heading")
+        << 18 << "1:Psalm 2 A Psalm by David." << "1:Psalm 2 A Psalm by David." << "";
+    QTest::newRow("outside the Psalms") << 0 << "1:He said. Psalm 2 A Psalm by David."
+                                        << "1:He said. Psalm 2 A Psalm by David." << "";
+}
+
+void TestBibleChecks::psalmTitles()
+{
+    QFETCH(int, book);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, places);
+    BibleText text = chapter_text(before, book);
+    if (book == 17) // the last chapter of Job
+        for (ImportedVerse& verse : text.verses)
+            verse.chapter = 42LL;
+    const SourceDamage damage = mend_source_damage(text, BookNames::English);
+    if (book == 17)
+        places.replace(QStringLiteral("Job 1:"), QStringLiteral("Job 42:"));
+    QCOMPARE(verses_of(text), after);
+    QCOMPARE(damage.titleReferences.join(QStringLiteral(", ")), places);
+    QCOMPARE(damage.titles, qint64(places.isEmpty() ? 0 : 1));
+    // The title's number is no lone verse digit once it is gone.
+    const bool digitLeft = places.isEmpty() && before.contains(QStringLiteral(" 2 A"));
+    QCOMPARE(damage.digits, qint64(digitLeft ? 1 : 0));
+}
+
+void TestBibleChecks::apostropheStandIns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("inside a word") << "in Yahweh`s house; I`m" << "in Yahweh\u2019s house; I\u2019m"
+                                   << 2;
+    QTest::newRow("after a word") << "the brothers` sheep" << "the brothers\u2019 sheep" << 1;
+    QTest::newRow("a quotation inside a quotation")
+        << "He said, \"`Go.` Then\"" << "He said, \"\u2018Go.\u2019 Then\"" << 2;
+    QTest::newRow("opening after a space") << "say `Peace`." << "say \u2018Peace\u2019." << 2;
+    QTest::newRow("an acute accent") << "Yahweh\u00B4s" << "Yahweh\u2019s" << 1;
+    QTest::newRow("a Turkish apostrophe stays") << "İsa'nın" << "İsa'nın" << 0;
+    QTest::newRow("a curly one stays") << "king\u2019s" << "king\u2019s" << 0;
+}
+
+void TestBibleChecks::apostropheStandIns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, mended);
+    QFETCH(int, count);
+    BibleText source = chapter_text(QStringLiteral("1:A|2:") + text);
+    const SourceDamage damage = mend_source_damage(source, BookNames::English);
+    QCOMPARE(QString::fromUtf8(source.verses.back().text), mended);
+    QCOMPARE(int(damage.apostrophes), count);
+    QCOMPARE(int(damage.apostropheVerses), count > 0 ? 1 : 0);
+    const QStringList lines = render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
+    if (count > 0) {
+        QCOMPARE(damage.apostropheReferences, QStringList{QStringLiteral("Genesis 1:2")});
+        QVERIFY2(lines.value(1).contains(QStringLiteral("made \u2019 (\u2018 where a quotation "
+                                                        "opens): %1, in verses: 1").arg(count)),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY(slide_changes(QStringLiteral("x.xml"), damage).line.key.isEmpty());
     }
 }
 
@@ -319,9 +483,11 @@ void TestBibleChecks::damagedKjvReport()
                  QStringLiteral(": bridges written into the text (\"-15 ...\" at the start of a "
                                 "verse) made into one record each: 4"),
              QStringLiteral("  Genesis 1:1-2, 1:14-15, 1:20-22, 1:30-31"),
-             source + QStringLiteral(": lone digits standing as words before a capital letter: 1, "
-                                     "in verses: 1 (--drop-verse-digits takes them out)"),
-             QStringLiteral("  Psalms 23:1"),
+             source + QStringLiteral(": mends that change the slides:\n  Lone digits standing "
+                                     "before a capital letter: 1, in verses: 1; kept in the text, "
+                                     "being in fewer than 100 verses (--drop-verse-digits makes "
+                                     "them line breaks)"),
+             source + QStringLiteral(": verses with lone digits: 1\n  Psalms 23:1"),
              QStringLiteral("Psalms 23:6: The text begins \"-7\" like a bridge"),
              QStringLiteral("John 3:16, line 65: The verse is empty; left out."),
              QStringLiteral("John 3:17, line 67: The same verse a second time"),
@@ -340,14 +506,19 @@ void TestBibleChecks::damagedKjvReport()
                        "said, Let there be lights"));
     QVERIFY(bytes.contains("The LORD is my shepherd; 2 I shall not want."));
 
-    // With --drop-verse-digits the digit goes and the report says so.
-    options.dropVerseDigits = true;
+    // The slide changes open the report, before the problems.
+    QVERIFY2(out.indexOf(QStringLiteral("mends that change the slides")) <
+                 out.indexOf(QStringLiteral("The verse is empty")),
+             qPrintable(out));
+
+    // With --drop-verse-digits the digit becomes a line break, however few.
+    options.verseDigits = VerseDigits::MendAlways;
     const QString dropped = render_report(import_bibles({source}, options), english());
-    QVERIFY2(dropped.contains(QStringLiteral("before a capital letter taken out: 1, in verses: 1")),
+    QVERIFY2(dropped.contains(QStringLiteral("made line breaks: 1, in verses: 1")),
              qPrintable(dropped));
     QFile again(file.fileName());
     QVERIFY(again.open(QIODevice::ReadOnly));
-    QVERIFY(again.readAll().contains("The LORD is my shepherd; I shall not want."));
+    QVERIFY(again.readAll().contains("The LORD is my shepherd;\\u000aI shall not want."));
 }
 
 void TestBibleChecks::sharedSamplesReport_data()
@@ -355,9 +526,18 @@ void TestBibleChecks::sharedSamplesReport_data()
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QStringList>("lines");
 
+    // The ASV file carries the next psalm's title at the end of Psalm 23
+    // and backticks for apostrophes ("mother`s womb").
     QTest::newRow("ASV, both testaments")
         << "zefania/asv.gen1-2.ps23.john3.zefania.xml"
-        << QStringList{"Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4"};
+        << QStringList{"Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4",
+                       ": mends that change the slides:\n  The next psalm's title (\"Psalm 24 ...\") "
+                       "taken off the end of the verse before: 1\n  Backticks or acute accents "
+                       "standing for apostrophes made \u2019 (\u2018 where a quotation opens): 4, "
+                       "in verses: 4",
+                       ": verses whose end lost the next psalm's title: 1\n  Psalms 23:6",
+                       ": verses with apostrophes mended: 4\n  Psalms 23:3, John 3:4, John 3:25, "
+                       "John 3:29"};
     QTest::newRow("KJV psalms, Old Testament alone")
         << "zefania/kjv.ps3-4.ps23.captions.zefania.xml"
         << QStringList{"An Old Testament alone", "Books missing: 38"};
@@ -394,6 +574,8 @@ void TestBibleChecks::sharedSamplesReport()
     // These public files carry no damage of the known kinds.
     QVERIFY2(!out.contains(QStringLiteral("bridges written")), qPrintable(out));
     QVERIFY2(!out.contains(QStringLiteral("lone digits")), qPrintable(out));
+    if (!sample.startsWith(QStringLiteral("zefania/asv")))
+        QVERIFY2(!out.contains(QStringLiteral("change the slides")), qPrintable(out));
 }
 
 void TestBibleChecks::translationsCombineOrClash_data()
