@@ -1119,6 +1119,18 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_rakam_secenekleri"),
          QStringLiteral("--keep-verse-digits ile --drop-verse-digits birlikte verilemez."),
          QStringLiteral("--keep-verse-digits and --drop-verse-digits cannot be given together.")},
+        {QStringLiteral("ice_aktar_tamlik_numara"),
+         QStringLiteral("Standarttan farklı numaralanmış (eksik ya da fazla ayet değil): %1"),
+         QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): %1")},
+        {QStringLiteral("ice_aktar_numara_daha"), QStringLiteral("  ... ve %1 tane daha"),
+         QStringLiteral("  ... and %1 more")},
+        {QStringLiteral("ice_aktar_numara_olarak"), QStringLiteral("  %1, %2 olarak numaralanmış"),
+         QStringLiteral("  %1 numbered as %2")},
+        {QStringLiteral("ice_aktar_numara_baslik"),
+         QStringLiteral("  %1: başlık ayet olarak sayılmış, ayetler bir ya da iki ileride (%2 "
+                        "mezmur)"),
+         QStringLiteral("  %1: the title counted as a verse, the verses one or two on "
+                        "(%2{ psalm| psalms})")},
     };
     return table;
 }

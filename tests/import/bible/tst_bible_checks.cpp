@@ -3,6 +3,7 @@
 #include "import/bible/standard_verse_counts.h"
 #include "import/bible/verse_file_writer.h"
 #include "library/bible_books.h"
+#include "library/verse_store.h"
 #include "support/scratch_tmpfs.h"
 #include "support/shared_folder.h"
 
@@ -32,7 +33,10 @@ private slots:
     void apostropheStandIns();
     void completeness_data();
     void completeness();
+    void numberingDifferences_data();
+    void numberingDifferences();
     void damagedKjvReport();
+    void psalmDamageReport();
     void sharedSamplesReport_data();
     void sharedSamplesReport();
     void translationsCombineOrClash_data();
@@ -468,6 +472,97 @@ void TestBibleChecks::completeness()
     QCOMPARE(rendered(completeness_lines(coverage, english_name)), report);
 }
 
+// "Joel 2:28-32" as "Joel 2:28", ... "Joel 2:32"; "Malachi 4" as it is.
+QStringList expanded(const QStringList& places)
+{
+    QStringList out;
+    for (const QString& place : places) {
+        const qsizetype colon = place.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            out << place;
+            continue;
+        }
+        const QStringList range = place.mid(colon + 1).split(QLatin1Char('-'));
+        for (int verse = range.first().toInt(); verse <= range.last().toInt(); ++verse)
+            out << place.left(colon + 1) + QString::number(verse);
+    }
+    return out;
+}
+
+void TestBibleChecks::numberingDifferences_data()
+{
+    QTest::addColumn<QStringList>("leaveOut"); // as whole_bible() takes them, with ranges
+    QTest::addColumn<QStringList>("extra");    // "Book chapter:first-last"
+    QTest::addColumn<QString>("report");
+
+    const QString complete =
+        QStringLiteral("Complete: all 66 books, with the standard chapters and verses.\n");
+    const QString numbered =
+        QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): ");
+    QTest::newRow("Malachi as the Hebrew text")
+        << QStringList{"Malachi 4"} << QStringList{"Malachi 3:19-24"}
+        << complete + numbered + "1\n  Malachi 4:1-6 numbered as 3:19-24";
+    QTest::newRow("Joel as the Hebrew text")
+        << QStringList{"Joel 2:28-32", "Joel 3"} << QStringList{"Joel 3:1-5", "Joel 4:1-21"}
+        << complete + numbered + "2\n  Joel 2:28-32 numbered as 3:1-5\n  Joel 3:1-21 numbered as 4:1-21";
+    QTest::newRow("Romans 16:25-27 after 14:23")
+        << QStringList{"Romans 16:25-27"} << QStringList{"Romans 14:24-26"}
+        << complete + numbered + "1\n  Romans 16:25-27 numbered as 14:24-26";
+    QTest::newRow("Revelation 12:18")
+        << QStringList{} << QStringList{"Revelation 12:18"}
+        << complete + numbered + "1\n  Revelation 13:1 numbered as 12:18-13:1";
+    QTest::newRow("3 John 15") << QStringList{} << QStringList{"3 John 1:15"}
+                               << complete + numbered + "1\n  3 John 1:14 numbered as 1:14-15";
+    QTest::newRow("2 Corinthians 13:13 closing")
+        << QStringList{"2 Corinthians 13:14"} << QStringList{}
+        << complete + numbered + "1\n  2 Corinthians 13:12-14 numbered as 13:12-13";
+    QTest::newRow("psalm titles as verses")
+        << QStringList{} << QStringList{"Psalms 3:9", "Psalms 51:20-21"}
+        << complete + numbered +
+               "1\n  Psalms 3, 51: the title counted as a verse, the verses one or two on (2 psalms)";
+    QTest::newRow("a chapter's last verse opening the next")
+        << QStringList{"Deuteronomy 12:32"} << QStringList{"Deuteronomy 13:19"}
+        << complete + numbered + "1\n  Deuteronomy 12:32-13:18 numbered as 13:1-19";
+    QTest::newRow("the next chapter's first verses closing one")
+        << QStringList{"Exodus 8:29-32"} << QStringList{"Exodus 7:26-29"}
+        << complete + numbered + "1\n  Exodus 8:1-32 numbered as 7:26-8:28";
+    QTest::newRow("a difference beside a real gap")
+        << QStringList{"Malachi 4", "Malachi 1:5"} << QStringList{"Malachi 3:19-24"}
+        << numbered +
+               "1\n  Malachi 4:1-6 numbered as 3:19-24\n"
+               "Verses missing inside chapters: 1\n  Malachi 1:5";
+    QTest::newRow("a difference not whole")
+        << QStringList{"Malachi 4"} << QStringList{"Malachi 3:19-22"}
+        << "Chapters missing: 1\n  Malachi 4\nVerses beyond the standard count: 4\n"
+           "  Malachi 3:19-22";
+    QTest::newRow("a titled psalm with a gap")
+        << QStringList{"Psalms 3:4"} << QStringList{"Psalms 3:9"}
+        << "Verses missing inside chapters: 1\n  Psalms 3:4\n"
+           "Verses beyond the standard count: 1\n  Psalms 3:9";
+    QTest::newRow("a shorter chapter, the next not longer")
+        << QStringList{"Deuteronomy 12:32"} << QStringList{}
+        << "Verses missing inside chapters: 1\n  Deuteronomy 12:32";
+}
+
+void TestBibleChecks::numberingDifferences()
+{
+    QFETCH(QStringList, leaveOut);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, report);
+    VerseCoverage coverage = whole_bible(expanded(leaveOut));
+    for (const QString& item : expanded(extra)) {
+        const qsizetype space = item.lastIndexOf(QLatin1Char(' '));
+        const QString name = item.left(space);
+        int book = 0;
+        while (english_name(book) != name)
+            ++book;
+        const QStringList numbers = item.mid(space + 1).split(QLatin1Char(':'));
+        coverage.add(book, {}, numbers[0].toLongLong(), numbers[1].toLongLong());
+    }
+    coverage.join();
+    QCOMPARE(rendered(completeness_lines(coverage, english_name)), report);
+}
+
 void TestBibleChecks::damagedKjvReport()
 {
     QTemporaryDir data;
@@ -521,6 +616,48 @@ void TestBibleChecks::damagedKjvReport()
     QVERIFY(again.readAll().contains("The LORD is my shepherd;\\u000aI shall not want."));
 }
 
+void TestBibleChecks::psalmDamageReport()
+{
+    QTemporaryDir data;
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.names = BookNames::English;
+    const QString source = fixture(QStringLiteral("psalms-damaged.zefania.xml"));
+    const ImportReport report = import_bibles({source}, options);
+    QCOMPARE(report.exit, ImportExit::Written);
+    const QStringList lines = render_report(report, english()).split(QLatin1Char('\n'));
+    // What changes the slides comes right after the source's lines.
+    QCOMPARE(lines.mid(2, 3),
+             (QStringList{source + QStringLiteral(": mends that change the slides:"),
+                          QStringLiteral("  The next psalm's title (\"Psalm 24 ...\") taken off "
+                                         "the end of the verse before: 1"),
+                          QStringLiteral("  Backticks or acute accents standing for apostrophes "
+                                         "made \u2019 (\u2018 where a quotation opens): 6, in "
+                                         "verses: 5")}));
+    const QString out = lines.join(QLatin1Char('\n'));
+    for (const QString& line : {
+             source + QStringLiteral(": verses whose end lost the next psalm's title: 1\n"
+                                     "  Psalms 23:6"),
+             QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): "
+                            "1\n  Malachi 4:1-6 numbered as 3:19-24\nBooks missing: 37"),
+         })
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + out));
+    QVERIFY2(!out.contains(QStringLiteral("Malachi 4\n")), qPrintable(out));
+    const std::vector<AyetKaydi> written =
+        load_verse_file(QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json")));
+    const auto text = [&](const QString& book, int chapter, int verse) {
+        for (const AyetKaydi& record : written)
+            if (record.kitap == book && record.bolum == AyetKaydi::Number{chapter} &&
+                record.ayet == AyetKaydi::Number{verse})
+                return record.metin;
+        return QString();
+    };
+    QCOMPARE(text(QStringLiteral("Psalms"), 23, 6),
+             QStringLiteral("Surely goodness and mercy shall follow me all the days of my life: "
+                            "and I will dwell in the house of the LORD for ever."));
+    QVERIFY(text(QStringLiteral("Psalms"), 23, 3).contains(QStringLiteral("his name\u2019s sake")));
+}
+
 void TestBibleChecks::sharedSamplesReport_data()
 {
     QTest::addColumn<QString>("sample");
@@ -544,11 +681,12 @@ void TestBibleChecks::sharedSamplesReport_data()
     QTest::newRow("WEB Romans, its own versification")
         << "usfm/web.45-ROM.usfm"
         << QStringList{"A New Testament alone", "Books missing: 26",
-                       "Verses missing inside chapters: 3\n  Romans 16:25-27",
-                       "Verses beyond the standard count: 3\n  Romans 14:24-26"};
-    QTest::newRow("UST 3 John") << "usfm/ust.65-3JN.usfm"
-                                << QStringList{
-                                       "Verses beyond the standard count: 1\n  3 John 1:15"};
+                       "Numbered otherwise than the standard (no verse missing or beyond): 1\n"
+                       "  Romans 16:25-27 numbered as 14:24-26"};
+    QTest::newRow("UST 3 John")
+        << "usfm/ust.65-3JN.usfm"
+        << QStringList{"Numbered otherwise than the standard (no verse missing or beyond): 1\n"
+                       "  3 John 1:14 numbered as 1:14-15"};
     QTest::newRow("OEB Ruth and Philemon, milestones")
         << "osis-milestone/oeb-us.ruth.phlm.osis.xml" << QStringList{"Books missing: 64"};
 }
@@ -574,6 +712,8 @@ void TestBibleChecks::sharedSamplesReport()
     // These public files carry no damage of the known kinds.
     QVERIFY2(!out.contains(QStringLiteral("bridges written")), qPrintable(out));
     QVERIFY2(!out.contains(QStringLiteral("lone digits")), qPrintable(out));
+    // A numbering difference is no verse missing or beyond.
+    QVERIFY2(!out.contains(QStringLiteral("beyond the standard count")), qPrintable(out));
     if (!sample.startsWith(QStringLiteral("zefania/asv")))
         QVERIFY2(!out.contains(QStringLiteral("change the slides")), qPrintable(out));
 }

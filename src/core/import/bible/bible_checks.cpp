@@ -2,6 +2,7 @@
 
 #include "import/bible/book_namer.h"
 #include "import/bible/standard_verse_counts.h"
+#include "import/bible/versification.h"
 #include "library/bible_books.h"
 
 #include <QRegularExpression>
@@ -509,6 +510,7 @@ QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
     ShortList missingChapters;
     ShortList gaps;
     ShortList beyond;
+    QList<ImportMessage> renumbered;
     for (int book = from; book < to; ++book) {
         const auto& held = byBook[std::size_t(book)];
         const QString name = bookName(book);
@@ -516,40 +518,54 @@ QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
             missingBooks.add([&] { return name; }, 1);
             continue;
         }
+        // Verses numbered as another translation numbers them are neither
+        // missing nor beyond the count.
+        const Renumbering known = known_renumbering(book, name, held);
+        renumbered << known.items;
+        const auto addGap = [&](long long chapter, VerseSpan gap) {
+            for (const VerseSpan& part : not_explained(gap, known.elsewhere.value(chapter)))
+                gaps.add([&] { return reference_text(name, chapter, span_text(part)); },
+                         part.last - part.first + 1);
+        };
+        const auto addBeyond = [&](long long chapter, VerseSpan over) {
+            for (const VerseSpan& part : not_explained(over, known.renumbered.value(chapter)))
+                beyond.add([&] { return reference_text(name, chapter, span_text(part)); },
+                           part.last - part.first + 1);
+        };
         const auto counts = standard_verse_counts(book);
         std::size_t next = 0;
         for (long long chapter = 1; chapter <= qsizetype(counts.size()); ++chapter) {
             if (next >= held.size() || held[next]->ref.chapter != chapter) {
+                if (not_explained({1, kWholeChapter}, known.elsewhere.value(chapter)).empty())
+                    continue;
                 missingChapters.add([&] { return reference_text(name, chapter, {}); }, 1);
                 continue;
             }
             const long long count = counts[std::size_t(chapter - 1)];
             long long expected = 1;
             for (const VerseSpan& span : held[next]->spans) {
-                if (span.first > expected && expected <= count) {
-                    const VerseSpan gap{expected, std::min(span.first - 1, count)};
-                    gaps.add([&] { return reference_text(name, chapter, span_text(gap)); },
-                             gap.last - gap.first + 1);
-                }
+                if (span.first > expected && expected <= count)
+                    addGap(chapter, {expected, std::min(span.first - 1, count)});
                 expected = std::max(expected, span.last + 1);
-                if (span.last > count) {
-                    const VerseSpan over{std::max(span.first, count + 1), span.last};
-                    beyond.add([&] { return reference_text(name, chapter, span_text(over)); },
-                               over.last - over.first + 1);
-                }
+                if (span.last > count)
+                    addBeyond(chapter, {std::max(span.first, count + 1), span.last});
             }
-            if (expected <= count) {
-                const VerseSpan gap{expected, count};
-                gaps.add([&] { return reference_text(name, chapter, span_text(gap)); },
-                         gap.last - gap.first + 1);
-            }
+            if (expected <= count)
+                addGap(chapter, {expected, count});
             ++next;
         }
         for (; next < held.size(); ++next) // chapters past the standard count
             for (const VerseSpan& span : held[next]->spans)
-                beyond.add(
-                    [&] { return reference_text(name, held[next]->ref.chapter, span_text(span)); },
-                    span.last - span.first + 1);
+                addBeyond(held[next]->ref.chapter, span);
+    }
+    if (!renumbered.isEmpty()) {
+        lines << ImportMessage{QStringLiteral("ice_aktar_tamlik_numara"),
+                               {QString::number(renumbered.size())}}
+              << renumbered.mid(0, kMaxListedReferences);
+        if (renumbered.size() > kMaxListedReferences)
+            lines << ImportMessage{
+                QStringLiteral("ice_aktar_numara_daha"),
+                {QString::number(renumbered.size() - kMaxListedReferences)}};
     }
     add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_kitap"), missingBooks);
     add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_bolum"), missingChapters);
