@@ -5,8 +5,8 @@
 // each item; the verses named missing or joined lie within the reference's
 // spans, are few, and only a found passage has them; the hint line comes out
 // of any text.
-#include "fuzz_support.h"
 #include "app/lang_data.h"
+#include "fuzz_support.h"
 #include "library/passage_hint.h"
 #include "library/passage_index.h"
 #include "library/scripture_reference.h"
@@ -57,7 +57,9 @@ bool forward(const VerseSpan& s)
 // the span's chapters, a gap of verses within its first and last verse.
 bool within(const VerseSpan& gap, const std::vector<VerseSpan>& spans)
 {
-    const auto start = [](const VerseSpan& s) { return std::make_pair(s.fromChapter, s.fromVerse); };
+    const auto start = [](const VerseSpan& s) {
+        return std::make_pair(s.fromChapter, s.fromVerse);
+    };
     const auto end = [](const VerseSpan& s) {
         return std::make_pair(s.toChapter, s.wholeChapters() ? INT_MAX : s.toVerse);
     };
@@ -99,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(passage.joined.size() <= Passage::kMaxListedGaps, shown);
     if (passage.status != Passage::Status::Found)
         FUZZ_CHECK(passage.missing.empty() && passage.joined.empty(), shown);
-    FUZZ_CHECK(passage.unknownBook.isEmpty() || (reference && reference->book == passage.unknownBook),
+    FUZZ_CHECK(passage.unknownBook.isEmpty() ||
+                   (reference && reference->book == passage.unknownBook),
                shown);
     for (const VerseSpan& gap : passage.joined)
         FUZZ_CHECK(forward(gap) && gap.toVerse > gap.fromVerse, shown);

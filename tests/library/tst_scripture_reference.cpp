@@ -439,8 +439,7 @@ void TestScriptureReference::resolvesInTheFullBible_data()
         {"English 1 Cor", "1 Cor 13:4", found, "1 Corinthians 13:4",
          verses("1 Corinthians", 13, 4, 4)},
         {"English Jn", "Jn 3:16", found, "John 3:16", verses("John", 3, 16, 16)},
-        {"English Phil", "Phil 4:13", found, "Philippians 4:13",
-         verses("Philippians", 4, 13, 13)},
+        {"English Phil", "Phil 4:13", found, "Philippians 4:13", verses("Philippians", 4, 13, 13)},
         {"Roman number on no book", "IV. Korintliler 1:1", none, "", {}},
         {"200 items of a chapter",
          QStringLiteral("Mezmur 119") + QStringLiteral(",119").repeated(199), found,
@@ -797,15 +796,19 @@ void TestScriptureReference::hintNamesGapsAndUnknownBooks_data()
         << found + "12:1 \u00B7 1 verse; 12:2-3 missing";
     QTest::newRow("a bridge alone names itself")
         << "Romalılar 9:4" << found + "9:3-4 \u00B7 1 ayet" << found + "9:3-4 \u00B7 1 verse";
-    QTest::newRow("unknown book")
-        << "Xyz 3:16" << "'Xyz' bir kitap adı olarak bilinmiyor"
-        << "'Xyz' is not known as the name of a book";
+    QTest::newRow("unknown book") << "Xyz 3:16"
+                                  << "'Xyz' bir kitap adı olarak bilinmiyor"
+                                  << "'Xyz' is not known as the name of a book";
     QTest::newRow("a long unknown name is cut")
         << QString(50, QLatin1Char('q')) + QStringLiteral(" 1:1")
-        << "'" + QString(40, QLatin1Char('q')) + "\u2026' bir kitap adı olarak bilinmiyor"
-        << "'" + QString(40, QLatin1Char('q')) + "\u2026' is not known as the name of a book";
-    QTest::newRow("a beginning of several books") << "Ye 1:1" << "" << "";
-    QTest::newRow("no reference") << "Romalılar" << "" << "";
+        << "'" + QString(40, QLatin1Char('q')) + "...' bir kitap adı olarak bilinmiyor"
+        << "'" + QString(40, QLatin1Char('q')) + "...' is not known as the name of a book";
+    QTest::newRow("a beginning of several books") << "Ye 1:1"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("no reference") << "Romalılar"
+                                  << ""
+                                  << "";
 }
 
 void TestScriptureReference::hintNamesGapsAndUnknownBooks()

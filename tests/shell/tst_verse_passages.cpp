@@ -401,7 +401,8 @@ void TestVersePassages::bridgedVerseIsFoundByEachOfItsVerses()
 
     verseField(*window)->clear();
     typeText(verseField(*window), QStringLiteral("Yaratılış 1:13-16"));
-    QCOMPARE(hint(*window), QStringLiteral("\u21B5 Genesis 1:13-16 \u00B7 3 ayet; 1:14-15 birleşik"));
+    QCOMPARE(hint(*window),
+             QStringLiteral("\u21B5 Genesis 1:13-16 \u00B7 3 ayet; 1:14-15 birleşik"));
     pressEnter(verseField(*window));
 
     const QList<Entry> expected{

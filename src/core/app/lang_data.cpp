@@ -1103,10 +1103,10 @@ const QList<TextRow>& rows()
          QStringLiteral("The next psalm's title (\"Psalm 24 ...\") taken off the end of the "
                         "verse before: %1")},
         {QStringLiteral("ice_aktar_hasar_kesme"),
-         QStringLiteral("Kesme işareti yerine yazılmış ` ya da \u00B4 işaretleri \u2019 (alıntı "
-                        "açılışında \u2018) yapıldı: %1, ayet sayısı: %2"),
-         QStringLiteral("Backticks or acute accents standing for apostrophes made \u2019 "
-                        "(\u2018 where a quotation opens): %1, in verses: %2")},
+         QStringLiteral("Kesme işareti yerine yazılmış ` ya da \u00B4 işaretleri U+2019 (alıntı "
+                        "açılışında U+2018) yapıldı: %1, ayet sayısı: %2"),
+         QStringLiteral("Backticks or acute accents standing for apostrophes made U+2019 "
+                        "(U+2018 where a quotation opens): %1, in verses: %2")},
         {QStringLiteral("ice_aktar_ayrinti_rakam"),
          QStringLiteral("%1: tek başına duran rakamların ayetleri: %2"),
          QStringLiteral("%1: verses with lone digits: %2")},

@@ -2,7 +2,7 @@
 
 namespace {
 
-// A name typed longer than this is shown cut, with an ellipsis.
+// A name typed longer than this is shown cut, with "..." after it.
 constexpr qsizetype kMaxShownBookChars = 40;
 
 // "; 8:39 yok", "; 8:38-39 birleşik": what the passage lacks or holds
@@ -15,7 +15,7 @@ QString gaps_text(const Passage& passage, const TextMap& texts)
             return;
         QString listed = spans_label(spans);
         if (more)
-            listed += QStringLiteral(", \u2026");
+            listed += QStringLiteral(", ...");
         text += QStringLiteral("; ") + texts.value(QLatin1String(key)).arg(listed);
     };
     add(passage.missing, passage.moreMissing, "pasaj_eksik_ayet");
@@ -37,7 +37,7 @@ PassageHint passage_hint(const Passage& passage, const TextMap& texts)
             const qsizetype cut = book.at(kMaxShownBookChars - 1).isHighSurrogate()
                                       ? kMaxShownBookChars - 1
                                       : kMaxShownBookChars;
-            book = book.left(cut) + QChar(0x2026);
+            book = book.left(cut) + QStringLiteral("...");
         }
         return {text("pasaj_kitap_bilinmiyor").arg(book), false};
     }
@@ -50,10 +50,15 @@ PassageHint passage_hint(const Passage& passage, const TextMap& texts)
     case Passage::Status::Found:
         if (passage.verses.size() == 1)
             // A single record is named by its own label, merged verses and all.
-            return {text("pasaj_ipucu_tek").arg(passage.label) +
-                        gaps_text({passage.status, {}, {}, passage.missing, {},
-                                   passage.moreMissing, false, {}},
-                                  texts),
+            return {text("pasaj_ipucu_tek").arg(passage.label) + gaps_text({passage.status,
+                                                                            {},
+                                                                            {},
+                                                                            passage.missing,
+                                                                            {},
+                                                                            passage.moreMissing,
+                                                                            false,
+                                                                            {}},
+                                                                           texts),
                     false};
         return {text("pasaj_ipucu").arg(passage.label, QString::number(passage.verses.size())) +
                     gaps_text(passage, texts),

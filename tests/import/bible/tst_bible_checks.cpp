@@ -256,7 +256,8 @@ void TestBibleChecks::loneDigits()
     QCOMPARE(int(found.digits), digits);
     QCOMPARE(QString::fromUtf8(kept.verses.front().text), text);
     BibleText always = chapter_text(QStringLiteral("1:") + text);
-    const SourceDamage made = mend_source_damage(always, BookNames::Turkish, VerseDigits::MendAlways);
+    const SourceDamage made =
+        mend_source_damage(always, BookNames::Turkish, VerseDigits::MendAlways);
     QCOMPARE(int(made.digits), digits);
     QCOMPARE(QString::fromUtf8(always.verses.front().text), mended);
     // One verse is too few to mend by default; the line says how to.
@@ -316,15 +317,18 @@ void TestBibleChecks::digitsMendedFromHundredVerses()
         mend_source_damage(text, BookNames::English, static_cast<VerseDigits>(choice));
     QCOMPARE(damage.digitsMended, mended);
     QCOMPARE(QString::fromUtf8(text.verses.front().text),
-             mended ? QStringLiteral("Line one,\nLine two.") : QStringLiteral("Line one, 2 Line two."));
+             mended ? QStringLiteral("Line one,\nLine two.")
+                    : QStringLiteral("Line one, 2 Line two."));
     QCOMPARE(QString::fromUtf8(text.verses.back().text), QStringLiteral("He gave 2 sons."));
-    const QStringList lines = render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
+    const QStringList lines =
+        render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
     QCOMPARE(lines.value(0), QStringLiteral("x.xml: mends that change the slides:"));
     QVERIFY2(lines.value(1).contains(says), qPrintable(lines.join(QLatin1Char('\n'))));
     // The places follow among the details.
-    QVERIFY(rendered(damage_lines(QStringLiteral("x.xml"), damage))
-                .startsWith(QStringLiteral("x.xml: verses with lone digits: %1\n  Psalms 1:1, ")
-                                .arg(verses)));
+    QVERIFY(
+        rendered(damage_lines(QStringLiteral("x.xml"), damage))
+            .startsWith(
+                QStringLiteral("x.xml: verses with lone digits: %1\n  Psalms 1:1, ").arg(verses)));
 }
 
 void TestBibleChecks::psalmTitles_data()
@@ -336,30 +340,41 @@ void TestBibleChecks::psalmTitles_data()
 
     QTest::newRow("the next psalm's title at the last verse")
         << 18 << "1:A|2:He blesses them forever. Psalm 2 A Psalm by David."
-        << "1:A|2:He blesses them forever." << "Psalms 1:2";
+        << "1:A|2:He blesses them forever."
+        << "Psalms 1:2";
     QTest::newRow("a long title, quoted")
         << 18 << "1:A|2:Sing. Psalm 2 \"For the Chief Musician.\" " + QString(300, QLatin1Char('x'))
-        << "1:A|2:Sing." << "Psalms 1:2";
+        << "1:A|2:Sing."
+        << "Psalms 1:2";
     QTest::newRow("a heading alone, with a book heading before it")
-        << 18 << "1:Amen and amen. BOOK II Psalm 2" << "1:Amen and amen." << "Psalms 1:1";
+        << 18 << "1:Amen and amen. BOOK II Psalm 2"
+        << "1:Amen and amen."
+        << "Psalms 1:1";
     QTest::newRow("the first psalm's heading at the end of Job")
-        << 17 << "1:So Job died. BOOK I Psalm 1" << "1:So Job died." << "Job 1:1";
+        << 17 << "1:So Job died. BOOK I Psalm 1"
+        << "1:So Job died."
+        << "Job 1:1";
     QTest::newRow("Turkish heading") << 18 << "1:Sonsuza dek. MEZMUR 2 Davut'un mezmuru."
-                                     << "1:Sonsuza dek." << "Psalms 1:1";
-    QTest::newRow("not the last verse")
-        << 18 << "1:Forever. Psalm 2 A Psalm by David.|2:B"
-        << "1:Forever. Psalm 2 A Psalm by David.|2:B" << "";
+                                     << "1:Sonsuza dek."
+                                     << "Psalms 1:1";
+    QTest::newRow("not the last verse") << 18 << "1:Forever. Psalm 2 A Psalm by David.|2:B"
+                                        << "1:Forever. Psalm 2 A Psalm by David.|2:B"
+                                        << "";
     QTest::newRow("another psalm's number") << 18 << "1:As Psalm 24 A Psalm by David."
-                                            << "1:As Psalm 24 A Psalm by David." << "";
+                                            << "1:As Psalm 24 A Psalm by David."
+                                            << "";
     QTest::newRow("the verse's own words after it") << 18 << "1:As Psalm 2 says to us."
-                                                    << "1:As Psalm 2 says to us." << "";
+                                                    << "1:As Psalm 2 says to us."
+                                                    << "";
     QTest::newRow("a title too long to be one")
         << 18 << "1:Sing. Psalm 2 A " + QString(400, QLatin1Char('x'))
         << "1:Sing. Psalm 2 A " + QString(400, QLatin1Char('x')) << "";
-    QTest::newRow("nothing before the heading")
-        << 18 << "1:Psalm 2 A Psalm by David." << "1:Psalm 2 A Psalm by David." << "";
+    QTest::newRow("nothing before the heading") << 18 << "1:Psalm 2 A Psalm by David."
+                                                << "1:Psalm 2 A Psalm by David."
+                                                << "";
     QTest::newRow("outside the Psalms") << 0 << "1:He said. Psalm 2 A Psalm by David."
-                                        << "1:He said. Psalm 2 A Psalm by David." << "";
+                                        << "1:He said. Psalm 2 A Psalm by David."
+                                        << "";
 }
 
 void TestBibleChecks::psalmTitles()
@@ -389,15 +404,20 @@ void TestBibleChecks::apostropheStandIns_data()
     QTest::addColumn<QString>("mended");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("inside a word") << "in Yahweh`s house; I`m" << "in Yahweh\u2019s house; I\u2019m"
-                                   << 2;
-    QTest::newRow("after a word") << "the brothers` sheep" << "the brothers\u2019 sheep" << 1;
-    QTest::newRow("a quotation inside a quotation")
-        << "He said, \"`Go.` Then\"" << "He said, \"\u2018Go.\u2019 Then\"" << 2;
-    QTest::newRow("opening after a space") << "say `Peace`." << "say \u2018Peace\u2019." << 2;
-    QTest::newRow("an acute accent") << "Yahweh\u00B4s" << "Yahweh\u2019s" << 1;
-    QTest::newRow("a Turkish apostrophe stays") << "İsa'nın" << "İsa'nın" << 0;
-    QTest::newRow("a curly one stays") << "king\u2019s" << "king\u2019s" << 0;
+    QTest::newRow("inside a word") << "in Yahweh`s house; I`m"
+                                   << "in Yahweh\u2019s house; I\u2019m" << 2;
+    QTest::newRow("after a word") << "the brothers` sheep"
+                                  << "the brothers\u2019 sheep" << 1;
+    QTest::newRow("a quotation inside a quotation") << "He said, \"`Go.` Then\""
+                                                    << "He said, \"\u2018Go.\u2019 Then\"" << 2;
+    QTest::newRow("opening after a space") << "say `Peace`."
+                                           << "say \u2018Peace\u2019." << 2;
+    QTest::newRow("an acute accent") << "Yahweh\u00B4s"
+                                     << "Yahweh\u2019s" << 1;
+    QTest::newRow("a Turkish apostrophe stays") << "İsa'nın"
+                                                << "İsa'nın" << 0;
+    QTest::newRow("a curly one stays") << "king\u2019s"
+                                       << "king\u2019s" << 0;
 }
 
 void TestBibleChecks::apostropheStandIns()
@@ -410,11 +430,13 @@ void TestBibleChecks::apostropheStandIns()
     QCOMPARE(QString::fromUtf8(source.verses.back().text), mended);
     QCOMPARE(int(damage.apostrophes), count);
     QCOMPARE(int(damage.apostropheVerses), count > 0 ? 1 : 0);
-    const QStringList lines = render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
+    const QStringList lines =
+        render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
     if (count > 0) {
         QCOMPARE(damage.apostropheReferences, QStringList{QStringLiteral("Genesis 1:2")});
-        QVERIFY2(lines.value(1).contains(QStringLiteral("made \u2019 (\u2018 where a quotation "
-                                                        "opens): %1, in verses: 1").arg(count)),
+        QVERIFY2(lines.value(1).contains(QStringLiteral("made U+2019 (U+2018 where a quotation "
+                                                        "opens): %1, in verses: 1")
+                                             .arg(count)),
                  qPrintable(lines.join(QLatin1Char('\n'))));
     } else {
         QVERIFY(slide_changes(QStringLiteral("x.xml"), damage).line.key.isEmpty());
@@ -504,7 +526,8 @@ void TestBibleChecks::numberingDifferences_data()
         << complete + numbered + "1\n  Malachi 4:1-6 numbered as 3:19-24";
     QTest::newRow("Joel as the Hebrew text")
         << QStringList{"Joel 2:28-32", "Joel 3"} << QStringList{"Joel 3:1-5", "Joel 4:1-21"}
-        << complete + numbered + "2\n  Joel 2:28-32 numbered as 3:1-5\n  Joel 3:1-21 numbered as 4:1-21";
+        << complete + numbered +
+               "2\n  Joel 2:28-32 numbered as 3:1-5\n  Joel 3:1-21 numbered as 4:1-21";
     QTest::newRow("Romans 16:25-27 after 14:23")
         << QStringList{"Romans 16:25-27"} << QStringList{"Romans 14:24-26"}
         << complete + numbered + "1\n  Romans 16:25-27 numbered as 14:24-26";
@@ -519,7 +542,8 @@ void TestBibleChecks::numberingDifferences_data()
     QTest::newRow("psalm titles as verses")
         << QStringList{} << QStringList{"Psalms 3:9", "Psalms 51:20-21"}
         << complete + numbered +
-               "1\n  Psalms 3, 51: the title counted as a verse, the verses one or two on (2 psalms)";
+               "1\n  Psalms 3, 51: the title counted as a verse, the verses one or two on (2 "
+               "psalms)";
     QTest::newRow("a chapter's last verse opening the next")
         << QStringList{"Deuteronomy 12:32"} << QStringList{"Deuteronomy 13:19"}
         << complete + numbered + "1\n  Deuteronomy 12:32-13:18 numbered as 13:1-19";
@@ -528,9 +552,8 @@ void TestBibleChecks::numberingDifferences_data()
         << complete + numbered + "1\n  Exodus 8:1-32 numbered as 7:26-8:28";
     QTest::newRow("a difference beside a real gap")
         << QStringList{"Malachi 4", "Malachi 1:5"} << QStringList{"Malachi 3:19-24"}
-        << numbered +
-               "1\n  Malachi 4:1-6 numbered as 3:19-24\n"
-               "Verses missing inside chapters: 1\n  Malachi 1:5";
+        << numbered + "1\n  Malachi 4:1-6 numbered as 3:19-24\n"
+                      "Verses missing inside chapters: 1\n  Malachi 1:5";
     QTest::newRow("a difference not whole")
         << QStringList{"Malachi 4"} << QStringList{"Malachi 3:19-22"}
         << "Chapters missing: 1\n  Malachi 4\nVerses beyond the standard count: 4\n"
@@ -632,7 +655,7 @@ void TestBibleChecks::psalmDamageReport()
                           QStringLiteral("  The next psalm's title (\"Psalm 24 ...\") taken off "
                                          "the end of the verse before: 1"),
                           QStringLiteral("  Backticks or acute accents standing for apostrophes "
-                                         "made \u2019 (\u2018 where a quotation opens): 6, in "
+                                         "made U+2019 (U+2018 where a quotation opens): 6, in "
                                          "verses: 5")}));
     const QString out = lines.join(QLatin1Char('\n'));
     for (const QString& line : {
@@ -667,14 +690,15 @@ void TestBibleChecks::sharedSamplesReport_data()
     // and backticks for apostrophes ("mother`s womb").
     QTest::newRow("ASV, both testaments")
         << "zefania/asv.gen1-2.ps23.john3.zefania.xml"
-        << QStringList{"Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4",
-                       ": mends that change the slides:\n  The next psalm's title (\"Psalm 24 ...\") "
-                       "taken off the end of the verse before: 1\n  Backticks or acute accents "
-                       "standing for apostrophes made \u2019 (\u2018 where a quotation opens): 4, "
-                       "in verses: 4",
-                       ": verses whose end lost the next psalm's title: 1\n  Psalms 23:6",
-                       ": verses with apostrophes mended: 4\n  Psalms 23:3, John 3:4, John 3:25, "
-                       "John 3:29"};
+        << QStringList{
+               "Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4",
+               ": mends that change the slides:\n  The next psalm's title (\"Psalm 24 ...\") "
+               "taken off the end of the verse before: 1\n  Backticks or acute accents "
+               "standing for apostrophes made U+2019 (U+2018 where a quotation opens): 4, "
+               "in verses: 4",
+               ": verses whose end lost the next psalm's title: 1\n  Psalms 23:6",
+               ": verses with apostrophes mended: 4\n  Psalms 23:3, John 3:4, John 3:25, "
+               "John 3:29"};
     QTest::newRow("KJV psalms, Old Testament alone")
         << "zefania/kjv.ps3-4.ps23.captions.zefania.xml"
         << QStringList{"An Old Testament alone", "Books missing: 38"};

@@ -77,9 +77,8 @@ bool capital_at(const QByteArray& text, qsizetype at)
 // "‘", "„", '"', "'", "("), or 0.
 qsizetype opening_mark_at(const QByteArray& text, qsizetype at)
 {
-    static constexpr std::string_view kMarks[] = {"\xE2\x80\xB9", "\xC2\xAB", "\xE2\x80\x9C",
-                                                  "\xE2\x80\x98", "\xE2\x80\x9E", "\"",
-                                                  "'", "("};
+    static constexpr std::string_view kMarks[] = {
+        "\xE2\x80\xB9", "\xC2\xAB", "\xE2\x80\x9C", "\xE2\x80\x98", "\xE2\x80\x9E", "\"", "'", "("};
     const QByteArrayView rest = QByteArrayView(text).sliced(at);
     for (const std::string_view mark : kMarks)
         if (rest.startsWith(QByteArrayView(mark.data(), qsizetype(mark.size()))))
@@ -225,9 +224,9 @@ bool mend_psalm_title(ImportedVerse& verse, long long next)
 
 bool is_opening_context(QChar c)
 {
-    return c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char('[') ||
-           c == QLatin1Char('"') || c == QChar(0x201C) || c == QChar(0x2018) ||
-           c == QChar(0x00AB) || c == QChar(0x2039) || c == QChar(0x2014) || c == QChar(0x2013);
+    return c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('"') ||
+           c == QChar(0x201C) || c == QChar(0x2018) || c == QChar(0x00AB) || c == QChar(0x2039) ||
+           c == QChar(0x2014) || c == QChar(0x2013);
 }
 
 // Backticks and acute accents standing for apostrophes become ’, or ‘
@@ -411,9 +410,9 @@ ImportEntry slide_changes(const QString& source, const SourceDamage& damage)
             entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_rakam_birakildi"),
                                          {count(damage.digits), count(damage.digitVerses)}};
         else
-            entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_rakam_az"),
-                                         {count(damage.digits), count(damage.digitVerses),
-                                          count(kMinDigitVersesToMend)}};
+            entry.notes << ImportMessage{
+                QStringLiteral("ice_aktar_hasar_rakam_az"),
+                {count(damage.digits), count(damage.digitVerses), count(kMinDigitVersesToMend)}};
     }
     if (damage.titles > 0)
         entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_baslik"),
@@ -563,9 +562,8 @@ QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
                                {QString::number(renumbered.size())}}
               << renumbered.mid(0, kMaxListedReferences);
         if (renumbered.size() > kMaxListedReferences)
-            lines << ImportMessage{
-                QStringLiteral("ice_aktar_numara_daha"),
-                {QString::number(renumbered.size() - kMaxListedReferences)}};
+            lines << ImportMessage{QStringLiteral("ice_aktar_numara_daha"),
+                                   {QString::number(renumbered.size() - kMaxListedReferences)}};
     }
     add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_kitap"), missingBooks);
     add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_bolum"), missingChapters);

@@ -48,13 +48,15 @@
 // line breaks or kept as verseDigits says), and all sources together are
 // checked for completeness against the standard chapters and verses; the
 // report says what was found: what changes the slides first, after the
-// source lines (one entry per source), the details in the summary. A verse file holds one translation: when two sources
-// give the same verse, nothing is written and the report names the first
-// such verse and counts them (an Old and a New Testament combine). When
-// the verse file would pass maxVerseFileBytes, reading stops and nothing
-// is written. The verse file replaced is kept under a backup name of its
-// own (see write_verse_file()), which the report names; sources giving the
-// very bytes of the verse file in place change nothing.
+// source lines (one entry per source), the details in the summary.
+//
+// A verse file holds one translation: when two sources give the same
+// verse, nothing is written and the report names the first such verse and
+// counts them (an Old and a New Testament combine). When the verse file
+// would pass maxVerseFileBytes, reading stops and nothing is written. The
+// verse file replaced is kept under a backup name of its own (see
+// write_verse_file()), which the report names; sources giving the very
+// bytes of the verse file in place change nothing.
 //
 // Exit: Written when verses were written (or, dry run, would be, or the
 // file already held them), else NothingImported (no verse read, no data

@@ -85,9 +85,8 @@ QString place(long long chapter, long long first, long long last)
 // "12:32-13:18": from a verse of one chapter to a verse of the next.
 QString across(long long chapter, long long first, long long last)
 {
-    return QString::number(chapter) + QLatin1Char(':') + QString::number(first) +
-           QLatin1Char('-') + QString::number(chapter + 1) + QLatin1Char(':') +
-           QString::number(last);
+    return QString::number(chapter) + QLatin1Char(':') + QString::number(first) + QLatin1Char('-') +
+           QString::number(chapter + 1) + QLatin1Char(':') + QString::number(last);
 }
 
 void explain(QHash<long long, std::vector<VerseSpan>>& list, long long chapter, long long first,
