@@ -367,8 +367,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_yardim"),
          QStringLiteral(
              "Kullanım:\n"
-             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] [--drop-verse-digits] "
-             "KAYNAK...\n"
+             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run]\n"
+             "           [--keep-verse-digits|--drop-verse-digits] KAYNAK...\n"
              "  %1 songs [--data KLASÖR] [--dry-run] [--replace] [--no-chorus-repeat] "
              "DOSYA|KLASÖR...\n"
              "  %1 sword-modules\n"
@@ -392,9 +392,11 @@ const QList<TextRow>& rows()
              "klasörü;\n"
              "                  kurulu Korivel'de ~/.local/share/korivel/data)\n"
              "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
-             "  --drop-verse-digits  ayet içinde büyük harften önce tek başına duran rakamları "
-             "(şiir satırı\n"
-             "                  numaraları: \"RAB çobanımdır, 2 Eksiğim olmaz.\") çıkarır\n"
+             "  Ayet içinde büyük harften önce tek başına duran rakamlar (şiir satırı numaraları:\n"
+             "  \"RAB çobanımdır, 2 Eksiğim olmaz.\") 100 ya da daha çok ayette varsa satır sonu "
+             "olur.\n"
+             "  --keep-verse-digits  bu rakamları metinde bırakır\n"
+             "  --drop-verse-digits  bu rakamları daha az ayette olsalar da satır sonu yapar\n"
              "  Rapor eksik kitapları, bölümleri ve ayetleri, onarılan ayet birleşimlerini "
              "(\"-15 ...\") bildirir.\n"
              "  İki kaynak aynı ayeti verirse hiçbir şey yazılmaz (ayet dosyası tek çeviri "
@@ -445,8 +447,8 @@ const QList<TextRow>& rows()
              "  %1 songs --dry-run ~/Belgeler/ilahiler"),
          QStringLiteral(
              "Usage:\n"
-             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] [--drop-verse-digits] "
-             "SOURCE...\n"
+             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run]\n"
+             "           [--keep-verse-digits|--drop-verse-digits] SOURCE...\n"
              "  %1 songs [--data FOLDER] [--dry-run] [--replace] [--no-chorus-repeat] "
              "FILE|FOLDER...\n"
              "  %1 sword-modules\n"
@@ -470,9 +472,12 @@ const QList<TextRow>& rows()
              "the program;\n"
              "                  ~/.local/share/korivel/data for an installed Korivel)\n"
              "  --dry-run       read and report, write nothing\n"
-             "  --drop-verse-digits  take out lone digits standing before a capital letter "
-             "inside a verse\n"
-             "                  (a poem's line numbers: \"RAB çobanımdır, 2 Eksiğim olmaz.\")\n"
+             "  Lone digits standing before a capital letter inside a verse (a poem's line "
+             "numbers:\n"
+             "  \"RAB çobanımdır, 2 Eksiğim olmaz.\") become line breaks when 100 verses or more "
+             "show them.\n"
+             "  --keep-verse-digits  keep these digits in the text\n"
+             "  --drop-verse-digits  make them line breaks even in fewer verses\n"
              "  The report names missing books, chapters and verses, and the bridges mended "
              "(\"-15 ...\").\n"
              "  When two sources give the same verse nothing is written (a verse file holds "
@@ -781,16 +786,6 @@ const QList<TextRow>& rows()
                         "kayıt yapıldı, sayısı: %2"),
          QStringLiteral("%1: bridges written into the text (\"-15 ...\" at the start of a verse) "
                         "made into one record each: %2")},
-        {QStringLiteral("ice_aktar_hasar_rakam"),
-         QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam: %2, ayet "
-                        "sayısı: %3 (--drop-verse-digits bunları çıkarır)"),
-         QStringLiteral("%1: lone digits standing as words before a capital letter: %2, in verses: "
-                        "%3 (--drop-verse-digits takes them out)")},
-        {QStringLiteral("ice_aktar_hasar_rakam_silindi"),
-         QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam çıkarıldı: %2, "
-                        "ayet sayısı: %3"),
-         QStringLiteral("%1: lone digits standing as words before a capital letter taken out: %2, "
-                        "in verses: %3")},
         {QStringLiteral("ice_aktar_tamlik_tam"),
          QStringLiteral("Tam: 66 kitabın hepsi, standart bölüm ve ayet sayılarıyla."),
          QStringLiteral("Complete: all 66 books, with the standard chapters and verses.")},
@@ -1353,6 +1348,70 @@ const QList<TextRow>& rows()
          QStringLiteral("%1 geri getirildi."),
          QStringLiteral("%1 brought back.")},
         // --- end of song editor ---
+        // Older book names and damage in real Bibles: the verse field's
+        // hint, the bible command's mends and numbering differences.
+        {QStringLiteral("pasaj_eksik_ayet"), QStringLiteral("%1 yok"),
+         QStringLiteral("%1 missing")},
+        {QStringLiteral("pasaj_birlesik_ayet"), QStringLiteral("%1 birleşik"),
+         QStringLiteral("%1 joined")},
+        {QStringLiteral("pasaj_kitap_bilinmiyor"),
+         QStringLiteral("'%1' bir kitap adı olarak bilinmiyor"),
+         QStringLiteral("'%1' is not known as the name of a book")},
+        {QStringLiteral("ice_aktar_slayt_degisiklik"),
+         QStringLiteral("%1: slaytlarda görünecek düzeltmeler:"),
+         QStringLiteral("%1: mends that change the slides:")},
+        {QStringLiteral("ice_aktar_hasar_rakam_satir"),
+         QStringLiteral("Şiir satırlarının numaraları (büyük harften önce tek başına duran "
+                        "rakamlar) satır sonu yapıldı: %1, ayet sayısı: %2 (--keep-verse-digits "
+                        "bunları bırakır)"),
+         QStringLiteral("A poem's line numbers (lone digits standing before a capital letter) "
+                        "made line breaks: %1, in verses: %2 (--keep-verse-digits keeps them)")},
+        {QStringLiteral("ice_aktar_hasar_rakam_az"),
+         QStringLiteral("Büyük harften önce tek başına duran rakam: %1, ayet sayısı: %2; %3 "
+                        "ayetten azında olduğu için metinde bırakıldı (--drop-verse-digits "
+                        "bunları satır sonu yapar)"),
+         QStringLiteral("Lone digits standing before a capital letter: %1, in verses: %2; kept "
+                        "in the text, being in fewer than %3 verses (--drop-verse-digits makes "
+                        "them line breaks)")},
+        {QStringLiteral("ice_aktar_hasar_rakam_birakildi"),
+         QStringLiteral("Büyük harften önce tek başına duran rakam: %1, ayet sayısı: %2; "
+                        "--keep-verse-digits ile metinde bırakıldı"),
+         QStringLiteral("Lone digits standing before a capital letter: %1, in verses: %2; kept "
+                        "in the text with --keep-verse-digits")},
+        {QStringLiteral("ice_aktar_hasar_baslik"),
+         QStringLiteral("Bir sonraki mezmurun başlığı (\"Psalm 24 ...\") önceki ayetin "
+                        "sonundan çıkarıldı: %1"),
+         QStringLiteral("The next psalm's title (\"Psalm 24 ...\") taken off the end of the "
+                        "verse before: %1")},
+        {QStringLiteral("ice_aktar_hasar_kesme"),
+         QStringLiteral("Kesme işareti yerine yazılmış ` ya da \u00B4 işaretleri U+2019 (alıntı "
+                        "açılışında U+2018) yapıldı: %1, ayet sayısı: %2"),
+         QStringLiteral("Backticks or acute accents standing for apostrophes made U+2019 "
+                        "(U+2018 where a quotation opens): %1, in verses: %2")},
+        {QStringLiteral("ice_aktar_ayrinti_rakam"),
+         QStringLiteral("%1: tek başına duran rakamların ayetleri: %2"),
+         QStringLiteral("%1: verses with lone digits: %2")},
+        {QStringLiteral("ice_aktar_ayrinti_baslik"),
+         QStringLiteral("%1: sonundan mezmur başlığı çıkarılan ayetler: %2"),
+         QStringLiteral("%1: verses whose end lost the next psalm's title: %2")},
+        {QStringLiteral("ice_aktar_ayrinti_kesme"),
+         QStringLiteral("%1: kesme işareti düzeltilen ayetler: %2"),
+         QStringLiteral("%1: verses with apostrophes mended: %2")},
+        {QStringLiteral("ice_aktar_rakam_secenekleri"),
+         QStringLiteral("--keep-verse-digits ile --drop-verse-digits birlikte verilemez."),
+         QStringLiteral("--keep-verse-digits and --drop-verse-digits cannot be given together.")},
+        {QStringLiteral("ice_aktar_tamlik_numara"),
+         QStringLiteral("Standarttan farklı numaralanmış (eksik ya da fazla ayet değil): %1"),
+         QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): %1")},
+        {QStringLiteral("ice_aktar_numara_daha"), QStringLiteral("  ... ve %1 tane daha"),
+         QStringLiteral("  ... and %1 more")},
+        {QStringLiteral("ice_aktar_numara_olarak"), QStringLiteral("  %1, %2 olarak numaralanmış"),
+         QStringLiteral("  %1 numbered as %2")},
+        {QStringLiteral("ice_aktar_numara_baslik"),
+         QStringLiteral("  %1: başlık ayet olarak sayılmış, ayetler bir ya da iki ileride (%2 "
+                        "mezmur)"),
+         QStringLiteral("  %1: the title counted as a verse, the verses one or two on "
+                        "(%2{ psalm| psalms})")},
     };
     return table;
 }
