@@ -109,6 +109,7 @@ protected:
 private:
     void setWindowIconFromBaseDir();
     void checkDataFolder();
+    void tellSettingsTooLarge();
     void buildLeftPanel();
     void buildMiddlePanel();
     SearchColumn::EnterTaken takePassage();
