@@ -263,7 +263,7 @@ private:
             m_reportedUnknown = true;
             if (nameless)
                 m_out.problem({{}, {}, {}, m_verseLine}, QStringLiteral("ice_aktar_sorun_kitap_adsiz"),
-                              {QStringLiteral("\\id ") + m_code});
+                              {QStringLiteral("\\id")});
             else
                 m_out.problem({m_bookName, {}, {}, m_verseLine},
                               QStringLiteral("ice_aktar_sorun_kitap_bilinmiyor"), {m_code});
