@@ -6,3 +6,6 @@ korivel_add_bench(bench_import ${CMAKE_CURRENT_SOURCE_DIR}/import/bench_import.c
 target_link_libraries(bench_import PRIVATE korivel_core)
 korivel_add_bench(bench_song_import ${CMAKE_CURRENT_SOURCE_DIR}/import/bench_song_import.cpp)
 target_link_libraries(bench_song_import PRIVATE korivel_core)
+# Sources of hostile shape: many one-book members, 60 MB of broken OSIS.
+korivel_add_bench(bench_hostile_bibles ${CMAKE_CURRENT_SOURCE_DIR}/import/bench_hostile_bibles.cpp)
+target_link_libraries(bench_hostile_bibles PRIVATE korivel_core PkgConfig::LIBZIP)
