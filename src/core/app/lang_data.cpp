@@ -1088,10 +1088,10 @@ const QList<TextRow>& rows()
          QStringLiteral("Recovery file could not be read")},
         // %1 is the name the file was kept under, %2 the reason.
         {QStringLiteral("kurtarma_okunamadi_mesaj"),
-         QStringLiteral("Önceki çalışmadan kalan kurtarma dosyası açılamadı (%2). Silinmedi: "
-                        "şu adla saklandı:\n%1"),
-         QStringLiteral("The recovery file the last run left could not be opened (%2). It was "
-                        "not deleted: it is kept as\n%1")},
+         QStringLiteral("Önceki çalışmadan kalan kurtarma dosyası açılamadı. Silinmedi; şu "
+                        "adla saklandı:\n%1\n\n%2"),
+         QStringLiteral("The recovery file the last run left could not be opened. It was not "
+                        "deleted; it is kept as:\n%1\n\n%2")},
         // %1 is the bound in MB.
         {QStringLiteral("servis_hata_kayit_buyuk"),
          QStringLiteral("Çalışma alanı servis dosyası olarak %1 MB'ı geçer; bu kadar büyük bir "
