@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!verse.kitap.trimmed().isEmpty(), shown);
         const QString reference = verse.kitap + QLatin1Char('\n') + number_text(verse.bolum) +
                                   QLatin1Char('\n') + number_text(verse.ayet);
-        FUZZ_CHECK(!references.contains(reference), shown + QStringLiteral(" twice: ") +
-                                                        fuzz_show(reference));
+        FUZZ_CHECK(!references.contains(reference),
+                   shown + QStringLiteral(" twice: ") + fuzz_show(reference));
         references.insert(reference);
     }
 

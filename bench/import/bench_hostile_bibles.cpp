@@ -40,8 +40,8 @@ bool write_book_zip(const QString& path, int members)
     for (int i = 0; i < members; ++i) {
         books.push_back("\\id X" + QByteArray::number(i) + "\n\\h Book " + QByteArray::number(i) +
                         "\n\\c 1\n\\v 1 In the beginning was the Word.\n\\v 2 And the Word.\n");
-        zip_source_t* source =
-            zip_source_buffer(archive, books.back().constData(), zip_uint64_t(books.back().size()), 0);
+        zip_source_t* source = zip_source_buffer(archive, books.back().constData(),
+                                                 zip_uint64_t(books.back().size()), 0);
         const QByteArray name = "book-" + QByteArray::number(i) + ".usfm";
         if (!source || zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(source);
@@ -117,7 +117,11 @@ void BM_ZipOfOneBookMembers(benchmark::State& state)
     }
     dry_run(state, zip, dir);
 }
-BENCHMARK(BM_ZipOfOneBookMembers)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ZipOfOneBookMembers)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // state.range(0): 0 a SWORD export's faults, 1 bare & throughout.
 void BM_BrokenOsis60MB(benchmark::State& state)

@@ -112,7 +112,8 @@ void TestRecoveryFile::unreadableFilesAreKeptAside()
     const RecoveryOffer offer = take_recovery(path, now);
     QVERIFY(offer.entries.empty());
     QVERIFY(offer.error.failed());
-    QCOMPARE(offer.keptAs, dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811.korivel")));
+    QCOMPARE(offer.keptAs,
+             dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811.korivel")));
     QCOMPARE(readAll(offer.keptAs), bytes);
     // Nothing of the next run's writes touches it.
     QVERIFY(!QFileInfo::exists(path));
@@ -125,7 +126,8 @@ void TestRecoveryFile::keptAsideUnderAFreeName()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
     const QDateTime now(QDate(2027, 1, 4), QTime(10, 48, 11));
-    const QString first = dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811.korivel"));
+    const QString first =
+        dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811.korivel"));
     QVERIFY(writeAll(first, "earlier"));
     QVERIFY(writeAll(path, "{\"format"));
     const RecoveryOffer offer = take_recovery(path, now);

@@ -1083,8 +1083,7 @@ const QList<TextRow>& rows()
          QStringLiteral("The settings file (%1) is larger than %2 MB and was not read. Korivel "
                         "runs on its default settings this time and leaves the file as it is: "
                         "settings changed in this run are not kept.")},
-        {QStringLiteral("kurtarma_okunamadi_baslik"),
-         QStringLiteral("Kurtarma dosyası okunamadı"),
+        {QStringLiteral("kurtarma_okunamadi_baslik"), QStringLiteral("Kurtarma dosyası okunamadı"),
          QStringLiteral("Recovery file could not be read")},
         // %1 is the name the file was kept under, %2 the reason.
         {QStringLiteral("kurtarma_okunamadi_mesaj"),

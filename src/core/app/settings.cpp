@@ -10,12 +10,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <vector>
-#include <cerrno>
-#include <exception>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -225,8 +226,8 @@ std::vector<std::pair<std::size_t, std::string>> kept_numbers(QByteArray& text)
                 at += text[at] == '\\' ? 2 : 1;
             ++at;
             qsizetype next = at;
-            while (next < size && (text[next] == ' ' || text[next] == '\t' ||
-                                   text[next] == '\n' || text[next] == '\r'))
+            while (next < size && (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' ||
+                                   text[next] == '\r'))
                 ++next;
             if (next >= size || text[next] != ':')
                 ++ordinal; // a value, not a key
@@ -234,9 +235,9 @@ std::vector<std::pair<std::size_t, std::string>> kept_numbers(QByteArray& text)
         }
         if (c == '-' || (c >= '0' && c <= '9')) {
             const qsizetype start = at;
-            while (at < size && (text[at] == '-' || text[at] == '+' || text[at] == '.' ||
-                                 text[at] == 'e' || text[at] == 'E' ||
-                                 (text[at] >= '0' && text[at] <= '9')))
+            while (at < size &&
+                   (text[at] == '-' || text[at] == '+' || text[at] == '.' || text[at] == 'e' ||
+                    text[at] == 'E' || (text[at] >= '0' && text[at] <= '9')))
                 ++at;
             const std::string_view token(text.constData() + start, std::size_t(at - start));
             if (is_json_number(token) && is_unholdable(token)) {

@@ -67,7 +67,8 @@ QString put_aside(const QString& path, const QDateTime& now)
         const QString name =
             stem + (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) + suffix;
         const QString to = info.dir().filePath(name);
-        const int code = rename_without_replacing(from.constData(), QFile::encodeName(to).constData());
+        const int code =
+            rename_without_replacing(from.constData(), QFile::encodeName(to).constData());
         if (code == 0)
             return QDir::toNativeSeparators(to);
         if (code != EEXIST)
@@ -87,11 +88,13 @@ RecoveryOffer take_recovery(const QString& path, const QDateTime& now)
         return offer;
     ServiceRead read = read_service_file(path);
     using Problem = ServiceError::Problem;
-    const bool holdsNothing =
-        !read.error.failed() || read.error.problem == Problem::NotAFile ||
-        read.error.problem == Problem::NotFound || (info.isFile() && info.size() == 0);
-    if (read.error.failed() && !holdsNothing) {
-        // The only copy of a workspace, maybe: it stays, under another name.
+    // An empty file, a pipe or a device holds no workspace; anything else
+    // that cannot be read may be the only copy of one.
+    const bool unreadable = read.error.failed() && read.error.problem != Problem::NotAFile &&
+                            read.error.problem != Problem::NotFound &&
+                            !(info.isFile() && info.size() == 0);
+    if (unreadable) {
+        // It stays, under another name that no later write takes.
         offer.error = read.error;
         offer.keptAs = put_aside(path, now);
         if (offer.keptAs.isEmpty())

@@ -49,8 +49,8 @@ struct ServiceError {
         TooManyEntries, // number: the file's entry count
         BadCharacter,   // entry, member, number: a control character (code point)
         // Saving: the workspace would make a file the reader refuses.
-        WorkspaceTooLarge,        // number: the limit in bytes
-        WorkspaceTooManyEntries,  // number: the workspace's entry count
+        WorkspaceTooLarge,       // number: the limit in bytes
+        WorkspaceTooManyEntries, // number: the workspace's entry count
         DiskFull,
         ReadOnlyDisk,
         Failed, // system: the system's own words

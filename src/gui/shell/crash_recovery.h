@@ -86,7 +86,7 @@ private:
     bool m_settled = false; // the offer is over
     bool m_asking = false;  // its box is up
     std::vector<WorkspaceEntry> m_pending;
-    QString m_keptAs;           // where an unreadable recovery file was put aside
-    ServiceError m_unreadable;  // why it could not be read
+    QString m_keptAs;          // where an unreadable recovery file was put aside
+    ServiceError m_unreadable; // why it could not be read
     std::function<void()> m_afterQuestion;
 };

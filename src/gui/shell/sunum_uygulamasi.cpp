@@ -140,11 +140,10 @@ void SunumUygulamasi::tellSettingsTooLarge()
 {
     // Said once, at start: the file stays as it is, and no change of this
     // run is stored in it.
-    m_context.messageBoxes->warning(
-        this, text(QStringLiteral("ayarlar_buyuk_baslik")),
-        text(QStringLiteral("ayarlar_buyuk_mesaj"))
-            .arg(QDir::toNativeSeparators(m_context.paths.settingsFile))
-            .arg(kMaxSettingsFileBytes / (1024 * 1024)));
+    m_context.messageBoxes->warning(this, text(QStringLiteral("ayarlar_buyuk_baslik")),
+                                    text(QStringLiteral("ayarlar_buyuk_mesaj"))
+                                        .arg(QDir::toNativeSeparators(m_context.paths.settingsFile))
+                                        .arg(kMaxSettingsFileBytes / (1024 * 1024)));
 }
 
 void SunumUygulamasi::placeInColumn(QWidget* panel, int column)

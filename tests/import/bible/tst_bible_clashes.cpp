@@ -89,10 +89,10 @@ void TestBibleClashes::oneBookNamedTwice_data()
 {
     QTest::addColumn<Files>("sources"); // one file each
     QTest::addColumn<BookNames>("names");
-    QTest::addColumn<QString>("says");  // empty: the sources combine
+    QTest::addColumn<QString>("says"); // empty: the sources combine
 
-    const QByteArray jhnAndJohn = usfm("JHN", "In the beginning was the Word") +
-                                  usfm("John", "In the beginning");
+    const QByteArray jhnAndJohn =
+        usfm("JHN", "In the beginning was the Word") + usfm("John", "In the beginning");
     QTest::newRow("\\id JHN and \\id John in one file")
         << Files{{"john.usfm", jhnAndJohn}} << BookNames::English
         << "john.usfm gives the same verses twice, under two names of one book, the first "
@@ -101,13 +101,14 @@ void TestBibleClashes::oneBookNamedTwice_data()
         << Files{{"john.usfm", jhnAndJohn}} << BookNames::Turkish
         << "the first Yuhanna 1:1 (verses given twice: 1).";
     QTest::newRow("an unknown code headed Ruth, then \\id RUT")
-        << Files{{"ruth.usfm", usfm("XYZ", "In the days", "Ruth") + usfm("RUT", "In the days when")}}
+        << Files{{"ruth.usfm",
+                  usfm("XYZ", "In the days", "Ruth") + usfm("RUT", "In the days when")}}
         << BookNames::English
         << "ruth.usfm gives the same verses twice, under two names of one book, the first "
            "Ruth 1:1";
     QTest::newRow("two sources, \\id JHN and \\id John")
-        << Files{{"a.usfm", usfm("JHN", "x")}, {"b.usfm", usfm("John", "y")}}
-        << BookNames::English << "a.usfm and b.usfm give the same verses, the first John 1:1";
+        << Files{{"a.usfm", usfm("JHN", "x")}, {"b.usfm", usfm("John", "y")}} << BookNames::English
+        << "a.usfm and b.usfm give the same verses, the first John 1:1";
     QTest::newRow("two sources, the other language's name")
         << Files{{"a.usfm", usfm("JHN", "x")}, {"b.usfm", usfm("ZZZ", "y", "Yuhanna")}}
         << BookNames::English << "a.usfm and b.usfm give the same verses, the first John 1:1";
@@ -117,7 +118,8 @@ void TestBibleClashes::oneBookNamedTwice_data()
     QTest::newRow("one unknown book, two spellings of white space")
         << Files{{"a.usfm", usfm("ZZZ", "x", "Book  of Jasher")},
                  {"b.usfm", usfm("YYY", "y", "Book of Jasher")}}
-        << BookNames::English << "a.usfm and b.usfm give the same verses, the first Book of Jasher 1:1";
+        << BookNames::English
+        << "a.usfm and b.usfm give the same verses, the first Book of Jasher 1:1";
     QTest::newRow("two books combine")
         << Files{{"a.usfm", usfm("JHN", "x")}, {"b.usfm", usfm("Romans", "y")}}
         << BookNames::English << QString();
@@ -180,7 +182,8 @@ void TestBibleClashes::manyOneBookSourcesCombine()
     QVERIFY(writeAll(paths.back(), usfm("ZZZ", "text", "Genesis")));
     const QString out = render_report(import_bibles(paths, options), english());
     QVERIFY2(out.contains(dir.filePath(QStringLiteral("GEN.usfm")) + QStringLiteral(" and ") +
-                          paths.back() + QStringLiteral(" give the same verses, the first Genesis 1:1")),
+                          paths.back() +
+                          QStringLiteral(" give the same verses, the first Genesis 1:1")),
              qPrintable(out));
 }
 
@@ -190,8 +193,7 @@ void TestBibleClashes::namelessBookGivesNoVerse_data()
     QTest::newRow("USFM \\id with nothing") << QByteArray("\\id \\c 3\n\\v 20 text\n");
     QTest::newRow("USFM \\id on its own line") << QByteArray("\\id \n\\c 3\n\\v 20 text\n");
     QTest::newRow("USFM, a header of spaces") << QByteArray("\\id \n\\h    \n\\c 3\n\\v 20 text\n");
-    QTest::newRow("Zefania without number or name")
-        << zefaniaBook("bname=\"  \"", "text");
+    QTest::newRow("Zefania without number or name") << zefaniaBook("bname=\"  \"", "text");
     QTest::newRow("OSIS without a book")
         << QByteArray("<?xml version=\"1.0\"?>\n<osis><osisText><div type=\"book\">"
                       "<verse osisID=\".3.20\">text</verse></div></osisText></osis>\n");

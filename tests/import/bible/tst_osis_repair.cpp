@@ -47,8 +47,8 @@ void TestOsisRepair::withinTwiceItsSize_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("mended");
     QTest::addColumn<bool>("tooLarge");
-    QTest::newRow("a few bare &")
-        << osis(verse(1, "Salt & light") + verse(2, "Bread & wine & oil")) << true << false;
+    QTest::newRow("a few bare &") << osis(verse(1, "Salt & light") + verse(2, "Bread & wine & oil"))
+                                  << true << false;
     QTest::newRow("a verse of bare & only")
         << osis(verse(1, QByteArray(4000, '&'))) << false << true;
     QTest::newRow("bare < throughout") << osis(verse(1, QByteArray(4000, '<'))) << false << true;
@@ -90,8 +90,7 @@ void TestOsisRepair::hostileShapesAreMendedInOnePass_data()
     QByteArray open;
     for (int i = 1; i <= 20000; ++i)
         open += "<verse osisID=\"Gen.1." + QByteArray::number(i) + "\">a & b";
-    QTest::newRow("verses without end tags, one at the end")
-        << osis(open + "</verse>") << 20000;
+    QTest::newRow("verses without end tags, one at the end") << osis(open + "</verse>") << 20000;
 }
 
 void TestOsisRepair::hostileShapesAreMendedInOnePass()

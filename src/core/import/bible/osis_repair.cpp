@@ -79,7 +79,8 @@ bool for_each_piece(QByteArrayView content, Visit&& visit)
             ++at; // not a tag: text
             continue;
         }
-        if (at > textStart && !visit(Piece{Piece::Text, content.sliced(textStart, at - textStart), {}}))
+        if (at > textStart &&
+            !visit(Piece{Piece::Text, content.sliced(textStart, at - textStart), {}}))
             return false;
         piece.bytes = content.sliced(at, end - at);
         if (!visit(piece))

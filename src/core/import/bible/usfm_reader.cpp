@@ -262,7 +262,8 @@ private:
         if (m_book < 0 && !m_reportedUnknown) {
             m_reportedUnknown = true;
             if (nameless)
-                m_out.problem({{}, {}, {}, m_verseLine}, QStringLiteral("ice_aktar_sorun_kitap_adsiz"),
+                m_out.problem({{}, {}, {}, m_verseLine},
+                              QStringLiteral("ice_aktar_sorun_kitap_adsiz"),
                               {QStringLiteral("\\id")});
             else
                 m_out.problem({m_bookName, {}, {}, m_verseLine},
