@@ -770,6 +770,20 @@ void TestRunningOrder::failedSaveNamesTheFile()
                  lang("servis_hata_karakter").arg(2).arg("text").arg("U+0002"));
     QCOMPARE(readAll(old), oldBytes);
     QCOMPARE(titles(*w), (QStringList{"A", "B"}));
+
+    // A workspace that would make a file Open refuses: refused with the
+    // bound, and the old file is whole.
+    std::vector<WorkspaceEntry> large;
+    for (int i = 0; i < 90; ++i)
+        large.push_back(textEntry(QStringLiteral("Metin %1").arg(i), QString(190000, 'x')));
+    w->workspaceModel().replaceAll(std::move(large));
+    m_harness->dialogs.answers << old;
+    key(*w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_harness->boxes.boxes.size(), 3);
+    QCOMPARE(m_harness->boxes.boxes[2].text,
+             lang("servis_kaydedilemedi") + '\n' + old + "\n\n" +
+                 lang("servis_ozet_kayit_buyuk") + '\n' + lang("servis_hata_kayit_buyuk").arg(16));
+    QCOMPARE(readAll(old), oldBytes);
 }
 
 void TestRunningOrder::headerKeepsItsOwnWidgetsWhole_data()
