@@ -71,8 +71,13 @@ bool unpack(zip_t* archive, zip_uint64_t index, qint64 limit, QByteArray& out,
             reason = message("ice_aktar_zip_buyuk", {megabytes(limit)});
             return false;
         }
-        if (got == 0)
+        if (got == 0) {
+            // Each piece was room for 64 KB: a small member gives back what
+            // it did not fill, so that thousands of them do not hold it.
+            if (out.capacity() - out.size() > out.size())
+                out.squeeze();
             return true;
+        }
     }
 }
 
