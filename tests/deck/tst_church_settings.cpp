@@ -19,6 +19,7 @@ private slots:
     void roundTripKeepsOtherMembers_data();
     void roundTripKeepsOtherMembers();
     void defaultsAddNothingToTheFile();
+    void numberPastADoubleSpoilsOnlyItsMember();
     void unreadableValuesAreStoredAsDefaults();
     void startLanguage_data();
     void startLanguage();
@@ -108,6 +109,9 @@ void TstChurchSettings::eachMemberIsReadOnItsOwn_data()
         QStringLiteral("\"Rab çobanımdır\"\n(Mezmur 23:1)"));
     row("verse: as long as an own text", "closing_verse", quoted(longest),
         QString::fromStdString(longest));
+    row("verse: a leading U+FEFF is kept", "closing_verse", quoted("\xEF\xBB\xBFRab"),
+        QStringLiteral("\uFEFFRab"));
+    row("turkish: only U+FEFF", "closing_turkish_line", "\"\\ufeff\"", QStringLiteral("\uFEFF"));
     row("verse: one longer", "closing_verse", quoted(longest + "y"), QString());
     row("verse: an object", "closing_verse", "{\"a\": 1}", QString());
     row("verse: escaped NUL", "closing_verse", "\"a\\u0000b\"", QString());
@@ -163,6 +167,30 @@ void TstChurchSettings::eachMemberIsReadOnItsOwn()
     }
     if (settings.contains(name.toStdString()))
         QCOMPARE(memberValue(church_settings(full), name), expected);
+}
+
+void TstChurchSettings::numberPastADoubleSpoilsOnlyItsMember()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.json"));
+    const QByteArray bytes = R"({"show_tutorial": false, "lines_per_slide": 1e400, )"
+                             R"("keep_sections_together": true, "closing_verse": "\ufeffRab"})";
+    QVERIFY(writeAll(file, bytes));
+    const Settings settings = load_settings(file);
+    QVERIFY(!show_tutorial_requested(settings));
+    const ChurchSettings church = church_settings(settings);
+    QCOMPARE(church.deck.linesPerSlide, ChurchSettings().deck.linesPerSlide);
+    QVERIFY(church.deck.keepSectionsTogether);
+    QCOMPARE(church.deck.closingWords.verse, QStringLiteral("\uFEFFRab"));
+
+    // The settings window stores what it shows: the number it could not
+    // read becomes the default the operator saw; the rest stays.
+    Settings stored = settings;
+    store_church_settings(stored, church);
+    save_settings(stored, file);
+    const Settings again = load_settings(file);
+    QVERIFY(!show_tutorial_requested(again));
+    QVERIFY(church_settings(again) == church);
 }
 
 void TstChurchSettings::noMemberGivesEveryDefault_data()

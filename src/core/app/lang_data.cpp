@@ -1412,6 +1412,57 @@ const QList<TextRow>& rows()
                         "mezmur)"),
          QStringLiteral("  %1: the title counted as a verse, the verses one or two on "
                         "(%2{ psalm| psalms})")},
+        // --- files kept whole: settings too large, recovery kept aside, bounds on saving ---
+        {QStringLiteral("ayarlar_buyuk_baslik"), QStringLiteral("Ayarlar okunmadı"),
+         QStringLiteral("Settings not read")},
+        // %1 is the settings file, %2 the bound in MB.
+        {QStringLiteral("ayarlar_buyuk_mesaj"),
+         QStringLiteral("Ayar dosyası (%1) %2 MB'tan büyük; okunmadı. Korivel bu çalışmada "
+                        "varsayılan ayarlarla çalışıyor ve dosyaya dokunmuyor: bu çalışmada "
+                        "değiştirilen ayarlar saklanmaz."),
+         QStringLiteral("The settings file (%1) is larger than %2 MB and was not read. Korivel "
+                        "runs on its default settings this time and leaves the file as it is: "
+                        "settings changed in this run are not kept.")},
+        {QStringLiteral("kurtarma_okunamadi_baslik"), QStringLiteral("Kurtarma dosyası okunamadı"),
+         QStringLiteral("Recovery file could not be read")},
+        // %1 is the name the file was kept under, %2 the reason.
+        {QStringLiteral("kurtarma_okunamadi_mesaj"),
+         QStringLiteral("Önceki çalışmadan kalan kurtarma dosyası açılamadı. Silinmedi; şu "
+                        "adla saklandı:\n%1\n\n%2"),
+         QStringLiteral("The recovery file the last run left could not be opened. It was not "
+                        "deleted; it is kept as:\n%1\n\n%2")},
+        // %1 is the bound in MB.
+        {QStringLiteral("servis_hata_kayit_buyuk"),
+         QStringLiteral("Çalışma alanı servis dosyası olarak %1 MB'ı geçer; bu kadar büyük bir "
+                        "dosya açılamaz. Bazı öğeleri (uzun metinleri) çıkarın."),
+         QStringLiteral("The workspace would make a service file of more than %1 MB, which "
+                        "could not be opened again. Take some entries (long texts) out.")},
+        // %1 is the workspace's entry count, %2 the bound.
+        {QStringLiteral("servis_hata_kayit_cok_oge"),
+         QStringLiteral("Çalışma alanında %1 öğe var; bir servis dosyası en çok %2 öğe tutar."),
+         QStringLiteral("The workspace holds %1 entries; a service file holds at most %2.")},
+        {QStringLiteral("servis_ozet_kayit_buyuk"),
+         QStringLiteral("Çalışma alanı kaydedilemeyecek kadar büyük."),
+         QStringLiteral("The workspace is too large to save.")},
+        // The bound on all members of a zip together; %1 is it in MB.
+        {QStringLiteral("ice_aktar_zip_toplam"),
+         QStringLiteral("Arşivden çıkarılanlar birlikte en çok %1 MB olabilir; bu sınır "
+                        "doldu, atlandı."),
+         QStringLiteral("What is unpacked from one archive may be at most %1 MB together; that "
+                        "bound is used up, passed over.")},
+        {QStringLiteral("ice_aktar_sorun_onarim_buyuk"),
+         QStringLiteral("Bozuk OSIS onarılsaydı iki katından büyük olurdu; onarılmadı."),
+         QStringLiteral("Mending this broken OSIS would more than double its size; it was not "
+                        "mended.")},
+        // %1 is the source, %2 the first verse given twice, %3 their count, %4 the verse file.
+        {QStringLiteral("ice_aktar_ozet_cakisma_kaynak"),
+         QStringLiteral("%1 aynı ayetleri iki kitap adıyla iki kez veriyor, ilki %2 (iki kez "
+                        "verilen ayet: %3). Ayet dosyası tek bir çeviri tutar: hiçbir şey "
+                        "yazılmadı, %4 olduğu gibi kaldı."),
+         QStringLiteral("%1 gives the same verses twice, under two names of one book, the first "
+                        "%2 (verses given twice: %3). A verse file holds one translation: "
+                        "nothing was written, %4 is left as it was.")},
+        // --- end of files kept whole ---
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "deck/church_settings.h"
 
 #include "common/storable_text.h"
+#include "common/utf8.h"
 #include "library/search_text.h"
 #include "session/text_entry_check.h"
 
@@ -40,7 +41,7 @@ std::optional<QString> string_member(const Settings& settings, const char* name)
     const std::string& utf8 = value->get_ref<const std::string&>();
     if (utf8.size() > kMaxStringBytes)
         return std::nullopt;
-    return QString::fromStdString(utf8);
+    return utf8_text(utf8);
 }
 
 bool is_acceptable_text(const QString& text)

@@ -72,12 +72,15 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
 
     // Read once: the language to start in, and the settings the settings
     // flow starts from.
-    const ChurchSettings church = church_settings(load_settings(m_context.paths.settingsFile));
+    const SettingsRead settings = read_settings(m_context.paths.settingsFile);
+    const ChurchSettings church = church_settings(settings.settings);
     m_current_lang = start_language(church);
     m_qtTexts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
     m_qtTexts->setLanguage(m_current_lang);
     m_lang_data = make_lang_data();
     checkDataFolder();
+    if (settings.tooLarge)
+        tellSettingsTooLarge();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
     m_passageIndex.emplace(m_kutsal_kitap_verisi);
@@ -137,6 +140,16 @@ void SunumUygulamasi::checkDataFolder()
     m_context.messageBoxes->error(
         this, QStringLiteral("Eksik Klasör"),
         m_lang_data.value(m_current_lang).value(QStringLiteral("hata_veri_yok")));
+}
+
+void SunumUygulamasi::tellSettingsTooLarge()
+{
+    // Said once, at start: the file stays as it is, and no change of this
+    // run is stored in it.
+    m_context.messageBoxes->warning(this, text(QStringLiteral("ayarlar_buyuk_baslik")),
+                                    text(QStringLiteral("ayarlar_buyuk_mesaj"))
+                                        .arg(QDir::toNativeSeparators(m_context.paths.settingsFile))
+                                        .arg(kMaxSettingsFileBytes / (1024 * 1024)));
 }
 
 void SunumUygulamasi::placeInColumn(QWidget* panel, int column)

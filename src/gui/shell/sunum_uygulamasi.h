@@ -114,6 +114,7 @@ protected:
 private:
     void setWindowIconFromBaseDir();
     void checkDataFolder();
+    void tellSettingsTooLarge();
     void buildLeftPanel();
     void buildSongEditor();
     void buildMiddlePanel();
