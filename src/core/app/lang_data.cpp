@@ -413,7 +413,9 @@ const QList<TextRow>& rows()
              "  eskisi data/ilahiler_yedek klasöründe saklanır.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
-             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
+             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz, "
+             "ChordPro'daki\n"
+             "                  {c: Nakarat} işaretlerine nakarat koymaz\n"
              "  Düz metin ilahi, kilisede yazıldığı gibi:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -488,7 +490,9 @@ const QList<TextRow>& rows()
              "  is kept in data/ilahiler_yedek.\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
-             "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
+             "  --no-chorus-repeat  do not repeat a chorus written once after every verse, "
+             "nor sing it\n"
+             "                  where a ChordPro {c: Chorus} comment marks it\n"
              "  A plain text song as a church types it:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -874,8 +878,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("sarki_aktar_kodlama_1254"),
          QStringLiteral("Windows-1254 (Türkçe) varsayıldı"),
          QStringLiteral("Windows-1254 (Turkish) assumed")},
-        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("XML bildirimindeki kodlama"),
-         QStringLiteral("encoding by the XML declaration")},
+        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("%1 (XML bildirimine göre)"),
+         QStringLiteral("%1 (by the XML declaration)")},
         {QStringLiteral("sarki_aktar_satir_yazildi"),
          QStringLiteral("%1: %2, %3: \"%4\"; bölüm: %5; söylenme sırası: %6 → %7"),
          QStringLiteral("%1: %2, %3: \"%4\"; sections: %5; sung: %6 → %7")},
@@ -1072,6 +1076,28 @@ const QList<TextRow>& rows()
          QStringLiteral("The chosen folder (%1) is missing or cannot be written to; the "
                         "presentation was saved to the desktop.")},
         // --- end of settings window ---
+        // --- song import: choruses as sung, texts that are no song ---
+        {QStringLiteral("sarki_aktar_not_nakarat_isaret"),
+         QStringLiteral("nakarat (%1) dosyadaki nakarat işaretlerinin yerinde de söylenecek "
+                        "(kapatmak için: --no-chorus-repeat)"),
+         QStringLiteral("the chorus (%1) is also sung where the file marks it "
+                        "(--no-chorus-repeat turns this off)")},
+        {QStringLiteral("sarki_aktar_not_nakarat_yok"),
+         QStringLiteral("\"%1\" işareti (%2. satır) bir nakarat anıyor, ama ilahide öyle bir "
+                        "nakarat yok; bir şey eklenmedi"),
+         QStringLiteral("the mark \"%1\" (line %2) names a chorus the song does not have; "
+                        "nothing was added")},
+        {QStringLiteral("sarki_aktar_atla_belge"),
+         QStringLiteral("bir lisans ya da belge dosyası (LICENSE, COPYING, README), ilahi "
+                        "değil."),
+         QStringLiteral("a licence or read-me file (LICENSE, COPYING, README), not a song.")},
+        {QStringLiteral("sarki_aktar_atla_duz_yazi"),
+         QStringLiteral("satırları çoğunlukla %1 karakterden uzun: düz yazı, ilahi değil."),
+         QStringLiteral("most of its lines are longer than %1 characters: prose, not a song.")},
+        {QStringLiteral("sarki_aktar_atla_cok_bolum"),
+         QStringLiteral("%1 bölüm: bir ilahi en çok %2 bölüm tutar; ilahi olarak okunmadı."),
+         QStringLiteral("%1 sections: a song holds at most %2; not read as a song.")},
+        // --- end of song import: choruses as sung ---
     };
     return table;
 }

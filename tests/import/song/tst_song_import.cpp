@@ -608,14 +608,52 @@ void TestSongImport::chorusRepetition_data()
         << QStringList{"V1", "C", "V2", "C"} << QStringList{};
     QTest::newRow("a chorus only") << "koro.txt" << QByteArray("Başlık\n\nKoro:\nNak\n") << true
                                    << QStringList{"C"} << QStringList{};
-    QTest::newRow("OpenLyrics without an order is sung as written")
-        << "ol.xml"
-        << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
-                      "<titles><title>Ol</title></titles></properties><lyrics>"
-                      "<verse name=\"v1\"><lines>Bir</lines></verse>"
-                      "<verse name=\"c\"><lines>Nak</lines></verse>"
-                      "<verse name=\"v2\"><lines>İki</lines></verse></lyrics></song>")
+    const QByteArray openLyrics =
+        "<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
+        "<titles><title>Ol</title></titles></properties><lyrics>"
+        "<verse name=\"v1\"><lines>Bir</lines></verse>"
+        "<verse name=\"c\"><lines>Nak</lines></verse>"
+        "<verse name=\"v2\"><lines>İki</lines></verse></lyrics></song>";
+    QTest::newRow("OpenLyrics without an order follows the hymn rule")
+        << "ol.xml" << openLyrics << true << QStringList{"V1", "C", "V2", "C"}
+        << QStringList{"the chorus (C) is written once and is sung after every verse "
+                       "(--no-chorus-repeat turns this off)"};
+    QTest::newRow("OpenLyrics without an order, turned off")
+        << "ol.xml" << openLyrics << false << QStringList{"V1", "C", "V2"} << QStringList{};
+    const QByteArray openSong = "<song><title>Os</title><lyrics>[V1]\n Bir\n[C]\n Nak\n"
+                                "[V2]\n İki\n[V3]\n Üç\n</lyrics></song>";
+    QTest::newRow("OpenSong without an order follows the hymn rule")
+        << "os.xml" << openSong << true << QStringList{"V1", "C", "V2", "C", "V3", "C"}
+        << QStringList{"the chorus (C) is written once and is sung after every verse "
+                       "(--no-chorus-repeat turns this off)"};
+    QTest::newRow("OpenSong with an order keeps it")
+        << "os.xml"
+        << QByteArray("<song><title>Os</title><presentation>V1 C V2</presentation>"
+                      "<lyrics>[V1]\n Bir\n[C]\n Nak\n[V2]\n İki\n</lyrics></song>")
         << true << QStringList{"V1", "C", "V2"} << QStringList{};
+    const QByteArray leadSheet = "{title: Cp}\n\n[G]Bir [D]satır\n\n{c: Chorus}\n{soc}\nNak\n"
+                                 "{eoc}\n\nİki\n\n{c: (Nakarat)}\n\nÜç\n\n{ci:KORO}\n";
+    QTest::newRow("ChordPro chorus marks")
+        << "cp.cho" << leadSheet << true << QStringList{"V1", "C", "V2", "C", "V3", "C"}
+        << QStringList{"the chorus (C) is also sung where the file marks it "
+                       "(--no-chorus-repeat turns this off)"};
+    QTest::newRow("ChordPro chorus marks, turned off")
+        << "cp.cho" << leadSheet << false << QStringList{"V1", "C", "V2", "V3"} << QStringList{};
+    QTest::newRow("ChordPro: a mark and no chorus")
+        << "cp.cho" << QByteArray("{title: Cp}\n\nBir\n\n{c: Chorus}\n\nİki\n") << true
+        << QStringList{"V1", "V2"}
+        << QStringList{"the mark \"Chorus\" (line 5) names a chorus the song does not have; "
+                       "nothing was added"};
+    QTest::newRow("ChordPro: two choruses, a mark naming the second")
+        << "cp.cho"
+        << QByteArray("{title: Cp}\n\n{c: Chorus 1}\nNak bir\n\nBir\n\n{c: Chorus 2}\n"
+                      "Nak iki\n\nİki\n\n{c: Chorus 2}\n\nÜç\n\n{c: Chorus 1}\n\n"
+                      "{c: Chorus 3}\n")
+        << true << QStringList{"C", "V1", "C2", "V2", "C2", "V3", "C"}
+        << QStringList{"the chorus (C2) is also sung where the file marks it "
+                       "(--no-chorus-repeat turns this off)",
+                       "the mark \"Chorus 3\" (line 19) names a chorus the song does not have; "
+                       "nothing was added"};
     QTest::newRow("an order naming a missing section")
         << "sira.xml"
         << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"

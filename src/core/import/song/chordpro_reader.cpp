@@ -91,6 +91,7 @@ QString without_chords(const QString& line)
 class Builder {
 public:
     ImportedSong song;
+    std::vector<SongNote> notes;
 
     void start(const QString& kind, const QString& label)
     {
@@ -129,6 +130,33 @@ public:
         song.order << mark;
     }
 
+    // A comment that names a chorus with no words after it: that chorus is
+    // sung here. The chorus it names by number ("Chorus 2"), or the last
+    // one before it; noted when there is none.
+    void chorusMark(const QString& text, int line)
+    {
+        finish();
+        const QString named = section_mark_for_name(text).value_or(QString());
+        QString mark;
+        if (named == QLatin1String("C"))
+            mark = m_lastChorus;
+        else if (m_markOfName.contains(named))
+            mark = m_markOfName.value(named);
+        else if (m_choruses.contains(named))
+            mark = named;
+        else if (named == QLatin1String("C1"))
+            mark = m_choruses.value(0);
+        if (mark.isEmpty()) {
+            notes.push_back({SongNote::Kind::ChorusMarkWithoutChorus, collapse_white_space(text),
+                             line});
+            return;
+        }
+        song.order << mark;
+        if (!m_chorusSungAtMark)
+            notes.push_back({SongNote::Kind::ChorusSungAtMarks, mark, line});
+        m_chorusSungAtMark = true;
+    }
+
     void finish()
     {
         if (!m_open)
@@ -151,8 +179,14 @@ public:
         const int number = ++m_countByBase[base];
         const QString mark =
             base == QLatin1String("V") || number > 1 ? base + QString::number(number) : base;
-        if (base == QLatin1String("C"))
+        if (base == QLatin1String("C")) {
             m_lastChorus = mark;
+            m_choruses << mark;
+            // A chorus the file names ("Chorus 2") is found by that name.
+            if (const std::optional<QString> named = section_mark_for_name(m_label))
+                if (!m_markOfName.contains(*named))
+                    m_markOfName.insert(*named, mark);
+        }
         m_markByContent.insert(content, mark);
         song.sections.push_back({mark, {}, {}, m_lines});
         song.order << mark;
@@ -179,6 +213,9 @@ private:
     QString m_label;
     QStringList m_lines;
     QString m_lastChorus;
+    QStringList m_choruses;              // the chorus marks, in file order
+    QHash<QString, QString> m_markOfName; // "C2" in a chorus's label -> its mark
+    bool m_chorusSungAtMark = false;
     bool m_open = false;
 };
 
@@ -240,12 +277,43 @@ bool is_chordpro(const QString& text)
     return false;
 }
 
-SongReadResult read_chordpro(const QString& text)
+namespace {
+
+bool is_comment(const QString& name)
+{
+    return name == QLatin1String("comment") || name == QLatin1String("c") ||
+           name == QLatin1String("ci") || name == QLatin1String("cb") ||
+           name == QLatin1String("highlight");
+}
+
+bool names_chorus(const QString& text)
+{
+    const std::optional<QString> mark = section_mark_for_name(text);
+    return mark && mark->startsWith(QLatin1Char('C'));
+}
+
+} // namespace
+
+SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
 {
     Builder builder;
     QString blockKind; // the explicit block we are in, if any
     bool skipping = false;
+    // A comment naming the chorus, until the next line tells whether it
+    // labels the words after it or marks where the chorus is sung.
+    std::optional<std::pair<QString, int>> pendingMark;
+    const auto resolve_mark = [&] {
+        if (!pendingMark)
+            return;
+        if (chorusAtMarks) {
+            builder.chorusMark(pendingMark->first, pendingMark->second);
+            blockKind.clear();
+        }
+        pendingMark.reset();
+    };
+    int lineNumber = 0;
     for (const QString& raw : split_song_lines(text)) {
+        ++lineNumber;
         const QString trimmed = raw.trimmed();
         if (skipping) {
             if (const std::optional<Directive> d = directive_of(trimmed))
@@ -257,6 +325,16 @@ SongReadResult read_chordpro(const QString& text)
             continue;
         if (const std::optional<Directive> d = directive_of(trimmed)) {
             const QString& name = d->name;
+            if (pendingMark) {
+                // A chorus block right after the comment is the chorus it
+                // names, and a {chorus} recall sings it already; any other
+                // directive leaves the mark alone.
+                const QString kind = block_start(name);
+                if (kind == QLatin1String("chorus") || name == QLatin1String("chorus"))
+                    pendingMark.reset();
+                else
+                    resolve_mark();
+            }
             if (name == QLatin1String("title") || name == QLatin1String("t")) {
                 if (builder.song.title.isEmpty())
                     builder.song.title = collapse_white_space(d->value);
@@ -272,10 +350,10 @@ SongReadResult read_chordpro(const QString& text)
                               d->value.section(QLatin1Char(' '), 1).trimmed());
             } else if (name == QLatin1String("chorus")) {
                 builder.recall(d->value);
-            } else if (name == QLatin1String("comment") || name == QLatin1String("c") ||
-                       name == QLatin1String("ci") || name == QLatin1String("cb") ||
-                       name == QLatin1String("highlight")) {
-                if (section_mark_for_name(d->value)) {
+            } else if (is_comment(name)) {
+                if (names_chorus(d->value)) {
+                    pendingMark.emplace(d->value, lineNumber);
+                } else if (section_mark_for_name(d->value)) {
                     builder.start(QStringLiteral("verse"), d->value);
                     blockKind.clear();
                 }
@@ -294,15 +372,25 @@ SongReadResult read_chordpro(const QString& text)
             continue; // any other directive
         }
         const QString lyric = collapse_white_space(without_chords(raw));
-        if (trimmed.isEmpty() || lyric.isEmpty()) {
-            if (trimmed.isEmpty())
-                builder.blank(!blockKind.isEmpty());
-            continue; // a line of chords alone
+        if (trimmed.isEmpty() || is_separator_line(trimmed)) {
+            resolve_mark();
+            builder.blank(!blockKind.isEmpty());
+            continue;
+        }
+        if (lyric.isEmpty() || is_separator_line(lyric))
+            continue; // a line of chords alone, bars and dashes among them
+        if (pendingMark) {
+            // Words right after the comment: it names their section.
+            builder.start(QStringLiteral("verse"), pendingMark->first);
+            blockKind.clear();
+            pendingMark.reset();
         }
         builder.line(lyric);
     }
+    resolve_mark();
     builder.finish();
     SongReadResult result;
     result.song = std::move(builder.song);
+    result.notes = std::move(builder.notes);
     return result;
 }
