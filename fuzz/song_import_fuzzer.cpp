@@ -5,9 +5,11 @@
 // its mark line, and that holds only characters a slide can show. The
 // chorus repetition, the title chosen for an English operator, and the
 // source element read back from a written file and from the raw bytes
-// (as the import reads song files already in its folder) hold the same.
+// (as the import reads song files already in its folder) hold the same;
+// with the ChordPro chorus marks turned off the sections are the same.
 #include "common/storable_text.h"
 #include "fuzz_support.h"
+#include "import/song/not_a_song.h"
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_order.h"
@@ -23,8 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(file.read.song.has_value() ==
                    (file.read.error == SongReadError::None && !file.notText),
                QString::number(int(file.read.error)));
+    // Turning the ChordPro chorus marks off changes the sung order only.
+    const SongFileRead unmarked = read_song_bytes(bytes, default_title_languages(), false);
+    FUZZ_CHECK(unmarked.read.song.has_value() == file.read.song.has_value(), QString());
     if (!file.read.song)
         return 0;
+    FUZZ_CHECK(unmarked.read.song->sections.size() == file.read.song->sections.size(),
+               QString::number(file.read.song->sections.size()));
+    FUZZ_CHECK(unmarked.read.song->order.size() <= file.read.song->order.size(),
+               file.read.song->order.join(u' '));
+    plain_text_not_a_song(*file.read.song); // must only not crash
     const QStringList fileOrder = file.read.song->order;
     const QString chorus = repeat_chorus_after_verses(*file.read.song);
     FUZZ_CHECK(chorus.isEmpty() == (file.read.song->order == fileOrder),

@@ -11,6 +11,7 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
+#include "library/same_title.h"
 #include "library/song_index.h"
 #include "library/verse_index.h"
 #include "shell/crash_recovery.h"
@@ -150,7 +151,11 @@ void SunumUygulamasi::buildLeftPanel()
          QStringLiteral("ilahi_ara"),
          {},
          [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) { return ResultButton::forSong(m_ilahi_verisi[i]); },
+         [this](std::size_t i) {
+             ResultButton* button = ResultButton::forSong(m_ilahi_verisi[i]);
+             button->setDistinction(song_distinction(m_ilahi_verisi, i));
+             return button;
+         },
          best_song_match,
          {}},
         currentTexts(), m_central, this);
