@@ -644,8 +644,8 @@ void TestSongImport::chorusRepetition_data()
     QTest::newRow("ChordPro chorus marks, turned off")
         << "cp.cho" << leadSheet << false << QStringList{"V1", "C", "V2", "V3"} << QStringList{};
     QTest::newRow("ChordPro: a mark and no chorus")
-        << "cp.cho" << QByteArray("{title: Cp}\n\nBir\n\n{c: Chorus}\n\nİki\n") << true
-        << QStringList{"V1", "V2"}
+        << "cp.cho" << QByteArray("{title: Cp}\n\nBir\n\n{c: Chorus}\n{c: Verse 2}\nİki\n")
+        << true << QStringList{"V1", "V2"}
         << QStringList{"the mark \"Chorus\" (line 5) names a chorus the song does not have; "
                        "nothing was added"};
     QTest::newRow("ChordPro: two choruses, a mark naming the second")

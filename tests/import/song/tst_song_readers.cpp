@@ -633,12 +633,29 @@ void TestSongReaders::chordProChorusMarks_data()
     QTest::newRow("a mark and {chorus} sing it once")
         << "{t: T}\n{soc}\nNak\n{eoc}\nBir\n\n{c: Chorus}\n{chorus}\n"
         << QStringList{"C", "V1", "C"} << QStringList{"Nak"};
-    QTest::newRow("a mark before any chorus inserts nothing")
-        << "{t: T}\nBir\n\n{c: Chorus}\n\nİki\n" << QStringList{"V1", "V2"} << QStringList{};
+    QTest::newRow("a mark before any chorus names the words after it")
+        << "{t: T}\nBir\n\n{c: Chorus}\n\nNak\n\n{c: Chorus}\n\nİki\n"
+        << QStringList{"V1", "C", "C", "V2"} << QStringList{"Nak"};
+    QTest::newRow("a mark and no chorus to sing insert nothing")
+        << "{t: T}\nBir\n\n{c: Chorus}\n{c: Verse 2}\nİki\n\n{c: Chorus 2}\n"
+        << QStringList{"V1", "V2"} << QStringList{};
     QTest::newRow("a mark names the second of two")
         << "{t: T}\n{soc: Chorus 1}\nNak bir\n{eoc}\n{soc: Chorus 2}\nNak iki\n{eoc}\nBir\n"
            "\n{c: Chorus 2}\n\n{c: Chorus 1}\n\n{c: Chorus}\n"
         << QStringList{"C", "C2", "V1", "C2", "C", "C2"} << QStringList{"Nak bir", "Nak iki"};
+    QTest::newRow("a mark, a blank line, then the chorus block it names")
+        << "{t: T}\nBir\n\n{c: refrain}\n\n{soc}\nNak\n{eoc}\n\nİki\n\n{c: REPEAT CHORUS}\n"
+        << QStringList{"V1", "C", "V2", "C"} << QStringList{"Nak"};
+    QTest::newRow("sung twice, repeated, in Turkish")
+        << "{t: T}\n{soc}\nNak\n{eoc}\nBir\n\n{c: Chorus x2}\n\nİki\n\n{c: Tekrar: Nakarat}\n"
+           "\n{c: (Koro 2x)}\n"
+        << QStringList{"C", "V1", "C", "C", "V2", "C", "C", "C"} << QStringList{"Nak"};
+    QTest::newRow("a label sung twice")
+        << "{t: T}\nBir\n\n{c: Chorus (2x)}\n\nNak\n\nİki\n"
+        << QStringList{"V1", "C", "C", "V2"} << QStringList{"Nak"};
+    QTest::newRow("Repeat Chorus with the words again is that chorus")
+        << "{t: T}\n{c: Chorus}\nNak\n\nBir\n\n{c: Repeat Chorus}\nNak\n"
+        << QStringList{"C", "V1", "C"} << QStringList{"Nak"};
     QTest::newRow("a comment of other words is dropped")
         << "{t: T}\n{soc}\nNak\n{eoc}\n{c: Chorus twice at the end}\n\nBir\n"
         << QStringList{"C", "V1"} << QStringList{"Nak"};

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 struct Directive {
@@ -93,11 +95,13 @@ public:
     ImportedSong song;
     std::vector<SongNote> notes;
 
-    void start(const QString& kind, const QString& label)
+    // times: how often the section is sung where it stands ("Chorus x2").
+    void start(const QString& kind, const QString& label, int times = 1)
     {
         finish();
         m_kind = kind;
         m_label = label;
+        m_times = times;
         m_open = true;
     }
 
@@ -131,30 +135,38 @@ public:
     }
 
     // A comment that names a chorus with no words after it: that chorus is
-    // sung here. The chorus it names by number ("Chorus 2"), or the last
-    // one before it; noted when there is none.
-    void chorusMark(const QString& text, int line)
+    // sung here, times times. named: the mark the comment gives ("C",
+    // "C2"), text: the comment as written. The chorus it names by number,
+    // or the last one before it; noted when there is none.
+    void chorusMark(const QString& named, int times, const QString& text, int line)
     {
         finish();
-        const QString named = section_mark_for_name(text).value_or(QString());
-        QString mark;
-        if (named == QLatin1String("C"))
-            mark = m_lastChorus;
-        else if (m_markOfName.contains(named))
-            mark = m_markOfName.value(named);
-        else if (m_choruses.contains(named))
-            mark = named;
-        else if (named == QLatin1String("C1"))
-            mark = m_choruses.value(0);
+        const QString mark = chorusFor(named);
         if (mark.isEmpty()) {
             notes.push_back({SongNote::Kind::ChorusMarkWithoutChorus, collapse_white_space(text),
                              line});
             return;
         }
-        song.order << mark;
+        for (int i = 0; i < times; ++i)
+            song.order << mark;
         if (!m_chorusSungAtMark)
             notes.push_back({SongNote::Kind::ChorusSungAtMarks, mark, line});
         m_chorusSungAtMark = true;
+    }
+
+    // The chorus written so far that a mark names ("C": the last one), or
+    // an empty string.
+    QString chorusFor(const QString& named) const
+    {
+        if (named == QLatin1String("C"))
+            return m_lastChorus;
+        if (m_markOfName.contains(named))
+            return m_markOfName.value(named);
+        if (m_choruses.contains(named))
+            return named;
+        if (named == QLatin1String("C1"))
+            return m_choruses.value(0);
+        return {};
     }
 
     void finish()
@@ -162,6 +174,8 @@ public:
         if (!m_open)
             return;
         m_open = false;
+        const int times = m_times;
+        m_times = 1;
         while (!m_lines.isEmpty() && m_lines.last().isEmpty())
             m_lines.removeLast();
         if (m_lines.isEmpty())
@@ -171,7 +185,8 @@ public:
         // written out again) is that section sung again.
         const QString content = base + QChar(0x1F) + m_lines.join(QLatin1Char('\n'));
         if (const auto same = m_markByContent.constFind(content); same != m_markByContent.cend()) {
-            song.order << *same;
+            for (int i = 0; i < times; ++i)
+                song.order << *same;
             m_lines.clear();
             return;
         }
@@ -189,7 +204,8 @@ public:
         }
         m_markByContent.insert(content, mark);
         song.sections.push_back({mark, {}, {}, m_lines});
-        song.order << mark;
+        for (int i = 0; i < times; ++i)
+            song.order << mark;
         m_lines.clear();
     }
 
@@ -216,6 +232,7 @@ private:
     QStringList m_choruses;              // the chorus marks, in file order
     QHash<QString, QString> m_markOfName; // "C2" in a chorus's label -> its mark
     bool m_chorusSungAtMark = false;
+    int m_times = 1;
     bool m_open = false;
 };
 
@@ -286,10 +303,57 @@ bool is_comment(const QString& name)
            name == QLatin1String("highlight");
 }
 
-bool names_chorus(const QString& text)
+// A comment that names the chorus: "Chorus", "(Refrain)", "Nakarat 2",
+// "Repeat Chorus", "Chorus x2", "Nakarat (2x)", "Tekrar: Koro".
+struct ChorusMention {
+    QString mark;  // "C", "C2"...
+    int times = 1; // "x2": sung twice
+    QString text;  // the comment as written
+    int line = 0;
+    bool blankAfter = false; // a blank line came after it
+};
+
+// The most times one mark sings a chorus ("x3").
+constexpr int kMaxChorusTimes = 4;
+
+std::optional<ChorusMention> chorus_mention(const QString& text, int line)
 {
-    const std::optional<QString> mark = section_mark_for_name(text);
-    return mark && mark->startsWith(QLatin1Char('C'));
+    QString words = collapse_white_space(text).toLower();
+    words.replace(QLatin1Char('('), QLatin1Char(' '));
+    words.replace(QLatin1Char(')'), QLatin1Char(' '));
+    words.replace(QLatin1Char(':'), QLatin1Char(' '));
+    QStringList list = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ChorusMention mention;
+    const auto is_repeat = [](const QString& word) {
+        return word == QLatin1String("repeat") || word == QLatin1String("tekrar");
+    };
+    while (!list.isEmpty() && is_repeat(list.first()))
+        list.removeFirst();
+    while (!list.isEmpty() && is_repeat(list.last()))
+        list.removeLast();
+    if (!list.isEmpty()) {
+        // "x2", "2x", "×2"
+        QString count = list.last();
+        count.remove(QLatin1Char('x')).remove(QChar(0x00D7));
+        if (count.size() == 1 && count.front() >= QLatin1Char('1') &&
+            count.front() <= QLatin1Char('9') && count != list.last()) {
+            mention.times = std::min(count.front().digitValue(), kMaxChorusTimes);
+            list.removeLast();
+        }
+    }
+    const std::optional<QString> mark = section_mark_for_name(list.join(QLatin1Char(' ')));
+    if (!mark || !mark->startsWith(QLatin1Char('C')))
+        return std::nullopt;
+    mention.mark = *mark;
+    mention.text = text;
+    mention.line = line;
+    return mention;
+}
+
+// The label a chorus mark gives the words right after it.
+QString chorus_label(const QString& mark)
+{
+    return QStringLiteral("Chorus ") + mark.mid(1);
 }
 
 } // namespace
@@ -301,12 +365,13 @@ SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
     bool skipping = false;
     // A comment naming the chorus, until the next line tells whether it
     // labels the words after it or marks where the chorus is sung.
-    std::optional<std::pair<QString, int>> pendingMark;
+    std::optional<ChorusMention> pendingMark;
     const auto resolve_mark = [&] {
         if (!pendingMark)
             return;
         if (chorusAtMarks) {
-            builder.chorusMark(pendingMark->first, pendingMark->second);
+            builder.chorusMark(pendingMark->mark, pendingMark->times, pendingMark->text,
+                               pendingMark->line);
             blockKind.clear();
         }
         pendingMark.reset();
@@ -326,9 +391,10 @@ SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
         if (const std::optional<Directive> d = directive_of(trimmed)) {
             const QString& name = d->name;
             if (pendingMark) {
-                // A chorus block right after the comment is the chorus it
-                // names, and a {chorus} recall sings it already; any other
-                // directive leaves the mark alone.
+                // A chorus block after the comment (blank lines between
+                // allowed) is the chorus it names, and a {chorus} recall
+                // sings it already; any other directive leaves the mark
+                // alone.
                 const QString kind = block_start(name);
                 if (kind == QLatin1String("chorus") || name == QLatin1String("chorus"))
                     pendingMark.reset();
@@ -351,8 +417,8 @@ SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
             } else if (name == QLatin1String("chorus")) {
                 builder.recall(d->value);
             } else if (is_comment(name)) {
-                if (names_chorus(d->value)) {
-                    pendingMark.emplace(d->value, lineNumber);
+                if (std::optional<ChorusMention> mention = chorus_mention(d->value, lineNumber)) {
+                    pendingMark = std::move(mention);
                 } else if (section_mark_for_name(d->value)) {
                     builder.start(QStringLiteral("verse"), d->value);
                     blockKind.clear();
@@ -373,18 +439,23 @@ SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
         }
         const QString lyric = collapse_white_space(without_chords(raw));
         if (trimmed.isEmpty() || is_separator_line(trimmed)) {
-            resolve_mark();
+            if (pendingMark)
+                pendingMark->blankAfter = true;
             builder.blank(!blockKind.isEmpty());
             continue;
         }
         if (lyric.isEmpty() || is_separator_line(lyric))
             continue; // a line of chords alone, bars and dashes among them
-        if (pendingMark) {
-            // Words right after the comment: it names their section.
-            builder.start(QStringLiteral("verse"), pendingMark->first);
+        if (pendingMark &&
+            (!pendingMark->blankAfter || builder.chorusFor(pendingMark->mark).isEmpty())) {
+            // Words right after the comment, or after a blank line when
+            // there is no such chorus yet to sing: it names their section.
+            builder.start(QStringLiteral("chorus"), chorus_label(pendingMark->mark),
+                          chorusAtMarks ? pendingMark->times : 1);
             blockKind.clear();
             pendingMark.reset();
         }
+        resolve_mark();
         builder.line(lyric);
     }
     resolve_mark();

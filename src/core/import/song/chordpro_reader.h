@@ -22,15 +22,18 @@
 // section starts that section; any other comment is dropped.
 //
 // A comment that names the chorus (`{c: Chorus}`, `{ci: (Nakarat)}`, `{c:
-// Koro 2}`: section_mark_for_name() gives "C"...) and has no words right
-// after it (a blank line, a directive other than a chorus block or
-// `{chorus}`, or the end follows) marks where the chorus is sung, as lead sheets write it:
-// with chorusAtMarks, the chorus it names by number, else the last chorus
-// before it, is put into the sung order there (noted once per song:
-// ChorusSungAtMarks); a mark with no such chorus inserts nothing and is
-// noted (ChorusMarkWithoutChorus, with its line). Followed by words or by
-// a chorus block, it names that chorus. Without chorusAtMarks such marks
-// are dropped.
+// Koro 2}`, `{c: Repeat Chorus}`, `{c: Chorus x2}`, `{c: Tekrar: Nakarat}`)
+// names the chorus written right after it (its words with no blank line
+// between, or a chorus block, blank lines between allowed; or words after
+// a blank line when no chorus of that name is written before). Otherwise
+// (a blank line and words, another directive, or the end follow) it marks
+// where the chorus is sung, as lead sheets write it: with chorusAtMarks,
+// the chorus it names by number, else the last chorus before it, is put
+// into the sung order there, twice for "x2" (at most four times; noted once
+// per song: ChorusSungAtMarks); a mark with no such chorus inserts nothing
+// and is noted (ChorusMarkWithoutChorus, with its line). A `{chorus}` right
+// after the mark sings it once. Without chorusAtMarks such marks are
+// dropped.
 //
 // Dropped: inline chords `[G]` (the words around them close up, so a chord
 // inside a word leaves it whole), separator lines (is_separator_line(),
