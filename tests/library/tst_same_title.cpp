@@ -62,9 +62,12 @@ void TestSameTitle::firstLyricLine_data()
 {
     QTest::addColumn<QString>("lyrics");
     QTest::addColumn<QString>("line");
-    QTest::newRow("marks and chords passed over") << "[V1]\n.G  D\n  Söz burada  \n" << "Söz burada";
-    QTest::newRow("a line of // only") << "//\nSonra" << "Sonra";
-    QTest::newRow("none") << "[C]\n\n.x" << "";
+    QTest::newRow("marks and chords passed over") << "[V1]\n.G  D\n  Söz burada  \n"
+                                                  << "Söz burada";
+    QTest::newRow("a line of // only") << "//\nSonra"
+                                       << "Sonra";
+    QTest::newRow("none") << "[C]\n\n.x"
+                          << "";
 }
 
 void TestSameTitle::firstLyricLine()

@@ -730,7 +730,9 @@ void TestSearchPanels::startupWithTheBundledData()
     QVERIFY(john != found.cend());
     QTest::mouseClick(*john, Qt::LeftButton);
     QCOMPARE(titlesAndTexts(window->workspace()).size(), std::size_t(1));
-    QVERIFY(titlesAndTexts(window->workspace()).front().second.startsWith("For God so loved the world"));
+    QVERIFY(titlesAndTexts(window->workspace())
+                .front()
+                .second.startsWith("For God so loved the world"));
 }
 
 void TestSearchPanels::bundledSongsFoundAsTyped_data()

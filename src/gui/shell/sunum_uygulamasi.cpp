@@ -46,6 +46,14 @@ namespace {
 
 constexpr int kTutorialDelayMs = 500;
 
+// The result button of songs[i], told apart from songs of the same title.
+ResultButton* song_result(const std::vector<IlahiKaydi>& songs, std::size_t i)
+{
+    ResultButton* button = ResultButton::forSong(songs[i]);
+    button->setDistinction(song_distinction(songs, i));
+    return button;
+}
+
 } // namespace
 
 SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
@@ -151,11 +159,7 @@ void SunumUygulamasi::buildLeftPanel()
          QStringLiteral("ilahi_ara"),
          {},
          [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) {
-             ResultButton* button = ResultButton::forSong(m_ilahi_verisi[i]);
-             button->setDistinction(song_distinction(m_ilahi_verisi, i));
-             return button;
-         },
+         [this](std::size_t i) { return song_result(m_ilahi_verisi, i); },
          best_song_match,
          {}},
         currentTexts(), m_central, this);

@@ -644,8 +644,8 @@ void TestSongImport::chorusRepetition_data()
     QTest::newRow("ChordPro chorus marks, turned off")
         << "cp.cho" << leadSheet << false << QStringList{"V1", "C", "V2", "V3"} << QStringList{};
     QTest::newRow("ChordPro: a mark and no chorus")
-        << "cp.cho" << QByteArray("{title: Cp}\n\nBir\n\n{c: Chorus}\n{c: Verse 2}\nİki\n")
-        << true << QStringList{"V1", "V2"}
+        << "cp.cho" << QByteArray("{title: Cp}\n\nBir\n\n{c: Chorus}\n{c: Verse 2}\nİki\n") << true
+        << QStringList{"V1", "V2"}
         << QStringList{"the mark \"Chorus\" (line 5) names a chorus the song does not have; "
                        "nothing was added"};
     QTest::newRow("ChordPro: two choruses, a mark naming the second")
@@ -926,9 +926,9 @@ void TestSongImport::textsThatAreNoSong_data()
     QTest::newRow("LICENSE") << "LICENSE" << licence << S::Skipped << P::DocumentFile << document;
     QTest::newRow("copying.txt") << "copying.txt" << licence << S::Skipped << P::DocumentFile
                                  << document;
-    QTest::newRow("ReadMe.md, ChordPro-like") << "ReadMe.md"
-                                              << QByteArray("Songs\n\n{title: An example}\n")
-                                              << S::Skipped << P::DocumentFile << document;
+    QTest::newRow("ReadMe.md, ChordPro-like")
+        << "ReadMe.md" << QByteArray("Songs\n\n{title: An example}\n") << S::Skipped
+        << P::DocumentFile << document;
     QTest::newRow("COPYING.LESSER")
         << "COPYING.LESSER" << licence << S::Skipped << P::DocumentFile << document;
     QString paragraph;
@@ -948,8 +948,8 @@ void TestSongImport::textsThatAreNoSong_data()
     QByteArray sixty = "Uzun İlahi\n";
     for (int i = 1; i <= 60; ++i)
         sixty += "\nKıta " + QByteArray::number(i) + "\nikinci satır\n";
-    QTest::newRow("a hymn of 60 sections") << "uzun.txt" << sixty << S::Imported << P::None
-                                           << "→ Uzun İlahi.xml";
+    QTest::newRow("a hymn of 60 sections")
+        << "uzun.txt" << sixty << S::Imported << P::None << "→ Uzun İlahi.xml";
     QTest::newRow("an XML song named README")
         << "README.xml"
         << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
@@ -1019,8 +1019,10 @@ void TestSongImport::encodingNamed()
     const SongImportResult result = import_songs({file}, {data, true, false});
     QCOMPARE(result.summary.imported, 1);
     const LangData texts = make_lang_data();
-    const QString lineEn = song_file_report_lines(result.files.front(), texts.value("en"), true).first();
-    const QString lineTr = song_file_report_lines(result.files.front(), texts.value("tr"), true).first();
+    const QString lineEn =
+        song_file_report_lines(result.files.front(), texts.value("en"), true).first();
+    const QString lineTr =
+        song_file_report_lines(result.files.front(), texts.value("tr"), true).first();
     QCOMPARE(lineEn.section(": ", 1, 2).section(';', 0, 0), en);
     QCOMPARE(lineTr.section(": ", 1, 2).section(';', 0, 0), tr);
 }

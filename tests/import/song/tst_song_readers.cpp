@@ -522,8 +522,8 @@ void TestSongReaders::plainTextLyricsOnly_data()
         << "Başlık\nSöz: Ayşe Yıldız\nMüzik: Can Demir & Ela Su\n\n1.\nBir\n\n2.\nİki\n\n"
            "Orijinal: Our Own Song\nÇeviri: Deniz Ak\n© 2020 Örnek Kilise\n"
         << QStringList{"V1: Bir", "V2: İki"}
-        << QStringList{"Ayşe Yıldız", "Can Demir", "Ela Su", "Deniz Ak"}
-        << "© 2020 Örnek Kilise" << QStringList{"Our Own Song"};
+        << QStringList{"Ayşe Yıldız", "Can Demir", "Ela Su", "Deniz Ak"} << "© 2020 Örnek Kilise"
+        << QStringList{"Our Own Song"};
     QTest::newRow("English credits, each apart")
         << "Title\n\nWords and Music: Ann Bell\n\nLine one\nLine two\n\nTranslated by Tom "
            "Gray\n\nBESTE: Ali Kar\n"
@@ -547,8 +547,7 @@ void TestSongReaders::plainTextLyricsOnly_data()
         << "Başlık\n\n1. Bir satır\nBir b\n\n3. Üç satır\nÜç b\n\n2. İki satır\nİki b\n"
         << QStringList{"V1: 1. Bir satır / Bir b", "V2: 3. Üç satır / Üç b",
                        "V3: 2. İki satır / İki b"}
-        << QStringList{}
-        << QString() << QStringList{};
+        << QStringList{} << QString() << QStringList{};
     QTest::newRow("numbers not at a stanza's start stay")
         << "Başlık\n\nBir\n1. yol\n\nİki\n2. yol\n"
         << QStringList{"V1: Bir / 1. yol", "V2: İki / 2. yol"} << QStringList{} << QString()
@@ -586,11 +585,11 @@ void TestSongReaders::separatorLines_data()
         << "Başlık\n\nBir a\nBir b\n---\nİki a\n- - -\nÜç\n\n——\n\n||\nDört\n"
         << SongFormat::PlainText << QStringList{"Bir a / Bir b", "İki a", "Üç", "Dört"};
     QTest::newRow("plain text, a dash inside a line stays")
-        << "Başlık\n\nBir - iki\nya -- da\n" << SongFormat::PlainText
-        << QStringList{"Bir - iki / ya -- da"};
+        << "Başlık\n\nBir - iki\nya -- da\n"
+        << SongFormat::PlainText << QStringList{"Bir - iki / ya -- da"};
     QTest::newRow("ChordPro, a rule between verses")
-        << "{title: T}\n\nBir\n----\nİki\n[G]-- [D]--\nİki b\n" << SongFormat::ChordPro
-        << QStringList{"Bir", "İki / İki b"};
+        << "{title: T}\n\nBir\n----\nİki\n[G]-- [D]--\nİki b\n"
+        << SongFormat::ChordPro << QStringList{"Bir", "İki / İki b"};
     QTest::newRow("OpenSong, -- and || lines")
         << "<song><title>T</title><lyrics>[V1]\n Bir\n --\n||\n Bir b\n[C]\n---\n Nak\n"
            "</lyrics></song>"
@@ -650,9 +649,8 @@ void TestSongReaders::chordProChorusMarks_data()
         << "{t: T}\n{soc}\nNak\n{eoc}\nBir\n\n{c: Chorus x2}\n\nİki\n\n{c: Tekrar: Nakarat}\n"
            "\n{c: (Koro 2x)}\n"
         << QStringList{"C", "V1", "C", "C", "V2", "C", "C", "C"} << QStringList{"Nak"};
-    QTest::newRow("a label sung twice")
-        << "{t: T}\nBir\n\n{c: Chorus (2x)}\n\nNak\n\nİki\n"
-        << QStringList{"V1", "C", "C", "V2"} << QStringList{"Nak"};
+    QTest::newRow("a label sung twice") << "{t: T}\nBir\n\n{c: Chorus (2x)}\n\nNak\n\nİki\n"
+                                        << QStringList{"V1", "C", "C", "V2"} << QStringList{"Nak"};
     QTest::newRow("Repeat Chorus with the words again is that chorus")
         << "{t: T}\n{c: Chorus}\nNak\n\nBir\n\n{c: Repeat Chorus}\nNak\n"
         << QStringList{"C", "V1", "C"} << QStringList{"Nak"};

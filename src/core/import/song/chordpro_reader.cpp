@@ -143,8 +143,8 @@ public:
         finish();
         const QString mark = chorusFor(named);
         if (mark.isEmpty()) {
-            notes.push_back({SongNote::Kind::ChorusMarkWithoutChorus, collapse_white_space(text),
-                             line});
+            notes.push_back(
+                {SongNote::Kind::ChorusMarkWithoutChorus, collapse_white_space(text), line});
             return;
         }
         for (int i = 0; i < times; ++i)
@@ -229,7 +229,7 @@ private:
     QString m_label;
     QStringList m_lines;
     QString m_lastChorus;
-    QStringList m_choruses;              // the chorus marks, in file order
+    QStringList m_choruses;               // the chorus marks, in file order
     QHash<QString, QString> m_markOfName; // "C2" in a chorus's label -> its mark
     bool m_chorusSungAtMark = false;
     int m_times = 1;

@@ -162,12 +162,15 @@ struct Credit {
 bool is_credit_word(const QString& word, bool& original)
 {
     static const QStringList authors{
-        QStringLiteral("söz"),        QStringLiteral("sözler"),    QStringLiteral("sözleri"),
-        QStringLiteral("müzik"),      QStringLiteral("müziği"),    QStringLiteral("beste"),
-        QStringLiteral("besteci"),    QStringLiteral("besteleyen"), QStringLiteral("çeviri"),
-        QStringLiteral("çeviren"),    QStringLiteral("tercüme"),   QStringLiteral("words"),
-        QStringLiteral("lyrics"),     QStringLiteral("music"),     QStringLiteral("composer"),
-        QStringLiteral("translation"), QStringLiteral("translator"), QStringLiteral("translated by"),
+        QStringLiteral("söz"),        QStringLiteral("sözler"),
+        QStringLiteral("sözleri"),    QStringLiteral("müzik"),
+        QStringLiteral("müziği"),     QStringLiteral("beste"),
+        QStringLiteral("besteci"),    QStringLiteral("besteleyen"),
+        QStringLiteral("çeviri"),     QStringLiteral("çeviren"),
+        QStringLiteral("tercüme"),    QStringLiteral("words"),
+        QStringLiteral("lyrics"),     QStringLiteral("music"),
+        QStringLiteral("composer"),   QStringLiteral("translation"),
+        QStringLiteral("translator"), QStringLiteral("translated by"),
     };
     static const QStringList originals{
         QStringLiteral("orijinal"),     QStringLiteral("orijinali"),
@@ -213,7 +216,8 @@ void take_credit(const Credit& credit, ImportedSong& song)
 {
     switch (credit.kind) {
     case Credit::Kind::Copyright:
-        song.copyright = song.copyright.isEmpty() ? credit.value : song.copyright + u' ' + credit.value;
+        song.copyright =
+            song.copyright.isEmpty() ? credit.value : song.copyright + u' ' + credit.value;
         return;
     case Credit::Kind::OriginalTitle:
         if (!song.alternativeTitles.contains(credit.value))
@@ -223,9 +227,9 @@ void take_credit(const Credit& credit, ImportedSong& song)
         break;
     }
     QString names = credit.value;
-    for (const QString& joint : {QStringLiteral(" ve "), QStringLiteral(" and "),
-                                 QStringLiteral("&"), QStringLiteral("/"), QStringLiteral(";"),
-                                 QStringLiteral(",")})
+    for (const QString& joint :
+         {QStringLiteral(" ve "), QStringLiteral(" and "), QStringLiteral("&"), QStringLiteral("/"),
+          QStringLiteral(";"), QStringLiteral(",")})
         names.replace(joint, QString(QChar(0x1F)));
     for (const QString& name : names.split(QChar(0x1F))) {
         const QString author = collapse_white_space(name);
@@ -254,8 +258,7 @@ bool is_credit_block(const Block& block)
 // Credits at the start of the song (after its title) or at its end, each
 // set apart by a blank line, go into the song's data; a credit-like line
 // among lyric lines ("Söz: verdim sana") stays a lyric.
-void take_credit_blocks(std::vector<Block>& blocks, QStringList& leadingRecalls,
-                        ImportedSong& song)
+void take_credit_blocks(std::vector<Block>& blocks, QStringList& leadingRecalls, ImportedSong& song)
 {
     const auto take = [&song](const Block& block) {
         for (const QString& line : block.lines)

@@ -314,7 +314,8 @@ private:
     {
         SongFileResult result;
         result.path = path;
-        SongFileRead file = read_song_bytes(bytes, m_options.titleLanguages, m_options.repeatChorus);
+        SongFileRead file =
+            read_song_bytes(bytes, m_options.titleLanguages, m_options.repeatChorus);
         result.format = file.format;
         result.formatVersion = file.read.formatVersion;
         result.encoding = file.encoding;

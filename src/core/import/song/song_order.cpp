@@ -134,8 +134,9 @@ QString repeat_chorus_after_verses(ImportedSong& song)
         // once (OpenLyrics gives one section per language) and only those
         // with words, as they will be sung.
         for (const SongSection& section : song.sections) {
-            const bool words = std::any_of(section.lines.begin(), section.lines.end(),
-                                           [](const QString& line) { return !line.trimmed().isEmpty(); });
+            const bool words =
+                std::any_of(section.lines.begin(), section.lines.end(),
+                            [](const QString& line) { return !line.trimmed().isEmpty(); });
             if (words && !order.contains(section.label, Qt::CaseInsensitive))
                 order << section.label;
         }

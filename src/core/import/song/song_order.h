@@ -50,8 +50,8 @@ SungSong sing(const ImportedSong& song);
 // every later verse too: V1 C V2 V3 becomes V1 C V2 C V3 C, and V1 C V2 B
 // V3 becomes V1 C V2 C B V3 C. An empty song.order (an OpenLyrics or
 // OpenSong song without a verse order) stands for the sections' labels in
-// file order, each once and only those with words; the order is then set. Verses are labels "V", "V2"..., the chorus a
-// label "C" or "C1"... Gives the chorus's label when the order was changed,
+// file order, each once and only those with words; the order is then set. Verses are labels "V",
+// "V2"..., the chorus a label "C" or "C1"... Gives the chorus's label when the order was changed,
 // an empty string (and song untouched) otherwise: a chorus written twice or
 // more, a song of a chorus only, a chorus before the first verse, two
 // chorus sections.
