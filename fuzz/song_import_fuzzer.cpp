@@ -50,9 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.title = sung.title;
     content.lyrics = sung.lyrics;
     content.ccli = file.read.song->ccli;
-    content.source = sung.title;
+    // The source is a file name, at most 255 bytes; the title stands in for
+    // one, cut to a file name's length (a title may be far longer).
+    QString source = sung.title.left(255);
+    while (!source.isEmpty() && (source.toUtf8().size() > 255 || source.back().isHighSurrogate()))
+        source.chop(source.size() > 1 && source.back().isLowSurrogate() ? 2 : 1);
+    content.source = source;
     const QByteArray written = song_file_bytes(content);
-    FUZZ_CHECK(source_in_song_file(written) == sung.title, fuzz_show(sung.title));
+    FUZZ_CHECK(source_in_song_file(written) == source, fuzz_show(source));
     const std::optional<IlahiKaydi> back = parse_song_document(written);
     FUZZ_CHECK(back.has_value(), fuzz_show(sung.title));
     FUZZ_CHECK(back->title == sung.title,

@@ -369,11 +369,12 @@ SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
     const auto resolve_mark = [&] {
         if (!pendingMark)
             return;
-        if (chorusAtMarks) {
+        // The mark ends the section before it, sung there or not.
+        builder.finish();
+        blockKind.clear();
+        if (chorusAtMarks)
             builder.chorusMark(pendingMark->mark, pendingMark->times, pendingMark->text,
                                pendingMark->line);
-            blockKind.clear();
-        }
         pendingMark.reset();
     };
     int lineNumber = 0;
