@@ -200,11 +200,11 @@ const QList<TextRow>& rows()
          QStringLiteral("Başlık (slaytların altında görünür):"),
          QStringLiteral("Title (shown at the foot of the slides):")},
         {QStringLiteral("metin_metin_etiket"), QStringLiteral("Metin:"), QStringLiteral("Text:")},
+        // %1: metin_kural_satir_N, N the lines per slide.
         {QStringLiteral("metin_kural"),
-         QStringLiteral("Bir slayta en çok dört satır sığar; [ ya da . ile başlayan satırlar "
-                        "slayta konmaz."),
-         QStringLiteral("One slide holds up to four lines; lines that start with [ or . are left "
-                        "off the slides.")},
+         QStringLiteral("Bir slayta %1 sığar; [ ya da . ile başlayan satırlar slayta konmaz."),
+         QStringLiteral("One slide holds %1; lines that start with [ or . are left off the "
+                        "slides.")},
         {QStringLiteral("metin_ekle_dugme"), QStringLiteral("Ekle"), QStringLiteral("Add")},
         {QStringLiteral("metin_kaydet_dugme"), QStringLiteral("Kaydet"), QStringLiteral("Save")},
         {QStringLiteral("metin_vazgec_dugme"), QStringLiteral("Vazgeç"), QStringLiteral("Cancel")},
@@ -389,7 +389,8 @@ const QList<TextRow>& rows()
              "                  (varsayılan: metnin dili Türkçeyse Türkçe, değilse İngilizce;\n"
              "                  deuterokanonik kitaplar da adlarıyla yazılır: Tobit, Sirak...)\n"
              "  --data KLASÖR   ayet dosyasının klasörü (varsayılan: programın yanındaki data "
-             "klasörü)\n"
+             "klasörü;\n"
+             "                  kurulu Korivel'de ~/.local/share/korivel/data)\n"
              "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
              "  --drop-verse-digits  ayet içinde büyük harften önce tek başına duran rakamları "
              "(şiir satırı\n"
@@ -466,7 +467,8 @@ const QList<TextRow>& rows()
              "                  (default: Turkish when the text is Turkish, otherwise English;\n"
              "                  deuterocanonical books get their names too: Tobit, Sirach...)\n"
              "  --data FOLDER   the folder of the verse file (default: the data folder beside "
-             "the program)\n"
+             "the program;\n"
+             "                  ~/.local/share/korivel/data for an installed Korivel)\n"
              "  --dry-run       read and report, write nothing\n"
              "  --drop-verse-digits  take out lone digits standing before a capital letter "
              "inside a verse\n"
@@ -1076,6 +1078,40 @@ const QList<TextRow>& rows()
          QStringLiteral("The chosen folder (%1) is missing or cannot be written to; the "
                         "presentation was saved to the desktop.")},
         // --- end of settings window ---
+        // Slides a hall can read: verses per slide, the own-text slide rule.
+        {QStringLiteral("ayarlar_satir_ipucu"),
+         QStringLiteral("İlahilerin ve kendi metinlerinizin bir slaytında en çok kaç satır "
+                        "olacağı. Ayetler aşağıdaki ayara göre gruplanır; bu sayı daha küçükse "
+                        "bir slaytta bundan fazla ayet olmaz."),
+         QStringLiteral("How many lines a slide of a song or of your own text holds at most. "
+                        "Verses are grouped by the setting below; when this number is smaller, "
+                        "no slide holds more verses than it.")},
+        {QStringLiteral("ayarlar_ayet"), QStringLiteral("Slayt başına en çok ayet"),
+         QStringLiteral("Verses per slide, at most")},
+        {QStringLiteral("ayarlar_ayet_ipucu"),
+         QStringLiteral("Bir pasajın ayetleri tam boyda sığdıkları sürece bu sayıya kadar aynı "
+                        "slayta konur; tam boyda tek başına sığmayan bir ayet kendi slaytında "
+                        "küçültülür."),
+         QStringLiteral("A passage's verses share a slide, up to this number, as long as they "
+                        "fit at full size; a verse too long for full size on its own gets a slide "
+                        "of its own, set smaller.")},
+        // %1: metin_kural_satir_N, N the lines per slide.
+        {QStringLiteral("metin_kural_bolumlu"),
+         QStringLiteral("Bir slayta %1 sığar; boş bir satır ya da [ ile başlayan bir satır yeni "
+                        "slayt başlatır; [ ya da . ile başlayan satırlar slayta konmaz."),
+         QStringLiteral("One slide holds %1; a blank line or a line that starts with [ starts a "
+                        "new slide; lines that start with [ or . are left off the slides.")},
+        {QStringLiteral("metin_kural_satir_2"), QStringLiteral("en çok iki satır"),
+         QStringLiteral("up to two lines")},
+        {QStringLiteral("metin_kural_satir_3"), QStringLiteral("en çok üç satır"),
+         QStringLiteral("up to three lines")},
+        {QStringLiteral("metin_kural_satir_4"), QStringLiteral("en çok dört satır"),
+         QStringLiteral("up to four lines")},
+        {QStringLiteral("metin_kural_satir_5"), QStringLiteral("en çok beş satır"),
+         QStringLiteral("up to five lines")},
+        {QStringLiteral("metin_kural_satir_6"), QStringLiteral("en çok altı satır"),
+         QStringLiteral("up to six lines")},
+        // --- end of slides a hall can read ---
         // --- song import: choruses as sung, texts that are no song ---
         {QStringLiteral("sarki_aktar_not_nakarat_isaret"),
          QStringLiteral("nakarat (%1) dosyadaki nakarat işaretlerinin yerinde de söylenecek "

@@ -125,10 +125,14 @@ TextMap SunumUygulamasi::currentTexts() const
 
 void SunumUygulamasi::setWindowIconFromBaseDir()
 {
-    // A missing or unreadable icon leaves the default one, without a word.
+    // A missing or unreadable icon leaves the theme's icon of an installed
+    // Korivel, else the default one, without a word.
     const QIcon icon(QDir(m_context.paths.baseDir).filePath(QStringLiteral("app_icon.ico")));
     if (!icon.availableSizes().isEmpty())
         setWindowIcon(icon);
+    else if (const QIcon themed = QIcon::fromTheme(QStringLiteral("org.korivel.Korivel"));
+             !themed.isNull())
+        setWindowIcon(themed);
 }
 
 void SunumUygulamasi::checkDataFolder()
@@ -211,11 +215,12 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     const auto texts = [this] { return currentTexts(); };
     m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
-    m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
+    m_recovery = new CrashRecovery(this, m_context.paths.stateDir, *m_context.messageBoxes,
                                    m_order, texts);
     m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
-                                         m_sag_panel->addTextButton(), m_liste_calisma);
+                                         m_sag_panel->addTextButton(), m_liste_calisma,
+                                         [this] { return m_settings->church().deck; });
     m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
                                      [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
@@ -227,6 +232,10 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
                                   paths().dataDir, texts, m_settings->church().deck);
     connect(m_settings, &SettingsActions::changed, m_preview,
             [this] { m_preview->setOptions(m_settings->church().deck); });
+    // Tips already made show the slides of the settings as they were.
+    connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
+        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
