@@ -652,7 +652,7 @@ void TestSongImport::chorusRepetition_data()
         << "cp.cho"
         << QByteArray("{title: Cp}\n\n{c: Chorus 1}\nNak bir\n\nBir\n\n{c: Chorus 2}\n"
                       "Nak iki\n\nİki\n\n{c: Chorus 2}\n\nÜç\n\n{c: Chorus 1}\n\n"
-                      "{c: Chorus 3}\n")
+                      "{c: Chorus 3}\n{c: Chorus 3}\n")
         << true << QStringList{"C", "V1", "C2", "V2", "C2", "V3", "C"}
         << QStringList{"the chorus (C2) is also sung where the file marks it "
                        "(--no-chorus-repeat turns this off)",

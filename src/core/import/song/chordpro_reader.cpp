@@ -90,6 +90,9 @@ QString without_chords(const QString& line)
     return out;
 }
 
+// The most marks naming no chorus that one song notes.
+constexpr qsizetype kMaxUnsungMarkNotes = 5;
+
 class Builder {
 public:
     ImportedSong song;
@@ -143,8 +146,12 @@ public:
         finish();
         const QString mark = chorusFor(named);
         if (mark.isEmpty()) {
-            notes.push_back(
-                {SongNote::Kind::ChorusMarkWithoutChorus, collapse_white_space(text), line});
+            // Each such mark once, and a few at most: a file of many is one fault.
+            const QString shown = collapse_white_space(text);
+            if (m_unsungMarks.size() < kMaxUnsungMarkNotes && !m_unsungMarks.contains(shown)) {
+                m_unsungMarks.insert(shown);
+                notes.push_back({SongNote::Kind::ChorusMarkWithoutChorus, shown, line});
+            }
             return;
         }
         for (int i = 0; i < times; ++i)
@@ -232,6 +239,7 @@ private:
     QStringList m_choruses;               // the chorus marks, in file order
     QHash<QString, QString> m_markOfName; // "C2" in a chorus's label -> its mark
     bool m_chorusSungAtMark = false;
+    QSet<QString> m_unsungMarks; // marks noted as naming no chorus
     int m_times = 1;
     bool m_open = false;
 };

@@ -31,7 +31,8 @@
 // the chorus it names by number, else the last chorus before it, is put
 // into the sung order there, twice for "x2" (at most four times; noted once
 // per song: ChorusSungAtMarks); a mark with no such chorus inserts nothing
-// and is noted (ChorusMarkWithoutChorus, with its line). A `{chorus}` right
+// and is noted (ChorusMarkWithoutChorus, with its line; each mark's words
+// once, at most five a song). A `{chorus}` right
 // after the mark sings it once. Without chorusAtMarks such marks are
 // dropped.
 //
