@@ -418,7 +418,9 @@ const QList<TextRow>& rows()
              "sunularında alt bilgi) bir ilahi.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
-             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
+             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz, "
+             "ChordPro'daki\n"
+             "                  {c: Nakarat} işaretlerine nakarat koymaz\n"
              "  Düz metin ilahi, kilisede yazıldığı gibi:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -499,7 +501,9 @@ const QList<TextRow>& rows()
              "Korivel's own decks).\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
-             "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
+             "  --no-chorus-repeat  do not repeat a chorus written once after every verse, "
+             "nor sing it\n"
+             "                  where a ChordPro {c: Chorus} comment marks it\n"
              "  A plain text song as a church types it:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -875,8 +879,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("sarki_aktar_kodlama_1254"),
          QStringLiteral("Windows-1254 (Türkçe) varsayıldı"),
          QStringLiteral("Windows-1254 (Turkish) assumed")},
-        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("XML bildirimindeki kodlama"),
-         QStringLiteral("encoding by the XML declaration")},
+        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("%1 (XML bildirimine göre)"),
+         QStringLiteral("%1 (by the XML declaration)")},
         {QStringLiteral("sarki_aktar_satir_yazildi"),
          QStringLiteral("%1: %2, %3: \"%4\"; bölüm: %5; söylenme sırası: %6 → %7"),
          QStringLiteral("%1: %2, %3: \"%4\"; sections: %5; sung: %6 → %7")},
@@ -1463,6 +1467,28 @@ const QList<TextRow>& rows()
                         "%2 (verses given twice: %3). A verse file holds one translation: "
                         "nothing was written, %4 is left as it was.")},
         // --- end of files kept whole ---
+        // --- song import: choruses as sung, texts that are no song ---
+        {QStringLiteral("sarki_aktar_not_nakarat_isaret"),
+         QStringLiteral("nakarat (%1) dosyadaki nakarat işaretlerinin yerinde de söylenecek "
+                        "(kapatmak için: --no-chorus-repeat)"),
+         QStringLiteral("the chorus (%1) is also sung where the file marks it "
+                        "(--no-chorus-repeat turns this off)")},
+        {QStringLiteral("sarki_aktar_not_nakarat_yok"),
+         QStringLiteral("\"%1\" işareti (%2. satır) bir nakarat anıyor, ama ilahide öyle bir "
+                        "nakarat yok; bir şey eklenmedi"),
+         QStringLiteral("the mark \"%1\" (line %2) names a chorus the song does not have; "
+                        "nothing was added")},
+        {QStringLiteral("sarki_aktar_atla_belge"),
+         QStringLiteral("bir lisans ya da belge dosyası (LICENSE, COPYING, README), ilahi "
+                        "değil."),
+         QStringLiteral("a licence or read-me file (LICENSE, COPYING, README), not a song.")},
+        {QStringLiteral("sarki_aktar_atla_duz_yazi"),
+         QStringLiteral("satırları çoğunlukla %1 karakterden uzun: düz yazı, ilahi değil."),
+         QStringLiteral("most of its lines are longer than %1 characters: prose, not a song.")},
+        {QStringLiteral("sarki_aktar_atla_cok_bolum"),
+         QStringLiteral("%1 bölüm: bir ilahi en çok %2 bölüm tutar; ilahi olarak okunmadı."),
+         QStringLiteral("%1 sections: a song holds at most %2; not read as a song.")},
+        // --- end of song import: choruses as sung ---
     };
     return table;
 }

@@ -11,7 +11,9 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
+#include "library/same_title.h"
 #include "library/song_catalog.h"
+#include "library/song_index.h"
 #include "library/verse_index.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
@@ -45,6 +47,14 @@
 namespace {
 
 constexpr int kTutorialDelayMs = 500;
+
+// The result button of songs[i], told apart from songs of the same title.
+ResultButton* song_result(const std::vector<IlahiKaydi>& songs, std::size_t i)
+{
+    ResultButton* button = ResultButton::forSong(songs[i]);
+    button->setDistinction(song_distinction(songs, i));
+    return button;
+}
 
 } // namespace
 
@@ -169,7 +179,7 @@ void SunumUygulamasi::buildLeftPanel()
          {},
          [this](const QString& query) { return m_ilahi_verisi->find(query); },
          [this](std::size_t i) {
-             ResultButton* result = ResultButton::forSong(ilahi_verisi()[i]);
+             ResultButton* result = song_result(ilahi_verisi(), i);
              if (m_songEditor)
                  m_songEditor->attachResult(result);
              return result;
