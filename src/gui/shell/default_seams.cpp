@@ -2,6 +2,7 @@
 
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
+#include "shell/print_dialogs.h"
 #include "shell/text_dialogs.h"
 
 DefaultSeams::DefaultSeams(ShellContext& context)
@@ -17,6 +18,10 @@ DefaultSeams::DefaultSeams(ShellContext& context)
     if (!context.textDialogs) {
         m_textDialogs = std::make_unique<QtTextDialogs>();
         context.textDialogs = m_textDialogs.get();
+    }
+    if (!context.printDialogs) {
+        m_printDialogs = std::make_unique<QtPrintDialogs>();
+        context.printDialogs = m_printDialogs.get();
     }
     if (!context.today)
         context.today = [] { return QDate::currentDate(); };

@@ -21,6 +21,8 @@
 #include <vector>
 
 class CrashRecovery;
+class OrderSheetPrinting;
+struct ChurchSettings;
 struct ChurchSettings;
 class WorkspaceUndo;
 class TextEntryActions;
@@ -107,6 +109,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The order of service beside a written deck; the words for the success
+    // box, whether it was written or not.
+    QString writeOrderSheet(const std::vector<WorkspaceEntry>& entries, const QString& deck,
+                            const ChurchSettings& church, const TextMap& run) const;
     void setWindowIconFromBaseDir();
     void checkDataFolder();
     void buildLeftPanel();
@@ -150,6 +156,7 @@ private:
     WorkspaceUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
+    OrderSheetPrinting* m_printing = nullptr;
     PreviewAccess* m_preview = nullptr;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
