@@ -71,10 +71,12 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     left->addWidget(buildSlides());
     left->addWidget(buildDestination());
     left->addWidget(buildStartLanguage());
-    left->addWidget(buildOrderSheet());
     left->addStretch(1);
     columns->addLayout(left, 2);
-    columns->addWidget(buildClosing(), 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildClosing(), 1);
+    right->addWidget(buildOrderSheet());
+    columns->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
