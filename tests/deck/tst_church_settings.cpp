@@ -26,6 +26,8 @@ private slots:
     void versesPerSlideIsReadOnItsOwn_data();
     void versesPerSlideIsReadOnItsOwn();
     void versesPerSlideIsStoredOnlyWhenChosen();
+    void orderSheetMembers_data();
+    void orderSheetMembers();
 };
 
 namespace {
@@ -415,6 +417,40 @@ void TstChurchSettings::versesPerSlideIsStoredOnlyWhenChosen()
         store_church_settings(settings, church);
         QCOMPARE(church_settings(settings).deck.versesPerSlide, kDefaultVersesPerSlide);
     }
+}
+
+void TstChurchSettings::orderSheetMembers_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("both on") << QByteArray(R"({"order_sheet": true, "order_sheet_large_print": true})")
+                             << true << true;
+    QTest::newRow("sheet only") << QByteArray(R"({"order_sheet": true})") << true << false;
+    QTest::newRow("large only") << QByteArray(R"({"order_sheet_large_print": true})") << false
+                                << true;
+    QTest::newRow("a number is no choice")
+        << QByteArray(R"({"order_sheet": 1, "order_sheet_large_print": "yes"})") << false << false;
+    QTest::newRow("an out-of-range neighbour spoils nothing")
+        << QByteArray(R"({"order_sheet": true, "verses_per_slide": 18446744073709551618})") << true
+        << false;
+}
+
+void TstChurchSettings::orderSheetMembers()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, sheet);
+    QFETCH(bool, large);
+    Settings settings = Settings::parse(json.toStdString());
+    const ChurchSettings church = church_settings(settings);
+    QCOMPARE(church.orderSheet, sheet);
+    QCOMPARE(church.orderSheetLargePrint, large);
+    // Stored back, what was read stays; a default that was absent is not added.
+    Settings again = Settings::parse(R"({"show_tutorial": false})");
+    store_church_settings(again, church);
+    QCOMPARE(again.contains("order_sheet"), sheet);
+    QCOMPARE(again.contains("order_sheet_large_print"), large);
+    QVERIFY(church_settings(again) == church);
 }
 
 QTEST_GUILESS_MAIN(TstChurchSettings)

@@ -1489,6 +1489,52 @@ const QList<TextRow>& rows()
          QStringLiteral("%1 bölüm: bir ilahi en çok %2 bölüm tutar; ilahi olarak okunmadı."),
          QStringLiteral("%1 sections: a song holds at most %2; not read as a song.")},
         // --- end of song import: choruses as sung ---
+        // The order of service on paper: the sheet, the print dialog, the PDF
+        // beside the deck and their settings.
+        {QStringLiteral("program_baslik"), QStringLiteral("Ayin Programı"),
+         QStringLiteral("Order of Service")},
+        // %1: this page, %2: the pages.
+        {QStringLiteral("program_sayfa"), QStringLiteral("Sayfa %1 / %2"),
+         QStringLiteral("Page %1 of %2")},
+        {QStringLiteral("bolum_adi_v"), QStringLiteral("Kıta"), QStringLiteral("Verse")},
+        {QStringLiteral("bolum_adi_c"), QStringLiteral("Nakarat"), QStringLiteral("Chorus")},
+        {QStringLiteral("bolum_adi_b"), QStringLiteral("Köprü"), QStringLiteral("Bridge")},
+        {QStringLiteral("bolum_adi_p"), QStringLiteral("Ön nakarat"), QStringLiteral("Pre-chorus")},
+        {QStringLiteral("bolum_adi_t"), QStringLiteral("Ek"), QStringLiteral("Tag")},
+        {QStringLiteral("bolum_adi_e"), QStringLiteral("Son"), QStringLiteral("Ending")},
+        {QStringLiteral("bolum_adi_i"), QStringLiteral("Giriş"), QStringLiteral("Intro")},
+        {QStringLiteral("bolum_adi_a"), QStringLiteral("Ara"), QStringLiteral("Interlude")},
+        {QStringLiteral("yazdir_baslik"), QStringLiteral("Ayin Programını Yazdır"),
+         QStringLiteral("Print the Order of Service")},
+        {QStringLiteral("yazdir_buyuk"), QStringLiteral("Büyük harfle"),
+         QStringLiteral("Large print")},
+        {QStringLiteral("yazdir_secenekler"), QStringLiteral("Ayin programı"),
+         QStringLiteral("Order of service")},
+        {QStringLiteral("yazdir_hata"),
+         QStringLiteral("Ayin programı yazdırılamadı: yazıcı ya da dosya açılamadı."),
+         QStringLiteral("The order of service could not be printed: the printer or the file "
+                        "could not be opened.")},
+        // %1: the file written.
+        {QStringLiteral("program_kaydedildi"),
+         QStringLiteral("Ayin programı da kaydedildi: %1"),
+         QStringLiteral("The order of service was saved too: %1")},
+        // %1: the file, %2: why.
+        {QStringLiteral("program_kaydedilemedi"),
+         QStringLiteral("Ayin programı kaydedilemedi (%1): %2"),
+         QStringLiteral("The order of service could not be saved (%1): %2")},
+        {QStringLiteral("ayarlar_program"), QStringLiteral("Ayin programı"),
+         QStringLiteral("Order of service")},
+        {QStringLiteral("ayarlar_program_pdf"),
+         QStringLiteral("Her sunumla programı PDF olarak da kaydet (Pazar_Programi.pdf)"),
+         QStringLiteral("Also save it as a PDF with every deck (Pazar_Programi.pdf)")},
+        {QStringLiteral("ayarlar_program_pdf_ipucu"),
+         QStringLiteral("Sunumun yanına, sırayı ve bütün sözleri tutan bir sayfa; Ctrl+P onu "
+                        "yazdırır."),
+         QStringLiteral("A sheet beside the deck with the order and every word; Ctrl+P prints "
+                        "it.")},
+        {QStringLiteral("ayarlar_program_buyuk"), QStringLiteral("Büyük harfle"),
+         QStringLiteral("Large print")},
+        // --- end of the order of service ---
     };
     return table;
 }

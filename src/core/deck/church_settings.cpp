@@ -83,6 +83,16 @@ void put_text(Settings& settings, const char* name, const QString& text)
 }
 
 constexpr const char* kVersesPerSlide = "verses_per_slide";
+constexpr const char* kOrderSheet = "order_sheet";
+constexpr const char* kOrderSheetLargePrint = "order_sheet_large_print";
+
+std::optional<bool> bool_member(const Settings& settings, const char* name)
+{
+    const Settings* value = member(settings, name);
+    if (!value || !value->is_boolean())
+        return std::nullopt;
+    return value->get<bool>();
+}
 
 // A JSON integer member in least..most, signed or unsigned, compared
 // without conversion; else nothing.
@@ -136,6 +146,8 @@ ChurchSettings church_settings(const Settings& settings)
     church.deck.versesPerSlide =
         int_member(settings, kVersesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide)
             .value_or(kDefaultVersesPerSlide);
+    church.orderSheet = bool_member(settings, kOrderSheet).value_or(false);
+    church.orderSheetLargePrint = bool_member(settings, kOrderSheetLargePrint).value_or(false);
     return church;
 }
 
@@ -166,6 +178,9 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
                            ? church.deck.versesPerSlide
                            : kDefaultVersesPerSlide;
     put(settings, kVersesPerSlide, verses, verses == kDefaultVersesPerSlide);
+    put(settings, kOrderSheet, church.orderSheet, !church.orderSheet);
+    put(settings, kOrderSheetLargePrint, church.orderSheetLargePrint,
+        !church.orderSheetLargePrint);
 }
 
 QString start_language(const ChurchSettings& church)

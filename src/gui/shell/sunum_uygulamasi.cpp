@@ -2,9 +2,11 @@
 
 #include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "common/file_error.h"
 #include "deck/church_settings.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
+#include "deck/order_sheet.h"
 #include "deck/pptx/presentation.h"
 #include "deck/row_tip.h"
 #include "deck/service_deck.h"
@@ -20,6 +22,7 @@
 #include "shell/focus_chain.h"
 #include "shell/main_window_style.h"
 #include "shell/message_boxes.h"
+#include "shell/order_sheet_printing.h"
 #include "shell/preview_access.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"
@@ -275,6 +278,9 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     });
+    m_printing = new OrderSheetPrinting(this, *m_context.printDialogs, *m_context.messageBoxes,
+                                        m_order, paths().dataDir, texts,
+                                        [this] { return m_settings->church(); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -427,6 +433,8 @@ void SunumUygulamasi::sunumu_hazirla()
         QString words = m_settings->savedWords(destination, run);
         if (othersDeck)
             words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
+        if (church.orderSheet)
+            words += QStringLiteral("\n\n") + writeOrderSheet(snapshot, masaustu, church, run);
         boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
     } catch (const pptx::Error& error) {
         boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);
@@ -436,6 +444,23 @@ void SunumUygulamasi::sunumu_hazirla()
         boxes.error(this, run.value(QStringLiteral("hata_baslik")),
                     QString::fromLocal8Bit(error.what()));
     }
+}
+
+QString SunumUygulamasi::writeOrderSheet(const std::vector<WorkspaceEntry>& entries,
+                                         const QString& deck, const ChurchSettings& church,
+                                         const TextMap& run) const
+{
+    // The deck is written already: a sheet that cannot be made is said
+    // beside the success, never in place of it.
+    const QString path =
+        QFileInfo(deck).dir().filePath(QString::fromLatin1(kOrderSheetFileName));
+    const OrderSheet sheet = plan_order_sheet(
+        entries, order_sheet_heading(paths().dataDir, church.deck.closingWords), run);
+    const int failure = write_order_sheet_pdf(path, sheet, run, church.orderSheetLargePrint);
+    if (failure == 0)
+        return run.value(QStringLiteral("program_kaydedildi")).arg(QDir::toNativeSeparators(path));
+    return run.value(QStringLiteral("program_kaydedilemedi"))
+        .arg(QDir::toNativeSeparators(path), system_error_words(failure));
 }
 
 PreviewWindow* SunumUygulamasi::previewWindow() const
