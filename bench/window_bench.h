@@ -1,8 +1,8 @@
 #pragma once
 
 #include "run_benchmarks.h"
-#include "shell/dark_theme.h"
-#include "shell/sunum_uygulamasi.h"
+#include "window/dark_theme.h"
+#include "window/sunum_uygulamasi.h"
 
 #include <QApplication>
 #include <QDir>

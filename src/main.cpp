@@ -1,6 +1,6 @@
 #include "app/app_folders.h"
-#include "shell/dark_theme.h"
-#include "shell/sunum_uygulamasi.h"
+#include "window/dark_theme.h"
+#include "window/sunum_uygulamasi.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@
 // event processing that lays out, shows and paints the new buttons.
 
 #include "bench_song_folder.h"
-#include "shell/result_button.h"
-#include "shell/scroll_list.h"
-#include "shell/sunum_uygulamasi.h"
+#include "search/result_button.h"
+#include "widgets/scroll_list.h"
+#include "window/sunum_uygulamasi.h"
 #include "window_bench.h"
 
 #include <benchmark/benchmark.h>

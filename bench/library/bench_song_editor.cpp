@@ -7,13 +7,13 @@
 
 #include "app/lang_data.h"
 #include "bench_song_folder.h"
-#include "shell/message_boxes.h"
-#include "shell/result_button.h"
-#include "shell/scroll_list.h"
-#include "shell/search_field.h"
-#include "shell/song_dialogs.h"
-#include "shell/song_editor_actions.h"
-#include "shell/sunum_uygulamasi.h"
+#include "seams/message_boxes.h"
+#include "search/result_button.h"
+#include "search/search_field.h"
+#include "search/song_dialogs.h"
+#include "search/song_editor_actions.h"
+#include "widgets/scroll_list.h"
+#include "window/sunum_uygulamasi.h"
 #include "window_bench.h"
 
 #include <benchmark/benchmark.h>

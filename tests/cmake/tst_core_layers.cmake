@@ -16,7 +16,7 @@ set(_rows
   "import on session|import/bible/verse_file_writer.cpp|#include \"session/service_file.h\"|includes session/, but import/ includes only common/, app/, library/ and itself"
   "session on deck|session/workspace_model.cpp|#include \"deck/deck_plan.h\"|includes deck/, but session/"
   "app on library|app/settings.cpp|  #  include \"library/verse_store.h\"|includes library/, but app/"
-  "widget folder|deck/slides.cpp|#include \"shell/workspace_panel.h\"|includes the widget folder shell/"
+  "widget folder|deck/slides.cpp|#include \"workspace/workspace_panel.h\"|includes the widget folder workspace/"
   "widget header|library/search_text.h|#include <QWidget>|includes a Qt Widgets header"
   "widget module|deck/slide_painter.cpp|#include <QtWidgets/QLabel>|includes a Qt Widgets header"
   "no folder|deck/slides.cpp|#include \"slides.h\"|includes a header without its folder"
@@ -34,7 +34,7 @@ foreach(_row IN LISTS _rows)
   math(EXPR _index "${_index} + 1")
   set(_tree ${WORK}/case${_index})
   file(REMOVE_RECURSE ${_tree})
-  file(WRITE ${_tree}/gui/shell/workspace_panel.h "#pragma once\n")
+  file(WRITE ${_tree}/gui/workspace/workspace_panel.h "#pragma once\n")
   file(WRITE ${_tree}/gui/guidance/tool_tip.h "#pragma once\n")
   file(WRITE ${_tree}/core/common/utf8.h "#pragma once\n")
   file(WRITE ${_tree}/core/${_path} "#pragma once\n${_line}\n")

@@ -1,11 +1,11 @@
-#include "support/workspace_values.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 #include "support/killed_writer.h"
-#include "support/scratch_tmpfs.h"
 #include "support/recording_message_boxes.h"
-#include "shell/sunum_uygulamasi.h"
+#include "support/scratch_tmpfs.h"
 #include "support/test_files.h"
+#include "support/workspace_values.h"
+#include "window/sunum_uygulamasi.h"
 
 #include "package_reader.h"
 

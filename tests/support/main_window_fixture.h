@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/recording_message_boxes.h"
-#include "shell/sunum_uygulamasi.h"
+#include "window/sunum_uygulamasi.h"
 
 #include <QDir>
 #include <QFile>

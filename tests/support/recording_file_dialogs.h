@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/file_dialogs.h"
+#include "seams/file_dialogs.h"
 
 #include <QList>
 #include <QString>

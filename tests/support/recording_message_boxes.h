@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/message_boxes.h"
+#include "seams/message_boxes.h"
 
 #include <QList>
 #include <QString>

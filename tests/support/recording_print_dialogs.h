@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/print_dialogs.h"
+#include "service/print_dialogs.h"
 
 #include <QPrinter>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/song_dialogs.h"
+#include "search/song_dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/text_dialogs.h"
+#include "workspace/text_dialogs.h"
 
 #include <QList>
 #include <QMap>

@@ -1,0 +1,166 @@
+#include "settings/settings_actions.h"
+
+#include "app/settings.h"
+#include "guidance/tool_tip.h"
+#include "settings/settings_dialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <utility>
+
+namespace {
+
+// As large as the small buttons of the workspace header.
+constexpr int kButtonWidth = 24;
+constexpr int kButtonHeight = 24;
+
+const char* const kButtonStyle = R"(
+QPushButton { background-color: #444444; padding: 2px 0px; }
+QPushButton:hover { background-color: #666666; }
+QPushButton:focus { border: 2px solid #5dadf0; padding: 0px 0px; }
+)";
+
+// Three sliders, drawn in the ink of the other small buttons; a gear would
+// be mistaken for the workspace heading's sign.
+QIcon settingsIcon()
+{
+    QPixmap pixmap(36, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0xdc, 0xe4, 0xee);
+    painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
+    const qreal knobs[] = {22, 12, 18};
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 5 + i * 7;
+        painter.drawLine(QPointF(6, y), QPointF(30, y));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    for (int i = 0; i < 3; ++i)
+        painter.drawEllipse(QPointF(knobs[i], 5 + i * 7), 3.5, 3.5);
+    painter.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, CurrentTexts texts,
+                                 QWidget* corner, ChurchSettings church,
+                                 std::function<QString()> currentLanguage)
+    : QObject(window), m_window(window), m_context(context), m_texts(std::move(texts)),
+      m_currentLanguage(std::move(currentLanguage)), m_church(std::move(church)), m_corner(corner),
+      m_button(new QPushButton(corner))
+{
+    m_button->setObjectName(QStringLiteral("btn_ayarlar"));
+    m_button->setIcon(settingsIcon());
+    m_button->setIconSize(QSize(18, 12));
+    m_button->setFixedSize(kButtonWidth, kButtonHeight);
+    m_button->setAutoDefault(false);
+    // Outside the window's tab order, which stays as it was; Ctrl+, is the
+    // keyboard's way in.
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    m_corner->installEventFilter(this);
+    placeButton();
+    connect(m_button, &QPushButton::clicked, this, &SettingsActions::open);
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), window);
+    connect(key, &QShortcut::activated, this, &SettingsActions::open);
+    retranslate();
+}
+
+SettingsDialog* SettingsActions::dialog() const
+{
+    return m_dialog;
+}
+
+void SettingsActions::retranslate()
+{
+    const TextMap texts = m_texts();
+    replace_tool_tip(m_button, texts.value(QStringLiteral("ayarlar_ipucu")));
+    m_button->setAccessibleName(texts.value(QStringLiteral("erisim_ayarlar_ad")));
+    m_button->setAccessibleDescription(texts.value(QStringLiteral("erisim_ayarlar_aciklama")));
+}
+
+QString SettingsActions::savedWords(const DeckDestination& destination, const TextMap& run) const
+{
+    const bool inFolder = !m_church.deckFolder.isEmpty() && !destination.fellBack;
+    QString words = run.value(inFolder ? QStringLiteral("basarili_mesaj_klasor")
+                                       : QStringLiteral("basarili_mesaj")) +
+                    QLatin1Char('\n') + QStringLiteral("Konum: ") + destination.path;
+    if (destination.fellBack)
+        words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_masaustune_dondu"))
+                                              .arg(QDir::toNativeSeparators(m_church.deckFolder));
+    return words;
+}
+
+void SettingsActions::open()
+{
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    m_dialog = new SettingsDialog(m_church, m_context.paths.dataDir, m_texts(),
+                                  *m_context.fileDialogs, m_window);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_dialog, &SettingsDialog::changed, this, &SettingsActions::apply);
+    m_dialog->open();
+}
+
+void SettingsActions::apply(const ChurchSettings& church)
+{
+    const StartLanguage before = m_church.startLanguage;
+    const QString lastLanguage = m_church.lastLanguage;
+    m_church = church;
+    // The switch keeps the last language, not the dialog; choosing the last
+    // language records the one shown now, so that it is the next start's.
+    m_church.lastLanguage = lastLanguage;
+    if (before != StartLanguage::LastUsed && church.startLanguage == StartLanguage::LastUsed)
+        m_church.lastLanguage = m_currentLanguage();
+    store();
+    emit changed();
+}
+
+void SettingsActions::languageSwitched(const QString& language)
+{
+    if (m_church.startLanguage != StartLanguage::LastUsed || m_church.lastLanguage == language)
+        return;
+    m_church.lastLanguage = language;
+    store();
+}
+
+void SettingsActions::store()
+{
+    const QString& file = m_context.paths.settingsFile;
+    Settings settings = load_settings(file);
+    store_church_settings(settings, m_church);
+    save_settings(settings, file);
+}
+
+bool SettingsActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_corner &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        placeButton();
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsActions::placeButton()
+{
+    // Level with the panel's first row (its heading), inside its margins.
+    QLayout* layout = m_corner->layout();
+    const int left = layout ? layout->contentsMargins().left() : 0;
+    QRect row(left, left, 0, kButtonHeight);
+    if (layout && layout->count() > 0 && layout->itemAt(0)->geometry().isValid())
+        row = layout->itemAt(0)->geometry();
+    m_button->setGeometry(left, row.center().y() + 1 - kButtonHeight / 2, kButtonWidth,
+                          kButtonHeight);
+    m_button->raise();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/lang_data.h"
+#include "deck/church_settings.h"
+#include "deck/deck_destination.h"
+#include "seams/shell_context.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QPushButton;
+class QWidget;
+class SettingsDialog;
+
+// The church's own settings from the main window: Ctrl+, and a small
+// button in the top left corner of a panel (beside its centred heading,
+// outside its layout, so nothing of the panel moves) open the settings
+// window in the current interface language, one at a time. Each change
+// takes effect at once: church() holds it, changed() says so, and it is
+// written into settings.json (the file read anew, the members stored,
+// every other member kept). A file that cannot be written leaves the
+// settings in effect until the program ends.
+//
+// The language switch reports every switch to languageSwitched(): the
+// language is recorded only when the program starts in the language last
+// used, so a church that keeps the Turkish start keeps its settings.json
+// as it is.
+class SettingsActions final : public QObject {
+    Q_OBJECT
+
+public:
+    // texts: the window's texts in its current language; corner: the panel
+    // whose top left corner holds the button; church: the settings as read
+    // at start; currentLanguage: the window's language now ("tr" or "en").
+    SettingsActions(QWidget* window, const ShellContext& context, CurrentTexts texts,
+                    QWidget* corner, ChurchSettings church,
+                    std::function<QString()> currentLanguage);
+
+    const ChurchSettings& church() const { return m_church; }
+    QPushButton* button() const { return m_button; }
+    SettingsDialog* dialog() const;
+
+    // The success box's words for a deck written to destination (the
+    // chosen folder's, or the desktop's with a word on a folder that could
+    // not be used), naming the file; run: the texts of the run's language.
+    QString savedWords(const DeckDestination& destination, const TextMap& run) const;
+
+    void open();
+    void languageSwitched(const QString& language);
+    // The button's hover tip and accessible texts in the current language.
+    void retranslate();
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply(const ChurchSettings& church);
+    void store();
+    void placeButton();
+
+    QWidget* m_window;
+    const ShellContext& m_context;
+    CurrentTexts m_texts;
+    std::function<QString()> m_currentLanguage;
+    ChurchSettings m_church;
+    QWidget* m_corner;
+    QPushButton* m_button;
+    QPointer<SettingsDialog> m_dialog;
+};

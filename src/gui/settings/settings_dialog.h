@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/lang_data.h"
+#include "deck/church_settings.h"
+#include "deck/slide_painter.h"
+
+#include <QDialog>
+
+class FileDialogs;
+class QBoxLayout;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// The church's own settings, each taking effect as it is changed: keep a
+// song's sections on slides of their own, lines per slide, verses of a
+// passage per slide, the closing
+// slide's three parts (with a picture of the slide as the deck will show
+// it), where the deck goes, the language the program starts in, and the
+// order of service written beside each deck (and its large print). Every
+// change is announced by changed() with all the settings; the dialog
+// stores nothing itself.
+//
+// A closing part is taken only when the own-text-entry rule
+// (session/text_entry_check.h) takes it, a blank part meaning the fixed
+// text: a refused part is named in the problem line and the settings keep
+// the last part taken. The chosen folder comes from the FileDialogs seam; a
+// cancelled chooser leaves the destination as it was.
+//
+// texts: the interface text table of the language current when it opens.
+class SettingsDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    SettingsDialog(const ChurchSettings& start, QString dataDir, const TextMap& texts,
+                   FileDialogs& fileDialogs, QWidget* parent = nullptr);
+
+    const ChurchSettings& settings() const { return m_settings; }
+
+    QCheckBox* sectionsBox() const { return m_sections; }
+    QSpinBox* linesBox() const { return m_lines; }
+    QLineEdit* turkishLineField() const { return m_turkishLine; }
+    QLineEdit* englishLineField() const { return m_englishLine; }
+    QPlainTextEdit* verseField() const { return m_verse; }
+    QLabel* problemLine() const { return m_problem; }
+    // The closing slide drawn from the settings as they stand.
+    QLabel* closingPreview() const { return m_preview; }
+    QRadioButton* desktopButton() const { return m_desktop; }
+    QRadioButton* folderButton() const { return m_folder; }
+    QPushButton* chooseFolderButton() const { return m_choose; }
+    QLabel* folderLine() const { return m_folderLine; }
+    QRadioButton* turkishStartButton() const { return m_startTurkish; }
+    QRadioButton* lastUsedStartButton() const { return m_startLastUsed; }
+    // The most verses of a passage on one slide.
+    QSpinBox* versesBox() const { return m_versesPerSlide; }
+    // The order of service beside every deck, and its large print.
+    QCheckBox* orderSheetBox() const { return m_orderSheet; }
+    QCheckBox* orderSheetLargeBox() const { return m_orderSheetLarge; }
+
+signals:
+    void changed(const ChurchSettings& settings);
+
+private:
+    QString say(const char* key) const;
+    QWidget* buildSlides();
+    QWidget* buildClosing();
+    QWidget* buildDestination();
+    QWidget* buildStartLanguage();
+    void name(QWidget* widget, const char* objectName, const char* accessibleKey);
+    void closingWordsEdited();
+    void folderButtonClicked();
+    bool chooseFolder();
+    void showFolder();
+    void drawClosing();
+    void announce();
+    void addVersesRow(QWidget* group, QBoxLayout* layout);
+    QWidget* buildOrderSheet();
+
+    ChurchSettings m_settings;
+    QString m_dataDir;
+    TextMap m_texts;
+    FileDialogs& m_fileDialogs;
+    SlidePictures m_pictures;
+
+    QCheckBox* m_sections = nullptr;
+    QSpinBox* m_lines = nullptr;
+    QLineEdit* m_turkishLine = nullptr;
+    QLineEdit* m_englishLine = nullptr;
+    QPlainTextEdit* m_verse = nullptr;
+    QLabel* m_problem = nullptr;
+    QLabel* m_preview = nullptr;
+    QLabel* m_pictureNote = nullptr;
+    QRadioButton* m_desktop = nullptr;
+    QRadioButton* m_folder = nullptr;
+    QPushButton* m_choose = nullptr;
+    QLabel* m_folderLine = nullptr;
+    QRadioButton* m_startTurkish = nullptr;
+    QRadioButton* m_startLastUsed = nullptr;
+    QSpinBox* m_versesPerSlide = nullptr;
+    QCheckBox* m_orderSheet = nullptr;
+    QCheckBox* m_orderSheetLarge = nullptr;
+};

@@ -1,0 +1,528 @@
+#include "window/sunum_uygulamasi.h"
+
+#include "app/desktop_folder.h"
+#include "app/settings.h"
+#include "common/file_error.h"
+#include "deck/church_settings.h"
+#include "deck/deck_destination.h"
+#include "deck/deck_overwrite.h"
+#include "deck/order_sheet.h"
+#include "deck/pptx/presentation.h"
+#include "deck/row_tip.h"
+#include "deck/service_deck.h"
+#include "guidance/tutorial_window.h"
+#include "library/best_match.h"
+#include "library/passage_hint.h"
+#include "library/same_title.h"
+#include "library/song_catalog.h"
+#include "library/song_index.h"
+#include "library/verse_index.h"
+#include "preview/preview_access.h"
+#include "seams/message_boxes.h"
+#include "search/result_button.h"
+#include "search/search_field.h"
+#include "search/song_editor_actions.h"
+#include "service/crash_recovery.h"
+#include "service/order_sheet_printing.h"
+#include "service/service_file_actions.h"
+#include "settings/settings_actions.h"
+#include "widgets/fading_note.h"
+#include "widgets/scroll_list.h"
+#include "widgets/toggle_switch.h"
+#include "window/focus_chain.h"
+#include "window/main_window_style.h"
+#include "workspace/text_entry_actions.h"
+#include "workspace/workspace_list.h"
+#include "workspace/workspace_panel.h"
+#include "workspace/workspace_undo.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr int kTutorialDelayMs = 500;
+
+// The result button of songs[i], told apart from songs of the same title.
+ResultButton* song_result(const std::vector<IlahiKaydi>& songs, std::size_t i)
+{
+    ResultButton* button = ResultButton::forSong(songs[i]);
+    button->setDistinction(song_distinction(songs, i));
+    return button;
+}
+
+} // namespace
+
+SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
+    : QMainWindow(parent), m_context(std::move(context)), m_defaults(m_context)
+{
+    setObjectName(QStringLiteral("SunumUygulamasi"));
+    setStyleSheet(main_window_style());
+
+    setWindowTitle(QStringLiteral("Korivel"));
+    setWindowIconFromBaseDir();
+    resize(1200, 750);
+    setMinimumSize(1000, 600);
+
+    // Three columns sharing the width equally, one row taking all height;
+    // 10 pixels around every panel.
+    m_central = new QWidget(this);
+    auto* grid = new QGridLayout(m_central);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setSpacing(20);
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnStretch(column, 1);
+    grid->setRowStretch(0, 1);
+    setCentralWidget(m_central);
+
+    // Read once: the language to start in, and the settings the settings
+    // flow starts from.
+    const SettingsRead settings = read_settings(m_context.paths.settingsFile);
+    const ChurchSettings church = church_settings(settings.settings);
+    m_current_lang = start_language(church);
+    m_qtTexts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
+    m_qtTexts->setLanguage(m_current_lang);
+    m_lang_data = make_lang_data();
+    checkDataFolder();
+    if (settings.tooLarge)
+        tellSettingsTooLarge();
+    m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
+    m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
+    m_passageIndex.emplace(m_kutsal_kitap_verisi);
+    buildLeftPanel();
+    buildSongEditor();
+    ilahi_ara();
+    buildMiddlePanel();
+    buildRightPanel(church);
+    markSecondInstance();
+    startTutorialTimerIfAsked();
+}
+
+void SunumUygulamasi::markSecondInstance()
+{
+    // A second Korivel beside the first: its title says which it is, and
+    // a line says once (when first shown) that another one is open.
+    if (const int slot = m_recovery->instanceSlot(); slot > 1)
+        setWindowTitle(QStringLiteral("Korivel (%1)").arg(slot));
+}
+
+QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
+{
+    return workspace_row_tip(entry, ilahi_verisi(), text(QStringLiteral("ipucu_dosya")),
+                             m_settings->church().deck);
+}
+
+SunumUygulamasi::~SunumUygulamasi() = default;
+
+QString SunumUygulamasi::text(const QString& key) const
+{
+    return currentTexts().value(key);
+}
+
+TextMap SunumUygulamasi::currentTexts() const
+{
+    return m_lang_data.value(m_current_lang);
+}
+
+void SunumUygulamasi::setWindowIconFromBaseDir()
+{
+    // A missing or unreadable icon leaves the theme's icon of an installed
+    // Korivel, else the default one, without a word.
+    const QIcon icon(QDir(m_context.paths.baseDir).filePath(QStringLiteral("app_icon.ico")));
+    if (!icon.availableSizes().isEmpty())
+        setWindowIcon(icon);
+    else if (const QIcon themed = QIcon::fromTheme(QStringLiteral("org.korivel.Korivel"));
+             !themed.isNull())
+        setWindowIcon(themed);
+}
+
+void SunumUygulamasi::checkDataFolder()
+{
+    // Existence only: a plain file of that name passes. The box is in the
+    // language the window starts in.
+    if (QFileInfo::exists(m_context.paths.dataDir))
+        return;
+    m_context.messageBoxes->error(
+        this, QStringLiteral("Eksik Klasör"),
+        m_lang_data.value(m_current_lang).value(QStringLiteral("hata_veri_yok")));
+}
+
+void SunumUygulamasi::tellSettingsTooLarge()
+{
+    // Said once, at start: the file stays as it is, and no change of this
+    // run is stored in it.
+    m_context.messageBoxes->warning(this, text(QStringLiteral("ayarlar_buyuk_baslik")),
+                                    text(QStringLiteral("ayarlar_buyuk_mesaj"))
+                                        .arg(QDir::toNativeSeparators(m_context.paths.settingsFile))
+                                        .arg(kMaxSettingsFileBytes / (1024 * 1024)));
+}
+
+void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
+{
+    static_cast<QGridLayout*>(m_central->layout())->addWidget(panel, 0, column);
+    // Columns share the width by their stretch alone, whatever the panels hold.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
+void SunumUygulamasi::buildLeftPanel()
+{
+    m_songs = new SearchColumn(
+        {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
+          QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
+         QStringLiteral("ilahiler"),
+         QStringLiteral("ilahi_ara"),
+         {},
+         [this](const QString& query) { return m_ilahi_verisi->find(query); },
+         [this](std::size_t i) {
+             ResultButton* result = song_result(ilahi_verisi(), i);
+             if (m_songEditor)
+                 m_songEditor->attachResult(result);
+             return result;
+         },
+         best_song_match,
+         {}},
+        currentTexts(), m_central, this);
+    connect(m_songs, &SearchColumn::searchAsked, this, &SunumUygulamasi::ilahi_ara);
+    connect(m_songs, &SearchColumn::picked, this,
+            qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    placeInColumn(m_songs->panel(), 0);
+}
+
+const std::vector<IlahiKaydi>& SunumUygulamasi::ilahi_verisi() const
+{
+    return m_ilahi_verisi->songs();
+}
+
+void SunumUygulamasi::buildSongEditor()
+{
+    // Saves and deletes change the library in memory; the results show it
+    // at once, searched again with the field's text.
+    m_songEditor = new SongEditorActions(
+        {this, *m_context.songDialogs, *m_context.messageBoxes, [this] { return currentTexts(); },
+         paths().dataDir, *m_ilahi_verisi, m_songs->panel(),
+         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; }});
+    m_songEditor->attachList(m_songs->list());
+    connect(m_songEditor, &SongEditorActions::libraryChanged, m_songs, &SearchColumn::search);
+    connect(m_songEditor, &SongEditorActions::note, this,
+            [this](const QString& words) { m_sag_panel->noteLine()->showNote(words); });
+}
+
+void SunumUygulamasi::buildMiddlePanel()
+{
+    const auto index = std::make_shared<VerseIndex>(m_kutsal_kitap_verisi);
+    m_verses = new SearchColumn(
+        {{QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
+          QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
+         QStringLiteral("kutsal_kitap"),
+         QStringLiteral("ayet_ara"),
+         QStringLiteral("lbl_pasaj"),
+         [index](const QString& query) { return index->find(query); },
+         [this](std::size_t i) { return ResultButton::forVerse(m_kutsal_kitap_verisi[i]); },
+         best_verse_match,
+         [this] { return takePassage(); }},
+        currentTexts(), m_central, this);
+    connect(m_verses, &SearchColumn::searchAsked, this, &SunumUygulamasi::ayet_ara);
+    connect(m_verses, &SearchColumn::searched, this, &SunumUygulamasi::showPassageHint);
+    connect(m_verses, &SearchColumn::picked, this,
+            qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    placeInColumn(m_verses->panel(), 1);
+}
+
+void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
+{
+    m_sag_panel = new WorkspacePanel(text(QStringLiteral("calisma_alani")),
+                                     text(QStringLiteral("hazirla_btn")), m_central);
+    m_liste_calisma = m_sag_panel->list();
+    m_liste_calisma->setOrder(&m_order);
+    m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    m_btn_hazirla = m_sag_panel->prepareButton();
+    m_sag_panel->languageSwitch()->setChecked(m_current_lang == QStringLiteral("en"));
+    connect(m_liste_calisma, &WorkspaceList::moveRequested, this,
+            [this](int from, int to) { m_order.move(std::size_t(from), std::size_t(to)); });
+    connect(m_liste_calisma, &WorkspaceList::removeRequested, this,
+            [this](int index) { m_order.remove(std::size_t(index)); });
+    connect(m_sag_panel->languageSwitch(), &ToggleSwitch::toggled, this,
+            &SunumUygulamasi::toggle_language);
+    connect(m_sag_panel->helpButton(), &QPushButton::clicked, this,
+            &SunumUygulamasi::open_tutorial_manually);
+    connect(m_btn_hazirla, &QPushButton::clicked, this, &SunumUygulamasi::sunumu_hazirla);
+    const auto texts = [this] { return currentTexts(); };
+    m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
+                                            m_sag_panel->saveButton(), m_sag_panel->openButton());
+    m_recovery = new CrashRecovery(this, m_context.paths.stateDir, *m_context.messageBoxes,
+                                   m_order, texts);
+    m_undo = new WorkspaceUndo(this, m_order);
+    m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
+                                         m_sag_panel->addTextButton(), m_liste_calisma,
+                                         [this] { return m_settings->church().deck; });
+    m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
+                                     [this] { return m_current_lang; });
+    connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
+        m_sag_panel->noteLine()->showNote(
+            text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
+    });
+    placeInColumn(m_sag_panel, 2);
+    m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
+                                  paths().dataDir, texts, m_settings->church().deck);
+    connect(m_settings, &SettingsActions::changed, m_preview,
+            [this] { m_preview->setOptions(m_settings->church().deck); });
+    // Tips already made show the slides of the settings as they were.
+    connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
+        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    });
+    m_printing = new OrderSheetPrinting(this, *m_context.printDialogs, *m_context.messageBoxes,
+                                        m_order, paths().dataDir, texts,
+                                        [this] { return m_settings->church(); });
+    m_sag_panel->setAccessibleTexts(currentTexts());
+}
+
+void SunumUygulamasi::startTutorialTimerIfAsked()
+{
+    // The recovery question comes first: the guide would stand over it.
+    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
+        QTimer::singleShot(kTutorialDelayMs, this, [this] {
+            m_recovery->afterQuestion([this] { open_tutorial_manually(); });
+        });
+}
+
+void SunumUygulamasi::toggle_language()
+{
+    m_current_lang =
+        m_sag_panel->languageSwitch()->isChecked() ? QStringLiteral("en") : QStringLiteral("tr");
+    m_qtTexts->setLanguage(m_current_lang);
+    m_songs->retranslate(currentTexts());
+    m_verses->retranslate(currentTexts());
+    m_sag_panel->retranslate(text(QStringLiteral("calisma_alani")),
+                             text(QStringLiteral("hazirla_btn")));
+    showPassageHint();
+    m_preview->retranslate();
+    m_serviceFiles->retranslate();
+    m_textEntries->retranslate();
+    m_songEditor->retranslate();
+    m_settings->retranslate();
+    m_settings->languageSwitched(m_current_lang);
+    m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    m_sag_panel->setAccessibleTexts(currentTexts());
+}
+
+void SunumUygulamasi::open_tutorial_manually()
+{
+    // The guide owns itself (it is deleted when closed); no handle is kept,
+    // and every call opens a new one.
+    new TutorialWindow(this, m_lang_data, m_current_lang,
+                       {m_context.paths.settingsFile, m_context.openLink});
+}
+
+std::vector<AyetKaydi> SunumUygulamasi::kutsal_kitabi_yukle()
+{
+    return load_verse_file(
+        QDir(m_context.paths.dataDir).filePath(QStringLiteral("kutsal_kitap.json")));
+}
+
+std::vector<IlahiKaydi> SunumUygulamasi::ilahileri_yukle()
+{
+    return load_song_folder(QDir(m_context.paths.dataDir).filePath(QStringLiteral("ilahiler")));
+}
+
+void SunumUygulamasi::ilahi_ara(QKeyEvent*)
+{
+    m_songs->search();
+}
+
+void SunumUygulamasi::ayet_ara(QKeyEvent*)
+{
+    m_verses->search();
+}
+
+void SunumUygulamasi::showPassageHint()
+{
+    const PassageHint hint =
+        passage_hint(m_passageIndex->find(m_verses->field()->text()), currentTexts());
+    m_verses->showHint(hint.text, hint.refused);
+}
+
+bool SunumUygulamasi::addPassageFromVerseField()
+{
+    return takePassage() != SearchColumn::EnterTaken::No;
+}
+
+SearchColumn::EnterTaken SunumUygulamasi::takePassage()
+{
+    // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
+    // when the hint refuses it; any other text is left to the search.
+    const Passage passage = m_passageIndex->find(m_verses->field()->text());
+    if (passage.status == Passage::Status::NotAReference)
+        return SearchColumn::EnterTaken::No;
+    if (passage.status != Passage::Status::Found)
+        return SearchColumn::EnterTaken::WithoutEntry;
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, m_passageIndex->title(passage),
+                                              m_passageIndex->numbered_text(passage)));
+    return SearchColumn::EnterTaken::WithEntry;
+}
+
+void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, const QString& m)
+{
+    m_order.append(entry_from_strings(n, b, m));
+}
+
+void SunumUygulamasi::calisma_alanina_ekle(const WorkspaceEntry& entry)
+{
+    m_order.append(entry);
+}
+
+void SunumUygulamasi::sunumu_hazirla()
+{
+    // The run works from what the workspace holds and the language that is
+    // current at the press, whatever happens while it runs.
+    const std::vector<WorkspaceEntry> snapshot = m_order.entries();
+    const TextMap run = currentTexts();
+    MessageBoxes& boxes = messageBoxes();
+
+    if (snapshot.empty()) {
+        boxes.warning(this, run.value(QStringLiteral("uyari_baslik")),
+                      run.value(QStringLiteral("uyari_mesaj")));
+        return;
+    }
+
+    m_btn_hazirla->setText(run.value(QStringLiteral("hazirlaniyor")));
+    m_btn_hazirla->setEnabled(false);
+    QCoreApplication::processEvents();
+
+    // The button comes back on every way out, after the outcome box closed.
+    struct RestoreButton {
+        QPushButton* button;
+        QString text;
+        ~RestoreButton()
+        {
+            button->setText(text);
+            button->setEnabled(true);
+        }
+    } restore{m_btn_hazirla, run.value(QStringLiteral("hazirla_btn"))};
+
+    // Without a desktop folder the save fails as it always did, and the
+    // box then also names the folders looked for.
+    const QString home = QDir::homePath();
+    const DesktopFolder desktop =
+        find_desktop_folder(home, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    QString notFound;
+    if (desktop.folder.isEmpty()) {
+        QStringList looked;
+        for (const QString& folder : desktop.lookedFor)
+            looked << QDir::toNativeSeparators(folder);
+        notFound = QStringLiteral("\n\n") +
+                   run.value(QStringLiteral("masaustu_bulunamadi")).arg(looked.join(u'\n'));
+    }
+    const ChurchSettings church = m_settings->church();
+    try {
+        const DeckDestination destination = deck_destination(church.deckFolder, desktop, home);
+        const QString masaustu = destination.path;
+        const bool othersDeck = deck_written_by_other_recently(
+            masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
+            QDateTime::currentDateTime());
+        write_service_deck(snapshot, paths().dataDir, masaustu, church.deck);
+        m_lastDeck = masaustu;
+        m_lastDeckTime = QFileInfo(masaustu).lastModified();
+        QString words = m_settings->savedWords(destination, run);
+        if (othersDeck)
+            words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
+        if (church.orderSheet)
+            words += QStringLiteral("\n\n") + writeOrderSheet(snapshot, masaustu, church, run);
+        boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
+    } catch (const pptx::Error& error) {
+        boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);
+    } catch (const std::exception& error) {
+        // Anything else the run meets (out of memory, say) is reported the
+        // same way rather than ending the program.
+        boxes.error(this, run.value(QStringLiteral("hata_baslik")),
+                    QString::fromLocal8Bit(error.what()));
+    }
+}
+
+QString SunumUygulamasi::writeOrderSheet(const std::vector<WorkspaceEntry>& entries,
+                                         const QString& deck, const ChurchSettings& church,
+                                         const TextMap& run) const
+{
+    // The deck is written already: a sheet that cannot be made is said
+    // beside the success, never in place of it.
+    const QString path =
+        QFileInfo(deck).dir().filePath(QString::fromLatin1(kOrderSheetFileName));
+    const OrderSheet sheet = plan_order_sheet(
+        entries, order_sheet_heading(paths().dataDir, church.deck.closingWords), run);
+    const int failure = write_order_sheet_pdf(path, sheet, run, church.orderSheetLargePrint);
+    if (failure == 0)
+        return run.value(QStringLiteral("program_kaydedildi")).arg(QDir::toNativeSeparators(path));
+    return run.value(QStringLiteral("program_kaydedilemedi"))
+        .arg(QDir::toNativeSeparators(path), system_error_words(failure));
+}
+
+PreviewWindow* SunumUygulamasi::previewWindow() const
+{
+    return m_preview->preview();
+}
+
+QList<QWidget*> SunumUygulamasi::tabChain() const
+{
+    QList<QWidget*> chain;
+    const auto take = [&chain, this](QWidget* w) {
+        if (w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            chain << w;
+    };
+    for (const SearchColumn* column : {m_songs, m_verses}) {
+        take(column->field());
+        for (QWidget* row : column->list()->rows())
+            take(row);
+    }
+    for (QWidget* row : m_liste_calisma->rows())
+        take(row);
+    take(m_btn_hazirla);
+    // Whatever the header holds, left to right.
+    for (QWidget* w : m_sag_panel->headerWidgetsLeftToRight())
+        take(w);
+    return chain;
+}
+
+bool SunumUygulamasi::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> chain = tabChain();
+    if (chain.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    move_focus_along(this, chain, next);
+    return true;
+}
+
+const QString& SunumUygulamasi::recoveryFile() const
+{
+    return m_recovery->path();
+}
+
+const WorkspaceHistory& SunumUygulamasi::history() const
+{
+    return m_undo->history();
+}
+
+void SunumUygulamasi::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_recovery->windowShown();
+    if (!std::exchange(m_shownOnce, true) && m_recovery->instanceSlot() > 1)
+        m_sag_panel->noteLine()->showNote(text(QStringLiteral("ikinci_korivel")));
+}
+
+void SunumUygulamasi::closeEvent(QCloseEvent* event)
+{
+    if (!m_serviceFiles->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_recovery->windowClosed();
+}

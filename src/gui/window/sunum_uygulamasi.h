@@ -1,0 +1,175 @@
+#pragma once
+
+#include "app/lang_data.h"
+#include "app/qt_text_language.h"
+#include "library/passage_index.h"
+#include "library/song_library.h"
+#include "library/verse_store.h"
+#include "seams/shell_context.h"
+#include "search/search_column.h"
+#include "session/workspace_entry.h"
+#include "session/workspace_history.h"
+#include "session/workspace_model.h"
+#include "window/default_seams.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CrashRecovery;
+class OrderSheetPrinting;
+struct ChurchSettings;
+struct ChurchSettings;
+class WorkspaceUndo;
+class TextEntryActions;
+class PreviewAccess;
+class PreviewWindow;
+class QPushButton;
+class ServiceFileActions;
+class SettingsActions;
+class SongCatalog;
+class SongEditorActions;
+class WorkspaceList;
+class WorkspacePanel;
+
+// The main window: three panels side by side (songs, verses, workspace).
+// It holds the program's state (language, text table, both stores, the
+// running order); the panels are built by their own classes, the two
+// searches are one SearchColumn made twice, the service files, the recovery
+// file, the own texts, undo and the preview are flows of their own, and all
+// are wired here.
+class SunumUygulamasi final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit SunumUygulamasi(ShellContext context, QWidget* parent = nullptr);
+    ~SunumUygulamasi() override;
+
+public slots:
+    void toggle_language();
+    void open_tutorial_manually();
+
+public:
+    std::vector<AyetKaydi> kutsal_kitabi_yukle();
+    std::vector<IlahiKaydi> ilahileri_yukle();
+
+public slots:
+    // The key-release handlers of the two search fields; the event is not used.
+    void ilahi_ara(QKeyEvent* e = nullptr);
+    void ayet_ara(QKeyEvent* e = nullptr);
+
+public:
+    // Appends one entry (display label, title, text) at the bottom of the
+    // running order; a verse when the label starts with the verse pictograph.
+    void calisma_alanina_ekle(const QString& n, const QString& b, const QString& m);
+    // Appends one entry at the bottom of the running order.
+    void calisma_alanina_ekle(const WorkspaceEntry& entry);
+
+public slots:
+    void sunumu_hazirla();
+
+public:
+    // Enter in the verse field: when its text reads as a Bible reference,
+    // adds the passage as one workspace entry if the store holds it and it
+    // is not too long, and returns true (also when nothing was added);
+    // returns false for any other text, which is left to the search.
+    bool addPassageFromVerseField();
+
+    // Every workspace entry, top to bottom.
+    std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
+    // The running order itself (tests and benchmarks change it directly).
+    WorkspaceModel& workspaceModel() { return m_order; }
+    // Where the workspace is kept while the program runs; empty when this
+    // run keeps none (the settings folder takes no lock file).
+    const QString& recoveryFile() const;
+    const WorkspaceHistory& history() const;
+
+    const QString& current_lang() const { return m_current_lang; }
+    const LangData& lang_data() const { return m_lang_data; }
+    const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
+    const std::vector<IlahiKaydi>& ilahi_verisi() const;
+    const AppPaths& paths() const { return m_context.paths; }
+    MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
+
+    // The song editor's flow (new, edit, delete, bring back).
+    SongEditorActions* songEditor() const { return m_songEditor; }
+
+    // Slide preview (PreviewAccess): the button left of "?" and F5 open it.
+    static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
+    PreviewWindow* previewWindow() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // With unsaved work the operator is asked first
+    // (ServiceFileActions::mayClose); a failed or cancelled save keeps the
+    // window. The recovery file stays until the answer; a normal close
+    // removes it.
+    void closeEvent(QCloseEvent* event) override;
+    // Tab order: song field, song results, verse field, verse results,
+    // workspace rows, prepare button, header buttons from left to right.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // The order of service beside a written deck; the words for the success
+    // box, whether it was written or not.
+    QString writeOrderSheet(const std::vector<WorkspaceEntry>& entries, const QString& deck,
+                            const ChurchSettings& church, const TextMap& run) const;
+    void setWindowIconFromBaseDir();
+    void checkDataFolder();
+    void tellSettingsTooLarge();
+    void buildLeftPanel();
+    void buildSongEditor();
+    void buildMiddlePanel();
+    SearchColumn::EnterTaken takePassage();
+    void buildRightPanel(const ChurchSettings& church);
+    void placeInColumn(QWidget* panel, int column);
+    void startTutorialTimerIfAsked();
+    QString text(const QString& key) const;
+    TextMap currentTexts() const;
+    void showPassageHint();
+    QString rowTip(const WorkspaceEntry& entry) const;
+    void markSecondInstance();
+    QList<QWidget*> tabChain() const;
+
+    ShellContext m_context;
+    DefaultSeams m_defaults;
+    QWidget* m_central = nullptr;
+
+    // State.
+    QString m_current_lang;
+    // Qt's own texts (box buttons, context menus) follow m_current_lang.
+    std::unique_ptr<QtTextLanguage> m_qtTexts;
+    LangData m_lang_data;
+    std::vector<AyetKaydi> m_kutsal_kitap_verisi;
+    // The song library, changed one song at a time by the song editor.
+    std::unique_ptr<SongCatalog> m_ilahi_verisi;
+    std::optional<PassageIndex> m_passageIndex;
+    WorkspaceModel m_order;
+
+    // Panels and the widgets the handlers read. The columns hold the panels
+    // sol_panel (songs) and orta_panel (verses) with their fields and lists.
+    SearchColumn* m_songs = nullptr;
+    SearchColumn* m_verses = nullptr;
+    WorkspacePanel* m_sag_panel = nullptr;
+    WorkspaceList* m_liste_calisma = nullptr;
+    QPushButton* m_btn_hazirla = nullptr;
+
+    // Flows of their own.
+    ServiceFileActions* m_serviceFiles = nullptr;
+    CrashRecovery* m_recovery = nullptr;
+    WorkspaceUndo* m_undo = nullptr;
+    TextEntryActions* m_textEntries = nullptr;
+    SettingsActions* m_settings = nullptr;
+    OrderSheetPrinting* m_printing = nullptr;
+    PreviewAccess* m_preview = nullptr;
+    SongEditorActions* m_songEditor = nullptr;
+    bool m_shownOnce = false;
+    // The deck this window wrote last and its file's time then: a deck
+    // found there with another time was written by another Korivel.
+    QString m_lastDeck;
+    QDateTime m_lastDeckTime;
+};

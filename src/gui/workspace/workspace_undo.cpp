@@ -1,0 +1,52 @@
+#include "workspace/workspace_undo.h"
+
+#include "session/workspace_model.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+#include <utility>
+
+WorkspaceUndo::WorkspaceUndo(QWidget* window, WorkspaceModel& order)
+    : QObject(window), m_order(order), m_last(order.entries())
+{
+    // Both redo keys, whatever the desktop's own habit.
+    const std::pair<QKeyCombination, void (WorkspaceUndo::*)()> keys[] = {
+        {Qt::CTRL | Qt::Key_Z, &WorkspaceUndo::undo},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &WorkspaceUndo::redo},
+        {Qt::CTRL | Qt::Key_Y, &WorkspaceUndo::redo},
+    };
+    for (const auto& [key, slot] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    }
+    connect(&m_order, &WorkspaceModel::changed, this, &WorkspaceUndo::record);
+}
+
+void WorkspaceUndo::record()
+{
+    std::vector<WorkspaceEntry> now = m_order.entries();
+    if (!m_applying)
+        m_history.record(std::move(m_last), now);
+    m_last = std::move(now);
+}
+
+void WorkspaceUndo::undo()
+{
+    if (auto back = m_history.undo(m_order.entries()))
+        apply(std::move(*back));
+}
+
+void WorkspaceUndo::redo()
+{
+    if (auto forward = m_history.redo(m_order.entries()))
+        apply(std::move(*forward));
+}
+
+void WorkspaceUndo::apply(std::vector<WorkspaceEntry> order)
+{
+    m_applying = true;
+    m_order.setEntries(std::move(order));
+    m_applying = false;
+}
