@@ -1,9 +1,9 @@
-#include "support/workspace_values.h"
-#include "support/test_files.h"
 #include "deck_reader.h"
 #include "package_reader.h"
 #include "support/shared_folder.h"
-#include "support/main_window_fixture.h"
+#include "support/test_files.h"
+#include "support/window_harness.h"
+#include "support/workspace_values.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

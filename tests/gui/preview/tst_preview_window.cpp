@@ -6,7 +6,7 @@
 #include "preview/preview_window.h"
 #include "preview/slide_grid.h"
 #include "preview/slide_view.h"
-#include "support/main_window_fixture.h"
+#include "support/window_harness.h"
 #include "support/workspace_values.h"
 #include "workspace/calisma_ogesi.h"
 #include "workspace/workspace_list.h"
@@ -78,7 +78,7 @@ private:
 
     QTemporaryDir m_home;
     LangData m_texts = make_lang_data();
-    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<WindowHarness> m_fixture;
     std::unique_ptr<SunumUygulamasi> m_window;
 };
 
@@ -90,7 +90,7 @@ void TestPreviewWindow::initTestCase()
 
 void TestPreviewWindow::init()
 {
-    m_fixture = std::make_unique<MainWindowFixture>();
+    m_fixture = std::make_unique<WindowHarness>();
     m_window = m_fixture->makeWindow();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

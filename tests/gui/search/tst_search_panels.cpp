@@ -1,8 +1,8 @@
 #include "guidance/tool_tip.h"
 #include "library/song_library.h"
 #include "search/result_button.h"
-#include "support/main_window_fixture.h"
 #include "support/song_files.h"
+#include "support/window_harness.h"
 #include "support/workspace_values.h"
 #include "widgets/scroll_list.h"
 #include "window/dark_theme.h"
@@ -132,7 +132,7 @@ QPoint centreIn(const QWidget* window, const QWidget* w)
     return w->mapTo(window, w->rect().center());
 }
 
-std::unique_ptr<SunumUygulamasi> shownWindow(MainWindowFixture& fixture)
+std::unique_ptr<SunumUygulamasi> shownWindow(WindowHarness& fixture)
 {
     auto window = fixture.makeWindow();
     window->show();
@@ -204,7 +204,7 @@ void TestSearchPanels::startupListsTheFirstSongs()
     QFETCH(int, songCount);
     QFETCH(int, shown);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), numberedSongs(songCount, [](int) { return QString(); }));
     writeVerses(fixture.dataDir(), numberedVerses(5, [](int) { return QStringLiteral("x"); }));
     auto window = fixture.makeWindow();
@@ -254,7 +254,7 @@ void TestSearchPanels::typingRebuildsTheSongList()
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(),
                {{QString::fromUtf8("Rab \xC3\x87oban\xC4\xB1md\xC4\xB1r"),
                  QString::fromUtf8("\xC4\xB0sa beni sever\nAmin")},
@@ -295,7 +295,7 @@ void TestSearchPanels::atMostFiftyResults()
 
     const auto holds = [](int i) { return i % 13 != 0; };
     const auto text = [&](int i) { return holds(i) ? QStringLiteral("Rab kutsal") : QString("x"); };
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), numberedSongs(130, text));
     writeVerses(fixture.dataDir(), numberedVerses(130, text));
     auto window = fixture.makeWindow();
@@ -315,7 +315,7 @@ void TestSearchPanels::atMostFiftyResults()
 
 void TestSearchPanels::clearingTheFieldListsTheFirstSongsAgain()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), numberedSongs(70, [](int) { return QString(); }));
     auto window = fixture.makeWindow();
     const QStringList atStart = titles(*window, kSongList);
@@ -331,7 +331,7 @@ void TestSearchPanels::clearingTheFieldListsTheFirstSongsAgain()
 
 void TestSearchPanels::verseQueryNeedsTwoCodePoints()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeVerses(fixture.dataDir(),
                 numberedVerses(3, [](int i) { return QString("ab %1").arg(i); }));
     auto window = fixture.makeWindow();
@@ -368,7 +368,7 @@ void TestSearchPanels::shortVerseQueries()
     QFETCH(QString, query);
     QFETCH(QStringList, expected);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeVerses(fixture.dataDir(),
                 {{QString::fromUtf8("\xC4\xB0\x62raniler"), 1, 1, QStringLiteral("Tanri konustu")},
                  {QStringLiteral("Yuhanna"), 3, 16,
@@ -384,7 +384,7 @@ void TestSearchPanels::shortVerseQueries()
 void TestSearchPanels::chapterQueryFindsLongerNumbers()
 {
     // The reference label is searched as text: 3:16 is also in 13:16 and 3:160.
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeVerses(fixture.dataDir(), {{QStringLiteral("Yuhanna"), 3, 16, QStringLiteral("a")},
                                     {QStringLiteral("Yuhanna"), 3, 17, QStringLiteral("b")},
                                     {QStringLiteral("Markos"), "13", "16", QStringLiteral("c")},
@@ -435,7 +435,7 @@ void TestSearchPanels::clickAddsAnEntry()
     QFETCH(QString, title);
     QFETCH(QString, text);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(),
                {{QString::fromUtf8("Rab \xC3\x87oban\xC4\xB1md\xC4\xB1r"),
                  QString::fromUtf8(" [V1]\n Rab \xC3\xA7oban\xC4\xB1md\xC4\xB1r  \n\n")},
@@ -471,7 +471,7 @@ void TestSearchPanels::clickAddsAnEntry()
 
 void TestSearchPanels::sameResultTwiceAddsTwoEntries()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), {{QStringLiteral("Kutsal"), QStringLiteral("Kutsal\nKutsal")}});
     auto window = shownWindow(fixture);
     const QList<ResultButton*> found = results(*window, kSongList);
@@ -488,7 +488,7 @@ void TestSearchPanels::sameResultTwiceAddsTwoEntries()
 
 void TestSearchPanels::removingTheMiddleOfThreeKeepsOrder()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), {{"A", "a"}, {"B", "b"}, {"C", "c"}});
     writeVerses(fixture.dataDir(), {{"Yuhanna", 1, 1, "v"}});
     auto window = shownWindow(fixture);
@@ -520,7 +520,7 @@ void TestSearchPanels::anyKeyRebuildsTheSameResults()
 {
     QFETCH(int, key);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), numberedSongs(70, [](int) { return QString(); }));
     auto window = fixture.makeWindow();
     QLineEdit* edit = field(*window, kSongField);
@@ -537,7 +537,7 @@ void TestSearchPanels::anyKeyRebuildsTheSameResults()
 
 void TestSearchPanels::songTipShowsTheLyrics()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     const QString lyrics =
         QString::fromUtf8("[V1]\n Rab \xC3\xA7oban\xC4\xB1md\xC4\xB1r\n\n <b>x</b>");
     writeSongs(fixture.dataDir(), {{"A", "a"}, {"B", lyrics}});
@@ -555,7 +555,7 @@ void TestSearchPanels::songTipShowsTheLyrics()
 
 void TestSearchPanels::verseTipShowsTheText()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     const QString text = QString::fromUtf8("Ba\xC5\x9Flang\xC4\xB1\xC3\xA7ta");
     writeVerses(fixture.dataDir(), {{"Yuhanna", 1, 1, "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7ta"}});
     auto window = shownWindow(fixture);
@@ -575,7 +575,7 @@ void TestSearchPanels::longVerseTipStaysBesideTheList()
 {
     // A verse is one long line: its tip is broken at spaces into lines of a
     // panel's width instead of running past the window.
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     const QString verse = QStringLiteral(
         "Çünkü Tanrı dünyayı o kadar çok sevdi ki, biricik Oğlu'nu verdi. Öyle ki, O'na iman "
         "edenlerin hiçbiri mahvolmasın, hepsi sonsuz yaşama kavuşsun. Tanrı Oğlu'nu dünyayı "
@@ -614,7 +614,7 @@ void TestSearchPanels::newSearchEndsTheTip()
     // with them an open tip or one still waiting to open.
     QFETCH(bool, shown);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), {{"A", "lyrics of A"}, {"B", "lyrics of B"}});
     auto window = shownWindow(fixture);
     const QPointer<ResultButton> button = results(*window, kSongList).first();
@@ -640,7 +640,7 @@ void TestSearchPanels::resultLooks()
 {
     // Buttons fill the list's width whatever their text, show the list's
     // colour through, and start their text at the left.
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), {{"A", ""}, {"Amin " + QString(400, QLatin1Char('W')), ""}});
     auto window = shownWindow(fixture);
     QTest::mouseMove(window->windowHandle(), QPoint(2, 2));
@@ -679,7 +679,7 @@ void TestSearchPanels::sameTitlesToldApart()
     // Songs of one title show their first lines, dimmed, after the title;
     // the buttons' texts stay the titles, and a unique title shows nothing
     // more.
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     writeSongs(fixture.dataDir(), {{"Aynı Başlık", "[V1]\nBirinci açılış\nx"},
                                    {"Tek", "Tek satır"},
                                    {"Aynı Başlık", "İkinci açılış\ny"}});
@@ -710,7 +710,7 @@ void TestSearchPanels::sameTitlesToldApart()
 
 void TestSearchPanels::startupWithTheBundledData()
 {
-    MainWindowFixture fixture(MainWindowFixture::Data::Missing);
+    WindowHarness fixture(WindowHarness::Data::Missing);
     QVERIFY(QFile::link(QStringLiteral(KORIVEL_SOURCE_DIR "/data"), fixture.dataDir()));
     auto window = shownWindow(fixture);
     QVERIFY(fixture.boxes.boxes.isEmpty());
@@ -750,7 +750,7 @@ void TestSearchPanels::bundledSongsFoundAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
-    MainWindowFixture fixture(MainWindowFixture::Data::Missing);
+    WindowHarness fixture(WindowHarness::Data::Missing);
     QVERIFY(QFile::link(QStringLiteral(KORIVEL_SOURCE_DIR "/data"), fixture.dataDir()));
     auto window = fixture.makeWindow();
     typeText(field(*window, kSongField), typed);
@@ -759,7 +759,7 @@ void TestSearchPanels::bundledSongsFoundAsTyped()
 
 void TestSearchPanels::enterAddsTheFoldedMatch()
 {
-    MainWindowFixture fixture(MainWindowFixture::Data::Missing);
+    WindowHarness fixture(WindowHarness::Data::Missing);
     QVERIFY(QFile::link(QStringLiteral(KORIVEL_SOURCE_DIR "/data"), fixture.dataDir()));
     auto window = shownWindow(fixture);
     QLineEdit* songs = field(*window, kSongField);

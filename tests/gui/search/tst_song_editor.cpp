@@ -10,6 +10,7 @@
 #include "support/recording_message_boxes.h"
 #include "support/recording_song_dialogs.h"
 #include "support/scratch_tmpfs.h"
+#include "support/window_harness.h"
 #include "widgets/scroll_list.h"
 #include "window/sunum_uygulamasi.h"
 
@@ -34,22 +35,19 @@ const QString kSongField = QStringLiteral("search_ilahiler");
 
 // A base folder with a song folder of a few songs, written as the importer
 // writes them.
-class Harness {
+class Harness : public WindowHarness {
 public:
     // dataFolder: where the data folder is, when not in the base folder
     // (a link to it stands there), so that the window's own files (its
     // lock and recovery files) stay off a disk the test fills or locks.
-    explicit Harness(const QString& dataFolder = {})
+    explicit Harness(const QString& dataFolder = {}) : WindowHarness(Data::Missing)
     {
-        m_base = m_own.path();
         if (!dataFolder.isEmpty())
-            QFile::link(dataFolder, QDir(m_base).filePath(QStringLiteral("data")));
-        QDir(m_base).mkpath(QStringLiteral("data/ilahiler"));
-        QFile settings(QDir(m_base).filePath(QStringLiteral("settings.json")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(R"({"show_tutorial": false})");
+            QFile::link(dataFolder, dataDir());
+        QDir(base()).mkpath(QStringLiteral("data/ilahiler"));
     }
 
+    // A song file as the editor writes them.
     void addSong(const QString& fileName, const QString& title, const QString& lyrics)
     {
         SongFileContent content;
@@ -60,26 +58,14 @@ public:
             qFatal("cannot write a song");
     }
 
-    std::unique_ptr<SunumUygulamasi> window()
-    {
-        ShellContext context{AppPaths::fromBase(m_base), &boxes, [](const QUrl&) {}};
-        context.songDialogs = &dialogs;
-        auto w = std::make_unique<SunumUygulamasi>(context);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("the window was not shown");
-        return w;
-    }
-
-    QString dataDir() const { return QDir(m_base).filePath(QStringLiteral("data")); }
     QDir songFolder() const { return QDir(song_folder_of(dataDir())); }
     QDir backupFolder() const { return QDir(song_backup_folder_of(dataDir())); }
     // The names in code-point order.
     QStringList songFiles() const { return sorted(songFolder().entryList(QDir::Files)); }
     QStringList backupFiles() const { return sorted(backupFolder().entryList(QDir::Files)); }
 
-    RecordingMessageBoxes boxes;
-    RecordingSongDialogs dialogs;
+    // The song editor's seam, the one these tests drive.
+    RecordingSongDialogs& dialogs = songDialogs;
 
 private:
     static QStringList sorted(QStringList names)
@@ -87,9 +73,6 @@ private:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    QTemporaryDir m_own;
-    QString m_base;
 };
 
 QList<ResultButton*> results(const SunumUygulamasi& window)

@@ -2,9 +2,9 @@
 #include "library/verse_index.h"
 #include "package_reader.h"
 #include "search/result_button.h"
-#include "support/main_window_fixture.h"
 #include "support/shared_folder.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "widgets/scroll_list.h"
 #include "workspace/calisma_ogesi.h"
 #include "workspace/workspace_list.h"
@@ -127,13 +127,13 @@ private slots:
 private:
     std::unique_ptr<SunumUygulamasi> makeWindow();
 
-    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<WindowHarness> m_fixture;
     SideChecks m_sideChecks;
 };
 
 void TestVersePassages::init()
 {
-    m_fixture = std::make_unique<MainWindowFixture>();
+    m_fixture = std::make_unique<WindowHarness>();
     QVERIFY(writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap.json"), verseFile()));
 }
 
@@ -361,7 +361,7 @@ void TestVersePassages::deckHoldsThePassageSlides()
 
 void TestVersePassages::bundledDataAnswersTheFieldsExample()
 {
-    MainWindowFixture fixture(MainWindowFixture::Data::Missing);
+    WindowHarness fixture(WindowHarness::Data::Missing);
     QVERIFY(QFile::link(QStringLiteral(KORIVEL_SOURCE_DIR "/data"), fixture.dataDir()));
     auto window = fixture.makeWindow();
     window->show();

@@ -1,7 +1,7 @@
 #include "deck/order_sheet.h"
 #include "service/order_sheet_printing.h"
-#include "support/main_window_fixture.h"
 #include "support/recording_print_dialogs.h"
+#include "support/window_harness.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ private:
     QString desktop() const { return QDir(m_home->path()).filePath(QStringLiteral("Desktop")); }
 
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<WindowHarness> m_fixture;
     RecordingPrintDialogs m_print;
     QByteArray m_oldHome;
 };
@@ -57,7 +57,7 @@ void TestOrderSheetPrinting::cleanup()
 
 std::unique_ptr<SunumUygulamasi> TestOrderSheetPrinting::makeWindow(const QByteArray& settings)
 {
-    m_fixture = std::make_unique<MainWindowFixture>(MainWindowFixture::Data::Folder, settings);
+    m_fixture = std::make_unique<WindowHarness>(WindowHarness::Data::Folder, settings);
     return m_fixture->makeWindow([this](ShellContext& context) {
         context.printDialogs = &m_print;
     });

@@ -19,6 +19,7 @@
 #include "support/shared_folder.h"
 #include "support/song_files.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "window/sunum_uygulamasi.h"
 #include "workspace/calisma_ogesi.h"
 #include "workspace/workspace_list.h"
@@ -57,25 +58,19 @@ QString lang(const char* key, const QString& language)
 // A base folder with one song, a home with a Desktop (HOME while the
 // harness lives; the tester's own user folders file is never read), and the
 // seams.
-class Harness {
+class Harness : public WindowHarness {
 public:
     explicit Harness(const QByteArray& settings = R"({"show_tutorial": false})")
-        : m_oldHome(qgetenv("HOME")), m_oldConfigHome(qgetenv("XDG_CONFIG_HOME")),
+        : WindowHarness(Data::Folder, settings), m_oldHome(qgetenv("HOME")),
+          m_oldConfigHome(qgetenv("XDG_CONFIG_HOME")),
           m_hadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     {
-        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("HOME", QFile::encodeName(home()));
         qunsetenv("XDG_CONFIG_HOME");
-        const QDir base(m_base.path());
-        base.mkpath(QStringLiteral("data/ilahiler"));
-        if (!writeAll(settingsFile(), settings))
-            qFatal("cannot write the settings");
-        if (!writeSongFile(base.filePath(QStringLiteral("data/ilahiler/a.xml")), kSongTitle,
-                           kSongLyrics))
-            qFatal("cannot write the song");
-        QDir(m_home.path()).mkdir(QStringLiteral("Desktop"));
+        addSong(QStringLiteral("a.xml"), kSongTitle, kSongLyrics);
     }
 
-    ~Harness()
+    ~Harness() override
     {
         qputenv("HOME", m_oldHome);
         if (m_hadConfigHome)
@@ -84,40 +79,12 @@ public:
             qunsetenv("XDG_CONFIG_HOME");
     }
 
-    std::unique_ptr<SunumUygulamasi> window()
-    {
-        ShellContext context{AppPaths::fromBase(m_base.path()), &boxes, [](const QUrl&) {},
-                             &dialogs, [] { return QDate(2026, 12, 14); }};
-        context.textDialogs = &texts;
-        auto w = std::make_unique<SunumUygulamasi>(context);
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("the window did not become active");
-        return w;
-    }
-
-    QString home() const { return m_home.path(); }
-    QString desktopDeck() const
-    {
-        return m_home.path() + QStringLiteral("/Desktop/Pazar_Sunumu.pptx");
-    }
-    QString dataDir() const { return m_base.path() + QStringLiteral("/data"); }
-    QString settingsFile() const { return m_base.path() + QStringLiteral("/settings.json"); }
-    QJsonObject settings() const
-    {
-        return QJsonDocument::fromJson(readAll(settingsFile())).object();
-    }
-
-    RecordingMessageBoxes boxes;
-    RecordingFileDialogs dialogs;
-    RecordingTextDialogs texts;
+    QString desktopDeck() const { return home() + QStringLiteral("/Desktop/Pazar_Sunumu.pptx"); }
 
 private:
     QByteArray m_oldHome;
     QByteArray m_oldConfigHome;
     bool m_hadConfigHome;
-    QTemporaryDir m_base;
-    QTemporaryDir m_home;
 };
 
 SettingsDialog* openByKey(SunumUygulamasi& w)

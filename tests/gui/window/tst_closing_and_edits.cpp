@@ -12,6 +12,7 @@
 #include "support/recording_text_dialogs.h"
 #include "support/song_files.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "widgets/fading_note.h"
 #include "window/sunum_uygulamasi.h"
 #include "workspace/calisma_ogesi.h"
@@ -101,53 +102,24 @@ public:
 
 // A base folder (two songs of one title from two files, one verse), a home
 // with a Desktop, and the seams.
-class Harness {
+class Harness : public WindowHarnessOf<ClosingBoxes> {
 public:
     Harness()
     {
-        const QDir base(m_base.path());
-        base.mkpath(QStringLiteral("data/ilahiler"));
-        if (!writeAll(base.filePath(QStringLiteral("settings.json")),
-                      R"({"show_tutorial": false})"))
-            qFatal("cannot write the settings");
-        if (!writeSongFile(base.filePath(QStringLiteral("data/ilahiler/a.xml")), kTitle,
-                           kLyricsA) ||
-            !writeSongFile(base.filePath(QStringLiteral("data/ilahiler/b.xml")), kTitle, kLyricsB))
-            qFatal("cannot write the songs");
-        const QJsonArray verses{
-            QJsonObject{{"kitap", "Yuhanna"}, {"bolum", 3}, {"ayet", 16}, {"metin", kVerse}}};
-        if (!writeAll(base.filePath(QStringLiteral("data/kutsal_kitap.json")),
-                      QJsonDocument(verses).toJson()))
-            qFatal("cannot write the verses");
-        QDir(m_home.path()).mkdir(QStringLiteral("Desktop"));
+        addSong(QStringLiteral("a.xml"), kTitle, kLyricsA);
+        addSong(QStringLiteral("b.xml"), kTitle, kLyricsB);
+        writeVerses(QJsonArray{
+            QJsonObject{{"kitap", "Yuhanna"}, {"bolum", 3}, {"ayet", 16}, {"metin", kVerse}}});
     }
 
+    // The boxes learn the window's recovery file, to tell whether it stood
+    // when the close question came.
     std::unique_ptr<SunumUygulamasi> window()
     {
-        ShellContext context{AppPaths::fromBase(m_base.path()), &boxes, [](const QUrl&) {},
-                             &dialogs, [] { return QDate(2026, 12, 14); }};
-        context.textDialogs = &texts;
-        auto w = std::make_unique<SunumUygulamasi>(context);
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("the window did not become active");
-        QCoreApplication::processEvents();
+        auto w = WindowHarnessOf::window();
         boxes.recoveryFile = w->recoveryFile();
         return w;
     }
-
-    QString base() const { return m_base.path(); }
-    QString home() const { return m_home.path(); }
-    QString dataDir() const { return m_base.path() + QStringLiteral("/data"); }
-    QString settingsFile() const { return m_base.path() + QStringLiteral("/settings.json"); }
-
-    ClosingBoxes boxes;
-    RecordingFileDialogs dialogs;
-    RecordingTextDialogs texts;
-
-private:
-    QTemporaryDir m_base;
-    QTemporaryDir m_home;
 };
 
 WorkspaceEntry songA()

@@ -1,8 +1,8 @@
 #include "app/settings.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
-#include "support/main_window_fixture.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "support/workspace_values.h"
 #include "widgets/scroll_list.h"
 
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-Q_DECLARE_METATYPE(MainWindowFixture::Data)
+Q_DECLARE_METATYPE(WindowHarness::Data)
 
 namespace {
 
@@ -148,7 +148,7 @@ void TestMainWindow::fieldsCarryTheirNames()
     QFETCH(QString, container);
     QFETCH(QString, textKey);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     const auto found = window->findChildren<QWidget*>(name);
     QCOMPARE(found.size(), 1);
@@ -169,7 +169,7 @@ void TestMainWindow::fieldsCarryTheirNames()
 
 void TestMainWindow::windowShape()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Korivel"));
     QCOMPARE(window->size(), QSize(1200, 750));
@@ -196,7 +196,7 @@ void TestMainWindow::windowShape()
 
 void TestMainWindow::panelsShareTheWidth()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -217,7 +217,7 @@ void TestMainWindow::panelsShareTheWidth()
 
 void TestMainWindow::switchRelabelsTheSixTexts()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -259,19 +259,19 @@ void TestMainWindow::switchRelabelsTheSixTexts()
 
 void TestMainWindow::dataFolderCheck_data()
 {
-    QTest::addColumn<MainWindowFixture::Data>("data");
+    QTest::addColumn<WindowHarness::Data>("data");
     QTest::addColumn<bool>("box");
-    QTest::newRow("folder") << MainWindowFixture::Data::Folder << false;
-    QTest::newRow("missing") << MainWindowFixture::Data::Missing << true;
-    QTest::newRow("plain file named data") << MainWindowFixture::Data::PlainFile << false;
+    QTest::newRow("folder") << WindowHarness::Data::Folder << false;
+    QTest::newRow("missing") << WindowHarness::Data::Missing << true;
+    QTest::newRow("plain file named data") << WindowHarness::Data::PlainFile << false;
 }
 
 void TestMainWindow::dataFolderCheck()
 {
-    QFETCH(MainWindowFixture::Data, data);
+    QFETCH(WindowHarness::Data, data);
     QFETCH(bool, box);
 
-    MainWindowFixture fixture(data);
+    WindowHarness fixture(data);
     auto window = fixture.makeWindow();
     QCOMPARE(fixture.boxes.boxes.size(), box ? 1 : 0);
     if (box) {
@@ -292,7 +292,7 @@ void TestMainWindow::settingsPastTheBoundAreToldOnceAndKept()
 {
     const QByteArray settings = R"({"show_tutorial": false, "lines_per_slide": 2, "x": ")" +
                                 QByteArray(kMaxSettingsFileBytes, 'a') + R"("})";
-    MainWindowFixture fixture(MainWindowFixture::Data::Folder, settings);
+    WindowHarness fixture(WindowHarness::Data::Folder, settings);
     auto window = fixture.makeWindow();
     QCOMPARE(fixture.boxes.boxes.size(), 1);
     const auto& shown = fixture.boxes.boxes.first();
@@ -332,7 +332,7 @@ void TestMainWindow::startupTimer()
     QFETCH(QByteArray, settings);
     QFETCH(bool, guide);
 
-    MainWindowFixture fixture(MainWindowFixture::Data::Folder, settings);
+    WindowHarness fixture(WindowHarness::Data::Folder, settings);
     auto window = fixture.makeWindow();
     window->show();
     QCOMPARE(guides(window.get()).size(), 0);
@@ -351,7 +351,7 @@ void TestMainWindow::startupTimer()
 
 void TestMainWindow::startupGuideFollowsTheLanguageAtThatMoment()
 {
-    MainWindowFixture fixture(MainWindowFixture::Data::Folder, QByteArray());
+    WindowHarness fixture(WindowHarness::Data::Folder, QByteArray());
     auto window = fixture.makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -362,7 +362,7 @@ void TestMainWindow::startupGuideFollowsTheLanguageAtThatMoment()
 
 void TestMainWindow::helpOpensANewGuideEachTime()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -390,7 +390,7 @@ void TestMainWindow::helpOpensANewGuideEachTime()
 
 void TestMainWindow::guideBlocksTheMainWindow()
 {
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -435,7 +435,7 @@ void TestMainWindow::guideKeepsHoverTipsShut()
     // while no guide holds the input.
     QFETCH(bool, guideOpen);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -469,7 +469,7 @@ void TestMainWindow::keyReleaseRunsTheSearch()
     QFETCH(QString, field);
     QFETCH(QString, list);
 
-    MainWindowFixture fixture;
+    WindowHarness fixture;
     auto window = fixture.makeWindow();
     auto* edit = window->findChild<QLineEdit*>(field);
     auto* rows = window->findChild<ScrollList*>(list);

@@ -18,6 +18,7 @@
 #include "support/scratch_tmpfs.h"
 #include "support/song_files.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "support/workspace_values.h"
 #include "widgets/fading_note.h"
 #include "widgets/scroll_list.h"
@@ -91,25 +92,19 @@ private:
 };
 
 // A base folder (data, settings), a home with a Desktop, and the seams.
-class Harness {
+class Harness : public WindowHarness {
 public:
     explicit Harness(const QByteArray& settings = R"({"show_tutorial": false})")
+        : WindowHarness(Data::Folder, settings)
     {
-        const QDir base(m_base.path());
-        base.mkpath(QStringLiteral("data/ilahiler"));
-        if (!writeAll(base.filePath(QStringLiteral("settings.json")), settings))
-            qFatal("cannot write the settings");
         // Sorted by title, so the library order is this order.
         const QList<std::pair<QString, QString>> songs{
             {QStringLiteral("Ekmek"), QStringLiteral("Sabah yıldızı doğar")},
             {QStringLiteral("Sabah Yıldızı"), QStringLiteral("parla")},
             {QStringLiteral("Sabah Yıldızı Önünde"), QStringLiteral("eğiliriz")}};
         int n = 0;
-        for (const auto& [title, lyrics] : songs) {
-            if (!writeSongFile(base.filePath(QStringLiteral("data/ilahiler/%1.xml").arg(n++)),
-                               title, lyrics))
-                qFatal("cannot write a song");
-        }
+        for (const auto& [title, lyrics] : songs)
+            addSong(QStringLiteral("%1.xml").arg(n++), title, lyrics);
         QJsonArray verses;
         const QStringList texts{"Tanrı dünyayı o kadar çok sevdi ki",
                                 "Tanrı Oğlu'nu dünyaya yargılamak için göndermedi",
@@ -121,42 +116,8 @@ public:
         verses.append(
             QJsonObject{{"kitap", "Özel"}, {"bolum", 1}, {"ayet", "1ab"}, {"metin", "ab"}});
         verses.append(QJsonObject{{"kitap", "Özel"}, {"bolum", 1}, {"ayet", "1a"}, {"metin", "a"}});
-        if (!writeAll(base.filePath(QStringLiteral("data/kutsal_kitap.json")),
-                      QJsonDocument(verses).toJson()))
-            qFatal("cannot write the verses");
-        QDir(m_home.path()).mkdir(QStringLiteral("Desktop"));
+        writeVerses(verses);
     }
-
-    ShellContext context(MessageBoxes* boxesToUse = nullptr)
-    {
-        ShellContext context{AppPaths::fromBase(m_base.path()), boxesToUse ? boxesToUse : &boxes,
-                             [](const QUrl&) {}, &dialogs, [this] { return today; }};
-        context.textDialogs = &texts;
-        return context;
-    }
-
-    std::unique_ptr<SunumUygulamasi> window(MessageBoxes* boxesToUse = nullptr)
-    {
-        auto w = std::make_unique<SunumUygulamasi>(context(boxesToUse));
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("the window did not become active");
-        QCoreApplication::processEvents();
-        return w;
-    }
-
-    QString base() const { return m_base.path(); }
-    QString home() const { return m_home.path(); }
-    QString settingsFile() const { return QDir(m_base.path()).filePath("settings.json"); }
-
-    RecordingMessageBoxes boxes;
-    RecordingFileDialogs dialogs;
-    RecordingTextDialogs texts;
-    QDate today{2026, 12, 14};
-
-private:
-    QTemporaryDir m_base;
-    QTemporaryDir m_home;
 };
 
 QString lang(const QString& key, const QString& language = QStringLiteral("tr"))

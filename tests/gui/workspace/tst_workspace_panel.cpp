@@ -1,4 +1,4 @@
-#include "support/main_window_fixture.h"
+#include "support/window_harness.h"
 #include "support/workspace_values.h"
 #include "workspace/calisma_ogesi.h"
 #include "workspace/workspace_list.h"
@@ -43,13 +43,13 @@ private slots:
     void theListScrolls();
 
 private:
-    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<WindowHarness> m_fixture;
     std::unique_ptr<SunumUygulamasi> m_window;
 };
 
 void TestWorkspacePanel::init()
 {
-    m_fixture = std::make_unique<MainWindowFixture>();
+    m_fixture = std::make_unique<WindowHarness>();
     m_window = m_fixture->makeWindow();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
