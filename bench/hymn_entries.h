@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// Song entries of a benchmark's running order: "İlahi n" with four verses of
+// Song entries of a benchmark's workspace: "İlahi n" with four verses of
 // a psalm, about 900 characters each, every entry's text its own.
 inline WorkspaceEntry bench_hymn(int n)
 {

@@ -10,7 +10,7 @@ target_link_libraries(bench_search_panel PRIVATE korivel_widgets Qt6::Test)
 korivel_add_bench(bench_passage ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_passage.cpp)
 target_link_libraries(bench_passage PRIVATE korivel_core)
 
-# The undo history of a 1,000-entry running order.
+# The undo history of a 1,000-entry workspace.
 korivel_add_bench(bench_history ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_history.cpp)
 target_link_libraries(bench_history PRIVATE korivel_core)
 

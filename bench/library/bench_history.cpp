@@ -1,4 +1,4 @@
-// The undo history of a 1,000-entry running order, without the window:
+// The undo history of a 1,000-entry workspace, without the window:
 // recording one change and taking it back. Each entry carries a hymn of
 // about 900 characters; the steps share those texts with the order. The
 // memory counter is what the history holds after 10,000 changes.

@@ -1,4 +1,4 @@
-// Undo and redo of the running order as whole snapshots: the order comes
+// Undo and redo of the workspace as whole snapshots: the order comes
 // back as it stood, redo is dropped by a new change, and the history stays
 // within its step and byte bounds after thousands of changes, also with
 // long texts edited over and over.

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The running order the main window holds: each change announced once as
+// The workspace the main window holds: each change announced once as
 // what changed and once as changed(), and its service form the same bytes
 // as service_to_json's however it was reached.
 class TestWorkspaceModel final : public QObject {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-// A service file keeps one running order: UTF-8 JSON of the form
+// A service file keeps one workspace: UTF-8 JSON of the form
 //   {"format": "korivel-service", "version": 1,
 //    "entries": [{"kind": "song" | "verse", "title": "...", "text": "..."}, ...]}
 // An own text entry is {"kind": "text", ...}; a file holding one is
@@ -24,7 +24,7 @@ inline constexpr const char* kServiceFormat = "korivel-service";
 // The newest version this build reads; kind "text" needs it.
 inline constexpr int kServiceVersion = 2;
 inline constexpr const char* kServiceSuffix = "korivel";
-// A running order of a few dozen entries takes some kilobytes; these bounds
+// A workspace of a few dozen entries takes some kilobytes; these bounds
 // keep a wrong or hostile file from tying up memory or building rows for
 // minutes, far above any real service.
 inline constexpr qint64 kMaxServiceFileBytes = 16 * 1024 * 1024;

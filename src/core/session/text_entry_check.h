@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// What an own text entry of the running order (announcements, a prayer, a
+// What an own text entry of the workspace (announcements, a prayer, a
 // song not in the library) must be before the dialog takes it: a title and
 // a text, neither blank (white space only counts as blank), neither longer
 // than kMaxTextEntryCharacters code points, and neither holding a character

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Whether closing the window would lose work. The running order is compared
+// Whether closing the window would lose work. The workspace is compared
 // with what it held when it was last settled: opened from a service file or
 // saved to one (at start nothing is settled, the order is empty). Entries
 // brought back from the recovery file are not settled: that file is their

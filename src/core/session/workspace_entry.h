@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// What an entry of the running order is. A switch over it names every kind,
+// What an entry of the workspace is. A switch over it names every kind,
 // so a new kind shows up wherever it needs handling.
 enum class EntryKind { Song, Verse, Text };
 
-// One entry of the running order: its kind, the text its row shows, the
+// One entry of the workspace: its kind, the text its row shows, the
 // title that becomes the footer of its slides and the text that is cut into
 // slides. Copies, never linked to the record they came from.
 //

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-// The undo and redo steps of the running order. A step is the whole order
+// The undo and redo steps of the workspace. A step is the whole order
 // as it stood before (undo) or after (redo) one change, so every kind of
 // change (add, remove, move, drag, open, recovery, edit) is undone the same
 // way and no change needs an inverse of its own. A copy of an order shares

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-// The running order of the service: workspace entries from top to bottom,
+// The workspace of the service: its entries from top to bottom,
 // held by the main window as its state. The workspace list draws it and
 // reports the operator's moves, which the window applies here. Every change
 // is announced twice: first what changed (for the list's rows), then

@@ -10,9 +10,9 @@
 #include <utility>
 
 PreviewAccess::PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key,
-                             WorkspaceModel& order, QString dataDir, CurrentTexts texts,
+                             WorkspaceModel& workspace, QString dataDir, CurrentTexts texts,
                              const DeckOptions& options)
-    : QObject(window), m_window(window), m_button(button), m_order(order),
+    : QObject(window), m_window(window), m_button(button), m_workspace(workspace),
       m_dataDir(std::move(dataDir)), m_texts(std::move(texts)), m_options(options)
 {
     connect(m_button, &QPushButton::clicked, this, &PreviewAccess::open);
@@ -30,9 +30,9 @@ void PreviewAccess::open()
         m_preview->activateWindow();
         return;
     }
-    const auto entries = [this] { return m_order.entries(); };
+    const auto entries = [this] { return m_workspace.entries(); };
     m_preview = new PreviewWindow(entries, m_dataDir, m_texts(), m_window, m_options);
-    connect(&m_order, &WorkspaceModel::changed, m_preview, &PreviewWindow::workspaceChanged);
+    connect(&m_workspace, &WorkspaceModel::changed, m_preview, &PreviewWindow::workspaceChanged);
     m_preview->show();
     m_preview->activateWindow();
 }

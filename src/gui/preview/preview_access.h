@@ -14,14 +14,14 @@ class WorkspaceModel;
 
 // The slide preview from the main window: its button and its key open it,
 // one window at a time (a second press raises the open one). The preview
-// reads the running order and follows its changes, never changes it; it
+// reads the workspace and follows its changes, never changes it; it
 // closes with the window.
 class PreviewAccess final : public QObject {
     Q_OBJECT
 
 public:
     // texts: the window's texts in its current language.
-    PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, WorkspaceModel& order,
+    PreviewAccess(QWidget* window, QPushButton* button, Qt::Key key, WorkspaceModel& workspace,
                   QString dataDir, CurrentTexts texts, const DeckOptions& options = {});
 
     void open();
@@ -35,7 +35,7 @@ public:
 private:
     QWidget* m_window;
     QPushButton* m_button;
-    WorkspaceModel& m_order;
+    WorkspaceModel& m_workspace;
     QString m_dataDir;
     CurrentTexts m_texts;
     DeckOptions m_options;

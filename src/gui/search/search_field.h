@@ -6,7 +6,7 @@
 // keys that change nothing (arrows, Shift), so the search runs on each.
 // Escape empties it; the release of Escape then runs the search as any key.
 // The undo and redo keys are not the field's: they undo changes of the
-// running order, through the window's shortcuts.
+// workspace, through the window's shortcuts.
 class SearchField final : public QLineEdit {
     Q_OBJECT
 

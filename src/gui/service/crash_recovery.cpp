@@ -13,11 +13,12 @@
 #include <utility>
 
 CrashRecovery::CrashRecovery(QWidget* window, const QString& stateFolder, MessageBoxes& boxes,
-                             WorkspaceModel& order, CurrentTexts texts)
+                             WorkspaceModel& workspace, CurrentTexts texts)
     : QObject(window), m_window(window), m_lock(std::make_unique<InstanceLock>(InstanceLock::Folder{stateFolder})),
-      m_path(m_lock->recoveryFile()), m_boxes(boxes), m_order(order), m_texts(std::move(texts))
+      m_path(m_lock->recoveryFile()), m_boxes(boxes), m_workspace(workspace),
+      m_texts(std::move(texts))
 {
-    connect(&m_order, &WorkspaceModel::changed, this, &CrashRecovery::write);
+    connect(&m_workspace, &WorkspaceModel::changed, this, &CrashRecovery::write);
 }
 
 CrashRecovery::~CrashRecovery() = default;
@@ -48,8 +49,8 @@ void CrashRecovery::write()
     loadOnce();
     m_written = true;
     // A failure (full disk, read-only folder) costs only the recovery file:
-    // the running order itself is in memory and stays as it is.
-    write_recovery_file(m_path, m_order.serviceJson());
+    // the workspace itself is in memory and stays as it is.
+    write_recovery_file(m_path, m_workspace.serviceJson());
 }
 
 bool CrashRecovery::questionAhead()
@@ -102,9 +103,9 @@ void CrashRecovery::offer()
                              text("kurtarma_mesaj").arg(entries.size()), text("soru_evet"),
                              text("soru_hayir"))) {
             // Anything added before the answer stays, after the recovered entries.
-            for (const WorkspaceEntry& entry : m_order.entries())
+            for (const WorkspaceEntry& entry : m_workspace.entries())
                 entries.push_back(entry);
-            m_order.replaceAll(std::move(entries));
+            m_workspace.replaceAll(std::move(entries));
         } else if (!m_written) {
             remove_recovery_file(m_path);
         }

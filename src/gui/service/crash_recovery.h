@@ -17,7 +17,7 @@ class QWidget;
 class WorkspaceModel;
 
 // The recovery file of the main window (session/recovery_file.h): written
-// on every change of the running order, offered back once after a run that
+// on every change of the workspace, offered back once after a run that
 // did not end normally, removed when the window closes normally.
 //
 // Which recovery file is this run's, the instance lock of the state folder
@@ -42,7 +42,7 @@ class CrashRecovery final : public QObject {
 
 public:
     CrashRecovery(QWidget* window, const QString& stateFolder, MessageBoxes& boxes,
-                  WorkspaceModel& order, CurrentTexts texts);
+                  WorkspaceModel& workspace, CurrentTexts texts);
     ~CrashRecovery() override;
 
     // Empty when this run keeps no recovery file.
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<InstanceLock> m_lock;
     QString m_path;
     MessageBoxes& m_boxes;
-    WorkspaceModel& m_order;
+    WorkspaceModel& m_workspace;
     CurrentTexts m_texts;
     bool m_offered = false; // the offer is scheduled
     bool m_loaded = false;  // the last run's recovery file was read

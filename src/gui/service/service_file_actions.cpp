@@ -15,9 +15,9 @@
 #include <utility>
 
 ServiceFileActions::ServiceFileActions(QWidget* window, const ShellContext& context,
-                                       WorkspaceModel& order, CurrentTexts texts,
+                                       WorkspaceModel& workspace, CurrentTexts texts,
                                        QPushButton* saveButton, QPushButton* openButton)
-    : QObject(window), m_window(window), m_context(context), m_order(order),
+    : QObject(window), m_window(window), m_context(context), m_workspace(workspace),
       m_texts(std::move(texts)), m_saveButton(saveButton), m_openButton(openButton)
 {
     connect(m_saveButton, &QPushButton::clicked, this, &ServiceFileActions::save);
@@ -56,12 +56,12 @@ bool ServiceFileActions::save()
     if (path.isEmpty())
         return false;
     m_lastFolder = QFileInfo(path).absolutePath();
-    const ServiceError error = write_service_file(path, m_order.entries());
+    const ServiceError error = write_service_file(path, m_workspace.entries());
     if (error.failed()) {
         showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
         return false;
     }
-    m_unsaved.settle(m_order.entries());
+    m_unsaved.settle(m_workspace.entries());
     emit saved(path);
     return true;
 }
@@ -78,13 +78,13 @@ void ServiceFileActions::open()
         showError(QStringLiteral("servis_acilamadi"), path, read.error, ServiceAction::Open);
         return;
     }
-    const std::size_t count = m_order.size();
+    const std::size_t count = m_workspace.size();
     if (count > 0 && !m_context.messageBoxes->question(m_window, text("servis_degistir_baslik"),
                                                        text("servis_degistir_mesaj").arg(count),
                                                        text("soru_evet"), text("soru_hayir")))
         return;
-    m_order.replaceAll(std::move(read.entries));
-    m_unsaved.settle(m_order.entries());
+    m_workspace.replaceAll(std::move(read.entries));
+    m_unsaved.settle(m_workspace.entries());
     emit opened();
 }
 
@@ -104,7 +104,7 @@ void ServiceFileActions::showError(const QString& headKey, const QString& path,
 
 bool ServiceFileActions::mayClose()
 {
-    if (!m_unsaved.unsaved(m_order.entries()))
+    if (!m_unsaved.unsaved(m_workspace.entries()))
         return true;
     switch (m_context.messageBoxes->askBeforeClose(
         m_window, text("kapat_soru_baslik"), text("kapat_soru_mesaj"),

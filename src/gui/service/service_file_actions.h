@@ -18,7 +18,7 @@ struct ServiceError;
 // Saving and opening service files from the main window (Ctrl+S, Ctrl+O
 // and the header's two buttons). Save asks for a file, starting in the
 // folder last used with the coming Sunday's date as its name; open asks
-// first when the running order is not empty and then replaces it. Every
+// first when the workspace is not empty and then replaces it. Every
 // failure is an error box naming the file and saying why: first in the
 // operator's words (service_error_summary), then exactly
 // (service_error_text). A successful save is announced by saved(), for a
@@ -30,7 +30,7 @@ class ServiceFileActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language.
-    ServiceFileActions(QWidget* window, const ShellContext& context, WorkspaceModel& order,
+    ServiceFileActions(QWidget* window, const ShellContext& context, WorkspaceModel& workspace,
                        CurrentTexts texts, QPushButton* saveButton, QPushButton* openButton);
 
     // True when the order was saved (false: cancelled, or the error box).
@@ -44,9 +44,9 @@ public:
     bool mayClose();
 
 signals:
-    // The running order was saved to path.
+    // The workspace was saved to path.
     void saved(const QString& path);
-    // The running order was replaced by a service file's.
+    // The workspace was replaced by a service file's.
     void opened();
 
 private:
@@ -57,7 +57,7 @@ private:
 
     QWidget* m_window;
     const ShellContext& m_context;
-    WorkspaceModel& m_order;
+    WorkspaceModel& m_workspace;
     CurrentTexts m_texts;
     QPushButton* m_saveButton;
     QPushButton* m_openButton;

@@ -241,26 +241,26 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     m_sag_panel = new WorkspacePanel(text(QStringLiteral("calisma_alani")),
                                      text(QStringLiteral("hazirla_btn")), m_central);
     m_liste_calisma = m_sag_panel->list();
-    m_liste_calisma->setOrder(&m_order);
+    m_liste_calisma->setWorkspace(&m_workspace);
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     m_btn_hazirla = m_sag_panel->prepareButton();
     m_sag_panel->languageSwitch()->setChecked(m_current_lang == QStringLiteral("en"));
     connect(m_liste_calisma, &WorkspaceList::moveRequested, this,
-            [this](int from, int to) { m_order.move(std::size_t(from), std::size_t(to)); });
+            [this](int from, int to) { m_workspace.move(std::size_t(from), std::size_t(to)); });
     connect(m_liste_calisma, &WorkspaceList::removeRequested, this,
-            [this](int index) { m_order.remove(std::size_t(index)); });
+            [this](int index) { m_workspace.remove(std::size_t(index)); });
     connect(m_sag_panel->languageSwitch(), &ToggleSwitch::toggled, this,
             &SunumUygulamasi::toggle_language);
     connect(m_sag_panel->helpButton(), &QPushButton::clicked, this,
             &SunumUygulamasi::open_tutorial_manually);
     connect(m_btn_hazirla, &QPushButton::clicked, this, &SunumUygulamasi::sunumu_hazirla);
     const auto texts = [this] { return currentTexts(); };
-    m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
+    m_serviceFiles = new ServiceFileActions(this, m_context, m_workspace, texts,
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
     m_recovery = new CrashRecovery(this, m_context.paths.stateDir, *m_context.messageBoxes,
-                                   m_order, texts);
-    m_undo = new WorkspaceUndo(this, m_order);
-    m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
+                                   m_workspace, texts);
+    m_undo = new WorkspaceUndo(this, m_workspace);
+    m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_workspace, texts,
                                          m_sag_panel->addTextButton(), m_liste_calisma,
                                          [this] { return m_settings->church().deck; });
     m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
@@ -270,7 +270,7 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
     placeInColumn(m_sag_panel, 2);
-    m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
+    m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_workspace,
                                   paths().dataDir, texts, m_settings->church().deck);
     connect(m_settings, &SettingsActions::changed, m_preview,
             [this] { m_preview->setOptions(m_settings->church().deck); });
@@ -279,7 +279,7 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     });
     m_printing = new OrderSheetPrinting(this, *m_context.printDialogs, *m_context.messageBoxes,
-                                        m_order, paths().dataDir, texts,
+                                        m_workspace, paths().dataDir, texts,
                                         [this] { return m_settings->church(); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
@@ -370,19 +370,19 @@ SearchColumn::EnterTaken SunumUygulamasi::takePassage()
 
 void SunumUygulamasi::calisma_alanina_ekle(const QString& n, const QString& b, const QString& m)
 {
-    m_order.append(entry_from_strings(n, b, m));
+    m_workspace.append(entry_from_strings(n, b, m));
 }
 
 void SunumUygulamasi::calisma_alanina_ekle(const WorkspaceEntry& entry)
 {
-    m_order.append(entry);
+    m_workspace.append(entry);
 }
 
 void SunumUygulamasi::sunumu_hazirla()
 {
     // The run works from what the workspace holds and the language that is
     // current at the press, whatever happens while it runs.
-    const std::vector<WorkspaceEntry> snapshot = m_order.entries();
+    const std::vector<WorkspaceEntry> snapshot = m_workspace.entries();
     const TextMap run = currentTexts();
     MessageBoxes& boxes = messageBoxes();
 

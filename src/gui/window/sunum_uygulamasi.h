@@ -38,7 +38,7 @@ class WorkspacePanel;
 
 // The main window: three panels side by side (songs, verses, workspace).
 // It holds the program's state (language, text table, both stores, the
-// running order); the panels are built by their own classes, the two
+// workspace); the panels are built by their own classes, the two
 // searches are one SearchColumn made twice, the service files, the recovery
 // file, the own texts, undo and the preview are flows of their own, and all
 // are wired here.
@@ -64,9 +64,9 @@ public slots:
 
 public:
     // Appends one entry (display label, title, text) at the bottom of the
-    // running order; a verse when the label starts with the verse pictograph.
+    // workspace; a verse when the label starts with the verse pictograph.
     void calisma_alanina_ekle(const QString& n, const QString& b, const QString& m);
-    // Appends one entry at the bottom of the running order.
+    // Appends one entry at the bottom of the workspace.
     void calisma_alanina_ekle(const WorkspaceEntry& entry);
 
 public slots:
@@ -80,9 +80,9 @@ public:
     bool addPassageFromVerseField();
 
     // Every workspace entry, top to bottom.
-    std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
-    // The running order itself (tests and benchmarks change it directly).
-    WorkspaceModel& workspaceModel() { return m_order; }
+    std::vector<WorkspaceEntry> workspace() const { return m_workspace.entries(); }
+    // The workspace itself (tests and benchmarks change it directly).
+    WorkspaceModel& workspaceModel() { return m_workspace; }
     // Where the workspace is kept while the program runs; empty when this
     // run keeps none (the settings folder takes no lock file).
     const QString& recoveryFile() const;
@@ -148,7 +148,7 @@ private:
     // The song library, changed one song at a time by the song editor.
     std::unique_ptr<SongCatalog> m_ilahi_verisi;
     std::optional<PassageIndex> m_passageIndex;
-    WorkspaceModel m_order;
+    WorkspaceModel m_workspace;
 
     // Panels and the widgets the handlers read. The columns hold the panels
     // sol_panel (songs) and orta_panel (verses) with their fields and lists.

@@ -10,7 +10,7 @@ class QPushButton;
 
 // The row of one workspace entry: the display label on the left, the "X"
 // remove button on the right. It keeps a copy of the entry it was built
-// from, which never changes; the running order itself is held elsewhere.
+// from, which never changes; the workspace itself is held elsewhere.
 //
 // The row takes the keyboard focus (Tab, or a click on its label) and then
 // shows a frame. Delete and Backspace ask for its removal as "X" does;

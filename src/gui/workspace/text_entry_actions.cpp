@@ -12,10 +12,10 @@
 
 #include <utility>
 
-TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order,
+TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& workspace,
                                    CurrentTexts texts, QPushButton* addButton, WorkspaceList* rows,
                                    std::function<DeckOptions()> cut)
-    : QObject(window), m_window(window), m_dialogs(dialogs), m_order(order),
+    : QObject(window), m_window(window), m_dialogs(dialogs), m_workspace(workspace),
       m_texts(std::move(texts)), m_addButton(addButton), m_rows(rows), m_cut(std::move(cut))
 {
     connect(m_rows, &WorkspaceList::editRequested, this, &TextEntryActions::edit);
@@ -35,19 +35,19 @@ void TextEntryActions::add()
     const std::optional<OwnText> words =
         m_dialogs.askForText(m_window, {}, TextEntryDialog::Mode::Add, m_texts(), m_cut());
     if (words)
-        m_order.append(make_workspace_entry(EntryKind::Text, words->title, words->text));
+        m_workspace.append(make_workspace_entry(EntryKind::Text, words->title, words->text));
 }
 
 void TextEntryActions::edit(int index)
 {
-    if (index < 0 || std::size_t(index) >= m_order.size())
+    if (index < 0 || std::size_t(index) >= m_workspace.size())
         return;
-    const WorkspaceEntry entry = m_order.entries()[std::size_t(index)];
+    const WorkspaceEntry entry = m_workspace.entries()[std::size_t(index)];
     const std::optional<OwnText> words = m_dialogs.askForText(
         m_window, {entry.title, entry.text}, TextEntryDialog::Mode::Edit, m_texts(), m_cut());
     // The dialog was modal: the order may not hold that entry at index any more.
-    if (!words || std::size_t(index) >= m_order.size() ||
-        !(m_order.entries()[std::size_t(index)] == entry))
+    if (!words || std::size_t(index) >= m_workspace.size() ||
+        !(m_workspace.entries()[std::size_t(index)] == entry))
         return;
     if (words->title == entry.title && words->text == entry.text)
         return;
@@ -55,9 +55,9 @@ void TextEntryActions::edit(int index)
     // An own text is the operator's words already; a song or verse now differs
     // from the library's.
     replacement.edited = entry.kind != EntryKind::Text;
-    std::vector<WorkspaceEntry> entries = m_order.entries();
+    std::vector<WorkspaceEntry> entries = m_workspace.entries();
     entries[std::size_t(index)] = replacement;
-    m_order.setEntries(std::move(entries));
+    m_workspace.setEntries(std::move(entries));
     // The edited row was made again: the keyboard goes back to it.
     const QList<CalismaOgesi*> rows = m_rows->entries();
     if (index < rows.size())

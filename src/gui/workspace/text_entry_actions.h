@@ -13,7 +13,7 @@ class WorkspaceModel;
 class TextDialogs;
 class WorkspaceList;
 
-// Own text entries of the running order (announcements, a prayer, a song
+// Own text entries of the workspace (announcements, a prayer, a song
 // not in the library): the header's button and Ctrl+T ask for a title and
 // a text through the TextDialogs seam and append the entry; an edit request
 // on a text entry's row asks again with its words and puts the edited entry
@@ -26,11 +26,11 @@ class TextEntryActions final : public QObject {
 
 public:
     // texts: the window's texts in its current language; rows: the
-    // running order's list, whose edit requests come here and whose edited
+    // workspace's list, whose edit requests come here and whose edited
     // row takes the keyboard back; cut: the deck's options when a dialog
     // opens, for its slide rule.
-    TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order, CurrentTexts texts,
-                     QPushButton* addButton, WorkspaceList* rows,
+    TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& workspace,
+                     CurrentTexts texts, QPushButton* addButton, WorkspaceList* rows,
                      std::function<DeckOptions()> cut);
 
     void add();
@@ -41,7 +41,7 @@ public:
 private:
     QWidget* m_window;
     TextDialogs& m_dialogs;
-    WorkspaceModel& m_order;
+    WorkspaceModel& m_workspace;
     CurrentTexts m_texts;
     QPushButton* m_addButton;
     WorkspaceList* m_rows;

@@ -40,18 +40,18 @@ WorkspaceList::WorkspaceList(QWidget* parent)
     connect(&m_buildTimer, &QTimer::timeout, this, [this] { buildPending(kRowsPerBatch); });
 }
 
-void WorkspaceList::setOrder(const WorkspaceModel* order)
+void WorkspaceList::setWorkspace(const WorkspaceModel* workspace)
 {
-    m_order = order;
-    connect(order, &WorkspaceModel::inserted, this, &WorkspaceList::rowInserted);
-    connect(order, &WorkspaceModel::moved, this, &WorkspaceList::rowMoved);
-    connect(order, &WorkspaceModel::removed, this, &WorkspaceList::rowRemoved);
-    connect(order, &WorkspaceModel::reset, this, &WorkspaceList::rowsReset);
+    m_workspace = workspace;
+    connect(workspace, &WorkspaceModel::inserted, this, &WorkspaceList::rowInserted);
+    connect(workspace, &WorkspaceModel::moved, this, &WorkspaceList::rowMoved);
+    connect(workspace, &WorkspaceModel::removed, this, &WorkspaceList::rowRemoved);
+    connect(workspace, &WorkspaceModel::reset, this, &WorkspaceList::rowsReset);
 }
 
 qsizetype WorkspaceList::pendingRows() const
 {
-    return m_order ? qsizetype(m_order->size()) - m_built : 0;
+    return m_workspace ? qsizetype(m_workspace->size()) - m_built : 0;
 }
 
 void WorkspaceList::buildPending(qsizetype count)
@@ -74,7 +74,7 @@ void WorkspaceList::buildAllPending()
 
 CalismaOgesi* WorkspaceList::makeRow(int index)
 {
-    auto* row = new CalismaOgesi(m_order->entries()[std::size_t(index)]);
+    auto* row = new CalismaOgesi(m_workspace->entries()[std::size_t(index)]);
     connect(row, &CalismaOgesi::removeRequested, this, &WorkspaceList::removeEntry);
     connect(row, &CalismaOgesi::moveRequested, this, &WorkspaceList::moveEntry);
     // The built rows are the first of the order, so a row's place among
@@ -103,7 +103,7 @@ void WorkspaceList::setTipText(TipText tipText)
     const QList<CalismaOgesi*> rows = entries();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i]->findChild<ToolTip*>(QString(), Qt::FindDirectChildrenOnly))
-            replace_tool_tip(rows[i], m_tipText(m_order->entries()[std::size_t(i)]));
+            replace_tool_tip(rows[i], m_tipText(m_workspace->entries()[std::size_t(i)]));
     }
 }
 
@@ -116,7 +116,7 @@ void WorkspaceList::giveTip(CalismaOgesi* row, QEvent* enter)
     const qsizetype index = entries().indexOf(row);
     if (index < 0)
         return;
-    auto* tip = new ToolTip(row, m_tipText(m_order->entries()[std::size_t(index)]));
+    auto* tip = new ToolTip(row, m_tipText(m_workspace->entries()[std::size_t(index)]));
     // The tip watches the row from now on; this entering it has to be told.
     tip->enter(enter);
 }

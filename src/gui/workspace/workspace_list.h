@@ -14,7 +14,7 @@ class CalismaOgesi;
 class QFrame;
 class WorkspaceModel;
 
-// Draws the running order of the service (a WorkspaceModel the window owns)
+// Draws the workspace of the service (a WorkspaceModel the window owns)
 // as rows from top to bottom; no limit, the list scrolls. It changes the
 // order never itself: it reports the operator's moves, and redraws when the
 // order announces a change.
@@ -34,7 +34,7 @@ public:
     explicit WorkspaceList(QWidget* parent = nullptr);
 
     // The order to draw; set once, before the first change. It must outlive the list.
-    void setOrder(const WorkspaceModel* order);
+    void setWorkspace(const WorkspaceModel* workspace);
 
     // The rows built so far, top to bottom.
     QList<CalismaOgesi*> entries() const;
@@ -86,7 +86,7 @@ private:
     void buildPending(qsizetype count);
     void buildAllPending();
 
-    const WorkspaceModel* m_order = nullptr;
+    const WorkspaceModel* m_workspace = nullptr;
     QFrame* m_marker;
     QPointer<CalismaOgesi> m_pressed; // the row under a held left button
     QPoint m_pressPos;

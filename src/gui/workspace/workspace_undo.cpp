@@ -8,8 +8,8 @@
 
 #include <utility>
 
-WorkspaceUndo::WorkspaceUndo(QWidget* window, WorkspaceModel& order)
-    : QObject(window), m_order(order), m_last(order.entries())
+WorkspaceUndo::WorkspaceUndo(QWidget* window, WorkspaceModel& workspace)
+    : QObject(window), m_workspace(workspace), m_last(workspace.entries())
 {
     // Both redo keys, whatever the desktop's own habit.
     const std::pair<QKeyCombination, void (WorkspaceUndo::*)()> keys[] = {
@@ -21,12 +21,12 @@ WorkspaceUndo::WorkspaceUndo(QWidget* window, WorkspaceModel& order)
         auto* shortcut = new QShortcut(QKeySequence(key), window);
         connect(shortcut, &QShortcut::activated, this, slot);
     }
-    connect(&m_order, &WorkspaceModel::changed, this, &WorkspaceUndo::record);
+    connect(&m_workspace, &WorkspaceModel::changed, this, &WorkspaceUndo::record);
 }
 
 void WorkspaceUndo::record()
 {
-    std::vector<WorkspaceEntry> now = m_order.entries();
+    std::vector<WorkspaceEntry> now = m_workspace.entries();
     if (!m_applying)
         m_history.record(std::move(m_last), now);
     m_last = std::move(now);
@@ -34,19 +34,19 @@ void WorkspaceUndo::record()
 
 void WorkspaceUndo::undo()
 {
-    if (auto back = m_history.undo(m_order.entries()))
+    if (auto back = m_history.undo(m_workspace.entries()))
         apply(std::move(*back));
 }
 
 void WorkspaceUndo::redo()
 {
-    if (auto forward = m_history.redo(m_order.entries()))
+    if (auto forward = m_history.redo(m_workspace.entries()))
         apply(std::move(*forward));
 }
 
-void WorkspaceUndo::apply(std::vector<WorkspaceEntry> order)
+void WorkspaceUndo::apply(std::vector<WorkspaceEntry> entries)
 {
     m_applying = true;
-    m_order.setEntries(std::move(order));
+    m_workspace.setEntries(std::move(entries));
     m_applying = false;
 }

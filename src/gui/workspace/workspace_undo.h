@@ -10,7 +10,7 @@
 class QWidget;
 class WorkspaceModel;
 
-// Undo and redo of the running order from the keyboard: Ctrl+Z undoes the
+// Undo and redo of the workspace from the keyboard: Ctrl+Z undoes the
 // last change, Ctrl+Shift+Z and Ctrl+Y redo it (shortcuts of the window, so
 // they work wherever its focus is; the search fields leave these keys to
 // them). Every change the order announces is one step, whatever made it (an
@@ -21,7 +21,7 @@ class WorkspaceUndo final : public QObject {
     Q_OBJECT
 
 public:
-    WorkspaceUndo(QWidget* window, WorkspaceModel& order);
+    WorkspaceUndo(QWidget* window, WorkspaceModel& workspace);
 
     void undo();
     void redo();
@@ -29,9 +29,9 @@ public:
 
 private:
     void record();
-    void apply(std::vector<WorkspaceEntry> order);
+    void apply(std::vector<WorkspaceEntry> entries);
 
-    WorkspaceModel& m_order;
+    WorkspaceModel& m_workspace;
     WorkspaceHistory m_history;
     std::vector<WorkspaceEntry> m_last; // the order as the last change left it
     bool m_applying = false;

@@ -1,6 +1,6 @@
 // Runs the real main window on the base folder given as the first argument,
 // fills its workspace and then either waits to be killed or closes the
-// window as the operator would. Used by tst_running_order to end a run the
+// window as the operator would. Used by tst_crash_recovery to end a run the
 // hard way (SIGKILL) and the normal way.
 //
 //   korivel_workspace_child BASE_DIR kill|close COUNT [report]

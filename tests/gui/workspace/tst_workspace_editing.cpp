@@ -1,4 +1,4 @@
-// The running order worked as a new operator works it, through the window:
+// The workspace worked as a new operator works it, through the window:
 // Enter in the search fields, own text entries (dialog, edit, deck, service
 // file, recovery), undo and redo of every kind of change, the start-up
 // order of the recovery question and the guide, two Korivel processes side
