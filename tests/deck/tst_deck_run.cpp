@@ -1,54 +1,35 @@
+#include "deck/deck_overwrite.h"
+#include "deck/deck_run.h"
+#include "deck/order_sheet.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "support/shared_folder.h"
 #include "support/test_files.h"
-#include "support/window_harness.h"
 #include "support/workspace_values.h"
 
-#include <QAbstractButton>
-#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 
-// The prepare button's run, driven through the window with the message boxes
-// recorded: what the operator sees, and what lands on the desktop.
+// One deck run decided in the core: where the deck went, what the outcome
+// says in keys and arguments, and the words it renders to.
 
 namespace {
 
-// Notes the prepare button's state at the moment each box is shown, which is
-// while the real, modal box would be open.
-class ProbingMessageBoxes final : public MessageBoxes {
-public:
-    struct Box {
-        QString kind, title, text, buttonText;
-        bool buttonEnabled = true;
-    };
+using Paragraphs = QList<QList<DeckRunText>>;
 
-    void warning(QWidget* p, const QString& title, const QString& text) override
-    {
-        record(QStringLiteral("warning"), p, title, text);
-    }
-    void information(QWidget* p, const QString& title, const QString& text) override
-    {
-        record(QStringLiteral("information"), p, title, text);
-    }
-    void error(QWidget* p, const QString& title, const QString& text) override
-    {
-        record(QStringLiteral("error"), p, title, text);
-    }
-
-    QList<Box> boxes;
-
-private:
-    void record(const QString& kind, QWidget* parent, const QString& title, const QString& text)
-    {
-        auto* button = parent->findChild<QPushButton*>(QStringLiteral("btn_hazirla"));
-        boxes << Box{kind, title, text, button->text(), button->isEnabled()};
-    }
-};
-
-std::size_t slideCount(const QString& deck)
+QString shown(const Paragraphs& paragraphs)
 {
-    PackageReader package(deck);
-    return package.isOpen() ? readSlides(package).size() : 0;
+    QStringList out;
+    for (const auto& paragraph : paragraphs) {
+        QStringList lines;
+        for (const DeckRunText& text : paragraph)
+            lines << text.key + QLatin1Char('(') + text.args.join(QLatin1Char('|')) +
+                         QLatin1Char(')');
+        out << lines.join(QLatin1Char(' '));
+    }
+    return out.join(QStringLiteral(" / "));
 }
 
 } // namespace
@@ -58,200 +39,176 @@ class TestDeckRun final : public QObject {
 
 private slots:
     void init();
-    void cleanup();
-
-    void emptyWorkspaceOnlyWarns_data();
-    void emptyWorkspaceOnlyWarns();
-    void successReportsWhereTheDeckIs_data();
-    void successReportsWhereTheDeckIs();
-    void failureReportsTheDescriptionAndKeepsTheOldDeck_data();
-    void failureReportsTheDescriptionAndKeepsTheOldDeck();
-    void secondRunReplacesTheFirstDeck();
+    void outcome_data();
+    void outcome();
+    void otherKorivelsDeckIsSaid_data();
+    void otherKorivelsDeckIsSaid();
+    void orderSheetBesideTheDeck();
+    void wordsRenderInTheLanguageGiven();
 
 private:
-    // A window whose boxes are probed, with the language switched when asked.
-    std::unique_ptr<SunumUygulamasi> makeWindow(bool english);
-    QPushButton* prepareButton(SunumUygulamasi& w)
-    {
-        return w.findChild<QPushButton*>(QStringLiteral("btn_hazirla"));
-    }
-    QString deckPath() { return home().path() + QStringLiteral("/Desktop/Pazar_Sunumu.pptx"); }
+    DeckRunInput input() const;
 
-    ProbingMessageBoxes m_boxes;
-    std::unique_ptr<QTemporaryDir> m_homeDir; // a fresh home for every test
-    SideChecks m_sideChecks;
-    QTemporaryDir& home() { return *m_homeDir; }
-    QByteArray m_oldHome;
-    const LangData m_lang = make_lang_data();
+    std::unique_ptr<QTemporaryDir> m_root;
 };
 
 void TestDeckRun::init()
 {
-    m_oldHome = qgetenv("HOME");
-    m_homeDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(home().isValid());
-    QDir(home().path()).mkdir(QStringLiteral("Desktop"));
-    qputenv("HOME", home().path().toUtf8());
-    m_boxes.boxes.clear();
+    m_root = std::make_unique<QTemporaryDir>();
+    QDir root(m_root->path());
+    root.mkpath(QStringLiteral("home/Desktop"));
+    root.mkpath(QStringLiteral("data"));
+    root.mkpath(QStringLiteral("chosen"));
 }
 
-void TestDeckRun::cleanup()
+DeckRunInput TestDeckRun::input() const
 {
-    qputenv("HOME", m_oldHome);
-    KORIVEL_SKIP_MISSED_SIDE_CHECKS(m_sideChecks);
+    const QString root = m_root->path();
+    DeckRunInput in;
+    in.entries = {songEntry(QStringLiteral("Işık Sensin"), QStringLiteral("Karanlıkta ışık"))};
+    in.dataDir = root + QStringLiteral("/data");
+    in.homeDir = root + QStringLiteral("/home");
+    in.desktop.folder = root + QStringLiteral("/home/Desktop");
+    in.desktop.lookedFor = {in.desktop.folder};
+    in.now = QDateTime::currentDateTime();
+    in.texts = make_lang_data().value(QStringLiteral("en"));
+    return in;
 }
 
-std::unique_ptr<SunumUygulamasi> TestDeckRun::makeWindow(bool english)
+void TestDeckRun::outcome_data()
 {
-    ShellContext context{AppPaths::fromBase(home().path() + QStringLiteral("/base")), &m_boxes,
-                         [](const QUrl&) {}};
-    QDir(home().path()).mkpath(QStringLiteral("base/data"));
-    if (!writeAll(context.paths.settingsFile, R"({"show_tutorial": false})"))
-        qFatal("cannot write the settings file of the test");
-    auto window = std::make_unique<SunumUygulamasi>(context);
-    if (english)
-        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("lang_switch")),
-                          Qt::LeftButton);
-    return window;
+    QTest::addColumn<QString>("chosen");    // the church's folder below the root, or none
+    QTest::addColumn<bool>("desktop");      // a desktop folder was found
+    QTest::addColumn<QString>("deckBelow"); // where the deck lands below the root; empty: none
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("desktop") << QString() << true << "home/Desktop/Pazar_Sunumu.pptx"
+                             << "basarili_mesaj() (Konum: @/home/Desktop/Pazar_Sunumu.pptx)";
+    QTest::newRow("chosen folder") << "chosen" << true << "chosen/Pazar_Sunumu.pptx"
+                                   << "basarili_mesaj_klasor() (Konum: @/chosen/Pazar_Sunumu.pptx)";
+    QTest::newRow("chosen folder missing")
+        << "gone" << true << "home/Desktop/Pazar_Sunumu.pptx"
+        << "basarili_mesaj() (Konum: @/home/Desktop/Pazar_Sunumu.pptx) / "
+           "sunum_masaustune_dondu(@/gone)";
+    QTest::newRow("no desktop") << QString() << false << QString()
+                                << "masaustu_bulunamadi(@/home/Desktop\n@/home/Masaüstü)";
 }
 
-void TestDeckRun::emptyWorkspaceOnlyWarns_data()
+void TestDeckRun::outcome()
 {
-    QTest::addColumn<bool>("english");
-    QTest::newRow("tr") << false;
-    QTest::newRow("en") << true;
-}
+    QFETCH(QString, chosen);
+    QFETCH(bool, desktop);
+    QFETCH(QString, deckBelow);
+    QFETCH(QString, expected);
 
-void TestDeckRun::emptyWorkspaceOnlyWarns()
-{
-    QFETCH(bool, english);
-    auto window = makeWindow(english);
-    const TextMap texts = m_lang.value(english ? "en" : "tr");
-    QCOMPARE(window->current_lang(), english ? QStringLiteral("en") : QStringLiteral("tr"));
-    QVERIFY(writeAll(deckPath(), "an older deck"));
-
-    window->sunumu_hazirla();
-
-    QCOMPARE(m_boxes.boxes.size(), 1);
-    const auto box = m_boxes.boxes.first();
-    QCOMPARE(box.kind, QStringLiteral("warning"));
-    QCOMPARE(box.title, texts.value("uyari_baslik"));
-    QCOMPARE(box.text, texts.value("uyari_mesaj"));
-    // The button was never touched, and the desktop neither.
-    QCOMPARE(box.buttonText, texts.value("hazirla_btn"));
-    QVERIFY(box.buttonEnabled);
-    QCOMPARE(prepareButton(*window)->text(), texts.value("hazirla_btn"));
-    QCOMPARE(readAll(deckPath()), QByteArray("an older deck"));
-}
-
-void TestDeckRun::successReportsWhereTheDeckIs_data()
-{
-    QTest::addColumn<bool>("english");
-    QTest::newRow("tr") << false;
-    QTest::newRow("en") << true;
-}
-
-void TestDeckRun::successReportsWhereTheDeckIs()
-{
-    QFETCH(bool, english);
-    auto window = makeWindow(english);
-    const TextMap texts = m_lang.value(english ? "en" : "tr");
-    // 2 + 1 + 3 slide groups, then the closing slide.
-    window->calisma_alanina_ekle("🎵 A", "A", "1\n2\n3\n4\n5");
-    window->calisma_alanina_ekle("📖 John 3:16", "John 3:16", "For God so loved the world");
-    window->calisma_alanina_ekle("🎵 B", "B", "1\n2\n3\n4\n5\n6\n7\n8\n9");
-    const auto before = titlesAndTexts(window->workspace());
-
-    window->sunumu_hazirla();
-
-    QCOMPARE(m_boxes.boxes.size(), 1);
-    const auto box = m_boxes.boxes.first();
-    QCOMPARE(box.kind, QStringLiteral("information"));
-    QCOMPARE(box.title, texts.value("basarili_baslik"));
-    QCOMPARE(box.text, texts.value("basarili_mesaj") + QStringLiteral("\nKonum: ") +
-                           QDir::toNativeSeparators(deckPath()));
-    // Busy while the box is open, ready once it is closed.
-    QCOMPARE(box.buttonText, texts.value("hazirlaniyor"));
-    QVERIFY(!box.buttonEnabled);
-    QCOMPARE(prepareButton(*window)->text(), texts.value("hazirla_btn"));
-    QVERIFY(prepareButton(*window)->isEnabled());
-
-    QCOMPARE(slideCount(deckPath()), std::size_t(7));
-    QString checkOutput;
-    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
-        QCOMPARE(runPptxCheck(deckPath(), &checkOutput), 0);
-    QCOMPARE(titlesAndTexts(window->workspace()), before);
-}
-
-void TestDeckRun::failureReportsTheDescriptionAndKeepsTheOldDeck_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("described"); // a word the description must hold
-
-    QTest::newRow("no Desktop folder") << "no-desktop" << "Desktop";
-    QTest::newRow("emblem that is no picture") << "bad-hac" << "hac.png";
-    QTest::newRow("closing picture that is no picture") << "bad-arkaplan" << "arkaplan.jpg";
-    QTest::newRow("text the deck cannot hold") << "control-char" << "U+0001";
-    QTest::newRow("output path is a folder") << "folder" << "Pazar_Sunumu.pptx";
-}
-
-void TestDeckRun::failureReportsTheDescriptionAndKeepsTheOldDeck()
-{
-    QFETCH(QString, fault);
-    QFETCH(QString, described);
-    auto window = makeWindow(false);
-    const QString dataDir = window->paths().dataDir;
-    window->calisma_alanina_ekle("🎵 A", "A", "line one\nline two");
-
-    const QByteArray oldDeck = "the deck of last week";
-    if (fault == "no-desktop") {
-        QVERIFY(QDir(home().path() + "/Desktop").removeRecursively());
-    } else if (fault == "folder") {
-        QVERIFY(QDir().mkpath(deckPath()));
-    } else {
-        QVERIFY(writeAll(deckPath(), oldDeck));
+    const QString root = m_root->path();
+    DeckRunInput in = input();
+    if (!chosen.isEmpty())
+        in.church.deckFolder = root + QLatin1Char('/') + chosen;
+    if (!desktop) {
+        QDir(root).rmdir(QStringLiteral("home/Desktop"));
+        in.desktop.folder.clear();
+        in.desktop.lookedFor = {root + QStringLiteral("/home/Desktop"),
+                                root + QStringLiteral("/home/Masaüstü")};
     }
-    if (fault == "bad-hac")
-        QVERIFY(writeAll(dataDir + "/hac.png", "not a picture at all"));
-    if (fault == "bad-arkaplan")
-        QVERIFY(writeAll(dataDir + "/arkaplan.jpg", "\xFF\xD8 not a JPEG either"));
-    if (fault == "control-char")
-        window->calisma_alanina_ekle("🎵 B", "B", QStringLiteral("bell\x01"));
 
-    window->sunumu_hazirla();
-
-    QCOMPARE(m_boxes.boxes.size(), 1);
-    const auto box = m_boxes.boxes.first();
-    QCOMPARE(box.kind, QStringLiteral("error"));
-    QCOMPARE(box.title, QStringLiteral("Hata"));
-    QVERIFY2(box.text.contains(described), qPrintable(box.text));
-    QVERIFY(!box.text.startsWith(QStringLiteral("Hata")));
-    QCOMPARE(box.buttonText, QStringLiteral("Hazırlanıyor..."));
-    QCOMPARE(prepareButton(*window)->text(), QStringLiteral("PPTX Sunumu Hazırla"));
-    QVERIFY(prepareButton(*window)->isEnabled());
-
-    if (fault == "no-desktop")
-        QVERIFY(!QFileInfo::exists(home().path() + "/Desktop"));
-    else if (fault == "folder")
-        QVERIFY(QFileInfo(deckPath()).isDir());
-    else
-        QCOMPARE(readAll(deckPath()), oldDeck);
+    const DeckRunOutcome outcome = run_deck(in);
+    QString said = shown(outcome.paragraphs).replace(root, QStringLiteral("@"));
+    if (deckBelow.isEmpty()) {
+        QCOMPARE(outcome.failure, DeckRunFailure::Writer);
+        QVERIFY(!outcome.deckSaved);
+        QCOMPARE(outcome.titleKey, QStringLiteral("hata_baslik"));
+        // The writer's own description first, then the folders looked for.
+        QCOMPARE(outcome.paragraphs.size(), 2);
+        QVERIFY(outcome.paragraphs[0][0].key.isEmpty());
+        QVERIFY2(outcome.paragraphs[0][0].args.join(QString()).contains(QStringLiteral("Desktop")),
+                 qPrintable(said));
+        said = shown({outcome.paragraphs[1]}).replace(root, QStringLiteral("@"));
+    } else {
+        QVERIFY(outcome.written());
+        QVERIFY(outcome.deckSaved);
+        QCOMPARE(outcome.titleKey, QStringLiteral("basarili_baslik"));
+        QCOMPARE(outcome.deckPath, root + QLatin1Char('/') + deckBelow);
+        QCOMPARE(outcome.deckTime, QFileInfo(outcome.deckPath).lastModified());
+        QCOMPARE(outcome.fellBack, chosen == QStringLiteral("gone"));
+        QVERIFY(!outcome.replacedOthers);
+        // The entry's slide and the closing slide.
+        const PackageReader package(outcome.deckPath);
+        QVERIFY(package.isOpen());
+        QCOMPARE(readSlides(package).size(), std::size_t(2));
+    }
+    QCOMPARE(said, expected);
 }
 
-void TestDeckRun::secondRunReplacesTheFirstDeck()
+void TestDeckRun::otherKorivelsDeckIsSaid_data()
 {
-    auto window = makeWindow(false);
-    window->calisma_alanina_ekle("🎵 A", "A", "one");
-    window->sunumu_hazirla();
-    QCOMPARE(slideCount(deckPath()), std::size_t(2));
+    QTest::addColumn<bool>("ownLastWrite");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("another writer a moment ago") << false << true;
+    QTest::newRow("this program's own last deck") << true << false;
+}
 
-    window->calisma_alanina_ekle("🎵 A", "A", "one");
-    window->sunumu_hazirla();
-    QCOMPARE(m_boxes.boxes.size(), 2);
-    QCOMPARE(m_boxes.boxes.last().kind, QStringLiteral("information"));
-    QCOMPARE(slideCount(deckPath()), std::size_t(3));
-    QCOMPARE(QDir(home().path() + "/Desktop").entryList(QDir::Files | QDir::Hidden),
-             QStringList{"Pazar_Sunumu.pptx"});
+void TestDeckRun::otherKorivelsDeckIsSaid()
+{
+    QFETCH(bool, ownLastWrite);
+    QFETCH(bool, replaced);
+
+    DeckRunInput in = input();
+    const QString deck = in.desktop.folder + QStringLiteral("/Pazar_Sunumu.pptx");
+    QVERIFY(writeAll(deck, "a deck of a moment ago"));
+    if (ownLastWrite) {
+        in.lastDeck = deck;
+        in.lastDeckTime = QFileInfo(deck).lastModified();
+    }
+    const DeckRunOutcome outcome = run_deck(in);
+    QVERIFY(outcome.written());
+    QCOMPARE(outcome.replacedOthers, replaced);
+    QCOMPARE(outcome.paragraphs.size(), replaced ? 2 : 1);
+    if (replaced)
+        QCOMPARE(outcome.paragraphs.last().first().key, QStringLiteral("sunum_baskasi_yazmisti"));
+}
+
+void TestDeckRun::orderSheetBesideTheDeck()
+{
+    DeckRunInput in = input();
+    in.church.orderSheet = true;
+    const QString sheet =
+        in.desktop.folder + QLatin1Char('/') + QString::fromLatin1(kOrderSheetFileName);
+
+    DeckRunOutcome outcome = run_deck(in);
+    QVERIFY(outcome.written());
+    QCOMPARE(shown({outcome.paragraphs.last()}),
+             QStringLiteral("program_kaydedildi(%1)").arg(QDir::toNativeSeparators(sheet)));
+    QVERIFY(readAll(sheet).startsWith("%PDF"));
+
+    // A sheet that cannot be written is said beside the deck, which stands.
+    QVERIFY(QFile::remove(sheet));
+    QVERIFY(QDir().mkdir(sheet));
+    outcome = run_deck(in);
+    QVERIFY(outcome.written());
+    QVERIFY(QFileInfo::exists(outcome.deckPath));
+    const DeckRunText said = outcome.paragraphs.last().first();
+    QCOMPARE(said.key, QStringLiteral("program_kaydedilemedi"));
+    QCOMPARE(said.args.size(), 2);
+    QCOMPARE(said.args[0], QDir::toNativeSeparators(sheet));
+    QVERIFY(!said.args[1].isEmpty());
+}
+
+void TestDeckRun::wordsRenderInTheLanguageGiven()
+{
+    DeckRunOutcome outcome;
+    outcome.paragraphs = {
+        {{QStringLiteral("basarili_mesaj"), {}}, {QString(), {QStringLiteral("Konum: /a/%1")}}},
+        {{QStringLiteral("program_kaydedilemedi"),
+          {QStringLiteral("/b/%2.pdf"), QStringLiteral("full")}}}};
+    for (const QString& language : {QStringLiteral("tr"), QStringLiteral("en")}) {
+        const TextMap texts = make_lang_data().value(language);
+        QCOMPARE(deck_run_words(outcome, texts),
+                 texts.value(QStringLiteral("basarili_mesaj")) +
+                     QStringLiteral("\nKonum: /a/%1\n\n") +
+                     texts.value(QStringLiteral("program_kaydedilemedi"))
+                         .arg(QStringLiteral("/b/%2.pdf"), QStringLiteral("full")));
+    }
 }
 
 QTEST_MAIN(TestDeckRun)

@@ -88,18 +88,6 @@ void SettingsActions::retranslate()
     m_button->setAccessibleDescription(texts.value(QStringLiteral("erisim_ayarlar_aciklama")));
 }
 
-QString SettingsActions::savedWords(const DeckDestination& destination, const TextMap& run) const
-{
-    const bool inFolder = !m_church.deckFolder.isEmpty() && !destination.fellBack;
-    QString words = run.value(inFolder ? QStringLiteral("basarili_mesaj_klasor")
-                                       : QStringLiteral("basarili_mesaj")) +
-                    QLatin1Char('\n') + QStringLiteral("Konum: ") + destination.path;
-    if (destination.fellBack)
-        words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_masaustune_dondu"))
-                                              .arg(QDir::toNativeSeparators(m_church.deckFolder));
-    return words;
-}
-
 void SettingsActions::open()
 {
     if (m_dialog) {

@@ -2,7 +2,6 @@
 
 #include "app/lang_data.h"
 #include "deck/church_settings.h"
-#include "deck/deck_destination.h"
 #include "seams/shell_context.h"
 
 #include <QObject>
@@ -39,11 +38,6 @@ public:
     const ChurchSettings& church() const { return m_church; }
     QPushButton* button() const { return m_button; }
     SettingsDialog* dialog() const;
-
-    // The success box's words for a deck written to destination (the
-    // chosen folder's, or the desktop's with a word on a folder that could
-    // not be used), naming the file; run: the texts of the run's language.
-    QString savedWords(const DeckDestination& destination, const TextMap& run) const;
 
     void open();
     void languageSwitched(const QString& language);

@@ -2,14 +2,9 @@
 
 #include "app/desktop_folder.h"
 #include "app/settings.h"
-#include "common/file_error.h"
 #include "deck/church_settings.h"
-#include "deck/deck_destination.h"
-#include "deck/deck_overwrite.h"
-#include "deck/order_sheet.h"
-#include "deck/pptx/presentation.h"
+#include "deck/deck_run.h"
 #include "deck/row_tip.h"
-#include "deck/service_deck.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
@@ -407,60 +402,26 @@ void SunumUygulamasi::sunumu_hazirla()
         }
     } restore{m_btn_hazirla, run.value(QStringLiteral("hazirla_btn"))};
 
-    // Without a desktop folder the save fails as it always did, and the
-    // box then also names the folders looked for.
-    const QString home = QDir::homePath();
-    const DesktopFolder desktop =
-        find_desktop_folder(home, qEnvironmentVariable("XDG_CONFIG_HOME"));
-    QString notFound;
-    if (desktop.folder.isEmpty()) {
-        QStringList looked;
-        for (const QString& folder : desktop.lookedFor)
-            looked << QDir::toNativeSeparators(folder);
-        notFound = QStringLiteral("\n\n") +
-                   run.value(QStringLiteral("masaustu_bulunamadi")).arg(looked.join(u'\n'));
+    DeckRunInput input{snapshot,
+                       paths().dataDir,
+                       m_settings->church(),
+                       {},
+                       QDir::homePath(),
+                       m_lastDeck,
+                       m_lastDeckTime,
+                       QDateTime::currentDateTime(),
+                       run};
+    input.desktop = find_desktop_folder(input.homeDir, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    const DeckRunOutcome outcome = run_deck(input);
+    if (outcome.deckSaved) {
+        m_lastDeck = outcome.deckPath;
+        m_lastDeckTime = outcome.deckTime;
     }
-    const ChurchSettings church = m_settings->church();
-    try {
-        const DeckDestination destination = deck_destination(church.deckFolder, desktop, home);
-        const QString masaustu = destination.path;
-        const bool othersDeck = deck_written_by_other_recently(
-            masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
-            QDateTime::currentDateTime());
-        write_service_deck(snapshot, paths().dataDir, masaustu, church.deck);
-        m_lastDeck = masaustu;
-        m_lastDeckTime = QFileInfo(masaustu).lastModified();
-        QString words = m_settings->savedWords(destination, run);
-        if (othersDeck)
-            words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
-        if (church.orderSheet)
-            words += QStringLiteral("\n\n") + writeOrderSheet(snapshot, masaustu, church, run);
-        boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
-    } catch (const pptx::Error& error) {
-        boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);
-    } catch (const std::exception& error) {
-        // Anything else the run meets (out of memory, say) is reported the
-        // same way rather than ending the program.
-        boxes.error(this, run.value(QStringLiteral("hata_baslik")),
-                    QString::fromLocal8Bit(error.what()));
-    }
-}
-
-QString SunumUygulamasi::writeOrderSheet(const std::vector<WorkspaceEntry>& entries,
-                                         const QString& deck, const ChurchSettings& church,
-                                         const TextMap& run) const
-{
-    // The deck is written already: a sheet that cannot be made is said
-    // beside the success, never in place of it.
-    const QString path =
-        QFileInfo(deck).dir().filePath(QString::fromLatin1(kOrderSheetFileName));
-    const OrderSheet sheet = plan_order_sheet(
-        entries, order_sheet_heading(paths().dataDir, church.deck.closingWords), run);
-    const int failure = write_order_sheet_pdf(path, sheet, run, church.orderSheetLargePrint);
-    if (failure == 0)
-        return run.value(QStringLiteral("program_kaydedildi")).arg(QDir::toNativeSeparators(path));
-    return run.value(QStringLiteral("program_kaydedilemedi"))
-        .arg(QDir::toNativeSeparators(path), system_error_words(failure));
+    const QString words = deck_run_words(outcome, run);
+    if (outcome.written())
+        boxes.information(this, run.value(outcome.titleKey), words);
+    else
+        boxes.error(this, run.value(outcome.titleKey), words);
 }
 
 PreviewWindow* SunumUygulamasi::previewWindow() const

@@ -114,10 +114,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The order of service beside a written deck; the words for the success
-    // box, whether it was written or not.
-    QString writeOrderSheet(const std::vector<WorkspaceEntry>& entries, const QString& deck,
-                            const ChurchSettings& church, const TextMap& run) const;
     void setWindowIconFromBaseDir();
     void checkDataFolder();
     void tellSettingsTooLarge();
