@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +46,9 @@ private slots:
     void otherKorivelsDeckIsSaid();
     void orderSheetBesideTheDeck();
     void wordsRenderInTheLanguageGiven();
+    void writerFailuresInTheTablesWords_data();
+    void writerFailuresInTheTablesWords();
+    void everyWriterFailureHasWords();
 
 private:
     DeckRunInput input() const;
@@ -120,9 +124,10 @@ void TestDeckRun::outcome()
         QCOMPARE(outcome.titleKey, QStringLiteral("hata_baslik"));
         // The writer's own description first, then the folders looked for.
         QCOMPARE(outcome.paragraphs.size(), 2);
-        QVERIFY(outcome.paragraphs[0][0].key.isEmpty());
-        QVERIFY2(outcome.paragraphs[0][0].args.join(QString()).contains(QStringLiteral("Desktop")),
-                 qPrintable(said));
+        QCOMPARE(outcome.writerFailure, pptx::ErrorKind::SaveFolderMissing);
+        QCOMPARE(shown({outcome.paragraphs[0]}).replace(root, QStringLiteral("@")),
+                 QStringLiteral("sunum_hata_klasor_yok(@/home/Desktop/Pazar_Sunumu.pptx|@/home/"
+                                "Desktop)"));
         said = shown({outcome.paragraphs[1]}).replace(root, QStringLiteral("@"));
     } else {
         QVERIFY(outcome.written());
@@ -208,6 +213,72 @@ void TestDeckRun::wordsRenderInTheLanguageGiven()
                      QStringLiteral("\nKonum: /a/%1\n\n") +
                      texts.value(QStringLiteral("program_kaydedilemedi"))
                          .arg(QStringLiteral("/b/%2.pdf"), QStringLiteral("full")));
+    }
+}
+
+void TestDeckRun::writerFailuresInTheTablesWords_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("named"); // what the words must name
+
+    QTest::newRow("folder in the way")
+        << "folder" << int(pptx::ErrorKind::SaveInTheWay) << "Pazar_Sunumu.pptx";
+    QTest::newRow("emblem that is no picture")
+        << "bad-hac" << int(pptx::ErrorKind::Picture) << "hac.png";
+    QTest::newRow("text the deck cannot hold")
+        << "control-char" << int(pptx::ErrorKind::Text) << "U+0001";
+    QTest::newRow("read-only deck")
+        << "read-only" << int(pptx::ErrorKind::SaveWriteProtected) << "Pazar_Sunumu.pptx";
+}
+
+void TestDeckRun::writerFailuresInTheTablesWords()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, kind);
+    QFETCH(QString, named);
+
+    DeckRunInput in = input();
+    const QString deck = in.desktop.folder + QStringLiteral("/Pazar_Sunumu.pptx");
+    if (fault == "folder")
+        QVERIFY(QDir().mkdir(deck));
+    if (fault == "bad-hac")
+        QVERIFY(writeAll(in.dataDir + QStringLiteral("/hac.png"), "not a picture at all"));
+    if (fault == "control-char")
+        in.entries.push_back(songEntry(QStringLiteral("B"), QStringLiteral("bell\x01")));
+    if (fault == "read-only") {
+        QVERIFY(writeAll(deck, "last week's deck"));
+        QVERIFY(QFile::setPermissions(deck, QFile::ReadOwner));
+        if (QFileInfo(deck).isWritable())
+            QSKIP("running as a user who writes read-only files");
+    }
+
+    const DeckRunOutcome outcome = run_deck(in);
+    QCOMPARE(outcome.failure, DeckRunFailure::Writer);
+    QCOMPARE(int(outcome.writerFailure), kind);
+    QCOMPARE(outcome.paragraphs.size(), 1);
+    QCOMPARE(outcome.paragraphs[0][0].key, pptx::error_text_key(pptx::ErrorKind(kind)));
+    // The operator's words come from the table in either language, every
+    // place filled; the writer's English stays out.
+    for (const QString& language : {QStringLiteral("tr"), QStringLiteral("en")}) {
+        const TextMap texts = make_lang_data().value(language);
+        const QString words = deck_run_words(outcome, texts);
+        QVERIFY2(words.contains(named), qPrintable(words));
+        QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("%[0-9]"))), qPrintable(words));
+        if (language == QStringLiteral("tr"))
+            QVERIFY2(!words.contains(QStringLiteral("could not")) &&
+                         !words.contains(QStringLiteral("cannot")),
+                     qPrintable(words));
+    }
+}
+
+void TestDeckRun::everyWriterFailureHasWords()
+{
+    const LangData table = make_lang_data();
+    for (int k = int(pptx::ErrorKind::Internal); k <= int(pptx::ErrorKind::TextBrokenPair); ++k) {
+        const QString key = pptx::error_text_key(pptx::ErrorKind(k));
+        for (const QString& language : {QStringLiteral("tr"), QStringLiteral("en")})
+            QVERIFY2(!table.value(language).value(key).isEmpty(), qPrintable(language + ' ' + key));
     }
 }
 

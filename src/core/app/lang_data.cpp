@@ -1535,6 +1535,86 @@ const QList<TextRow>& rows()
         {QStringLiteral("ayarlar_program_buyuk"), QStringLiteral("Büyük harfle"),
          QStringLiteral("Large print")},
         // --- end of the order of service ---
+        // --- the deck writer's failures (%1: the deck, unless said otherwise) ---
+        // %1: the writer's own description.
+        {QStringLiteral("sunum_hata_ic"),
+         QStringLiteral("Sunum hazırlanamadı; programın kendi hatası: %1"),
+         QStringLiteral("The presentation could not be built; a fault of the program: %1")},
+        {QStringLiteral("sunum_hata_bellek"),
+         QStringLiteral("Sunumu hazırlamaya yetecek bellek yok."),
+         QStringLiteral("There is not enough memory to build the presentation.")},
+        {QStringLiteral("sunum_hata_ad_yok"),
+         QStringLiteral("Sunum kaydedilemedi: dosya adı verilmedi."),
+         QStringLiteral("The presentation could not be saved: no file name was given.")},
+        // %2: the folder.
+        {QStringLiteral("sunum_hata_klasor_yok"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: \"%2\" klasörü yok."),
+         QStringLiteral("The presentation could not be saved as \"%1\": the folder "
+                        "\"%2\" does not exist.")},
+        // %2: the folder.
+        {QStringLiteral("sunum_hata_klasor_degil"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: \"%2\" bir klasör "
+                        "değil."),
+         QStringLiteral("The presentation could not be saved as \"%1\": \"%2\" "
+                        "is not a folder.")},
+        {QStringLiteral("sunum_hata_yol_kapali"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: o adda bir klasör ya da "
+                        "sıradan olmayan bir dosya yolu kapatıyor."),
+         QStringLiteral("The presentation could not be saved as \"%1\": a folder or a "
+                        "file that is not a regular file is in the way.")},
+        // %2: the system's words.
+        {QStringLiteral("sunum_hata_salt_okunur"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: onu tutan disk salt okunur "
+                        "(%2)."),
+         QStringLiteral("The presentation could not be saved as \"%1\": the disk "
+                        "holding it is read-only (%2).")},
+        {QStringLiteral("sunum_hata_yazma_korumali"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: dosya yazmaya karşı "
+                        "korumalı."),
+         QStringLiteral("The presentation could not be saved as \"%1\": the file is "
+                        "write-protected.")},
+        // %2: the folder, %3: the system's words.
+        {QStringLiteral("sunum_hata_klasore_yazilamiyor"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: \"%2\" klasörüne "
+                        "dosya yazılamıyor (%3)."),
+         QStringLiteral("The presentation could not be saved as \"%1\": no file can be "
+                        "written in the folder \"%2\" (%3).")},
+        // %2: the system's words.
+        {QStringLiteral("sunum_hata_yazilamadi"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: dosya yazılamadı (%2); o "
+                        "adda önceki bir dosya olduğu gibi bırakıldı."),
+         QStringLiteral("The presentation could not be saved as \"%1\": writing the "
+                        "file failed (%2); an earlier file of that name was left as it was.")},
+        // %2: the system's words.
+        {QStringLiteral("sunum_hata_degistirilemedi"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: biten dosya eskisinin "
+                        "yerine konamadı (%2)."),
+         QStringLiteral("The presentation could not be saved as \"%1\": the finished "
+                        "file could not replace the old one (%2).")},
+        // %2: the system's or the zip library's words.
+        {QStringLiteral("sunum_hata_kaydedilemedi"),
+         QStringLiteral("Sunum \"%1\" olarak kaydedilemedi: %2."),
+         QStringLiteral("The presentation could not be saved as \"%1\": %2.")},
+        // %1: the picture.
+        {QStringLiteral("sunum_hata_resim"),
+         QStringLiteral("\"%1\" resmi kullanılamıyor: dosya yok, okunamıyor ya da "
+                        "kullanılabilen bir PNG veya JPEG resmi değil."),
+         QStringLiteral("The picture \"%1\" cannot be used: the file is missing, "
+                        "cannot be read, or is no PNG or JPEG picture that can be used.")},
+        // %1: the text, %2: the character (U+0001).
+        {QStringLiteral("sunum_hata_metin"),
+         QStringLiteral("\"%1\" metni sunuma yazılamıyor: bir sunum dosyasının "
+                        "tutamadığı %2 karakterini içeriyor."),
+         QStringLiteral("The text \"%1\" cannot be stored in the presentation: it "
+                        "holds the character %2, which a presentation file cannot hold.")},
+        // %1: the text, %2: the character.
+        {QStringLiteral("sunum_hata_metin_yarim"),
+         QStringLiteral("\"%1\" metni sunuma yazılamıyor: bozuk bir karakter çiftinin "
+                        "yarısı olan %2 karakterini içeriyor."),
+         QStringLiteral("The text \"%1\" cannot be stored in the presentation: it "
+                        "holds the character %2 (half of a broken character pair), which a "
+                        "presentation file cannot hold.")},
+        // --- end of the deck writer's failures ---
     };
     return table;
 }

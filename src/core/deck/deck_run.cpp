@@ -85,7 +85,8 @@ DeckRunOutcome run_deck(const DeckRunInput& input)
     } catch (const pptx::Error& error) {
         outcome.failure = DeckRunFailure::Writer;
         outcome.titleKey = QStringLiteral("hata_baslik");
-        outcome.paragraphs = {{literal(error.description())}};
+        outcome.writerFailure = error.kind();
+        outcome.paragraphs = {{{pptx::error_text_key(error.kind()), error.args()}}};
         if (const QList<DeckRunText> notFound = desktop_not_found(input.desktop);
             !notFound.isEmpty())
             outcome.paragraphs.append(notFound);

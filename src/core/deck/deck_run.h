@@ -3,6 +3,7 @@
 #include "app/desktop_folder.h"
 #include "app/lang_data.h"
 #include "deck/church_settings.h"
+#include "deck/pptx/presentation.h"
 #include "session/workspace_entry.h"
 
 #include <QDateTime>
@@ -21,8 +22,8 @@
 // of the press.
 
 // A text of the table (make_lang_data()) with the values of its %1, %2 …;
-// an empty key stands for args' one text as it is (the words of a failure
-// that come from outside the table).
+// an empty key stands for args' one text as it is (the location line, and
+// the words of a failure met outside the deck writer).
 struct DeckRunText {
     QString key;
     QStringList args;
@@ -49,6 +50,7 @@ struct DeckRunInput {
 
 struct DeckRunOutcome {
     DeckRunFailure failure = DeckRunFailure::None;
+    pptx::ErrorKind writerFailure = pptx::ErrorKind::Internal; // when failure is Writer
     QString deckPath;                     // where the deck was written, or was to be
     bool deckSaved = false;               // the deck file was written (a later step may still fail)
     QDateTime deckTime;                   // the written deck's modification time

@@ -59,7 +59,8 @@ void write_service_deck(const std::vector<WorkspaceEntry>& entries, const QStrin
     } catch (const pptx::Error&) {
         throw;
     } catch (const std::bad_alloc&) {
-        throw pptx::Error(QStringLiteral("There is not enough memory to build the presentation."));
+        throw pptx::Error(pptx::ErrorKind::OutOfMemory,
+                          QStringLiteral("There is not enough memory to build the presentation."));
     } catch (const std::exception& e) {
         throw pptx::Error(QStringLiteral("The presentation could not be built: %1")
                               .arg(QString::fromLocal8Bit(e.what())));

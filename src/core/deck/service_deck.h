@@ -16,8 +16,8 @@ QString deck_output_path(const QString& homeDir);
 // per slide group, the emblem picture "hac" of dataDir looked up once, the
 // closing slide last. Nothing is written before the save, and a save that
 // fails leaves an existing file at outputPath as it was; the folder is
-// never created. Any failure throws pptx::Error whose description is
-// meant for the operator as it stands. options shape the cut and the
+// never created. Any failure throws pptx::Error, whose kind and arguments
+// are the operator's words (pptx::error_text_key()). options shape the cut and the
 // closing slide as plan_deck() says; the defaults give the same bytes as
 // ever.
 void write_service_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,

@@ -20,8 +20,10 @@ constexpr int kUprightJpegQuality = 95;
 
 [[noreturn]] void refuse_picture(const QString& path, const QString& reason)
 {
-    throw Error(QStringLiteral("The picture \u201C%1\u201D cannot be used: %2.")
-                    .arg(QDir::toNativeSeparators(path), reason));
+    throw Error(ErrorKind::Picture,
+                QStringLiteral("The picture \u201C%1\u201D cannot be used: %2.")
+                    .arg(QDir::toNativeSeparators(path), reason),
+                {QDir::toNativeSeparators(path)});
 }
 
 QByteArray read_picture_file(const QString& path)

@@ -44,10 +44,14 @@ QString native_path(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-[[noreturn]] void fail_save(const QString& path, const QString& reason)
+// kind's arguments are the deck's path, then more.
+[[noreturn]] void fail_save(ErrorKind kind, const QString& path, const QString& reason,
+                            const QStringList& more = {})
 {
-    throw Error(QStringLiteral("The presentation could not be saved as \u201C%1\u201D: %2.")
-                    .arg(native_path(path), reason));
+    throw Error(kind,
+                QStringLiteral("The presentation could not be saved as \u201C%1\u201D: %2.")
+                    .arg(native_path(path), reason),
+                QStringList{native_path(path)} + more);
 }
 
 QString system_reason(int systemError)
@@ -70,21 +74,25 @@ QString system_reason(int systemError)
     const QString folder = native_path(QFileInfo(path).absolutePath());
     switch (code) {
     case ZIP_ER_TMPOPEN:
-        fail_save(path, QStringLiteral("no file can be written in the folder \u201C%1\u201D (%2)")
-                            .arg(folder, detail));
+        fail_save(ErrorKind::SaveCannotCreate, path,
+                  QStringLiteral("no file can be written in the folder \u201C%1\u201D (%2)")
+                      .arg(folder, detail),
+                  {folder, detail});
     case ZIP_ER_WRITE:
     case ZIP_ER_CLOSE:
-        fail_save(path, QStringLiteral("writing the file failed (%1); an earlier file of that "
-                                       "name was left as it was")
-                            .arg(detail));
+        fail_save(ErrorKind::SaveWriteFailed, path,
+                  QStringLiteral("writing the file failed (%1); an earlier file of that "
+                                 "name was left as it was")
+                      .arg(detail),
+                  {detail});
     case ZIP_ER_RENAME:
-        fail_save(
-            path,
-            QStringLiteral("the finished file could not replace the old one (%1)").arg(detail));
+        fail_save(ErrorKind::SaveReplaceFailed, path,
+                  QStringLiteral("the finished file could not replace the old one (%1)").arg(detail),
+                  {detail});
     case ZIP_ER_MEMORY:
-        fail_save(path, QStringLiteral("there is not enough memory"));
+        fail_save(ErrorKind::OutOfMemory, path, QStringLiteral("there is not enough memory"));
     default:
-        fail_save(path, detail);
+        fail_save(ErrorKind::SaveFailed, path, detail, {detail});
     }
 }
 
@@ -98,27 +106,34 @@ QString system_reason(int systemError)
 void check_target(const QString& path)
 {
     if (path.isEmpty())
-        fail_save(path, QStringLiteral("no file name was given"));
+        fail_save(ErrorKind::SaveNoName, path, QStringLiteral("no file name was given"));
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
-        fail_save(path, QStringLiteral("the folder \u201C%1\u201D does not exist")
-                            .arg(native_path(folder.absoluteFilePath())));
+        fail_save(ErrorKind::SaveFolderMissing, path,
+                  QStringLiteral("the folder \u201C%1\u201D does not exist")
+                      .arg(native_path(folder.absoluteFilePath())),
+                  {native_path(folder.absoluteFilePath())});
     if (!folder.isDir())
-        fail_save(path, QStringLiteral("\u201C%1\u201D is not a folder")
-                            .arg(native_path(folder.absoluteFilePath())));
+        fail_save(ErrorKind::SaveNotAFolder, path,
+                  QStringLiteral("\u201C%1\u201D is not a folder")
+                      .arg(native_path(folder.absoluteFilePath())),
+                  {native_path(folder.absoluteFilePath())});
     if (target.isDir())
-        fail_save(path, QStringLiteral("a folder of that name is in the way"));
+        fail_save(ErrorKind::SaveInTheWay, path, QStringLiteral("a folder of that name is in the way"));
     if (target.exists() && !target.isFile())
-        fail_save(path, QStringLiteral("something that is not a regular file is in the way"));
+        fail_save(ErrorKind::SaveInTheWay, path,
+                  QStringLiteral("something that is not a regular file is in the way"));
     // libzip replaces the file by renaming a new one over it, which the
     // folder's rights allow even where the file itself may not be written.
     if (target.exists() && !target.isWritable()) {
         if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS)
-            fail_save(
-                path,
-                QStringLiteral("the disk holding it is read-only (%1)").arg(system_reason(EROFS)));
-        fail_save(path, QStringLiteral("the file is write-protected"));
+            fail_save(ErrorKind::SaveReadOnlyDisk, path,
+                      QStringLiteral("the disk holding it is read-only (%1)")
+                          .arg(system_reason(EROFS)),
+                      {system_reason(EROFS)});
+        fail_save(ErrorKind::SaveWriteProtected, path,
+                  QStringLiteral("the file is write-protected"));
     }
 }
 

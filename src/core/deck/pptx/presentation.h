@@ -4,11 +4,14 @@
 // slides on a layout, rectangles, text boxes and pictures, paragraph-level
 // text properties, and a save that never leaves a half-written file behind.
 //
-// Every failing operation throws pptx::Error, whose description() is a
-// sentence a person understands (it names the file, the folder or the
-// character that was the problem).
+// Every failing operation throws pptx::Error: its kind() and args() are
+// what the program shows (the words of each kind are in the text table,
+// error_text_key()), its description() an English sentence for logs and
+// tests (it names the file, the folder or the character that was the
+// problem).
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -28,14 +31,42 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// What failed, with the arguments its words take (%1, %2 … in order).
+enum class ErrorKind {
+    Internal,         // a value the format cannot hold: the description
+    OutOfMemory,      // none
+    SaveNoName,       // none
+    SaveFolderMissing, // the deck, the folder
+    SaveNotAFolder,   // the deck, the folder
+    SaveInTheWay,     // the deck: a folder or a file that is no regular file stands there
+    SaveReadOnlyDisk, // the deck, the system's words
+    SaveWriteProtected, // the deck
+    SaveCannotCreate, // the deck, the folder, the system's words
+    SaveWriteFailed,  // the deck, the system's words; an older file stays as it was
+    SaveReplaceFailed, // the deck, the system's words
+    SaveFailed,       // the deck, the system's or the zip library's words
+    Picture,          // the picture: missing, unreadable or no picture we take
+    Text,             // the text, the character (U+0001)
+    TextBrokenPair,   // the text, the character: half of a broken pair
+};
+
 class Error : public std::runtime_error {
 public:
+    // An Internal error: the description is its one argument.
     explicit Error(const QString& description);
+    Error(ErrorKind kind, const QString& description, QStringList args = {});
     const QString& description() const { return m_description; }
+    ErrorKind kind() const { return m_kind; }
+    const QStringList& args() const { return m_args; }
 
 private:
     QString m_description;
+    ErrorKind m_kind = ErrorKind::Internal;
+    QStringList m_args;
 };
+
+// The text table's key of kind's words.
+QString error_text_key(ErrorKind kind);
 
 // Slide geometry limits of PresentationML (ST_SlideSizeCoordinate).
 constexpr Emu kMinSlideSide = 914400;

@@ -7,6 +7,8 @@
 
 #include <QUuid>
 
+#include <utility>
+
 namespace pptx {
 
 namespace {
@@ -41,9 +43,51 @@ std::array<SlideLayoutImpl, sizeof...(I)> make_layouts(std::index_sequence<I...>
 
 } // namespace
 
-Error::Error(const QString& description)
-    : std::runtime_error(description.toStdString()), m_description(description)
+Error::Error(const QString& description) : Error(ErrorKind::Internal, description, {description})
 {
+}
+
+Error::Error(ErrorKind kind, const QString& description, QStringList args)
+    : std::runtime_error(description.toStdString()), m_description(description), m_kind(kind),
+      m_args(std::move(args))
+{
+}
+
+QString error_text_key(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::Internal:
+        return QStringLiteral("sunum_hata_ic");
+    case ErrorKind::OutOfMemory:
+        return QStringLiteral("sunum_hata_bellek");
+    case ErrorKind::SaveNoName:
+        return QStringLiteral("sunum_hata_ad_yok");
+    case ErrorKind::SaveFolderMissing:
+        return QStringLiteral("sunum_hata_klasor_yok");
+    case ErrorKind::SaveNotAFolder:
+        return QStringLiteral("sunum_hata_klasor_degil");
+    case ErrorKind::SaveInTheWay:
+        return QStringLiteral("sunum_hata_yol_kapali");
+    case ErrorKind::SaveReadOnlyDisk:
+        return QStringLiteral("sunum_hata_salt_okunur");
+    case ErrorKind::SaveWriteProtected:
+        return QStringLiteral("sunum_hata_yazma_korumali");
+    case ErrorKind::SaveCannotCreate:
+        return QStringLiteral("sunum_hata_klasore_yazilamiyor");
+    case ErrorKind::SaveWriteFailed:
+        return QStringLiteral("sunum_hata_yazilamadi");
+    case ErrorKind::SaveReplaceFailed:
+        return QStringLiteral("sunum_hata_degistirilemedi");
+    case ErrorKind::SaveFailed:
+        return QStringLiteral("sunum_hata_kaydedilemedi");
+    case ErrorKind::Picture:
+        return QStringLiteral("sunum_hata_resim");
+    case ErrorKind::Text:
+        return QStringLiteral("sunum_hata_metin");
+    case ErrorKind::TextBrokenPair:
+        return QStringLiteral("sunum_hata_metin_yarim");
+    }
+    return QStringLiteral("sunum_hata_ic");
 }
 
 std::unique_ptr<Presentation> Presentation::create()

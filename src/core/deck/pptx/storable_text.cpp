@@ -44,13 +44,14 @@ void require_storable_text(QStringView text)
     const QString code =
         QStringLiteral("U+")
         + QString::number(static_cast<uint>(bad->codePoint), 16).toUpper().rightJustified(4, u'0');
-    const QString kind = QChar::isSurrogate(bad->codePoint)
-                             ? QStringLiteral(" (half of a broken character pair)")
-                             : QString();
-    throw Error(QStringLiteral("The text \u201C%1\u201D cannot be stored in the presentation: "
+    const bool half = QChar::isSurrogate(bad->codePoint);
+    const QString kind = half ? QStringLiteral(" (half of a broken character pair)") : QString();
+    throw Error(half ? ErrorKind::TextBrokenPair : ErrorKind::Text,
+                QStringLiteral("The text \u201C%1\u201D cannot be stored in the presentation: "
                                "it holds the character %2%3, which a presentation file "
                                "cannot hold.")
-                    .arg(quoted_for_message(text), code, kind));
+                    .arg(quoted_for_message(text), code, kind),
+                {quoted_for_message(text), code});
 }
 
 } // namespace pptx
