@@ -49,6 +49,7 @@ ImportReport run_bible(const ImportCommandLine& line, Context& context)
         context.out.flush();
     };
     options.dropVerseDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
+    options.second = line.flags.contains(QStringLiteral("--second"));
     return import_bibles(line.operands, options);
 }
 
@@ -95,7 +96,8 @@ const std::array<Command, 3>& commands()
             {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("source")}},
            {QStringLiteral("--data"), true, {}},
            {QStringLiteral("--dry-run"), false, {}},
-           {QStringLiteral("--drop-verse-digits"), false, {}}},
+           {QStringLiteral("--drop-verse-digits"), false, {}},
+           {QStringLiteral("--second"), false, {}}},
           1,
           -1},
          &run_bible},
@@ -133,7 +135,8 @@ int main(int argc, char* argv[])
         return int(ImportExit::WrongUsage);
     }
     if (parsed.line->help) {
-        out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n';
+        out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n'
+            << render_message({QStringLiteral("ice_aktar_yardim_ikinci"), {}}, texts) << '\n';
         return 0;
     }
     Context context{texts, out, AppPaths::fromBase(get_base_path()).dataDir};

@@ -367,7 +367,7 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_yardim"),
          QStringLiteral(
              "Kullanım:\n"
-             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] [--drop-verse-digits] "
+             "  %1 bible [--second] [--names tr|en|source] [--data KLASÖR] [--dry-run] [--drop-verse-digits] "
              "KAYNAK...\n"
              "  %1 songs [--data KLASÖR] [--dry-run] [--replace] [--no-chorus-repeat] "
              "DOSYA|KLASÖR...\n"
@@ -442,7 +442,7 @@ const QList<TextRow>& rows()
              "  %1 songs --dry-run ~/Belgeler/ilahiler"),
          QStringLiteral(
              "Usage:\n"
-             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] [--drop-verse-digits] "
+             "  %1 bible [--second] [--names tr|en|source] [--data FOLDER] [--dry-run] [--drop-verse-digits] "
              "SOURCE...\n"
              "  %1 songs [--data FOLDER] [--dry-run] [--replace] [--no-chorus-repeat] "
              "FILE|FOLDER...\n"
@@ -1072,6 +1072,54 @@ const QList<TextRow>& rows()
          QStringLiteral("The chosen folder (%1) is missing or cannot be written to; the "
                         "presentation was saved to the desktop.")},
         // --- end of settings window ---
+        // --- two translations: the second verse file ---
+        {QStringLiteral("ice_aktar_yardim_ikinci"),
+         QStringLiteral(
+             "bible --second: ikinci bir çeviriyi data/kutsal_kitap_2.json dosyasına aktarır "
+             "(aynı denetimler,\n"
+             "  sınırlar ve yedekler: kutsal_kitap_2-YYYYAAGG-SSDDss.json.bak); kutsal_kitap.json "
+             "yalnızca okunur.\n"
+             "  Önce birinci çeviri (--second olmadan) aktarılmış olmalı. İki çeviri kitap, bölüm "
+             "ve ayetle\n"
+             "  eşleştirilir; rapor ikisinin ne kadar örtüştüğünü ve ayet numaralarının nerede "
+             "ayrıldığını söyler."),
+         QStringLiteral(
+             "bible --second: imports a second translation into data/kutsal_kitap_2.json (the "
+             "same checks,\n"
+             "  bounds and backups: kutsal_kitap_2-YYYYMMDD-HHMMSS.json.bak); kutsal_kitap.json "
+             "is only read.\n"
+             "  The first translation must be imported first (without --second). The two are "
+             "paired by book,\n"
+             "  chapter and verse; the report says how far they agree and where their verse "
+             "numbers part.")},
+        {QStringLiteral("ice_aktar_ikinci_ilk_yok"),
+         QStringLiteral("İkinci çeviri birinciyle ayet ayet eşleştirilir, ama birinci çeviri "
+                        "(%1) yok ya da kullanılamıyor: önce onu --second olmadan aktarın. "
+                        "Hiçbir şey yazılmadı."),
+         QStringLiteral("The second translation is paired verse by verse with the first, but the "
+                        "first translation (%1) is missing or cannot be used: import it first, "
+                        "without --second. Nothing was written.")},
+        {QStringLiteral("ice_aktar_ayni_ceviri"),
+         QStringLiteral("Bu, birinciyle aynı çeviri: ikisinin tuttuğu %1 ayetin hepsi aynı. "
+                        "Hiçbir şey yazılmadı, %2 olduğu gibi kaldı."),
+         QStringLiteral("This is the same translation as the first: all %1 verses both hold "
+                        "read the same. Nothing was written, %2 is left as it was.")},
+        {QStringLiteral("ice_aktar_iki_ceviri_uyum"),
+         QStringLiteral("İki çeviri: %1 ayet ikisinde de var, %2 yalnız birincide, %3 yalnız "
+                        "ikincide."),
+         QStringLiteral("The two translations: %1 verses are in both, %2 only in the first, %3 "
+                        "only in the second.")},
+        {QStringLiteral("ice_aktar_iki_ceviri_mezmur"),
+         QStringLiteral("%1 mezmurda çevirilerden biri başlığı ayet sayıyor (ilki %2); ayetler "
+                        "başlıktan sonra eşleştirildi."),
+         QStringLiteral("In %1 psalms one translation counts the title as a verse (the first %2); "
+                        "their verses are paired after the title.")},
+        {QStringLiteral("ice_aktar_iki_ceviri_birlesik"),
+         QStringLiteral("%1 yerde çevirilerden biri ötekinin ayrı verdiği ayetleri birleştiriyor "
+                        "(ilki %2); bunlar birlikte gösterilir."),
+         QStringLiteral("In %1 places one translation joins verses the other gives apart (the "
+                        "first %2); they are shown together.")},
+        // --- end of two translations ---
     };
     return table;
 }

@@ -245,10 +245,10 @@ TranslationMatch::TranslationMatch(const std::vector<AyetKaydi>& first,
                 }
                 std::sort(chapter.begin(), chapter.end(), by_place);
                 if (m_agreement.titledPsalms++ == 0) {
-                    const auto shorter = std::find_if(chapter.begin(), chapter.end(),
+                    const auto ofFirst = std::find_if(chapter.begin(), chapter.end(),
                                                       [](const Entry& e) { return !e.second; });
                     m_agreement.firstTitledPsalm =
-                        first[shorter->record].kitap + QLatin1Char(' ') +
+                        first[ofFirst->record].kitap + QLatin1Char(' ') +
                         QString::number(quint32(chapter.front().chapter));
                 }
             }
