@@ -13,3 +13,7 @@ target_link_libraries(bench_passage PRIVATE korivel_core)
 # The undo history of a 1,000-entry running order.
 korivel_add_bench(bench_history ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_history.cpp)
 target_link_libraries(bench_history PRIVATE korivel_core)
+
+# Start-up and search with a second translation beside the first.
+korivel_add_bench(bench_two_translations ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_two_translations.cpp)
+target_link_libraries(bench_two_translations PRIVATE korivel_core)

@@ -7,11 +7,27 @@ TwoTranslations::TwoTranslations(const std::vector<AyetKaydi>& first,
                                  const std::vector<AyetKaydi>& second)
     : m_first(&first), m_second(&second), m_firstIndex(first), m_firstPassages(first)
 {
-    if (second.empty())
+}
+
+void TwoTranslations::buildSecond() const
+{
+    if (m_match || m_second->empty())
         return;
-    m_secondIndex.emplace(second);
-    m_secondPassages.emplace(second);
-    m_match.emplace(first, second);
+    m_secondIndex.emplace(*m_second);
+    m_secondPassages.emplace(*m_second);
+    m_match.emplace(*m_first, *m_second);
+}
+
+const PassageIndex& TwoTranslations::passages(bool second) const
+{
+    buildSecond();
+    return second && m_secondPassages ? *m_secondPassages : m_firstPassages;
+}
+
+const TranslationMatch* TwoTranslations::match() const
+{
+    buildSecond();
+    return m_match ? &*m_match : nullptr;
 }
 
 const AyetKaydi& TwoTranslations::record(std::size_t record) const
@@ -22,6 +38,7 @@ const AyetKaydi& TwoTranslations::record(std::size_t record) const
 std::vector<std::size_t> TwoTranslations::find(const QString& query, std::size_t limit) const
 {
     std::vector<std::size_t> found = m_firstIndex.find(query, limit);
+    buildSecond();
     if (!m_secondIndex || found.size() >= limit)
         return found;
     const std::unordered_set<std::size_t> listed(found.begin(), found.end());
@@ -42,6 +59,7 @@ std::vector<std::size_t> TwoTranslations::find(const QString& query, std::size_t
 TwoTranslations::FoundPassage TwoTranslations::findPassage(QStringView text) const
 {
     FoundPassage found{m_firstPassages.find(text), false};
+    buildSecond();
     if (found.passage.status != Passage::Status::NotFound || !m_secondPassages)
         return found;
     Passage second = m_secondPassages->find(text);

@@ -33,6 +33,12 @@
 //
 // With an empty second store everything is the first's alone, as a
 // VerseIndex and PassageIndex of the first give it. Never fails.
+//
+// The second store's indexes and the pairing are built at their first use
+// (the first search or reference looked up), not with the object, so that
+// a second translation adds to the program's start little more than its
+// reading; that first use costs about what the first's indexes cost. Not
+// for use from more than one thread.
 class TwoTranslations final {
 public:
     TwoTranslations(const std::vector<AyetKaydi>& first, const std::vector<AyetKaydi>& second);
@@ -51,20 +57,19 @@ public:
     };
     FoundPassage findPassage(QStringView text) const;
     // The index that found it, for its title and text.
-    const PassageIndex& passages(bool second) const
-    {
-        return second && m_secondPassages ? *m_secondPassages : m_firstPassages;
-    }
+    const PassageIndex& passages(bool second) const;
 
     // Present only when there is a second store.
-    const TranslationMatch* match() const { return m_match ? &*m_match : nullptr; }
+    const TranslationMatch* match() const;
 
 private:
+    void buildSecond() const;
+
     const std::vector<AyetKaydi>* m_first;
     const std::vector<AyetKaydi>* m_second;
     VerseIndex m_firstIndex;
     PassageIndex m_firstPassages;
-    std::optional<VerseIndex> m_secondIndex;
-    std::optional<PassageIndex> m_secondPassages;
-    std::optional<TranslationMatch> m_match;
+    mutable std::optional<VerseIndex> m_secondIndex;
+    mutable std::optional<PassageIndex> m_secondPassages;
+    mutable std::optional<TranslationMatch> m_match;
 };

@@ -78,8 +78,9 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_lang_data = make_lang_data();
     checkDataFolder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
+    m_ikinci_ceviri = ikinci_ceviriyi_yukle();
     m_ilahi_verisi = ilahileri_yukle();
-    m_passageIndex.emplace(m_kutsal_kitap_verisi);
+    m_translations.emplace(m_kutsal_kitap_verisi, m_ikinci_ceviri);
     buildLeftPanel();
     ilahi_ara();
     buildMiddlePanel();
@@ -162,15 +163,14 @@ void SunumUygulamasi::buildLeftPanel()
 
 void SunumUygulamasi::buildMiddlePanel()
 {
-    const auto index = std::make_shared<VerseIndex>(m_kutsal_kitap_verisi);
     m_verses = new SearchColumn(
         {{QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
           QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
          QStringLiteral("kutsal_kitap"),
          QStringLiteral("ayet_ara"),
          QStringLiteral("lbl_pasaj"),
-         [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) { return ResultButton::forVerse(m_kutsal_kitap_verisi[i]); },
+         [this](const QString& query) { return m_translations->find(query); },
+         [this](std::size_t i) { return ResultButton::forVerse(m_translations->record(i)); },
          best_verse_match,
          [this] { return takePassage(); }},
         currentTexts(), m_central, this);
@@ -263,6 +263,12 @@ std::vector<AyetKaydi> SunumUygulamasi::kutsal_kitabi_yukle()
         QDir(m_context.paths.dataDir).filePath(QStringLiteral("kutsal_kitap.json")));
 }
 
+std::vector<AyetKaydi> SunumUygulamasi::ikinci_ceviriyi_yukle()
+{
+    return load_verse_file(
+        QDir(m_context.paths.dataDir).filePath(QStringLiteral("kutsal_kitap_2.json")));
+}
+
 std::vector<IlahiKaydi> SunumUygulamasi::ilahileri_yukle()
 {
     return load_song_folder(QDir(m_context.paths.dataDir).filePath(QStringLiteral("ilahiler")));
@@ -281,7 +287,8 @@ void SunumUygulamasi::ayet_ara(QKeyEvent*)
 void SunumUygulamasi::showPassageHint()
 {
     const PassageHint hint =
-        passage_hint(m_passageIndex->find(m_verses->field()->text()), currentTexts());
+        passage_hint(m_translations->findPassage(m_verses->field()->text()).passage,
+                     currentTexts());
     m_verses->showHint(hint.text, hint.refused);
 }
 
@@ -294,13 +301,16 @@ SearchColumn::EnterTaken SunumUygulamasi::takePassage()
 {
     // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
     // when the hint refuses it; any other text is left to the search.
-    const Passage passage = m_passageIndex->find(m_verses->field()->text());
+    const TwoTranslations::FoundPassage found =
+        m_translations->findPassage(m_verses->field()->text());
+    const Passage& passage = found.passage;
+    const PassageIndex& index = m_translations->passages(found.second);
     if (passage.status == Passage::Status::NotAReference)
         return SearchColumn::EnterTaken::No;
     if (passage.status != Passage::Status::Found)
         return SearchColumn::EnterTaken::WithoutEntry;
-    calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, m_passageIndex->title(passage),
-                                              m_passageIndex->numbered_text(passage)));
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, index.title(passage),
+                                              index.numbered_text(passage)));
     return SearchColumn::EnterTaken::WithEntry;
 }
 

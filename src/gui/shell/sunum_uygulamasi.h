@@ -4,6 +4,7 @@
 #include "app/qt_text_language.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
+#include "library/two_translations.h"
 #include "library/verse_store.h"
 #include "session/workspace_entry.h"
 #include "session/workspace_history.h"
@@ -51,6 +52,7 @@ public slots:
 
 public:
     std::vector<AyetKaydi> kutsal_kitabi_yukle();
+    std::vector<AyetKaydi> ikinci_ceviriyi_yukle(); // kutsal_kitap_2.json, loaded as the first
     std::vector<IlahiKaydi> ilahileri_yukle();
 
 public slots:
@@ -87,6 +89,8 @@ public:
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
     const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
+    // The second translation (kutsal_kitap_2.json), empty when there is none.
+    const std::vector<AyetKaydi>& ikinci_ceviri() const { return m_ikinci_ceviri; }
     const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
@@ -133,7 +137,8 @@ private:
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     std::vector<IlahiKaydi> m_ilahi_verisi;
-    std::optional<PassageIndex> m_passageIndex;
+    std::vector<AyetKaydi> m_ikinci_ceviri;
+    std::optional<TwoTranslations> m_translations;
     WorkspaceModel m_order;
 
     // Panels and the widgets the handlers read. The columns hold the panels
