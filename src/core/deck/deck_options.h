@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The choices a church makes about its deck. Every default gives the deck
 // the program always built, byte for byte, so a church that never chose
 // anything sees no change.
@@ -22,6 +24,12 @@ struct ClosingWords {
 
 inline constexpr int kMinLinesPerSlide = 2, kMaxLinesPerSlide = 6, kDefaultLinesPerSlide = 4;
 
+class BilingualSource; // bilingual_slides.h
+
+// Which translation a verse entry shows when the data folder holds two:
+// the first (as ever), the second, or both on each slide.
+enum class TranslationChoice { First, Second, Both };
+
 struct DeckOptions {
     // A song's or own text's marker line (one the cut drops because it
     // begins with "[") ends the slide before it, so that no slide mixes two
@@ -30,6 +38,11 @@ struct DeckOptions {
     // kMinLinesPerSlide..kMaxLinesPerSlide; the cut clamps a value outside.
     int linesPerSlide = kDefaultLinesPerSlide;
     ClosingWords closingWords;
+    // Which translation verses show, and where the second's texts come from
+    // (set by the window from the verse stores; never saved). Without a
+    // source every choice shows the first.
+    TranslationChoice translations = TranslationChoice::First;
+    std::shared_ptr<const BilingualSource> bilingual;
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "common/regular_file.h"
 #include "common/utf8.h"
+#include "deck/bilingual_slides.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_text.h"
 
@@ -91,6 +92,36 @@ QString section_name(const QString& orijinal_baslik)
     return name;
 }
 
+// A verse entry in the second translation or in both, when options ask
+// for it and the source holds the entry; false leaves it to the first.
+bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
+                          DeckPlan& plan, SectionPlan& section)
+{
+    if (options.translations == TranslationChoice::First || !options.bilingual ||
+        entry.kind != EntryKind::Verse)
+        return false;
+    const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
+    if (!verse)
+        return false;
+    std::vector<ContentSlidePlan> slides;
+    if (options.translations == TranslationChoice::Both) {
+        slides = plan_bilingual_slides(*verse, options);
+    } else {
+        const WorkspaceEntry second = second_translation_entry(entry, *verse);
+        section.name = section_name(second.title);
+        for (const QStringList& group :
+             metni_gruplara_bol(second.text, cut_options_for(options, entry.kind)))
+            slides.push_back(plan_content_slide(group, second.title));
+    }
+    for (ContentSlidePlan& slide : slides) {
+        slide.entryIndex = index;
+        plan.contentSlides.push_back(std::move(slide));
+        ++section.slideCount;
+    }
+    plan.sections.push_back(section);
+    return true;
+}
+
 } // namespace
 
 std::optional<QStringList> read_closing_text_lines(const QString& dataDir)
@@ -158,6 +189,8 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
+        if (plan_in_translations(entry, int(e), options, plan, section))
+            continue;
         const DeckOptions cut = cut_options_for(options, entry.kind);
         for (const QStringList& group : metni_gruplara_bol(entry.text, cut)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));

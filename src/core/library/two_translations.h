@@ -45,6 +45,7 @@ public:
 
     bool hasSecond() const { return !m_second->empty(); }
     std::size_t size() const { return m_first->size() + m_second->size(); }
+    std::size_t firstSize() const { return m_first->size(); }
     bool isSecond(std::size_t record) const { return record >= m_first->size(); }
     // The record named by `record` (below size()).
     const AyetKaydi& record(std::size_t record) const;
