@@ -19,6 +19,7 @@ constexpr const char* kClosingVerse = "closing_verse";
 constexpr const char* kDeckFolder = "deck_folder";
 constexpr const char* kStartLanguage = "start_language";
 constexpr const char* kLastLanguage = "last_language";
+constexpr const char* kTranslations = "translations";
 
 const Settings* member(const Settings& settings, const char* name)
 {
@@ -113,6 +114,8 @@ ChurchSettings church_settings(const Settings& settings)
     if (const std::optional<QString> last = string_member(settings, kLastLanguage);
         last && (*last == QLatin1String("tr") || *last == QLatin1String("en")))
         church.lastLanguage = *last;
+    if (const std::optional<QString> choice = string_member(settings, kTranslations))
+        church.deck.translations = translation_choice(*choice).value_or(TranslationChoice::First);
     return church;
 }
 
@@ -138,6 +141,8 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
     const QString last =
         church.lastLanguage == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
     put(settings, kLastLanguage, last.toStdString(), last == defaults.lastLanguage);
+    put(settings, kTranslations, translation_choice_name(church.deck.translations).toStdString(),
+        church.deck.translations == defaults.deck.translations);
 }
 
 QString start_language(const ChurchSettings& church)

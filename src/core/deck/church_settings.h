@@ -19,6 +19,8 @@
 //   deck_folder             string, an absolute path ("" is the desktop)
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
+//   translations            "first" | "second" | "both": which translation
+//                           verses show in a new service (deck.translations)
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
 

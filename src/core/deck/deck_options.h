@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The choices a church makes about its deck. Every default gives the deck
 // the program always built, byte for byte, so a church that never chose
@@ -30,6 +31,10 @@ class BilingualSource; // bilingual_slides.h
 // the first (as ever), the second, or both on each slide.
 enum class TranslationChoice { First, Second, Both };
 
+// "first", "second", "both"; any other text gives nothing.
+std::optional<TranslationChoice> translation_choice(const QString& name);
+QString translation_choice_name(TranslationChoice choice);
+
 struct DeckOptions {
     // A song's or own text's marker line (one the cut drops because it
     // begins with "[") ends the slide before it, so that no slide mixes two
@@ -42,7 +47,7 @@ struct DeckOptions {
     // (set by the window from the verse stores; never saved). Without a
     // source every choice shows the first.
     TranslationChoice translations = TranslationChoice::First;
-    std::shared_ptr<const BilingualSource> bilingual;
+    std::shared_ptr<const BilingualSource> bilingual{};
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };
