@@ -1119,6 +1119,17 @@ const QList<TextRow>& rows()
                         "(ilki %2); bunlar birlikte gösterilir."),
          QStringLiteral("In %1 places one translation joins verses the other gives apart (the "
                         "first %2); they are shown together.")},
+        {QStringLiteral("ceviri_birinci"), QStringLiteral("Birinci çeviri"),
+         QStringLiteral("First translation")},
+        {QStringLiteral("ceviri_ikinci"), QStringLiteral("İkinci çeviri"),
+         QStringLiteral("Second translation")},
+        {QStringLiteral("ceviri_ikisi"), QStringLiteral("İki çeviri birlikte"),
+         QStringLiteral("Both translations")},
+        {QStringLiteral("erisim_ceviri_ad"), QStringLiteral("Ayetlerin çevirisi"),
+         QStringLiteral("Translation of the verses")},
+        {QStringLiteral("erisim_ceviri_aciklama"),
+         QStringLiteral("Bu servisin ayet slaytlarının hangi çeviriyi göstereceği"),
+         QStringLiteral("Which translation this service's verse slides show")},
         // --- end of two translations ---
     };
     return table;

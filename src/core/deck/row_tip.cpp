@@ -1,16 +1,40 @@
 #include "deck/row_tip.h"
 
+#include "deck/bilingual_slides.h"
 #include "deck/slide_tip.h"
 
 namespace {
 
 constexpr qsizetype kRowTipColumns = 60;
 
+// A verse in the second translation or in both: the slides that
+// plan_deck() gives it, one group after another.
+std::optional<QString> translated_tip(const WorkspaceEntry& entry, const DeckOptions& options)
+{
+    if (entry.kind != EntryKind::Verse || !options.bilingual ||
+        options.translations == TranslationChoice::First)
+        return std::nullopt;
+    const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
+    if (!verse)
+        return std::nullopt;
+    const DeckOptions cut = cut_options_for(options, entry.kind);
+    if (options.translations == TranslationChoice::Second)
+        return slide_tip_text(second_translation_entry(entry, *verse).text, kRowTipColumns, cut);
+    DeckOptions whole = cut;
+    whole.linesPerSlide = kMaxLinesPerSlide;
+    QStringList groups;
+    for (const ContentSlidePlan& slide : plan_bilingual_slides(*verse, options))
+        groups << slide_tip_text(slide.group.join(u'\n'), kRowTipColumns, whole);
+    return groups.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
                           const QString& fileLine, const DeckOptions& options)
 {
+    if (const std::optional<QString> translated = translated_tip(entry, options))
+        return *translated;
     const QString tip =
         slide_tip_text(entry.text, kRowTipColumns, cut_options_for(options, entry.kind));
     if (entry.kind != EntryKind::Song)

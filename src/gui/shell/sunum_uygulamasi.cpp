@@ -8,6 +8,7 @@
 #include "deck/pptx/presentation.h"
 #include "deck/row_tip.h"
 #include "deck/service_deck.h"
+#include "deck/translation_source.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
@@ -26,6 +27,7 @@
 #include "shell/settings_actions.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
+#include "shell/translation_menu.h"
 #include "shell/workspace_list.h"
 #include "shell/workspace_panel.h"
 #include "shell/workspace_undo.h"
@@ -81,6 +83,8 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_ikinci_ceviri = ikinci_ceviriyi_yukle();
     m_ilahi_verisi = ilahileri_yukle();
     m_translations.emplace(m_kutsal_kitap_verisi, m_ikinci_ceviri);
+    if (m_translations->hasSecond())
+        m_bilingual = std::make_shared<StoreBilingualSource>(*m_translations);
     buildLeftPanel();
     ilahi_ara();
     buildMiddlePanel();
@@ -100,7 +104,15 @@ void SunumUygulamasi::markSecondInstance()
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
     return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
-                             m_settings->church().deck);
+                             deckOptions());
+}
+
+DeckOptions SunumUygulamasi::deckOptions() const
+{
+    DeckOptions options = m_settings->church().deck;
+    options.bilingual = m_bilingual;
+    options.translations = m_translationMenu ? m_translationMenu->choice() : TranslationChoice::First;
+    return options;
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
@@ -214,10 +226,17 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
     placeInColumn(m_sag_panel, 2);
+    m_translationMenu =
+        new TranslationMenu(m_sag_panel->translationsButton(), currentTexts(),
+                            church.deck.translations, m_translations->hasSecond(), this);
     m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
-                                  paths().dataDir, texts, m_settings->church().deck);
+                                  paths().dataDir, texts, deckOptions());
     connect(m_settings, &SettingsActions::changed, m_preview,
-            [this] { m_preview->setOptions(m_settings->church().deck); });
+            [this] { m_preview->setOptions(deckOptions()); });
+    connect(m_translationMenu, &TranslationMenu::changed, this, [this] {
+        m_preview->setOptions(deckOptions());
+        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -245,6 +264,7 @@ void SunumUygulamasi::toggle_language()
     m_textEntries->retranslate();
     m_settings->retranslate();
     m_settings->languageSwitched(m_current_lang);
+    m_translationMenu->retranslate(currentTexts());
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
@@ -373,7 +393,7 @@ void SunumUygulamasi::sunumu_hazirla()
         const bool othersDeck = deck_written_by_other_recently(
             masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
             QDateTime::currentDateTime());
-        write_service_deck(snapshot, paths().dataDir, masaustu, church.deck);
+        write_service_deck(snapshot, paths().dataDir, masaustu, deckOptions());
         m_lastDeck = masaustu;
         m_lastDeckTime = QFileInfo(masaustu).lastModified();
         QString words = m_settings->savedWords(destination, run);

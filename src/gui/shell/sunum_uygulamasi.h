@@ -4,6 +4,7 @@
 #include "app/qt_text_language.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
+#include "deck/bilingual_slides.h"
 #include "library/two_translations.h"
 #include "library/verse_store.h"
 #include "session/workspace_entry.h"
@@ -30,6 +31,7 @@ class PreviewWindow;
 class QPushButton;
 class ServiceFileActions;
 class SettingsActions;
+class TranslationMenu;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -123,6 +125,8 @@ private:
     TextMap currentTexts() const;
     void showPassageHint();
     QString rowTip(const WorkspaceEntry& entry) const;
+    // The church's deck options with this service's translations.
+    DeckOptions deckOptions() const;
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
@@ -139,6 +143,7 @@ private:
     std::vector<IlahiKaydi> m_ilahi_verisi;
     std::vector<AyetKaydi> m_ikinci_ceviri;
     std::optional<TwoTranslations> m_translations;
+    std::shared_ptr<const BilingualSource> m_bilingual; // only with a second translation
     WorkspaceModel m_order;
 
     // Panels and the widgets the handlers read. The columns hold the panels
@@ -156,6 +161,7 @@ private:
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;
+    TranslationMenu* m_translationMenu = nullptr;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.

@@ -103,6 +103,7 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     // Leftmost, the newest: where the row is too narrow it gives way first,
     // so save, open and the preview keep their places (Ctrl+T still adds
     // a text).
+    addTranslationsButton();
     addTextEntryButton();
     addServiceButtons();
     addPreviewButton();
@@ -176,6 +177,18 @@ void WorkspacePanel::addTextEntryButton()
     m_toolRow->addWidget(m_addText);
 }
 
+void WorkspacePanel::addTranslationsButton()
+{
+    m_translations = new QPushButton(m_tools);
+    m_translations->setObjectName(QStringLiteral("btn_ceviri"));
+    m_translations->setFixedWidth(kToolWidth);
+    m_translations->setAutoDefault(false);
+    QFont small = m_translations->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_translations->setFont(small);
+    m_toolRow->addWidget(m_translations);
+}
+
 void WorkspacePanel::addPreviewButton()
 {
     m_preview->setObjectName(QStringLiteral("btn_onizleme"));
@@ -200,7 +213,8 @@ void WorkspacePanel::fitTools()
     // In the row's order, left to right (not the order they were made in).
     QList<QWidget*> buttons;
     for (int i = 0; i < m_toolRow->count(); ++i) {
-        if (QWidget* button = m_toolRow->itemAt(i)->widget())
+        if (QWidget* button = m_toolRow->itemAt(i)->widget();
+            button && !button->property("unavailable").toBool())
             buttons << button;
     }
     int room = m_tools->width();
