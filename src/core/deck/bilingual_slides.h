@@ -32,7 +32,7 @@
 
 inline constexpr double kSecondTextPt = 32;
 inline constexpr pptx::Rgb kSecondTextColor{139, 69, 19}; // the cross's beam
-inline constexpr double kMinBilingualScale = 0.55;
+inline constexpr double kMinBilingualScale = 0.75;
 inline constexpr int kMaxBilingualPieces = 8;
 
 struct BilingualPlace {

@@ -103,10 +103,12 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     // Leftmost, the newest: where the row is too narrow it gives way first,
     // so save, open and the preview keep their places (Ctrl+T still adds
     // a text).
-    addTranslationsButton();
     addTextEntryButton();
     addServiceButtons();
     addPreviewButton();
+    // The service's translations, next to "?": the choice that changes
+    // every verse slide gives way last.
+    addTranslationsButton();
     row->addSpacing(5);
     row->addWidget(m_help);
     row->addSpacing(5);
