@@ -1130,6 +1130,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("erisim_ceviri_aciklama"),
          QStringLiteral("Bu servisin ayet slaytlarının hangi çeviriyi göstereceği"),
          QStringLiteral("Which translation this service's verse slides show")},
+        {QStringLiteral("ayarlar_ceviri"), QStringLiteral("Yeni bir serviste ayetler"),
+         QStringLiteral("Verses in a new service")},
         // --- end of two translations ---
     };
     return table;

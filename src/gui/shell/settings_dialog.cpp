@@ -8,8 +8,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,6 +72,7 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     left->addWidget(buildSlides());
     left->addWidget(buildDestination());
     left->addWidget(buildStartLanguage());
+    left->addWidget(buildTranslations());
     left->addStretch(1);
     columns->addLayout(left, 2);
     columns->addWidget(buildClosing(), 3);
@@ -332,4 +335,30 @@ void SettingsDialog::drawClosing()
 void SettingsDialog::announce()
 {
     emit changed(m_settings);
+}
+
+QWidget* SettingsDialog::buildTranslations()
+{
+    auto* group = new QGroupBox(say("ayarlar_ceviri"), this);
+    m_translations = new QComboBox(group);
+    name(m_translations, "ayarlar_ceviri", "ayarlar_ceviri");
+    const std::pair<TranslationChoice, const char*> choices[] = {
+        {TranslationChoice::First, "ceviri_birinci"},
+        {TranslationChoice::Second, "ceviri_ikinci"},
+        {TranslationChoice::Both, "ceviri_ikisi"},
+    };
+    for (const auto& [choice, key] : choices) {
+        m_translations->addItem(say(key), int(choice));
+        if (choice == m_settings.deck.translations)
+            m_translations->setCurrentIndex(m_translations->count() - 1);
+    }
+    connect(m_translations, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_settings.deck.translations = TranslationChoice(m_translations->itemData(index).toInt());
+        announce();
+    });
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_translations);
+    group->setVisible(
+        QFileInfo(QDir(m_dataDir).filePath(QStringLiteral("kutsal_kitap_2.json"))).isFile());
+    return group;
 }

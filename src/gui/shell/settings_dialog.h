@@ -8,6 +8,7 @@
 
 class FileDialogs;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -52,6 +53,9 @@ public:
     QLabel* folderLine() const { return m_folderLine; }
     QRadioButton* turkishStartButton() const { return m_startTurkish; }
     QRadioButton* lastUsedStartButton() const { return m_startLastUsed; }
+    // Which translation a new service's verses show; shown only when the
+    // data folder holds a second translation (kutsal_kitap_2.json).
+    QComboBox* translationsBox() const { return m_translations; }
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -62,6 +66,7 @@ private:
     QWidget* buildClosing();
     QWidget* buildDestination();
     QWidget* buildStartLanguage();
+    QWidget* buildTranslations();
     void name(QWidget* widget, const char* objectName, const char* accessibleKey);
     void closingWordsEdited();
     void folderButtonClicked();
@@ -90,4 +95,5 @@ private:
     QLabel* m_folderLine = nullptr;
     QRadioButton* m_startTurkish = nullptr;
     QRadioButton* m_startLastUsed = nullptr;
+    QComboBox* m_translations = nullptr;
 };
