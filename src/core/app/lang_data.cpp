@@ -1132,6 +1132,11 @@ const QList<TextRow>& rows()
          QStringLiteral("Which translation this service's verse slides show")},
         {QStringLiteral("ayarlar_ceviri"), QStringLiteral("Yeni bir serviste ayetler"),
          QStringLiteral("Verses in a new service")},
+        {QStringLiteral("ceviri_bilinmiyor"),
+         QStringLiteral("Servis dosyası bilinmeyen bir çeviri seçimi tutuyor; birinci çeviri "
+                        "gösteriliyor."),
+         QStringLiteral("The service file holds a translation choice this program does not know; "
+                        "the first translation is shown.")},
         // --- end of two translations ---
     };
     return table;

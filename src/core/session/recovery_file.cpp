@@ -43,6 +43,11 @@ void remove_killed_writes(const QString& path)
 
 std::vector<WorkspaceEntry> take_recovery_entries(const QString& path)
 {
+    return take_recovery_service(path).entries;
+}
+
+ServiceRead take_recovery_service(const QString& path)
+{
     remove_killed_writes(path);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -52,7 +57,7 @@ std::vector<WorkspaceEntry> take_recovery_entries(const QString& path)
         remove_recovery_file(path);
         return {};
     }
-    return std::move(read.entries);
+    return read;
 }
 
 void remove_recovery_file(const QString& path)

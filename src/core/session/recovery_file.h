@@ -30,6 +30,8 @@ ServiceError write_recovery_file(const QString& path, const QByteArray& serviceJ
 // or a device), offers nothing and is removed; a folder of that name is
 // left alone. Temporary files a killed write left beside it are removed.
 std::vector<WorkspaceEntry> take_recovery_entries(const QString& path);
+// The same with the service's member "translations" (ServiceRead).
+ServiceRead take_recovery_service(const QString& path);
 
 // Removes the recovery file, if there is one; a folder of that name stays.
 void remove_recovery_file(const QString& path);

@@ -136,6 +136,11 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
 
 QByteArray service_from_lines(const std::vector<QByteArray>& lines)
 {
+    return service_from_lines(lines, QString());
+}
+
+QByteArray service_from_lines(const std::vector<QByteArray>& lines, const QString& translations)
+{
     QByteArray out;
     qsizetype size = 80;
     for (const QByteArray& line : lines)
@@ -150,6 +155,10 @@ QByteArray service_from_lines(const std::vector<QByteArray>& lines)
     });
     out += R"(", "version": )";
     out += hasText ? "2" : "1";
+    if (!translations.isEmpty()) {
+        out += R"(, "translations": )";
+        append_json_string(out, translations);
+    }
     out += R"(, "entries": [)";
     bool first = true;
     for (const QByteArray& line : lines) {
@@ -260,6 +269,14 @@ ServiceRead parse_service(const QByteArray& input)
             return result;
         }
     }
+    if (const Json* translations = member("translations")) {
+        constexpr std::size_t kMaxTranslationsBytes = 16;
+        result.translations =
+            translations->is_string() &&
+                    translations->get_ref<const std::string&>().size() <= kMaxTranslationsBytes
+                ? QString::fromStdString(translations->get_ref<const std::string&>())
+                : QString::fromUtf16(kUnknownTranslations);
+    }
     return result;
 }
 
@@ -310,9 +327,20 @@ ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
 
 ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries)
 {
+    return write_service_file(path, entries, QString());
+}
+
+ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries,
+                                const QString& translations)
+{
     if (ServiceError error = check_saveable(entries); error.failed())
         return error;
-    return write_file_atomically(path, service_to_json(entries), Durability::Synced);
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const WorkspaceEntry& entry : entries)
+        lines.push_back(service_entry_line(entry));
+    return write_file_atomically(path, service_from_lines(lines, translations),
+                                 Durability::Synced);
 }
 
 QString default_service_file_name(QDate today)

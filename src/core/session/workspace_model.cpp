@@ -123,5 +123,14 @@ QByteArray WorkspaceModel::serviceJson() const
         if (m_lines[i].isEmpty())
             m_lines[i] = service_entry_line(m_entries[i]);
     }
-    return service_from_lines(m_lines);
+    return service_from_lines(m_lines, m_translations);
+}
+
+void WorkspaceModel::setTranslations(const QString& translations)
+{
+    if (translations == m_translations)
+        return;
+    m_translations = translations;
+    emit translationsChanged();
+    emit changed();
 }

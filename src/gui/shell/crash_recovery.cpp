@@ -30,8 +30,11 @@ void CrashRecovery::loadOnce()
     if (m_loaded)
         return;
     m_loaded = true;
-    if (!m_path.isEmpty())
-        m_pending = take_recovery_entries(m_path);
+    if (!m_path.isEmpty()) {
+        ServiceRead recovered = take_recovery_service(m_path);
+        m_pending = std::move(recovered.entries);
+        m_pendingTranslations = recovered.translations;
+    }
 }
 
 void CrashRecovery::write()
@@ -94,6 +97,8 @@ void CrashRecovery::offer()
             for (const WorkspaceEntry& entry : m_order.entries())
                 entries.push_back(entry);
             m_order.replaceAll(std::move(entries));
+            if (!m_pendingTranslations.isEmpty())
+                m_order.setTranslations(m_pendingTranslations);
         } else if (!m_written) {
             remove_recovery_file(m_path);
         }

@@ -82,5 +82,6 @@ private:
     bool m_settled = false; // the offer is over
     bool m_asking = false;  // its box is up
     std::vector<WorkspaceEntry> m_pending;
+    QString m_pendingTranslations; // the recovered service's, with m_pending
     std::function<void()> m_afterQuestion;
 };

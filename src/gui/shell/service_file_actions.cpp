@@ -56,7 +56,7 @@ bool ServiceFileActions::save()
     if (path.isEmpty())
         return false;
     m_lastFolder = QFileInfo(path).absolutePath();
-    const ServiceError error = write_service_file(path, m_order.entries());
+    const ServiceError error = write_service_file(path, m_order.entries(), m_order.translations());
     if (error.failed()) {
         showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
         return false;
@@ -84,6 +84,7 @@ void ServiceFileActions::open()
                                                        text("soru_evet"), text("soru_hayir")))
         return;
     m_order.replaceAll(std::move(read.entries));
+    m_order.setTranslations(read.translations);
     m_unsaved.settle(m_order.entries());
     emit opened();
 }

@@ -107,6 +107,22 @@ QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
                              deckOptions());
 }
 
+void SunumUygulamasi::serviceTranslationsChanged()
+{
+    // A service from elsewhere keeps its choice in its file even where this
+    // folder has no second translation; a value this build does not know
+    // is the first, said once.
+    const QString& stored = m_order.translations();
+    const std::optional<TranslationChoice> choice = translation_choice(stored);
+    if (!stored.isEmpty() && !choice && !m_unknownTranslationsSaid) {
+        m_unknownTranslationsSaid = true;
+        m_sag_panel->noteLine()->showNote(text(QStringLiteral("ceviri_bilinmiyor")));
+    }
+    m_translationMenu->setChoice(choice.value_or(TranslationChoice::First));
+    m_preview->setOptions(deckOptions());
+    m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+}
+
 DeckOptions SunumUygulamasi::deckOptions() const
 {
     DeckOptions options = m_settings->church().deck;
@@ -233,10 +249,16 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
                                   paths().dataDir, texts, deckOptions());
     connect(m_settings, &SettingsActions::changed, m_preview,
             [this] { m_preview->setOptions(deckOptions()); });
-    connect(m_translationMenu, &TranslationMenu::changed, this, [this] {
-        m_preview->setOptions(deckOptions());
-        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    connect(m_translationMenu, &TranslationMenu::changed, this, [this](TranslationChoice choice) {
+        // The first is the default, which a service file never names.
+        m_order.setTranslations(choice == TranslationChoice::First
+                                    ? QString()
+                                    : translation_choice_name(choice));
     });
+    connect(&m_order, &WorkspaceModel::translationsChanged, this,
+            &SunumUygulamasi::serviceTranslationsChanged);
+    if (m_translations->hasSecond() && m_translationMenu->choice() != TranslationChoice::First)
+        m_order.setTranslations(translation_choice_name(m_translationMenu->choice()));
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 

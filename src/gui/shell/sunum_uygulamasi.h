@@ -127,6 +127,7 @@ private:
     QString rowTip(const WorkspaceEntry& entry) const;
     // The church's deck options with this service's translations.
     DeckOptions deckOptions() const;
+    void serviceTranslationsChanged();
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
@@ -162,6 +163,7 @@ private:
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;
     TranslationMenu* m_translationMenu = nullptr;
+    bool m_unknownTranslationsSaid = false;
     bool m_shownOnce = false;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.
