@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,6 +97,7 @@ private slots:
     void deckPerChoice();
     void withoutSecondTheDeckIsTodays_data();
     void withoutSecondTheDeckIsTodays();
+    void serviceKeepsItsChoice();
 
 private:
     std::unique_ptr<SunumUygulamasi> makeWindow(bool second, const QByteArray& settings);
@@ -280,6 +282,33 @@ void TestBilingualDecks::withoutSecondTheDeckIsTodays()
         window->workspaceModel().append(entry);
     window->sunumu_hazirla();
     QVERIFY(readAll(m_home->filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"))) == before);
+}
+
+void TestBilingualDecks::serviceKeepsItsChoice()
+{
+    auto window = makeWindow(true, R"({"show_tutorial": false})");
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("btn_ceviri"));
+    WorkspaceModel& order = window->workspaceModel();
+    QVERIFY(order.translations().isEmpty());
+    button->findChild<QAction*>(QStringLiteral("ceviri_ikisi"))->trigger();
+    QCOMPARE(order.translations(), QStringLiteral("both"));
+    QVERIFY(order.serviceJson().contains(R"("translations": "both")"));
+    button->findChild<QAction*>(QStringLiteral("ceviri_birinci"))->trigger();
+    QVERIFY(order.translations().isEmpty());
+
+    // A service opened with its own choice sets the button; one this build
+    // does not know is the first, and the note says so once.
+    order.setTranslations(QStringLiteral("second"));
+    QCOMPARE(button->text(), QStringLiteral("2"));
+    auto* note = window->findChild<QLabel*>(QStringLiteral("lbl_not"));
+    QVERIFY(note);
+    order.setTranslations(QStringLiteral("all"));
+    QCOMPARE(button->text(), QStringLiteral("1"));
+    const QString said = note->text();
+    QVERIFY(!said.isEmpty());
+    note->clear();
+    order.setTranslations(QStringLiteral("every"));
+    QVERIFY(note->text().isEmpty());
 }
 
 QTEST_MAIN(TestBilingualDecks)
