@@ -451,6 +451,7 @@ QList<QWidget*> SunumUygulamasi::tabChain() const
     }
     for (QWidget* row : m_liste_calisma->rows())
         take(row);
+    take(m_sag_panel->translationsButton());
     take(m_btn_hazirla);
     // Whatever the header holds, left to right.
     for (QWidget* w : m_sag_panel->headerWidgetsLeftToRight())

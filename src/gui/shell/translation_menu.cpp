@@ -43,7 +43,6 @@ TranslationMenu::TranslationMenu(QPushButton* button, const TextMap& texts,
         });
     }
     connect(m_button, &QPushButton::clicked, this, &TranslationMenu::show);
-    m_button->setProperty("unavailable", !available);
     m_button->setVisible(available);
     retranslate(texts);
     setChoice(m_choice);
@@ -68,5 +67,6 @@ void TranslationMenu::retranslate(const TextMap& texts)
 
 void TranslationMenu::show()
 {
-    m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height())));
+    // Above the button: it stands at the bottom of the window.
+    m_menu->popup(m_button->mapToGlobal(QPoint(0, -m_menu->sizeHint().height())));
 }

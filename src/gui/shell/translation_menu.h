@@ -11,7 +11,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 
-// The service's translations: a small header button whose menu chooses
+// The service's translations: a button beside the prepare button whose menu chooses
 // what the verses of this service show (the first translation, the second,
 // or both on each slide). The button reads "1", "2" or "1+2". It is shown
 // only when there is a second translation; without one the choice stays

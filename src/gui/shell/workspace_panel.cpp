@@ -106,9 +106,6 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     addTextEntryButton();
     addServiceButtons();
     addPreviewButton();
-    // The service's translations, next to "?": the choice that changes
-    // every verse slide gives way last.
-    addTranslationsButton();
     row->addSpacing(5);
     row->addWidget(m_help);
     row->addSpacing(5);
@@ -131,7 +128,14 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     layout->addWidget(m_note);
     layout->addWidget(m_list, 1);
     layout->addSpacing(20);
-    layout->addWidget(m_prepare);
+    // The service's translations stand beside the prepare button: the
+    // header has no room for one more button at the window's first width.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    addTranslationsButton();
+    bottom->addWidget(m_translations);
+    bottom->addWidget(m_prepare, 1);
+    layout->addLayout(bottom);
 }
 
 void WorkspacePanel::retranslate(const QString& heading, const QString& prepareText)
@@ -181,14 +185,10 @@ void WorkspacePanel::addTextEntryButton()
 
 void WorkspacePanel::addTranslationsButton()
 {
-    m_translations = new QPushButton(m_tools);
+    m_translations = new QPushButton(this);
     m_translations->setObjectName(QStringLiteral("btn_ceviri"));
-    m_translations->setFixedWidth(kToolWidth);
+    m_translations->setFixedSize(64, 50);
     m_translations->setAutoDefault(false);
-    QFont small = m_translations->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    m_translations->setFont(small);
-    m_toolRow->addWidget(m_translations);
 }
 
 void WorkspacePanel::addPreviewButton()
@@ -215,8 +215,7 @@ void WorkspacePanel::fitTools()
     // In the row's order, left to right (not the order they were made in).
     QList<QWidget*> buttons;
     for (int i = 0; i < m_toolRow->count(); ++i) {
-        if (QWidget* button = m_toolRow->itemAt(i)->widget();
-            button && !button->property("unavailable").toBool())
+        if (QWidget* button = m_toolRow->itemAt(i)->widget())
             buttons << button;
     }
     int room = m_tools->width();

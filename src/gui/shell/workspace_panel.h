@@ -48,9 +48,8 @@ public:
     // The line under the header row, in the 20 pixels above the list, for a
     // short confirmation (a save); empty otherwise.
     FadingNote* noteLine() const { return m_note; }
-    // The service's translations (TranslationMenu), rightmost of the small
-    // buttons; a button whose property "unavailable" is true stays hidden
-    // and takes no room.
+    // The service's translations (TranslationMenu), left of the prepare
+    // button; hidden, the prepare button takes the whole width.
     QPushButton* translationsButton() const { return m_translations; }
 
 protected:
