@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +99,7 @@ private slots:
     void withoutSecondTheDeckIsTodays_data();
     void withoutSecondTheDeckIsTodays();
     void serviceKeepsItsChoice();
+    void aRowChoosesItsOwn();
 
 private:
     std::unique_ptr<SunumUygulamasi> makeWindow(bool second, const QByteArray& settings);
@@ -309,6 +311,36 @@ void TestBilingualDecks::serviceKeepsItsChoice()
     note->clear();
     order.setTranslations(QStringLiteral("every"));
     QVERIFY(note->text().isEmpty());
+}
+
+void TestBilingualDecks::aRowChoosesItsOwn()
+{
+    auto window = makeWindow(true, R"({"show_tutorial": false})");
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("search_ayetler"));
+    for (const QString& reference : {QStringLiteral("Yuhanna 3:16"), QStringLiteral("Yuhanna 3:17")}) {
+        field->setText(reference);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    WorkspaceModel& order = window->workspaceModel();
+    order.append(make_workspace_entry(EntryKind::Song, QStringLiteral("Övgü"),
+                                      QStringLiteral("bir")));
+    QVERIFY(!window->showRowMenu(2, QPoint(10, 10))); // a song has none
+    QMenu* menu = window->showRowMenu(1, QPoint(10, 10));
+    QVERIFY(menu);
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("ceviri_servisin"))->isChecked());
+    menu->findChild<QAction*>(QStringLiteral("ceviri_ikisi"))->trigger();
+    menu->close();
+    QCOMPARE(order.entries()[1].translations, QStringLiteral("both"));
+    QVERIFY(order.entries()[0].translations.isEmpty());
+    QVERIFY(order.translations().isEmpty());
+
+    const std::vector<Shown> slides = runDeck(*window);
+    QCOMPARE(int(slides.size()), 3);
+    QCOMPARE(slides[0].texts.size(), 1);
+    QCOMPARE(slides[0].footer, QStringLiteral("Yuhanna 3:16"));
+    QCOMPARE(slides[1].texts.size(), 2);
+    QCOMPARE(slides[1].footer, QStringLiteral("Yuhanna 3:17 \u00B7 John 3:17"));
+    QCOMPARE(slides[2].texts.size(), 1);
 }
 
 QTEST_MAIN(TestBilingualDecks)

@@ -237,6 +237,17 @@ void TestBilingualSlides::deckPlanFollowsTheChoice()
     QCOMPARE(both.sections.size(), std::size_t(3));
     QCOMPARE(both.sections[1].slideCount, 1);
 
+    // A row's own choice goes over the service's.
+    options.translations = TranslationChoice::First;
+    std::vector<WorkspaceEntry> own = entries;
+    own[1].translations = QStringLiteral("both");
+    QCOMPARE(shape(plan_deck(own, none, options).contentSlides), shape(both.contentSlides));
+    own[1].translations = QStringLiteral("first");
+    options.translations = TranslationChoice::Both;
+    QCOMPARE(shape(plan_deck(own, none, options).contentSlides), shape(today.contentSlides));
+    own[1].translations = QStringLiteral("unknown");
+    QCOMPARE(shape(plan_deck(own, none, options).contentSlides), shape(both.contentSlides));
+
     // Without a source every choice is the first.
     options.bilingual.reset();
     QCOMPARE(shape(plan_deck(entries, none, options).contentSlides), shape(today.contentSlides));

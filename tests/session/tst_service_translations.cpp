@@ -20,6 +20,7 @@ private slots:
     void readAsWritten_data();
     void readAsWritten();
     void modelCarriesItIntoTheRecoveryFile();
+    void aRowKeepsItsOwn();
 };
 
 namespace {
@@ -111,6 +112,25 @@ void TestServiceTranslations::modelCarriesItIntoTheRecoveryFile()
     QCOMPARE(recovered.entries, service());
     model.setTranslations(QString());
     QCOMPARE(model.serviceJson(), service_to_json(service()));
+}
+
+void TestServiceTranslations::aRowKeepsItsOwn()
+{
+    std::vector<WorkspaceEntry> entries = service();
+    entries[1].translations = QStringLiteral("second");
+    const QByteArray line = service_entry_line(entries[1]);
+    QCOMPARE(line, QByteArray(R"({"kind": "verse", "title": "Yuhanna 3:16", "text": )"
+                              R"("Tanrı dünyayı", "translations": "second"})"));
+    const ServiceRead read = parse_service(service_to_json(entries));
+    QVERIFY(!read.error.failed());
+    QCOMPARE(read.entries, entries);
+    QVERIFY(read.translations.isEmpty());
+    // A value that is no short string is passed over.
+    const ServiceRead odd = parse_service(
+        R"({"format": "korivel-service", "version": 1, "entries": [{"kind": "verse", )"
+        R"("title": "a", "text": "b", "translations": ["both"]}]})");
+    QVERIFY(!odd.error.failed());
+    QVERIFY(odd.entries.front().translations.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestServiceTranslations)

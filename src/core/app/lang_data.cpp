@@ -1137,6 +1137,8 @@ const QList<TextRow>& rows()
                         "gösteriliyor."),
          QStringLiteral("The service file holds a translation choice this program does not know; "
                         "the first translation is shown.")},
+        {QStringLiteral("ceviri_servisin"), QStringLiteral("Servisin seçimi"),
+         QStringLiteral("As the service")},
         // --- end of two translations ---
     };
     return table;

@@ -116,6 +116,11 @@ ContentSlidePlan slide_of(const Piece& piece, const QString& footer)
 
 } // namespace
 
+TranslationChoice translations_for(const WorkspaceEntry& entry, const DeckOptions& options)
+{
+    return translation_choice(entry.translations).value_or(options.translations);
+}
+
 QString bilingual_footer(const QString& firstLabel, const QString& secondLabel)
 {
     if (secondLabel.isEmpty() || secondLabel == firstLabel)

@@ -64,5 +64,9 @@ std::vector<ContentSlidePlan> plan_bilingual_slides(const BilingualVerse& verse,
 // under the second's reference.
 WorkspaceEntry second_translation_entry(const WorkspaceEntry& entry, const BilingualVerse& verse);
 
+// What an entry shows: its own translations (WorkspaceEntry::translations)
+// when it names a choice, else options.translations.
+TranslationChoice translations_for(const WorkspaceEntry& entry, const DeckOptions& options);
+
 // The footer of both: "first · second", or one of them when they are equal.
 QString bilingual_footer(const QString& firstLabel, const QString& secondLabel);

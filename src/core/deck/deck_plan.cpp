@@ -97,14 +97,14 @@ QString section_name(const QString& orijinal_baslik)
 bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
                           DeckPlan& plan, SectionPlan& section)
 {
-    if (options.translations == TranslationChoice::First || !options.bilingual ||
-        entry.kind != EntryKind::Verse)
+    const TranslationChoice choice = translations_for(entry, options);
+    if (choice == TranslationChoice::First || !options.bilingual || entry.kind != EntryKind::Verse)
         return false;
     const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
     if (!verse)
         return false;
     std::vector<ContentSlidePlan> slides;
-    if (options.translations == TranslationChoice::Both) {
+    if (choice == TranslationChoice::Both) {
         slides = plan_bilingual_slides(*verse, options);
     } else {
         const WorkspaceEntry second = second_translation_entry(entry, *verse);

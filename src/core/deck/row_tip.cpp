@@ -11,14 +11,14 @@ constexpr qsizetype kRowTipColumns = 60;
 // plan_deck() gives it, one group after another.
 std::optional<QString> translated_tip(const WorkspaceEntry& entry, const DeckOptions& options)
 {
-    if (entry.kind != EntryKind::Verse || !options.bilingual ||
-        options.translations == TranslationChoice::First)
+    const TranslationChoice choice = translations_for(entry, options);
+    if (entry.kind != EntryKind::Verse || !options.bilingual || choice == TranslationChoice::First)
         return std::nullopt;
     const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
     if (!verse)
         return std::nullopt;
     const DeckOptions cut = cut_options_for(options, entry.kind);
-    if (options.translations == TranslationChoice::Second)
+    if (choice == TranslationChoice::Second)
         return slide_tip_text(second_translation_entry(entry, *verse).text, kRowTipColumns, cut);
     DeckOptions whole = cut;
     whole.linesPerSlide = kMaxLinesPerSlide;

@@ -106,6 +106,10 @@ ServiceError read_entry(const Json& item, int entry, std::int64_t version, Works
             return error;
     }
     out = make_workspace_entry(kind, values[1], values[2]);
+    // A row's own translations: a short string, else passed over.
+    if (const auto own = item.find("translations");
+        own != item.end() && own->is_string() && own->get_ref<const std::string&>().size() <= 16)
+        out.translations = QString::fromStdString(own->get_ref<const std::string&>());
     return {};
 }
 
@@ -130,6 +134,10 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
     append_json_string(line, entry.title);
     line += R"(, "text": )";
     append_json_string(line, entry.text);
+    if (!entry.translations.isEmpty()) {
+        line += R"(, "translations": )";
+        append_json_string(line, entry.translations);
+    }
     line += '}';
     return line;
 }

@@ -22,7 +22,8 @@
 // A service may say which translation its verses show, in one optional
 // member after "version": "translations": "second" or "both" (the
 // first, the default, is never written, so a service that never chose is
-// written byte for byte as before the member existed).
+// written byte for byte as before the member existed). A verse entry may
+// hold the same member for itself, over the service's.
 
 inline constexpr const char* kServiceFormat = "korivel-service";
 // The newest version this build reads; kind "text" needs it.

@@ -18,7 +18,7 @@ bool same_text(const QString& a, const QString& b)
 bool same_entry(const WorkspaceEntry& a, const WorkspaceEntry& b)
 {
     return a.kind == b.kind && same_text(a.label, b.label) && same_text(a.title, b.title) &&
-           same_text(a.text, b.text);
+           same_text(a.text, b.text) && a.translations == b.translations;
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -121,6 +122,26 @@ void SunumUygulamasi::serviceTranslationsChanged()
     m_translationMenu->setChoice(choice.value_or(TranslationChoice::First));
     m_preview->setOptions(deckOptions());
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+}
+
+QMenu* SunumUygulamasi::showRowMenu(int index, const QPoint& at)
+{
+    // A verse row chooses its own translations, over the service's.
+    const std::vector<WorkspaceEntry>& entries = m_order.entries();
+    if (!m_translations->hasSecond() || index < 0 || std::size_t(index) >= entries.size() ||
+        entries[std::size_t(index)].kind != EntryKind::Verse)
+        return nullptr;
+    QMenu* menu = TranslationMenu::rowMenu(
+        this, currentTexts(), entries[std::size_t(index)].translations,
+        [this, index](const QString& chosen) {
+            std::vector<WorkspaceEntry> changed = m_order.entries();
+            if (std::size_t(index) >= changed.size())
+                return;
+            changed[std::size_t(index)].translations = chosen;
+            m_order.setEntries(std::move(changed));
+        });
+    menu->popup(at);
+    return menu;
 }
 
 DeckOptions SunumUygulamasi::deckOptions() const
@@ -257,6 +278,7 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     });
     connect(&m_order, &WorkspaceModel::translationsChanged, this,
             &SunumUygulamasi::serviceTranslationsChanged);
+    connect(m_liste_calisma, &WorkspaceList::menuRequested, this, &SunumUygulamasi::showRowMenu);
     if (m_translations->hasSecond() && m_translationMenu->choice() != TranslationChoice::First)
         m_order.setTranslations(translation_choice_name(m_translationMenu->choice()));
     m_sag_panel->setAccessibleTexts(currentTexts());

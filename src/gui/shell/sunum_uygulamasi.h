@@ -32,6 +32,7 @@ class QPushButton;
 class ServiceFileActions;
 class SettingsActions;
 class TranslationMenu;
+class QMenu;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -128,6 +129,13 @@ private:
     // The church's deck options with this service's translations.
     DeckOptions deckOptions() const;
     void serviceTranslationsChanged();
+
+public:
+    // The translations menu of the workspace row at index (a verse row, with
+    // a second translation), opened at a global position; null for none.
+    QMenu* showRowMenu(int index, const QPoint& at);
+
+private:
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 

@@ -65,6 +65,30 @@ void TranslationMenu::retranslate(const TextMap& texts)
     m_button->setToolTip(texts.value(QStringLiteral("erisim_ceviri_aciklama")));
 }
 
+QMenu* TranslationMenu::rowMenu(QWidget* parent, const TextMap& texts, const QString& current,
+                                std::function<void(const QString&)> chosen)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("menu_satir_ceviri"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* group = new QActionGroup(menu);
+    const std::pair<QString, const char*> choices[] = {
+        {QString(), "ceviri_servisin"},
+        {QStringLiteral("first"), "ceviri_birinci"},
+        {QStringLiteral("second"), "ceviri_ikinci"},
+        {QStringLiteral("both"), "ceviri_ikisi"},
+    };
+    for (const auto& [value, key] : choices) {
+        QAction* action = menu->addAction(texts.value(QString::fromLatin1(key)));
+        action->setObjectName(QString::fromLatin1(key));
+        action->setCheckable(true);
+        action->setChecked(value == current);
+        group->addAction(action);
+        connect(action, &QAction::triggered, menu, [chosen, value] { chosen(value); });
+    }
+    return menu;
+}
+
 void TranslationMenu::show()
 {
     // Above the button: it stands at the bottom of the window.

@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QWidget;
 
 // The service's translations: a button beside the prepare button whose menu chooses
 // what the verses of this service show (the first translation, the second,
@@ -30,6 +31,14 @@ public:
 
 signals:
     void changed(TranslationChoice choice);
+
+public:
+    // The menu of one verse row: the service's choice (empty), or its own
+    // first, second or both ("first", "second", "both"), the row's current
+    // one checked; chosen is called with the one picked. The menu deletes
+    // itself when closed.
+    static QMenu* rowMenu(QWidget* parent, const TextMap& texts, const QString& current,
+                          std::function<void(const QString&)> chosen);
 
 private:
     void show();
