@@ -32,7 +32,9 @@ std::vector<AyetKaydi> second_translation(std::vector<AyetKaydi> verses)
 }
 
 // What the window does with the stores at start: load them, then index
-// the songs and the verses (and, with two, pair them).
+// the songs and the first's verses. The second's indexes and the pairing
+// wait for the first search (TwoTranslations); BM_PairTwoBibles and the
+// search below time them.
 void run_startup(benchmark::State& state, bool second)
 {
     const QString songFolder = bench_song_folder(5000);
