@@ -109,6 +109,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     QByteArray m_oldHome;
     SideChecks m_sideChecks;
+    QString m_checkOutput; // pptx-check's words on the last deck, when it failed
 };
 
 void TestBilingualDecks::init()
@@ -149,10 +150,11 @@ std::vector<Shown> TestBilingualDecks::runDeck(SunumUygulamasi& window)
 {
     window.sunumu_hazirla();
     const QString deck = m_home->filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"));
+    m_checkOutput.clear();
     QString output;
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")) &&
         runPptxCheck(deck, &output) != 0)
-        qWarning("pptx-check: %s", qPrintable(output));
+        m_checkOutput = output.isEmpty() ? QStringLiteral("pptx-check failed") : output;
     PackageReader package(deck);
     std::vector<Shown> shown;
     if (!package.isOpen())
@@ -225,6 +227,7 @@ void TestBilingualDecks::deckPerChoice()
     QCOMPARE(int(window->workspaceModel().entries().size()), 2);
 
     const std::vector<Shown> slides = runDeck(*window);
+    QVERIFY2(m_checkOutput.isEmpty(), qPrintable(m_checkOutput));
     QVERIFY(!slides.empty());
     QStringList seen;
     QString allFirst;
@@ -335,6 +338,7 @@ void TestBilingualDecks::aRowChoosesItsOwn()
     QVERIFY(order.translations().isEmpty());
 
     const std::vector<Shown> slides = runDeck(*window);
+    QVERIFY2(m_checkOutput.isEmpty(), qPrintable(m_checkOutput));
     QCOMPARE(int(slides.size()), 3);
     QCOMPARE(slides[0].texts.size(), 1);
     QCOMPARE(slides[0].footer, QStringLiteral("Yuhanna 3:16"));
