@@ -2,6 +2,7 @@
 // is one row of the table below: its command line, and a function of the
 // core that does the work and returns a report, which main() shows and
 // whose exit status it gives (finish_import()).
+#include "app/app_folders.h"
 #include "app/paths.h"
 #include "import/bible/bible_import.h"
 #include "import/bible/sword_modules.h"
@@ -48,7 +49,12 @@ ImportReport run_bible(const ImportCommandLine& line, Context& context)
         context.out << render_message(message, context.texts) << '\n';
         context.out.flush();
     };
-    options.dropVerseDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
+    // Both at once are refused before a command runs (main()).
+    const bool keepDigits = line.flags.contains(QStringLiteral("--keep-verse-digits"));
+    const bool dropDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
+    options.verseDigits = keepDigits   ? VerseDigits::Keep
+                          : dropDigits ? VerseDigits::MendAlways
+                                       : VerseDigits::Mend;
     options.second = line.flags.contains(QStringLiteral("--second"));
     return import_bibles(line.operands, options);
 }
@@ -97,6 +103,7 @@ const std::array<Command, 3>& commands()
            {QStringLiteral("--data"), true, {}},
            {QStringLiteral("--dry-run"), false, {}},
            {QStringLiteral("--drop-verse-digits"), false, {}},
+           {QStringLiteral("--keep-verse-digits"), false, {}},
            {QStringLiteral("--second"), false, {}}},
           1,
           -1},
@@ -139,7 +146,21 @@ int main(int argc, char* argv[])
             << render_message({QStringLiteral("ice_aktar_yardim_ikinci"), {}}, texts) << '\n';
         return 0;
     }
-    Context context{texts, out, AppPaths::fromBase(get_base_path()).dataDir};
+    if (parsed.line->flags.contains(QStringLiteral("--keep-verse-digits")) &&
+        parsed.line->flags.contains(QStringLiteral("--drop-verse-digits"))) {
+        err << render_message({QStringLiteral("ice_aktar_rakam_secenekleri"), {}}, texts) << '\n'
+            << render_message({QStringLiteral("ice_aktar_ipucu"), {program}}, texts) << '\n';
+        return int(ImportExit::WrongUsage);
+    }
+    // Without --data, the folder the program reads: beside it, or the user's
+    // own data folder of an installed Korivel, made (with the sample data,
+    // as the program's first start makes it) when it is not there yet. The
+    // installed sample data itself is never the target.
+    AppFolders folders = choose_app_folders(get_base_path(), FolderEnvironment::fromProcess());
+    const QString dataFolder = folders.paths.dataDir;
+    if (!parsed.line->values.contains(QStringLiteral("--data")))
+        prepare_app_folders(folders);
+    Context context{texts, out, dataFolder};
     for (const Command& command : commands())
         if (command.syntax.name == parsed.line->command)
             return finish_import(command.run(*parsed.line, context), texts, out);

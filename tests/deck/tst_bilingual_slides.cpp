@@ -126,6 +126,10 @@ void TestBilingualSlides::placesShareSlides_data()
         << QStringList{"a1 a1/a2 a2 | b1 b1/b2 b2", "a3 a3/a4 a4 | b3 b3/b4 b4"};
     QTest::newRow("markers and blank lines dropped as the verse cut drops them")
         << 4 << Places{{"[1]\n\nbir", ".\niki"}} << QStringList{"bir | iki"};
+    QTest::newRow("six lines, but two verses a slide at the most")
+        << -6 << three
+        << QStringList{"16 Tanrı dünyayı/17 Tanrı Oğlu'nu | 16 For God so loved/17 For God sent",
+                       "18 Ona iman eden | 18 He that believeth"};
     QTest::newRow("nothing at all: one empty slide") << 4 << Places{} << QStringList{" | -"};
 }
 
@@ -135,7 +139,10 @@ void TestBilingualSlides::placesShareSlides()
     QFETCH(Places, places);
     QFETCH(QStringList, expected);
     DeckOptions options;
-    options.linesPerSlide = linesPerSlide;
+    // A negative count: that many lines, and two verses a slide at the most.
+    options.linesPerSlide = std::abs(linesPerSlide);
+    if (linesPerSlide < 0)
+        options.versesPerSlide = 2;
     const std::vector<ContentSlidePlan> slides = plan_bilingual_slides(verse(places), options);
     QCOMPARE(shape(slides), expected);
     for (const ContentSlidePlan& slide : slides) {

@@ -134,7 +134,9 @@ std::vector<ContentSlidePlan> plan_bilingual_slides(const BilingualVerse& verse,
     const int linesPerSlide = clamped_lines_per_slide(options.linesPerSlide);
     const QString footer = bilingual_footer(verse.firstLabel, verse.secondLabel);
     std::vector<ContentSlidePlan> slides;
+    const int versesPerSlide = clamped_verses_per_slide(options.versesPerSlide);
     Piece current;
+    int placesOnSlide = 0;
     for (const BilingualPlace& place : verse.places) {
         const std::vector<Piece> pieces =
             pieces_of(prepared_lines(place.first), prepared_lines(place.second), linesPerSlide);
@@ -143,17 +145,21 @@ std::vector<ContentSlidePlan> plan_bilingual_slides(const BilingualVerse& verse,
             if (current.lineCount() > 0)
                 slides.push_back(slide_of(current, footer));
             current = {};
+            placesOnSlide = 0;
             for (const Piece& piece : pieces)
                 slides.push_back(slide_of(piece, footer));
             continue;
         }
         for (const Piece& piece : pieces) {
             Piece together{current.first + piece.first, current.second + piece.second};
-            if (current.lineCount() > 0 && !readable(together, linesPerSlide)) {
+            if (current.lineCount() > 0 &&
+                (placesOnSlide >= versesPerSlide || !readable(together, linesPerSlide))) {
                 slides.push_back(slide_of(current, footer));
                 together = piece;
+                placesOnSlide = 0;
             }
             current = std::move(together);
+            ++placesOnSlide;
         }
     }
     if (current.lineCount() > 0 || slides.empty())

@@ -18,9 +18,9 @@
 // The slides of "both" keep each place's two texts on one slide: the first
 // as a verse slide shows it today (42 pt bold), below it the second in
 // kSecondTextPt regular in kSecondTextColor, the two fitted together by
-// fit_text(). Places follow one another on a slide while their lines
-// together (both languages') stay within options.linesPerSlide and the fit
-// keeps kMinBilingualScale; a place that alone would pass either is cut into
+// fit_text(). Places follow one another on a slide while they number at
+// most options.versesPerSlide, their lines together (both languages') stay
+// within options.linesPerSlide and the fit keeps kMinBilingualScale; a place that alone would pass either is cut into
 // as few pieces as keep both within them (at most kMaxBilingualPieces), each
 // on a slide of its own, the two texts at matching places: the first's and
 // the second's are each cut into that many runs of about equal length

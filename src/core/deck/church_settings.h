@@ -19,6 +19,7 @@
 //   deck_folder             string, an absolute path ("" is the desktop)
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
+//   verses_per_slide        integer kMinVersesPerSlide..kMaxVersesPerSlide
 //   translations            "first" | "second" | "both": which translation
 //                           verses show in a new service (deck.translations)
 // Each member is read on its own: one that is wrong leaves the others as
@@ -45,7 +46,7 @@ ChurchSettings church_settings(const Settings& settings);
 // so settings.json of a church that never opened the window stays as it is.
 // A member that was present is overwritten in its place. A value that
 // church_settings() would not take back (a relative folder, too long a text,
-// lines per slide out of range) is written as that member's default, so what
+// lines or verses per slide out of range) is written as that member's default, so what
 // is stored always reads back as what is meant.
 void store_church_settings(Settings& settings, const ChurchSettings& church);
 

@@ -4,7 +4,7 @@
 #include "common/utf8.h"
 #include "deck/bilingual_slides.h"
 #include "deck/data_pictures.h"
-#include "deck/slide_text.h"
+#include "deck/slide_groups.h"
 
 #include <QDir>
 
@@ -109,8 +109,7 @@ bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOpti
     } else {
         const WorkspaceEntry second = second_translation_entry(entry, *verse);
         section.name = section_name(second.title);
-        for (const QStringList& group :
-             metni_gruplara_bol(second.text, cut_options_for(options, entry.kind)))
+        for (const QStringList& group : entry_slide_groups(second, options))
             slides.push_back(plan_content_slide(group, second.title));
     }
     for (ContentSlidePlan& slide : slides) {
@@ -191,8 +190,7 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
         if (plan_in_translations(entry, int(e), options, plan, section))
             continue;
-        const DeckOptions cut = cut_options_for(options, entry.kind);
-        for (const QStringList& group : metni_gruplara_bol(entry.text, cut)) {
+        for (const QStringList& group : entry_slide_groups(entry, options)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
             plan.contentSlides.back().entryIndex = int(e);
             ++section.slideCount;

@@ -1,6 +1,7 @@
 #include "deck/row_tip.h"
 
 #include "deck/bilingual_slides.h"
+#include "deck/slide_groups.h"
 #include "deck/slide_tip.h"
 
 namespace {
@@ -17,15 +18,13 @@ std::optional<QString> translated_tip(const WorkspaceEntry& entry, const DeckOpt
     const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
     if (!verse)
         return std::nullopt;
-    const DeckOptions cut = cut_options_for(options, entry.kind);
     if (choice == TranslationChoice::Second)
-        return slide_tip_text(second_translation_entry(entry, *verse).text, kRowTipColumns, cut);
-    DeckOptions whole = cut;
-    whole.linesPerSlide = kMaxLinesPerSlide;
-    QStringList groups;
+        return slide_tip_text(entry_slide_groups(second_translation_entry(entry, *verse), options),
+                              kRowTipColumns);
+    QList<QStringList> groups;
     for (const ContentSlidePlan& slide : plan_bilingual_slides(*verse, options))
-        groups << slide_tip_text(slide.group.join(u'\n'), kRowTipColumns, whole);
-    return groups.join(QStringLiteral("\n\n"));
+        groups << slide.group;
+    return slide_tip_text(groups, kRowTipColumns);
 }
 
 } // namespace
@@ -35,8 +34,7 @@ QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKa
 {
     if (const std::optional<QString> translated = translated_tip(entry, options))
         return *translated;
-    const QString tip =
-        slide_tip_text(entry.text, kRowTipColumns, cut_options_for(options, entry.kind));
+    const QString tip = slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
     if (entry.kind != EntryKind::Song)
         return tip;
     const QString file = song_file_of(songs, entry.title, entry.text);

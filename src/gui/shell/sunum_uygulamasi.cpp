@@ -12,7 +12,7 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
-#include "library/song_index.h"
+#include "library/song_catalog.h"
 #include "library/verse_index.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
@@ -25,6 +25,7 @@
 #include "shell/search_field.h"
 #include "shell/service_file_actions.h"
 #include "shell/settings_actions.h"
+#include "shell/song_editor_actions.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
 #include "shell/translation_menu.h"
@@ -82,11 +83,12 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     checkDataFolder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ikinci_ceviri = ikinci_ceviriyi_yukle();
-    m_ilahi_verisi = ilahileri_yukle();
+    m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
     m_translations.emplace(m_kutsal_kitap_verisi, m_ikinci_ceviri);
     if (m_translations->hasSecond())
         m_bilingual = std::make_shared<StoreBilingualSource>(*m_translations);
     buildLeftPanel();
+    buildSongEditor();
     ilahi_ara();
     buildMiddlePanel();
     buildRightPanel(church);
@@ -104,7 +106,7 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
+    return workspace_row_tip(entry, ilahi_verisi(), text(QStringLiteral("ipucu_dosya")),
                              deckOptions());
 }
 
@@ -166,10 +168,14 @@ TextMap SunumUygulamasi::currentTexts() const
 
 void SunumUygulamasi::setWindowIconFromBaseDir()
 {
-    // A missing or unreadable icon leaves the default one, without a word.
+    // A missing or unreadable icon leaves the theme's icon of an installed
+    // Korivel, else the default one, without a word.
     const QIcon icon(QDir(m_context.paths.baseDir).filePath(QStringLiteral("app_icon.ico")));
     if (!icon.availableSizes().isEmpty())
         setWindowIcon(icon);
+    else if (const QIcon themed = QIcon::fromTheme(QStringLiteral("org.korivel.Korivel"));
+             !themed.isNull())
+        setWindowIcon(themed);
 }
 
 void SunumUygulamasi::checkDataFolder()
@@ -192,15 +198,19 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
-    const auto index = std::make_shared<SongIndex>(m_ilahi_verisi);
     m_songs = new SearchColumn(
         {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
           QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
          QStringLiteral("ilahiler"),
          QStringLiteral("ilahi_ara"),
          {},
-         [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) { return ResultButton::forSong(m_ilahi_verisi[i]); },
+         [this](const QString& query) { return m_ilahi_verisi->find(query); },
+         [this](std::size_t i) {
+             ResultButton* result = ResultButton::forSong(ilahi_verisi()[i]);
+             if (m_songEditor)
+                 m_songEditor->attachResult(result);
+             return result;
+         },
          best_song_match,
          {}},
         currentTexts(), m_central, this);
@@ -208,6 +218,25 @@ void SunumUygulamasi::buildLeftPanel()
     connect(m_songs, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
     placeInColumn(m_songs->panel(), 0);
+}
+
+const std::vector<IlahiKaydi>& SunumUygulamasi::ilahi_verisi() const
+{
+    return m_ilahi_verisi->songs();
+}
+
+void SunumUygulamasi::buildSongEditor()
+{
+    // Saves and deletes change the library in memory; the results show it
+    // at once, searched again with the field's text.
+    m_songEditor = new SongEditorActions(
+        {this, *m_context.songDialogs, *m_context.messageBoxes, [this] { return currentTexts(); },
+         paths().dataDir, *m_ilahi_verisi, m_songs->panel(),
+         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; }});
+    m_songEditor->attachList(m_songs->list());
+    connect(m_songEditor, &SongEditorActions::libraryChanged, m_songs, &SearchColumn::search);
+    connect(m_songEditor, &SongEditorActions::note, this,
+            [this](const QString& words) { m_sag_panel->noteLine()->showNote(words); });
 }
 
 void SunumUygulamasi::buildMiddlePanel()
@@ -251,11 +280,12 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     const auto texts = [this] { return currentTexts(); };
     m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
-    m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
+    m_recovery = new CrashRecovery(this, m_context.paths.stateDir, *m_context.messageBoxes,
                                    m_order, texts);
     m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
-                                         m_sag_panel->addTextButton(), m_liste_calisma);
+                                         m_sag_panel->addTextButton(), m_liste_calisma,
+                                         [this] { return m_settings->church().deck; });
     m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
                                      [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
@@ -281,6 +311,10 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     connect(m_liste_calisma, &WorkspaceList::menuRequested, this, &SunumUygulamasi::showRowMenu);
     if (m_translations->hasSecond() && m_translationMenu->choice() != TranslationChoice::First)
         m_order.setTranslations(translation_choice_name(m_translationMenu->choice()));
+    // Tips already made show the slides of the settings as they were.
+    connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
+        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -306,6 +340,7 @@ void SunumUygulamasi::toggle_language()
     m_preview->retranslate();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
+    m_songEditor->retranslate();
     m_settings->retranslate();
     m_settings->languageSwitched(m_current_lang);
     m_translationMenu->retranslate(currentTexts());

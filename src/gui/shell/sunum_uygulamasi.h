@@ -31,6 +31,8 @@ class PreviewWindow;
 class QPushButton;
 class ServiceFileActions;
 class SettingsActions;
+class SongCatalog;
+class SongEditorActions;
 class TranslationMenu;
 class QMenu;
 class WorkspaceList;
@@ -94,9 +96,12 @@ public:
     const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
     // The second translation (kutsal_kitap_2.json), empty when there is none.
     const std::vector<AyetKaydi>& ikinci_ceviri() const { return m_ikinci_ceviri; }
-    const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
+    const std::vector<IlahiKaydi>& ilahi_verisi() const;
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
+
+    // The song editor's flow (new, edit, delete, bring back).
+    SongEditorActions* songEditor() const { return m_songEditor; }
 
     // Slide preview (PreviewAccess): the button left of "?" and F5 open it.
     static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
@@ -117,6 +122,7 @@ private:
     void setWindowIconFromBaseDir();
     void checkDataFolder();
     void buildLeftPanel();
+    void buildSongEditor();
     void buildMiddlePanel();
     SearchColumn::EnterTaken takePassage();
     void buildRightPanel(const ChurchSettings& church);
@@ -149,7 +155,8 @@ private:
     std::unique_ptr<QtTextLanguage> m_qtTexts;
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
-    std::vector<IlahiKaydi> m_ilahi_verisi;
+    // The song library, changed one song at a time by the song editor.
+    std::unique_ptr<SongCatalog> m_ilahi_verisi;
     std::vector<AyetKaydi> m_ikinci_ceviri;
     std::optional<TwoTranslations> m_translations;
     std::shared_ptr<const BilingualSource> m_bilingual; // only with a second translation
@@ -170,6 +177,7 @@ private:
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;
+    SongEditorActions* m_songEditor = nullptr;
     TranslationMenu* m_translationMenu = nullptr;
     bool m_unknownTranslationsSaid = false;
     bool m_shownOnce = false;

@@ -58,6 +58,13 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
     return read_bible(file, limits);
 }
 
+std::vector<AyetKaydi> mended_verse_records(const QString& path, BookNames names)
+{
+    BibleText text = read_bible_file(path);
+    mend_source_damage(text, names);
+    return verse_records(text, names);
+}
+
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
 {
     BookNamer namer(names.value_or(book_names_for_language(text.language)));
@@ -600,8 +607,12 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
             const BookNames chosen =
                 options.names.value_or(book_names_for_language(result.text.language));
             if (!result.text.failed) {
-                damage << damage_lines(
-                    result.label, mend_source_damage(result.text, chosen, options.dropVerseDigits));
+                const SourceDamage found =
+                    mend_source_damage(result.text, chosen, options.verseDigits);
+                if (ImportEntry changes = slide_changes(result.label, found);
+                    !changes.line.key.isEmpty())
+                    report.entries << changes;
+                damage << damage_lines(result.label, found);
                 // The checks name places by the source's ids, as the readers do.
                 name_problem_books(result.text, chosen);
                 if (!reportNames)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "import/song/song_model.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // What a song file holds. The song library reads title and lyrics; the
 // other elements are there for people and other programs, and the library
@@ -15,6 +19,7 @@ struct SongFileContent {
     QString copyright;             // `copyright`, when not empty
     QString ccli;                  // `ccli`, when not empty
     QStringList alternativeTitles; // one `alternative_title` element each
+    std::vector<SongbookEntry> songbooks; // one `songbook` element each: a hymnal and its number
     QString source;                // `source`, when not empty: the name of the file imported
 };
 
@@ -23,7 +28,8 @@ struct SongFileContent {
 //   <song>
 //     <title>…</title>
 //     <author>…</author> … <copyright>…</copyright> <ccli>…</ccli>
-//     <alternative_title>…</alternative_title> … <source>…</source>
+//     <alternative_title>…</alternative_title> …
+//     <songbook name="…" entry="…"/> … <source>…</source>
 //     <lyrics>…</lyrics>
 //   </song>
 // written by one QXmlStreamWriter, which escapes every value. The values

@@ -22,6 +22,8 @@ struct SongSection {
     QStringList lines; // each line without line feed; empty lines kept where the file has them
 };
 
+struct SongbookEntry { QString name; QString entry; };
+
 // Something a reader or the order expansion met and dealt with, for the
 // report: what it was and where (a line of the input, when known; 0 if not).
 struct SongNote {
@@ -81,6 +83,8 @@ enum class SongProblem {
                       // into detail (systemError): nothing replaced
     HiddenFolder,     // Skipped: its name begins with a full stop
     FolderSeen,       // Skipped: a folder read before in this run (a link loop, say)
+    DeckUnreadable,   // a deck that could not be read as a whole; the result's deckError says why
+    DeckWithoutSongs, // a deck read, but no slide of it gave a song
 };
 
 // The name the readers give it: why a file gave no song.
