@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(i < first.size() && holds(match.second_for(i), j), shown);
 
     const TranslationAgreement& agreement = match.agreement();
-    FUZZ_CHECK(agreement.both >= 0 && agreement.onlyFirst >= 0 && agreement.onlySecond >= 0,
-               shown);
+    FUZZ_CHECK(agreement.both >= 0 && agreement.onlyFirst >= 0 && agreement.onlySecond >= 0, shown);
     FUZZ_CHECK(agreement.sameTextPlaces <= agreement.pairedPlaces, shown);
     FUZZ_CHECK(agreement.joinedOrSplit <= agreement.pairedPlaces, shown);
 
@@ -60,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             body.push_back({slide.secondText->text, slide.secondText->sizePt});
         // The least scale is no promise to fit; any other must.
         if (slide.fit.scale() > 0.011)
-            FUZZ_CHECK(text_layout_fits(lay_out_text(body, slide_geometry::kGroupText,
-                                                     slide.fit.scale()),
-                                        slide_geometry::kGroupText),
-                       shown);
+            FUZZ_CHECK(
+                text_layout_fits(lay_out_text(body, slide_geometry::kGroupText, slide.fit.scale()),
+                                 slide_geometry::kGroupText),
+                shown);
     }
     return 0;
 }

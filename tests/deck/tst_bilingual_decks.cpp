@@ -15,8 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,8 +183,8 @@ void TestBilingualDecks::deckPerChoice_data()
 
     const QByteArray plain = R"({"show_tutorial": false})";
     const QString dot = QStringLiteral(" \u00B7 ");
-    QTest::newRow("first, the default") << QString() << plain
-                                        << QStringList{"Yuhanna 3:16-17", "Ester 8:9"} << 1;
+    QTest::newRow("first, the default")
+        << QString() << plain << QStringList{"Yuhanna 3:16-17", "Ester 8:9"} << 1;
     QTest::newRow("second, from the menu")
         << "ceviri_ikinci" << plain << QStringList{"John 3:16-17", "Esther 8:9"} << 1;
     QTest::newRow("both, from the menu")
@@ -196,8 +196,7 @@ void TestBilingualDecks::deckPerChoice_data()
         << QStringList{"Yuhanna 3:16-17" + dot + "John 3:16-17", "Ester 8:9" + dot + "Esther 8:9"}
         << 2;
     QTest::newRow("both at six lines a slide")
-        << "ceviri_ikisi"
-        << QByteArray(R"({"show_tutorial": false, "lines_per_slide": 6})")
+        << "ceviri_ikisi" << QByteArray(R"({"show_tutorial": false, "lines_per_slide": 6})")
         << QStringList{"Yuhanna 3:16-17" + dot + "John 3:16-17", "Ester 8:9" + dot + "Esther 8:9"}
         << 2;
 }
@@ -220,7 +219,8 @@ void TestBilingualDecks::deckPerChoice()
         chosen->trigger();
     }
     auto* field = window->findChild<QLineEdit*>(QStringLiteral("search_ayetler"));
-    for (const QString& reference : {QStringLiteral("Yuhanna 3:16-17"), QStringLiteral("Est 8:9")}) {
+    for (const QString& reference :
+         {QStringLiteral("Yuhanna 3:16-17"), QStringLiteral("Est 8:9")}) {
         field->setText(reference);
         QTest::keyClick(field, Qt::Key_Return);
     }
@@ -320,13 +320,14 @@ void TestBilingualDecks::aRowChoosesItsOwn()
 {
     auto window = makeWindow(true, R"({"show_tutorial": false})");
     auto* field = window->findChild<QLineEdit*>(QStringLiteral("search_ayetler"));
-    for (const QString& reference : {QStringLiteral("Yuhanna 3:16"), QStringLiteral("Yuhanna 3:17")}) {
+    for (const QString& reference :
+         {QStringLiteral("Yuhanna 3:16"), QStringLiteral("Yuhanna 3:17")}) {
         field->setText(reference);
         QTest::keyClick(field, Qt::Key_Return);
     }
     WorkspaceModel& order = window->workspaceModel();
-    order.append(make_workspace_entry(EntryKind::Song, QStringLiteral("Övgü"),
-                                      QStringLiteral("bir")));
+    order.append(
+        make_workspace_entry(EntryKind::Song, QStringLiteral("Övgü"), QStringLiteral("bir")));
     QVERIFY(!window->showRowMenu(2, QPoint(10, 10))); // a song has none
     QMenu* menu = window->showRowMenu(1, QPoint(10, 10));
     QVERIFY(menu);

@@ -169,8 +169,8 @@ void TestBilingualSlides::longestVerseInBothFits()
     DeckOptions options;
     options.linesPerSlide = linesPerSlide;
     const QString second = otherLanguage(kEsther89);
-    const BilingualVerse esther{QStringLiteral("Ester 8:9"), QStringLiteral("Esther 8:9"),
-                                {{kEsther89, second}}};
+    const BilingualVerse esther{
+        QStringLiteral("Ester 8:9"), QStringLiteral("Esther 8:9"), {{kEsther89, second}}};
     const std::vector<ContentSlidePlan> slides = plan_bilingual_slides(esther, options);
     QVERIFY(slides.size() > 1);
     QStringList firstWords;
@@ -194,9 +194,15 @@ void TestBilingualSlides::footerNamesBoth_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("footer");
-    QTest::newRow("two names") << "Yuhanna 3:16" << "John 3:16" << "Yuhanna 3:16 \u00B7 John 3:16";
-    QTest::newRow("the same name") << "Daniel 1:1" << "Daniel 1:1" << "Daniel 1:1";
-    QTest::newRow("second unnamed") << "Yuhanna 3:16" << "" << "Yuhanna 3:16";
+    QTest::newRow("two names") << "Yuhanna 3:16"
+                               << "John 3:16"
+                               << "Yuhanna 3:16 \u00B7 John 3:16";
+    QTest::newRow("the same name") << "Daniel 1:1"
+                                   << "Daniel 1:1"
+                                   << "Daniel 1:1";
+    QTest::newRow("second unnamed") << "Yuhanna 3:16"
+                                    << ""
+                                    << "Yuhanna 3:16";
 }
 
 void TestBilingualSlides::footerNamesBoth()
@@ -209,8 +215,8 @@ void TestBilingualSlides::footerNamesBoth()
 
 void TestBilingualSlides::deckPlanFollowsTheChoice()
 {
-    const BilingualVerse two = verse({{"16 Tanrı dünyayı", "16 For God so loved"},
-                                      {"17 Tanrı Oğlu'nu", ""}});
+    const BilingualVerse two =
+        verse({{"16 Tanrı dünyayı", "16 For God so loved"}, {"17 Tanrı Oğlu'nu", ""}});
     const std::vector<WorkspaceEntry> entries{
         make_workspace_entry(EntryKind::Song, QStringLiteral("Rab çobanımdır"),
                              QStringLiteral("bir\niki")),
@@ -235,9 +241,9 @@ void TestBilingualSlides::deckPlanFollowsTheChoice()
 
     options.translations = TranslationChoice::Both;
     const DeckPlan both = plan_deck(entries, none, options);
-    QCOMPARE(shape(both.contentSlides),
-             (QStringList{"bir/iki | -",
-                          "16 Tanrı dünyayı/17 Tanrı Oğlu'nu | 16 For God so loved"}));
+    QCOMPARE(
+        shape(both.contentSlides),
+        (QStringList{"bir/iki | -", "16 Tanrı dünyayı/17 Tanrı Oğlu'nu | 16 For God so loved"}));
     QCOMPARE(both.contentSlides.back().footer.text,
              QStringLiteral("Yuhanna 3:16-18 \u00B7 John 3:16-18"));
     QCOMPARE(both.contentSlides.back().entryIndex, 1);

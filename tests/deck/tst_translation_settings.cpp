@@ -21,8 +21,8 @@ void TstTranslationSettings::readsTheChoice_data()
     QTest::addColumn<int>("linesPerSlide"); // another member, read on its own
     QTest::newRow("absent") << QByteArray(R"({"lines_per_slide": 5})") << TranslationChoice::First
                             << 5;
-    QTest::newRow("first") << QByteArray(R"({"translations": "first"})")
-                           << TranslationChoice::First << 4;
+    QTest::newRow("first") << QByteArray(R"({"translations": "first"})") << TranslationChoice::First
+                           << 4;
     QTest::newRow("second") << QByteArray(R"({"translations": "second", "lines_per_slide": 3})")
                             << TranslationChoice::Second << 3;
     QTest::newRow("both") << QByteArray(R"({"translations": "both"})") << TranslationChoice::Both
@@ -50,9 +50,9 @@ void TstTranslationSettings::storesTheChoice_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<TranslationChoice>("choice");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("default adds nothing") << QByteArray(R"({"show_tutorial":false})")
-                                          << TranslationChoice::First
-                                          << QByteArray(R"({"show_tutorial":false})");
+    QTest::newRow("default adds nothing")
+        << QByteArray(R"({"show_tutorial":false})") << TranslationChoice::First
+        << QByteArray(R"({"show_tutorial":false})");
     QTest::newRow("both added") << QByteArray(R"({"show_tutorial":false})")
                                 << TranslationChoice::Both
                                 << QByteArray(R"({"show_tutorial":false,"translations":"both"})");

@@ -78,8 +78,7 @@ void TestTranslationMatch::pairsVerses_data()
         << QList<long long>{2, 0, 0, 0, 0} << QString();
     QTest::newRow("chapter and verse as strings")
         << QStringList{"John|3|16|a"} << QStringList{"Yuhanna|s:3|s:16|b"}
-        << QStringList{"John 3:16 = Yuhanna 3:16"} << QList<long long>{1, 0, 0, 0, 0}
-        << QString();
+        << QStringList{"John 3:16 = Yuhanna 3:16"} << QList<long long>{1, 0, 0, 0, 0} << QString();
     QTest::newRow("bridge against two verses")
         << QStringList{"Genesis|1|13|a", "Genesis|1|14-15|b", "Genesis|1|16|c"}
         << QStringList{"Yaratılış|1|13|x", "Yaratılış|1|14|y", "Yaratılış|1|15|z",
@@ -99,13 +98,12 @@ void TestTranslationMatch::pairsVerses_data()
         << QList<long long>{4, 0, 0, 1, 0} << QStringLiteral("Acts 2:1-2");
     QTest::newRow("same bridge in both")
         << QStringList{"Genesis|1|14-15|a"} << QStringList{"Genesis|1|14\u201315|b"}
-        << QStringList{"Genesis 1:14-15 = Genesis 1:14\u201315"}
-        << QList<long long>{2, 0, 0, 0, 0} << QString();
+        << QStringList{"Genesis 1:14-15 = Genesis 1:14\u201315"} << QList<long long>{2, 0, 0, 0, 0}
+        << QString();
     QTest::newRow("a verse in one only")
         << QStringList{"John|3|16|a", "John|3|17|b"}
         << QStringList{"Yuhanna|3|16|x", "Yuhanna|3|18|y", "Yuhanna|4|1|z"}
-        << QStringList{"John 3:16 = Yuhanna 3:16", "John 3:17 =", "= Yuhanna 3:18",
-                       "= Yuhanna 4:1"}
+        << QStringList{"John 3:16 = Yuhanna 3:16", "John 3:17 =", "= Yuhanna 3:18", "= Yuhanna 4:1"}
         << QList<long long>{1, 1, 2, 0, 0} << QString();
     QTest::newRow("a bridge half held by the other")
         << QStringList{"John|3|16-17|a"} << QStringList{"John|3|17|x"}
@@ -127,8 +125,8 @@ void TestTranslationMatch::pairsVerses_data()
     QTest::newRow("psalm with a gap is matched by number")
         << QStringList{"Psalms|3|1|a", "Psalms|3|3|c", "Psalms|3|4|d"}
         << QStringList{"Psalms|3|1|x", "Psalms|3|2|y", "Psalms|3|3|z"}
-        << QStringList{"Psalms 3:1 = Psalms 3:1", "Psalms 3:3 = Psalms 3:3", "Psalms 3:4 =",
-                       "= Psalms 3:2"}
+        << QStringList{"Psalms 3:1 = Psalms 3:1", "Psalms 3:3 = Psalms 3:3",
+                       "Psalms 3:4 =", "= Psalms 3:2"}
         << QList<long long>{2, 1, 1, 0, 0} << QString();
     QTest::newRow("a longer chapter outside the psalms is no title")
         << QStringList{"Malachi|4|1|a", "Malachi|4|2|b"}
@@ -137,11 +135,10 @@ void TestTranslationMatch::pairsVerses_data()
         << QList<long long>{2, 0, 1, 0, 0} << QString();
     QTest::newRow("a book outside the table meets its own name")
         << QStringList{"Tobit|1|1|a", "Judith|1|1|b"} << QStringList{"tobit|1|1|x"}
-        << QStringList{"Tobit 1:1 = tobit 1:1", "Judith 1:1 ="}
-        << QList<long long>{1, 1, 0, 0, 0} << QString();
+        << QStringList{"Tobit 1:1 = tobit 1:1", "Judith 1:1 ="} << QList<long long>{1, 1, 0, 0, 0}
+        << QString();
     QTest::newRow("records with no place stand alone")
-        << QStringList{"John|3|16a|a", "John|0|1|b", "John|3|17-16|c"}
-        << QStringList{"John|3|16|x"}
+        << QStringList{"John|3|16a|a", "John|0|1|b", "John|3|17-16|c"} << QStringList{"John|3|16|x"}
         << QStringList{"John 3:16a =", "John 0:1 =", "John 3:17-16 =", "= John 3:16"}
         << QList<long long>{0, 3, 1, 0, 0} << QString();
     QTest::newRow("a verse given twice in one")
@@ -149,8 +146,8 @@ void TestTranslationMatch::pairsVerses_data()
         << QStringList{"John 3:16 = John 3:16", "John 3:16 = John 3:16"}
         << QList<long long>{1, 0, 0, 0, 0} << QString();
     QTest::newRow("empty second") << QStringList{"John|3|16|a"} << QStringList{}
-                                  << QStringList{"John 3:16 ="}
-                                  << QList<long long>{0, 1, 0, 0, 0} << QString();
+                                  << QStringList{"John 3:16 ="} << QList<long long>{0, 1, 0, 0, 0}
+                                  << QString();
 }
 
 void TestTranslationMatch::pairsVerses()
@@ -187,8 +184,8 @@ void TestTranslationMatch::sameTranslation_data()
     QTest::newRow("one verse differs")
         << QStringList{"John|3|16|For God", "John|3|17|For God sent"}
         << QStringList{"John|3|16|For God", "John|3|17|For God sent not"} << false;
-    QTest::newRow("nothing shared") << QStringList{"John|3|16|a"} << QStringList{"John|3|17|a"}
-                                    << false;
+    QTest::newRow("nothing shared")
+        << QStringList{"John|3|16|a"} << QStringList{"John|3|17|a"} << false;
     QTest::newRow("bridge split with the same words")
         << QStringList{"John|3|16-17|a\nb"} << QStringList{"John|3|16|a", "John|3|17|b"} << true;
 }

@@ -49,8 +49,7 @@ void TestTwoTranslations::searchListsEachVerseOnce_data()
     QTest::newRow("in the first only") << "sevdi" << QStringList{"Yuhanna 3:16"};
     QTest::newRow("in the second only, under its own reference")
         << "shepherd" << QStringList{"Psalms 23:1"};
-    QTest::newRow("a verse both texts match, once")
-        << "3:16" << QStringList{"Yuhanna 3:16"};
+    QTest::newRow("a verse both texts match, once") << "3:16" << QStringList{"Yuhanna 3:16"};
     QTest::newRow("a verse only the second holds") << "believeth" << QStringList{"John 3:18"};
     QTest::newRow("matches of both, the first's first")
         << "god" << QStringList{"John 3:16", "John 3:17"};
@@ -94,11 +93,11 @@ void TestTwoTranslations::eitherLanguageFindsThePassage_data()
         QTest::addRow("%s: John 3:16", order) << englishFirst << "John 3:16" << john << false;
         QTest::addRow("%s: Yuhanna 3:16", order) << englishFirst << "Yuhanna 3:16" << john << false;
         QTest::addRow("%s: yuh 3:16-17", order)
-            << englishFirst << "yuh 3:16-17"
-            << (englishFirst ? "John 3:16-17" : "Yuhanna 3:16-17") << false;
+            << englishFirst << "yuh 3:16-17" << (englishFirst ? "John 3:16-17" : "Yuhanna 3:16-17")
+            << false;
         // Only the English store holds John 3:18.
-        QTest::addRow("%s: Yuhanna 3:18", order)
-            << englishFirst << "Yuhanna 3:18" << "John 3:18" << !englishFirst;
+        QTest::addRow("%s: Yuhanna 3:18", order) << englishFirst << "Yuhanna 3:18"
+                                                 << "John 3:18" << !englishFirst;
     }
 }
 

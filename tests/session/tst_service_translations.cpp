@@ -74,19 +74,19 @@ void TestServiceTranslations::readAsWritten_data()
     QTest::newRow("second") << QByteArray(R"("translations": "second", )") << "second";
     QTest::newRow("a word of a later build, kept")
         << QByteArray(R"("translations": "all", )") << "all";
-    QTest::newRow("not a string")
-        << QByteArray(R"("translations": 2, )") << QString::fromUtf16(kUnknownTranslations);
-    QTest::newRow("too long")
-        << QByteArray(R"("translations": "bothbothbothbothboth", )")
-        << QString::fromUtf16(kUnknownTranslations);
+    QTest::newRow("not a string") << QByteArray(R"("translations": 2, )")
+                                  << QString::fromUtf16(kUnknownTranslations);
+    QTest::newRow("too long") << QByteArray(R"("translations": "bothbothbothbothboth", )")
+                              << QString::fromUtf16(kUnknownTranslations);
 }
 
 void TestServiceTranslations::readAsWritten()
 {
     QFETCH(QByteArray, member);
     QFETCH(QString, translations);
-    const QByteArray bytes = R"({"format": "korivel-service", "version": 1, )" + member +
-                             R"("entries": [{"kind": "verse", "title": "Yuhanna 3:16", "text": "x"}]})";
+    const QByteArray bytes =
+        R"({"format": "korivel-service", "version": 1, )" + member +
+        R"("entries": [{"kind": "verse", "title": "Yuhanna 3:16", "text": "x"}]})";
     const ServiceRead read = parse_service(bytes);
     QVERIFY(!read.error.failed());
     QCOMPARE(read.entries.size(), std::size_t(1));

@@ -89,8 +89,8 @@ private:
 void TestSecondTranslationSearch::init()
 {
     m_fixture = std::make_unique<MainWindowFixture>();
-    QVERIFY(writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap.json"),
-                     verseFile(kTurkish)));
+    QVERIFY(
+        writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap.json"), verseFile(kTurkish)));
     QVERIFY(writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap_2.json"),
                      verseFile(kEnglish)));
 }
@@ -167,8 +167,8 @@ void TestSecondTranslationSearch::aVerseOnlyTheSecondHoldsIsAdded()
 
 void TestSecondTranslationSearch::unusableSecondFileIsNone()
 {
-    QVERIFY(writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap_2.json"),
-                     "\xEF\xBB\xBF[]"));
+    QVERIFY(
+        writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap_2.json"), "\xEF\xBB\xBF[]"));
     auto window = makeWindow();
     QVERIFY(window->ikinci_ceviri().empty());
     search(*window, QStringLiteral("3:1"));

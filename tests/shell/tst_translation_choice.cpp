@@ -103,8 +103,8 @@ void TestTranslationChoice::headerMenuWithoutSecondStaysFirst()
 {
     QWidget window;
     auto* button = new QPushButton(&window);
-    TranslationMenu menu(button, m_lang.value(QStringLiteral("tr")), TranslationChoice::Both,
-                         false, &window);
+    TranslationMenu menu(button, m_lang.value(QStringLiteral("tr")), TranslationChoice::Both, false,
+                         &window);
     window.show();
     QVERIFY(!button->isVisibleTo(&window));
     QCOMPARE(menu.choice(), TranslationChoice::First);

@@ -80,8 +80,7 @@ bool readable(const Piece& piece, int linesPerSlide)
 // A place's pieces: the fewest that are each readable, the two texts cut
 // at matching places (line by line when each language has as many lines as
 // pieces or more, else by words).
-std::vector<Piece> pieces_of(const QStringList& first, const QStringList& second,
-                             int linesPerSlide)
+std::vector<Piece> pieces_of(const QStringList& first, const QStringList& second, int linesPerSlide)
 {
     std::vector<Piece> pieces;
     for (int count = 1; count <= kMaxBilingualPieces; ++count) {
@@ -163,8 +162,8 @@ std::vector<ContentSlidePlan> plan_bilingual_slides(const BilingualVerse& verse,
         }
     }
     if (current.lineCount() > 0 || slides.empty())
-        slides.push_back(slide_of(current.lineCount() > 0 ? current : Piece{{QString()}, {}},
-                                  footer));
+        slides.push_back(
+            slide_of(current.lineCount() > 0 ? current : Piece{{QString()}, {}}, footer));
     return slides;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "deck/deck_plan.h"
 #include "deck/deck_options.h"
+#include "deck/deck_plan.h"
 #include "session/workspace_entry.h"
 
 #include <QString>
@@ -20,12 +20,11 @@
 // kSecondTextPt regular in kSecondTextColor, the two fitted together by
 // fit_text(). Places follow one another on a slide while they number at
 // most options.versesPerSlide, their lines together (both languages') stay
-// within options.linesPerSlide and the fit keeps kMinBilingualScale; a place that alone would pass either is cut into
-// as few pieces as keep both within them (at most kMaxBilingualPieces), each
-// on a slide of its own, the two texts at matching places: the first's and
-// the second's are each cut into that many runs of about equal length
-// (whole lines where a text has as many lines as pieces, else at spaces). The footer names both
-// references: "Yuhanna 3:16 · John 3:16".
+// within options.linesPerSlide and the fit keeps kMinBilingualScale; a place that alone would pass
+// either is cut into as few pieces as keep both within them (at most kMaxBilingualPieces), each on
+// a slide of its own, the two texts at matching places: the first's and the second's are each cut
+// into that many runs of about equal length (whole lines where a text has as many lines as pieces,
+// else at spaces). The footer names both references: "Yuhanna 3:16 · John 3:16".
 //
 // Never fails; a place with neither text gives no slide, and an entry with
 // no place gives the one empty slide a verse's cut gives.

@@ -132,8 +132,8 @@ void add_entries(const std::vector<AyetKaydi>& verses, bool second, BookKeys& bo
             continue;
         }
         const quint64 book = quint64(books.book_of(verse.kitap));
-        entries.push_back(
-            {book << 32 | quint64(*chapter), range->first, range->second, second, std::uint32_t(i)});
+        entries.push_back({book << 32 | quint64(*chapter), range->first, range->second, second,
+                           std::uint32_t(i)});
     }
 }
 

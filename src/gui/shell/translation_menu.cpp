@@ -25,8 +25,8 @@ QString button_text(TranslationChoice choice)
 
 } // namespace
 
-TranslationMenu::TranslationMenu(QPushButton* button, const TextMap& texts,
-                                 TranslationChoice start, bool available, QObject* parent)
+TranslationMenu::TranslationMenu(QPushButton* button, const TextMap& texts, TranslationChoice start,
+                                 bool available, QObject* parent)
     : QObject(parent), m_button(button), m_menu(new QMenu(button)),
       m_choice(available ? start : TranslationChoice::First), m_available(available)
 {

@@ -158,13 +158,13 @@ void TestSecondTranslation::namesBooksAsAsked()
     QFETCH(QString, book);
     QTemporaryDir sources;
     QTemporaryDir data;
-    QCOMPARE(import(write(sources, QStringLiteral("en.xml"), englishBible()), data.path(), false)
-                 .exit,
-             ImportExit::Written);
-    QCOMPARE(import(write(sources, QStringLiteral("tr.xml"), turkishBible()), data.path(), true,
-                    names)
-                 .exit,
-             ImportExit::Written);
+    QCOMPARE(
+        import(write(sources, QStringLiteral("en.xml"), englishBible()), data.path(), false).exit,
+        ImportExit::Written);
+    QCOMPARE(
+        import(write(sources, QStringLiteral("tr.xml"), turkishBible()), data.path(), true, names)
+            .exit,
+        ImportExit::Written);
     const std::vector<AyetKaydi> second =
         load_verse_file(data.filePath(QStringLiteral("kutsal_kitap_2.json")));
     QVERIFY(!second.empty());
@@ -214,9 +214,9 @@ void TestSecondTranslation::replacesOnlyTheSecondWithABackup()
 {
     QTemporaryDir sources;
     QTemporaryDir data;
-    QCOMPARE(import(write(sources, QStringLiteral("en.xml"), englishBible()), data.path(), false)
-                 .exit,
-             ImportExit::Written);
+    QCOMPARE(
+        import(write(sources, QStringLiteral("en.xml"), englishBible()), data.path(), false).exit,
+        ImportExit::Written);
     const QByteArray firstBytes = contents(data.filePath(QStringLiteral("kutsal_kitap.json")));
     const QString turkish = write(sources, QStringLiteral("tr.xml"), turkishBible());
     QCOMPARE(import(turkish, data.path(), true).exit, ImportExit::Written);
@@ -229,9 +229,8 @@ void TestSecondTranslation::replacesOnlyTheSecondWithABackup()
     QVERIFY(backups(data.path()).isEmpty());
 
     // Another second keeps the one it replaces, under the second's name.
-    const QString other = write(
-        sources, QStringLiteral("tr2.xml"),
-        zefania("tr", chapter(43, 3, {{"16", "Çünkü Tanrı"}})));
+    const QString other = write(sources, QStringLiteral("tr2.xml"),
+                                zefania("tr", chapter(43, 3, {{"16", "Çünkü Tanrı"}})));
     const ImportReport replaced = import(other, data.path(), true);
     QCOMPARE(replaced.exit, ImportExit::Written);
     const QStringList kept = backups(data.path());
@@ -248,9 +247,9 @@ void TestSecondTranslation::dryRunWritesNothing()
 {
     QTemporaryDir sources;
     QTemporaryDir data;
-    QCOMPARE(import(write(sources, QStringLiteral("en.xml"), englishBible()), data.path(), false)
-                 .exit,
-             ImportExit::Written);
+    QCOMPARE(
+        import(write(sources, QStringLiteral("en.xml"), englishBible()), data.path(), false).exit,
+        ImportExit::Written);
     BibleImportOptions options;
     options.dataFolder = data.path();
     options.second = true;
