@@ -107,7 +107,7 @@ void TestServiceTranslations::modelCarriesItIntoTheRecoveryFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
     QVERIFY(!write_recovery_file(path, model.serviceJson()).failed());
-    const ServiceRead recovered = take_recovery_service(path);
+    const RecoveryOffer recovered = take_recovery(path, QDateTime::currentDateTime());
     QCOMPARE(recovered.translations, QStringLiteral("both"));
     QCOMPARE(recovered.entries, service());
     model.setTranslations(QString());

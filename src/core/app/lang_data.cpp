@@ -418,7 +418,9 @@ const QList<TextRow>& rows()
              "sunularında alt bilgi) bir ilahi.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
-             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
+             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz, "
+             "ChordPro'daki\n"
+             "                  {c: Nakarat} işaretlerine nakarat koymaz\n"
              "  Düz metin ilahi, kilisede yazıldığı gibi:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -499,7 +501,9 @@ const QList<TextRow>& rows()
              "Korivel's own decks).\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
-             "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
+             "  --no-chorus-repeat  do not repeat a chorus written once after every verse, "
+             "nor sing it\n"
+             "                  where a ChordPro {c: Chorus} comment marks it\n"
              "  A plain text song as a church types it:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -875,8 +879,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("sarki_aktar_kodlama_1254"),
          QStringLiteral("Windows-1254 (Türkçe) varsayıldı"),
          QStringLiteral("Windows-1254 (Turkish) assumed")},
-        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("XML bildirimindeki kodlama"),
-         QStringLiteral("encoding by the XML declaration")},
+        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("%1 (XML bildirimine göre)"),
+         QStringLiteral("%1 (by the XML declaration)")},
         {QStringLiteral("sarki_aktar_satir_yazildi"),
          QStringLiteral("%1: %2, %3: \"%4\"; bölüm: %5; söylenme sırası: %6 → %7"),
          QStringLiteral("%1: %2, %3: \"%4\"; sections: %5; sung: %6 → %7")},
@@ -1412,6 +1416,125 @@ const QList<TextRow>& rows()
                         "mezmur)"),
          QStringLiteral("  %1: the title counted as a verse, the verses one or two on "
                         "(%2{ psalm| psalms})")},
+        // --- files kept whole: settings too large, recovery kept aside, bounds on saving ---
+        {QStringLiteral("ayarlar_buyuk_baslik"), QStringLiteral("Ayarlar okunmadı"),
+         QStringLiteral("Settings not read")},
+        // %1 is the settings file, %2 the bound in MB.
+        {QStringLiteral("ayarlar_buyuk_mesaj"),
+         QStringLiteral("Ayar dosyası (%1) %2 MB'tan büyük; okunmadı. Korivel bu çalışmada "
+                        "varsayılan ayarlarla çalışıyor ve dosyaya dokunmuyor: bu çalışmada "
+                        "değiştirilen ayarlar saklanmaz."),
+         QStringLiteral("The settings file (%1) is larger than %2 MB and was not read. Korivel "
+                        "runs on its default settings this time and leaves the file as it is: "
+                        "settings changed in this run are not kept.")},
+        {QStringLiteral("kurtarma_okunamadi_baslik"), QStringLiteral("Kurtarma dosyası okunamadı"),
+         QStringLiteral("Recovery file could not be read")},
+        // %1 is the name the file was kept under, %2 the reason.
+        {QStringLiteral("kurtarma_okunamadi_mesaj"),
+         QStringLiteral("Önceki çalışmadan kalan kurtarma dosyası açılamadı. Silinmedi; şu "
+                        "adla saklandı:\n%1\n\n%2"),
+         QStringLiteral("The recovery file the last run left could not be opened. It was not "
+                        "deleted; it is kept as:\n%1\n\n%2")},
+        // %1 is the bound in MB.
+        {QStringLiteral("servis_hata_kayit_buyuk"),
+         QStringLiteral("Çalışma alanı servis dosyası olarak %1 MB'ı geçer; bu kadar büyük bir "
+                        "dosya açılamaz. Bazı öğeleri (uzun metinleri) çıkarın."),
+         QStringLiteral("The workspace would make a service file of more than %1 MB, which "
+                        "could not be opened again. Take some entries (long texts) out.")},
+        // %1 is the workspace's entry count, %2 the bound.
+        {QStringLiteral("servis_hata_kayit_cok_oge"),
+         QStringLiteral("Çalışma alanında %1 öğe var; bir servis dosyası en çok %2 öğe tutar."),
+         QStringLiteral("The workspace holds %1 entries; a service file holds at most %2.")},
+        {QStringLiteral("servis_ozet_kayit_buyuk"),
+         QStringLiteral("Çalışma alanı kaydedilemeyecek kadar büyük."),
+         QStringLiteral("The workspace is too large to save.")},
+        // The bound on all members of a zip together; %1 is it in MB.
+        {QStringLiteral("ice_aktar_zip_toplam"),
+         QStringLiteral("Arşivden çıkarılanlar birlikte en çok %1 MB olabilir; bu sınır "
+                        "doldu, atlandı."),
+         QStringLiteral("What is unpacked from one archive may be at most %1 MB together; that "
+                        "bound is used up, passed over.")},
+        {QStringLiteral("ice_aktar_sorun_onarim_buyuk"),
+         QStringLiteral("Bozuk OSIS onarılsaydı iki katından büyük olurdu; onarılmadı."),
+         QStringLiteral("Mending this broken OSIS would more than double its size; it was not "
+                        "mended.")},
+        // %1 is the source, %2 the first verse given twice, %3 their count, %4 the verse file.
+        {QStringLiteral("ice_aktar_ozet_cakisma_kaynak"),
+         QStringLiteral("%1 aynı ayetleri iki kitap adıyla iki kez veriyor, ilki %2 (iki kez "
+                        "verilen ayet: %3). Ayet dosyası tek bir çeviri tutar: hiçbir şey "
+                        "yazılmadı, %4 olduğu gibi kaldı."),
+         QStringLiteral("%1 gives the same verses twice, under two names of one book, the first "
+                        "%2 (verses given twice: %3). A verse file holds one translation: "
+                        "nothing was written, %4 is left as it was.")},
+        // --- end of files kept whole ---
+        // --- song import: choruses as sung, texts that are no song ---
+        {QStringLiteral("sarki_aktar_not_nakarat_isaret"),
+         QStringLiteral("nakarat (%1) dosyadaki nakarat işaretlerinin yerinde de söylenecek "
+                        "(kapatmak için: --no-chorus-repeat)"),
+         QStringLiteral("the chorus (%1) is also sung where the file marks it "
+                        "(--no-chorus-repeat turns this off)")},
+        {QStringLiteral("sarki_aktar_not_nakarat_yok"),
+         QStringLiteral("\"%1\" işareti (%2. satır) bir nakarat anıyor, ama ilahide öyle bir "
+                        "nakarat yok; bir şey eklenmedi"),
+         QStringLiteral("the mark \"%1\" (line %2) names a chorus the song does not have; "
+                        "nothing was added")},
+        {QStringLiteral("sarki_aktar_atla_belge"),
+         QStringLiteral("bir lisans ya da belge dosyası (LICENSE, COPYING, README), ilahi "
+                        "değil."),
+         QStringLiteral("a licence or read-me file (LICENSE, COPYING, README), not a song.")},
+        {QStringLiteral("sarki_aktar_atla_duz_yazi"),
+         QStringLiteral("satırları çoğunlukla %1 karakterden uzun: düz yazı, ilahi değil."),
+         QStringLiteral("most of its lines are longer than %1 characters: prose, not a song.")},
+        {QStringLiteral("sarki_aktar_atla_cok_bolum"),
+         QStringLiteral("%1 bölüm: bir ilahi en çok %2 bölüm tutar; ilahi olarak okunmadı."),
+         QStringLiteral("%1 sections: a song holds at most %2; not read as a song.")},
+        // --- end of song import: choruses as sung ---
+        // The order of service on paper: the sheet, the print dialog, the PDF
+        // beside the deck and their settings.
+        {QStringLiteral("program_baslik"), QStringLiteral("Ayin Programı"),
+         QStringLiteral("Order of Service")},
+        // %1: this page, %2: the pages.
+        {QStringLiteral("program_sayfa"), QStringLiteral("Sayfa %1 / %2"),
+         QStringLiteral("Page %1 of %2")},
+        {QStringLiteral("bolum_adi_v"), QStringLiteral("Kıta"), QStringLiteral("Verse")},
+        {QStringLiteral("bolum_adi_c"), QStringLiteral("Nakarat"), QStringLiteral("Chorus")},
+        {QStringLiteral("bolum_adi_b"), QStringLiteral("Köprü"), QStringLiteral("Bridge")},
+        {QStringLiteral("bolum_adi_p"), QStringLiteral("Ön nakarat"), QStringLiteral("Pre-chorus")},
+        {QStringLiteral("bolum_adi_t"), QStringLiteral("Ek"), QStringLiteral("Tag")},
+        {QStringLiteral("bolum_adi_e"), QStringLiteral("Son"), QStringLiteral("Ending")},
+        {QStringLiteral("bolum_adi_i"), QStringLiteral("Giriş"), QStringLiteral("Intro")},
+        {QStringLiteral("bolum_adi_a"), QStringLiteral("Ara"), QStringLiteral("Interlude")},
+        {QStringLiteral("yazdir_baslik"), QStringLiteral("Ayin Programını Yazdır"),
+         QStringLiteral("Print the Order of Service")},
+        {QStringLiteral("yazdir_buyuk"), QStringLiteral("Büyük harfle"),
+         QStringLiteral("Large print")},
+        {QStringLiteral("yazdir_secenekler"), QStringLiteral("Ayin programı"),
+         QStringLiteral("Order of service")},
+        {QStringLiteral("yazdir_hata"),
+         QStringLiteral("Ayin programı yazdırılamadı: yazıcı ya da dosya açılamadı."),
+         QStringLiteral("The order of service could not be printed: the printer or the file "
+                        "could not be opened.")},
+        // %1: the file written.
+        {QStringLiteral("program_kaydedildi"),
+         QStringLiteral("Ayin programı da kaydedildi: %1"),
+         QStringLiteral("The order of service was saved too: %1")},
+        // %1: the file, %2: why.
+        {QStringLiteral("program_kaydedilemedi"),
+         QStringLiteral("Ayin programı kaydedilemedi (%1): %2"),
+         QStringLiteral("The order of service could not be saved (%1): %2")},
+        {QStringLiteral("ayarlar_program"), QStringLiteral("Ayin programı"),
+         QStringLiteral("Order of service")},
+        {QStringLiteral("ayarlar_program_pdf"),
+         QStringLiteral("Her sunumla programı PDF olarak da kaydet (Pazar_Programi.pdf)"),
+         QStringLiteral("Also save it as a PDF with every deck (Pazar_Programi.pdf)")},
+        {QStringLiteral("ayarlar_program_pdf_ipucu"),
+         QStringLiteral("Sunumun yanına, sırayı ve bütün sözleri tutan bir sayfa; Ctrl+P onu "
+                        "yazdırır."),
+         QStringLiteral("A sheet beside the deck with the order and every word; Ctrl+P prints "
+                        "it.")},
+        {QStringLiteral("ayarlar_program_buyuk"), QStringLiteral("Büyük harfle"),
+         QStringLiteral("Large print")},
+        // --- end of the order of service ---
         // --- two translations: the second verse file ---
         {QStringLiteral("ice_aktar_yardim_ikinci"),
          QStringLiteral(

@@ -20,6 +20,9 @@
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
 //   verses_per_slide        integer kMinVersesPerSlide..kMaxVersesPerSlide
+//   order_sheet             bool: each deck run also writes the order of
+//                           service, Pazar_Programi.pdf, beside the deck
+//   order_sheet_large_print bool: the sheet, printed or written, in large type
 //   translations            "first" | "second" | "both": which translation
 //                           verses show in a new service (deck.translations)
 // Each member is read on its own: one that is wrong leaves the others as
@@ -32,6 +35,8 @@ struct ChurchSettings {
     QString deckFolder; // empty: the desktop
     StartLanguage startLanguage = StartLanguage::Turkish;
     QString lastLanguage = QStringLiteral("tr"); // "tr" or "en"
+    bool orderSheet = false;
+    bool orderSheetLargePrint = false;
 
     friend bool operator==(const ChurchSettings&, const ChurchSettings&) = default;
 };

@@ -4,6 +4,9 @@
 #include "library/tip_lines.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -70,4 +73,33 @@ void ResultButton::keyPressEvent(QKeyEvent* event)
         break;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void ResultButton::setDistinction(const QString& distinction)
+{
+    m_distinction = distinction;
+    setAccessibleDescription(distinction);
+    update();
+}
+
+void ResultButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (m_distinction.isEmpty())
+        return;
+    // After the title, in the dimmed colour of hints, cut at the edge.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QFontMetrics metrics = fontMetrics();
+    const int left = contents.left() + metrics.horizontalAdvance(m_entry.title) +
+                     metrics.horizontalAdvance(QStringLiteral("   "));
+    const int room = contents.right() - left;
+    if (room < metrics.averageCharWidth() * 3)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(QRect(left, contents.top(), room, contents.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     metrics.elidedText(m_distinction, Qt::ElideRight, room));
 }

@@ -21,7 +21,8 @@ class QSpinBox;
 // song's sections on slides of their own, lines per slide, verses of a
 // passage per slide, the closing
 // slide's three parts (with a picture of the slide as the deck will show
-// it), where the deck goes and the language the program starts in. Every
+// it), where the deck goes, the language the program starts in, and the
+// order of service written beside each deck (and its large print). Every
 // change is announced by changed() with all the settings; the dialog
 // stores nothing itself.
 //
@@ -57,6 +58,9 @@ public:
     QRadioButton* lastUsedStartButton() const { return m_startLastUsed; }
     // The most verses of a passage on one slide.
     QSpinBox* versesBox() const { return m_versesPerSlide; }
+    // The order of service beside every deck, and its large print.
+    QCheckBox* orderSheetBox() const { return m_orderSheet; }
+    QCheckBox* orderSheetLargeBox() const { return m_orderSheetLarge; }
     // Which translation a new service's verses show; shown only when the
     // data folder holds a second translation (kutsal_kitap_2.json).
     QComboBox* translationsBox() const { return m_translations; }
@@ -79,6 +83,7 @@ private:
     void drawClosing();
     void announce();
     void addVersesRow(QWidget* group, QBoxLayout* layout);
+    QWidget* buildOrderSheet();
 
     ChurchSettings m_settings;
     QString m_dataDir;
@@ -101,5 +106,7 @@ private:
     QRadioButton* m_startTurkish = nullptr;
     QRadioButton* m_startLastUsed = nullptr;
     QSpinBox* m_versesPerSlide = nullptr;
+    QCheckBox* m_orderSheet = nullptr;
+    QCheckBox* m_orderSheetLarge = nullptr;
     QComboBox* m_translations = nullptr;
 };

@@ -23,6 +23,8 @@
 #include <vector>
 
 class CrashRecovery;
+class OrderSheetPrinting;
+struct ChurchSettings;
 struct ChurchSettings;
 class WorkspaceUndo;
 class TextEntryActions;
@@ -119,8 +121,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The order of service beside a written deck; the words for the success
+    // box, whether it was written or not.
+    QString writeOrderSheet(const std::vector<WorkspaceEntry>& entries, const QString& deck,
+                            const ChurchSettings& church, const TextMap& run) const;
     void setWindowIconFromBaseDir();
     void checkDataFolder();
+    void tellSettingsTooLarge();
     void buildLeftPanel();
     void buildSongEditor();
     void buildMiddlePanel();
@@ -176,6 +183,7 @@ private:
     WorkspaceUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
+    OrderSheetPrinting* m_printing = nullptr;
     PreviewAccess* m_preview = nullptr;
     SongEditorActions* m_songEditor = nullptr;
     TranslationMenu* m_translationMenu = nullptr;

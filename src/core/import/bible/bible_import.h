@@ -39,8 +39,9 @@
 // Files are opened without waiting on a named pipe and refused when they
 // are not regular files. An XML file is read streaming; a broken OSIS file
 // of at most kMaxRepairBytes is read once more whole to be mended. Memory
-// stays within the bounds of BibleReadLimits plus, for a USFM file or an
-// OSIS text being mended, the bytes of that one file.
+// stays within the bounds of BibleReadLimits plus, for a USFM file, the
+// bytes of that one file, and for an OSIS text being mended, those bytes
+// and the mended text (at most twice as large).
 //
 // After reading, each source goes through the checks of bible_checks.h
 // (bridges written into the text mended, the next psalm's title taken off
