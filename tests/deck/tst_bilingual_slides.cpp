@@ -104,6 +104,7 @@ private slots:
 void TestBilingualSlides::placesShareSlides_data()
 {
     QTest::addColumn<int>("linesPerSlide");
+    QTest::addColumn<int>("versesPerSlide");
     QTest::addColumn<Places>("places");
     QTest::addColumn<QStringList>("expected");
 
@@ -111,38 +112,37 @@ void TestBilingualSlides::placesShareSlides_data()
                        {"17 Tanrı Oğlu'nu", "17 For God sent"},
                        {"18 Ona iman eden", "18 He that believeth"}};
     QTest::newRow("six lines: three verses in both on one slide")
-        << 6 << three
+        << 6 << 4 << three
         << QStringList{"16 Tanrı dünyayı/17 Tanrı Oğlu'nu/18 Ona iman eden | "
                        "16 For God so loved/17 For God sent/18 He that believeth"};
     QTest::newRow("four lines: two verses a slide, never a verse apart from its other text")
-        << 4 << three
+        << 4 << 4 << three
         << QStringList{"16 Tanrı dünyayı/17 Tanrı Oğlu'nu | 16 For God so loved/17 For God sent",
                        "18 Ona iman eden | 18 He that believeth"};
     QTest::newRow("a verse the second lacks: the first alone")
-        << 2 << Places{{"16 Tanrı dünyayı", "16 For God so loved"}, {"17 Tanrı Oğlu'nu", ""}}
+        << 2 << 4 << Places{{"16 Tanrı dünyayı", "16 For God so loved"}, {"17 Tanrı Oğlu'nu", ""}}
         << QStringList{"16 Tanrı dünyayı | 16 For God so loved", "17 Tanrı Oğlu'nu | -"};
     QTest::newRow("a verse of many lines is cut at matching places")
-        << 4 << Places{{"a1 a1\na2 a2\na3 a3\na4 a4", "b1 b1\nb2 b2\nb3 b3\nb4 b4"}}
+        << 4 << 4 << Places{{"a1 a1\na2 a2\na3 a3\na4 a4", "b1 b1\nb2 b2\nb3 b3\nb4 b4"}}
         << QStringList{"a1 a1/a2 a2 | b1 b1/b2 b2", "a3 a3/a4 a4 | b3 b3/b4 b4"};
     QTest::newRow("markers and blank lines dropped as the verse cut drops them")
-        << 4 << Places{{"[1]\n\nbir", ".\niki"}} << QStringList{"bir | iki"};
+        << 4 << 4 << Places{{"[1]\n\nbir", ".\niki"}} << QStringList{"bir | iki"};
     QTest::newRow("six lines, but two verses a slide at the most")
-        << -6 << three
+        << 6 << 2 << three
         << QStringList{"16 Tanrı dünyayı/17 Tanrı Oğlu'nu | 16 For God so loved/17 For God sent",
                        "18 Ona iman eden | 18 He that believeth"};
-    QTest::newRow("nothing at all: one empty slide") << 4 << Places{} << QStringList{" | -"};
+    QTest::newRow("nothing at all: one empty slide") << 4 << 4 << Places{} << QStringList{" | -"};
 }
 
 void TestBilingualSlides::placesShareSlides()
 {
     QFETCH(int, linesPerSlide);
+    QFETCH(int, versesPerSlide);
     QFETCH(Places, places);
     QFETCH(QStringList, expected);
     DeckOptions options;
-    // A negative count: that many lines, and two verses a slide at the most.
-    options.linesPerSlide = std::abs(linesPerSlide);
-    if (linesPerSlide < 0)
-        options.versesPerSlide = 2;
+    options.linesPerSlide = linesPerSlide;
+    options.versesPerSlide = versesPerSlide;
     const std::vector<ContentSlidePlan> slides = plan_bilingual_slides(verse(places), options);
     QCOMPARE(shape(slides), expected);
     for (const ContentSlidePlan& slide : slides) {
