@@ -2,6 +2,7 @@
 
 #include "common/storable_text.h"
 #include "library/search_text.h"
+#include "library/song_library.h"
 #include "session/text_entry_check.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ constexpr const char* kClosingVerse = "closing_verse";
 constexpr const char* kDeckFolder = "deck_folder";
 constexpr const char* kStartLanguage = "start_language";
 constexpr const char* kLastLanguage = "last_language";
+constexpr const char* kMainHymnal = "main_hymnal";
 
 const Settings* member(const Settings& settings, const char* name)
 {
@@ -60,6 +62,14 @@ bool is_acceptable_folder(const QString& folder)
 {
     return folder.isEmpty() || (is_acceptable_text(folder) && !folder.contains(u'\n') &&
                                 !folder.contains(u'\r') && QDir::isAbsolutePath(folder));
+}
+
+// As the song library takes a hymnal's name: white space collapsed, not
+// over its bound.
+bool is_acceptable_hymnal(const QString& name)
+{
+    return name.size() <= kMaxHymnalNameChars && name == name.simplified() &&
+           is_acceptable_text(name);
 }
 
 const char* start_language_name(StartLanguage language)
@@ -113,6 +123,9 @@ ChurchSettings church_settings(const Settings& settings)
     if (const std::optional<QString> last = string_member(settings, kLastLanguage);
         last && (*last == QLatin1String("tr") || *last == QLatin1String("en")))
         church.lastLanguage = *last;
+    if (const std::optional<QString> hymnal = string_member(settings, kMainHymnal);
+        hymnal && is_acceptable_hymnal(*hymnal))
+        church.mainHymnal = *hymnal;
     return church;
 }
 
@@ -138,6 +151,10 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
     const QString last =
         church.lastLanguage == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
     put(settings, kLastLanguage, last.toStdString(), last == defaults.lastLanguage);
+    if (church.mainHymnal && is_acceptable_hymnal(*church.mainHymnal))
+        settings[kMainHymnal] = church.mainHymnal->toStdString();
+    else if (settings.is_object())
+        settings.erase(kMainHymnal);
 }
 
 QString start_language(const ChurchSettings& church)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The settings a church keeps in settings.json beside `show_tutorial`, one
 // member each:
 //   keep_sections_together  bool
@@ -19,6 +21,11 @@
 //   deck_folder             string, an absolute path ("" is the desktop)
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
+//   main_hymnal             string, the name of the hymnal a typed number is
+//                           looked up in (at most kMaxHymnalNameChars, as
+//                           the song library takes the name; "" is the
+//                           hymnal without a name); absent: the library's
+//                           only or most common hymnal (main_hymnal())
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
 
@@ -29,6 +36,7 @@ struct ChurchSettings {
     QString deckFolder; // empty: the desktop
     StartLanguage startLanguage = StartLanguage::Turkish;
     QString lastLanguage = QStringLiteral("tr"); // "tr" or "en"
+    std::optional<QString> mainHymnal;           // nothing: the library's most common
 
     friend bool operator==(const ChurchSettings&, const ChurchSettings&) = default;
 };

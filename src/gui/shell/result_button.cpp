@@ -51,6 +51,12 @@ ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
     return button;
 }
 
+void ResultButton::showHymnNumber(const QString& number)
+{
+    QString shown = number + QStringLiteral(". ") + m_entry.title;
+    setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
 void ResultButton::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

@@ -20,6 +20,10 @@ public:
     // its hover tip, so the verse can be read before it is added.
     static ResultButton* forVerse(const AyetKaydi& verse, QWidget* parent = nullptr);
 
+    // A song result's hymn number before its title ("317. Büyüksün Rab");
+    // the entry keeps the title alone.
+    void showHymnNumber(const QString& number);
+
     // The workspace entry it hands over.
     const WorkspaceEntry& entry() const { return m_entry; }
     const QString& title() const { return m_entry.title; }

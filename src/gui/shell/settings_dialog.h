@@ -8,6 +8,8 @@
 
 class FileDialogs;
 class QCheckBox;
+class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,6 +39,12 @@ public:
                    FileDialogs& fileDialogs, QWidget* parent = nullptr);
 
     const ChurchSettings& settings() const { return m_settings; }
+
+    // Adds the choice of the main hymnal among hymnals (the window does so
+    // only when the library holds several): it shows the chosen one when
+    // the library holds it, else mostCommon; picking one stores it.
+    void addHymnalChoice(const QStringList& hymnals, const QString& mostCommon);
+    QComboBox* hymnalBox() const { return m_hymnal; }
 
     QCheckBox* sectionsBox() const { return m_sections; }
     QSpinBox* linesBox() const { return m_lines; }
@@ -90,4 +98,6 @@ private:
     QLabel* m_folderLine = nullptr;
     QRadioButton* m_startTurkish = nullptr;
     QRadioButton* m_startLastUsed = nullptr;
+    QVBoxLayout* m_left = nullptr;
+    QComboBox* m_hymnal = nullptr;
 };

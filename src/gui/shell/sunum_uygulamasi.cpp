@@ -11,6 +11,7 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
+#include "session/pasted_bulletin.h"
 #include "library/song_index.h"
 #include "library/verse_index.h"
 #include "shell/crash_recovery.h"
@@ -80,6 +81,7 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ilahi_verisi = ilahileri_yukle();
     m_passageIndex.emplace(m_kutsal_kitap_verisi);
+    chooseMainHymnal(church);
     buildLeftPanel();
     ilahi_ara();
     buildMiddlePanel();
@@ -142,21 +144,33 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
-    const auto index = std::make_shared<SongIndex>(m_ilahi_verisi);
+    m_songIndex = std::make_shared<SongIndex>(m_ilahi_verisi);
+    // A typed hymn number lists its song first, with the number in the row.
     m_songs = new SearchColumn(
         {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
           QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
          QStringLiteral("ilahiler"),
          QStringLiteral("ilahi_ara"),
          {},
-         [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) { return ResultButton::forSong(m_ilahi_verisi[i]); },
+         [this](const QString& query) {
+             return numbers_first(m_hymnNumbers.find(query), m_songIndex->find(query));
+         },
+         [this](std::size_t i) {
+             ResultButton* button = ResultButton::forSong(m_ilahi_verisi[i]);
+             if (const std::optional<QString>& hymnal = m_hymnNumbers.hymnal()) {
+                 if (const QString number = hymn_number_in(m_ilahi_verisi[i], *hymnal);
+                     !number.isEmpty())
+                     button->showHymnNumber(number);
+             }
+             return button;
+         },
          best_song_match,
-         {}},
+         [this] { return takeHymnNumber(); }},
         currentTexts(), m_central, this);
     connect(m_songs, &SearchColumn::searchAsked, this, &SunumUygulamasi::ilahi_ara);
     connect(m_songs, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    connect(m_songs->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     placeInColumn(m_songs->panel(), 0);
 }
 
@@ -176,6 +190,7 @@ void SunumUygulamasi::buildMiddlePanel()
         currentTexts(), m_central, this);
     connect(m_verses, &SearchColumn::searchAsked, this, &SunumUygulamasi::ayet_ara);
     connect(m_verses, &SearchColumn::searched, this, &SunumUygulamasi::showPassageHint);
+    connect(m_verses->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     connect(m_verses, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
     placeInColumn(m_verses->panel(), 1);
@@ -218,6 +233,9 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
                                   paths().dataDir, texts, m_settings->church().deck);
     connect(m_settings, &SettingsActions::changed, m_preview,
             [this] { m_preview->setOptions(m_settings->church().deck); });
+    m_settings->setHymnals(hymnals_of(m_ilahi_verisi), main_hymnal(m_ilahi_verisi, {}));
+    connect(m_settings, &SettingsActions::changed, this,
+            [this] { chooseMainHymnal(m_settings->church()); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -283,6 +301,46 @@ void SunumUygulamasi::showPassageHint()
     const PassageHint hint =
         passage_hint(m_passageIndex->find(m_verses->field()->text()), currentTexts());
     m_verses->showHint(hint.text, hint.refused);
+}
+
+void SunumUygulamasi::chooseMainHymnal(const ChurchSettings& church)
+{
+    std::optional<QString> hymnal = main_hymnal(m_ilahi_verisi, church.mainHymnal);
+    if (m_songs && hymnal == m_hymnNumbers.hymnal())
+        return;
+    m_hymnNumbers = HymnNumberIndex(m_ilahi_verisi, std::move(hymnal));
+    if (m_songs)
+        ilahi_ara(); // the rows show the numbers of the hymnal now chosen
+}
+
+SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
+{
+    // A typed number adds its song, the first result.
+    const std::vector<std::size_t> found = m_hymnNumbers.find(m_songs->field()->text());
+    if (found.empty())
+        return SearchColumn::EnterTaken::No;
+    const IlahiKaydi& song = m_ilahi_verisi[found.front()];
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, song.title, song.lyrics));
+    return SearchColumn::EnterTaken::WithEntry;
+}
+
+void SunumUygulamasi::addPastedList(const QString& text)
+{
+    const PastedBulletin list = read_bulletin(
+        text, {m_ilahi_verisi, *m_songIndex, m_hymnNumbers, *m_passageIndex});
+    if (!list.entries.empty()) {
+        std::vector<WorkspaceEntry> entries = m_order.entries();
+        entries.insert(entries.end(), list.entries.begin(), list.entries.end());
+        m_order.setEntries(std::move(entries));
+    }
+    // Everything found: a line under the header says so; anything not
+    // found or left out is named in a box, which stays until read.
+    const TextMap texts = currentTexts();
+    const QString words = pasted_bulletin_words(list, texts);
+    if (list.notFound.isEmpty() && list.linesLeftOut == 0 && !list.textCut)
+        m_sag_panel->noteLine()->showNote(words);
+    else
+        messageBoxes().information(this, texts.value(QStringLiteral("liste_baslik")), words);
 }
 
 bool SunumUygulamasi::addPassageFromVerseField()

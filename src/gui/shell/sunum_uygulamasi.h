@@ -2,6 +2,7 @@
 
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
+#include "library/hymn_numbers.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
 #include "library/verse_store.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class CrashRecovery;
+class SongIndex;
 struct ChurchSettings;
 class WorkspaceUndo;
 class TextEntryActions;
@@ -75,6 +77,14 @@ public:
     // returns false for any other text, which is left to the search.
     bool addPassageFromVerseField();
 
+    // A list of several lines pasted into either search field: each line's
+    // song or passage (session/pasted_bulletin.h) is added at the bottom of
+    // the running order, all as one change (one undo step); then a box
+    // names the lines that found nothing and what the bounds left out, or,
+    // when every line was found, the workspace's note line says how many
+    // were added.
+    void addPastedList(const QString& text);
+
     // Every workspace entry, top to bottom.
     std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
     // The running order itself (tests and benchmarks change it directly).
@@ -121,6 +131,8 @@ private:
     QString rowTip(const WorkspaceEntry& entry) const;
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
+    SearchColumn::EnterTaken takeHymnNumber();
+    void chooseMainHymnal(const ChurchSettings& church);
 
     ShellContext m_context;
     DefaultSeams m_defaults;
@@ -152,6 +164,10 @@ private:
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;
     bool m_shownOnce = false;
+    // The song search's index, and the songs by their numbers in the main
+    // hymnal (built anew when the settings choose another).
+    std::shared_ptr<SongIndex> m_songIndex;
+    HymnNumberIndex m_hymnNumbers;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.
     QString m_lastDeck;

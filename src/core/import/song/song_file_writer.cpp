@@ -24,6 +24,11 @@ QByteArray song_file_bytes(const SongFileContent& content)
         writer.writeTextElement(QStringLiteral("ccli"), content.ccli);
     for (const QString& title : content.alternativeTitles)
         writer.writeTextElement(QStringLiteral("alternative_title"), title);
+    for (const SongbookEntry& songbook : content.songbooks) {
+        writer.writeEmptyElement(QStringLiteral("songbook"));
+        writer.writeAttribute(QStringLiteral("name"), songbook.name);
+        writer.writeAttribute(QStringLiteral("entry"), songbook.entry);
+    }
     if (!content.source.isEmpty())
         writer.writeTextElement(QStringLiteral("source"), content.source);
     writer.writeTextElement(QStringLiteral("lyrics"), content.lyrics);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "import/song/song_model.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// What a song file holds. The song library reads title and lyrics; the
-// other elements are there for people and other programs, and the library
-// passes over them (it reads only the first `title` and `lyrics` children of
-// the root).
+// What a song file holds. The song library reads title, lyrics and the
+// songbook numbers; the other elements are there for people and other
+// programs, and the library passes over them (it reads only the first
+// `title` and `lyrics` children of the root, and its `songbook` children).
 struct SongFileContent {
     QString title;
     QString lyrics;
@@ -15,6 +17,7 @@ struct SongFileContent {
     QString copyright;             // `copyright`, when not empty
     QString ccli;                  // `ccli`, when not empty
     QStringList alternativeTitles; // one `alternative_title` element each
+    std::vector<SongbookEntry> songbooks;
     QString source;                // `source`, when not empty: the name of the file imported
 };
 
@@ -23,7 +26,8 @@ struct SongFileContent {
 //   <song>
 //     <title>…</title>
 //     <author>…</author> … <copyright>…</copyright> <ccli>…</ccli>
-//     <alternative_title>…</alternative_title> … <source>…</source>
+//     <alternative_title>…</alternative_title> …
+//     <songbook name="…" entry="…"/> … <source>…</source>
 //     <lyrics>…</lyrics>
 //   </song>
 // written by one QXmlStreamWriter, which escapes every value. The values

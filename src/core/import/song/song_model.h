@@ -22,6 +22,8 @@ struct SongSection {
     QStringList lines; // each line without line feed; empty lines kept where the file has them
 };
 
+struct SongbookEntry { QString name; QString entry; };
+
 // Something a reader or the order expansion met and dealt with, for the
 // report: what it was and where (a line of the input, when known; 0 if not).
 struct SongNote {
@@ -47,6 +49,7 @@ struct ImportedSong {
     QStringList authors;
     QString copyright;
     QString ccli;     // the CCLI song number, digits only; empty when not given
+    std::vector<SongbookEntry> songbooks;
     QString language; // the song's own language where the file says it (OpenLyrics)
     std::vector<SongSection> sections; // in file order
     // The labels in the order they are sung, as the file gives them; empty
