@@ -51,6 +51,15 @@ QString cleaned_line(const QString& line)
     return cleaned;
 }
 
+// The first kMaxBulletinLineChars units of a line, without half a pair.
+QString cut_line(const QString& line)
+{
+    QString cut = line.first(kMaxBulletinLineChars);
+    if (QChar::isHighSurrogate(cut.back().unicode()))
+        cut.chop(1);
+    return cut;
+}
+
 WorkspaceEntry song_entry(const IlahiKaydi& song)
 {
     return make_workspace_entry(EntryKind::Song, song.title, song.lyrics);
@@ -124,7 +133,7 @@ PastedBulletin read_bulletin(QStringView text, const BulletinSources& sources)
         else if (line.size() <= kMaxBulletinLineChars)
             bulletin.notFound << line;
         else
-            bulletin.notFound << line.first(kMaxBulletinLineChars) + QChar(0x2026);
+            bulletin.notFound << cut_line(line) + QChar(0x2026);
     }
     return bulletin;
 }
