@@ -164,8 +164,8 @@ void TestPastedBulletin::aMegabyteBounded()
     QCOMPARE(titlesOf(bulletin), QStringList{"Büyüksün Rab"});
     QCOMPARE(bulletin.linesTaken, 3);
     QCOMPARE(bulletin.notFound.size(), 2);
-    QCOMPARE(bulletin.notFound[0], longLine.first(kMaxBulletinLineChars) + QChar(0x2026));
-    QCOMPARE(bulletin.notFound[1].size(), kMaxBulletinLineChars + 1);
+    QCOMPARE(bulletin.notFound[0], longLine.first(kMaxBulletinLineChars) + QStringLiteral("..."));
+    QCOMPARE(bulletin.notFound[1].size(), kMaxBulletinLineChars + 3);
     // Neither bound splits a surrogate pair.
     QString pairs;
     while (pairs.size() < kMaxBulletinChars + 2)
@@ -174,7 +174,7 @@ void TestPastedBulletin::aMegabyteBounded()
     QVERIFY(cut.textCut);
     QCOMPARE(cut.notFound.size(), 2);
     QCOMPARE(cut.notFound[1], QStringLiteral("x") + pairs.first(kMaxBulletinLineChars - 2) +
-                                  QChar(0x2026));
+                                  QStringLiteral("..."));
     QVERIFY(cut.notFound[1].isValidUtf16());
 }
 
@@ -196,7 +196,7 @@ void TestPastedBulletin::wordsInBothLanguages()
     QCOMPARE(lines.first(), QStringLiteral("0 of 200 lines added to the workspace."));
     QCOMPARE(lines.count(QStringLiteral("\u2022 Yok 19")), 1);
     QCOMPARE(lines.count(QStringLiteral("\u2022 Yok 20")), 0);
-    QVERIFY(lines.contains(QStringLiteral("… and 180 more")));
+    QVERIFY(lines.contains(QStringLiteral("... and 180 more")));
     QCOMPARE(lines.last(), QStringLiteral("Only the first 200 lines were taken; the other 50 "
                                           "were left out."));
 }

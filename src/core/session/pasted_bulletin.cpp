@@ -133,7 +133,7 @@ PastedBulletin read_bulletin(QStringView text, const BulletinSources& sources)
         else if (line.size() <= kMaxBulletinLineChars)
             bulletin.notFound << line;
         else
-            bulletin.notFound << cut_line(line) + QChar(0x2026);
+            bulletin.notFound << cut_line(line) + QStringLiteral("...");
     }
     return bulletin;
 }

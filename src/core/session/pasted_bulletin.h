@@ -37,7 +37,7 @@ struct BulletinSources {
 struct PastedBulletin {
     std::vector<WorkspaceEntry> entries; // one per line found, in the order of the lines
     // The lines found nothing for, cleaned up, in order; a line over
-    // kMaxBulletinLineChars is cut there and ends in "…".
+    // kMaxBulletinLineChars is cut there and ends in "...".
     QStringList notFound;
     int linesTaken = 0;                  // lines looked up (found or not)
     int linesLeftOut = 0;                // lines beyond kMaxBulletinLines, not looked up
