@@ -13,3 +13,7 @@ target_link_libraries(bench_passage PRIVATE korivel_core)
 # The undo history of a 1,000-entry running order.
 korivel_add_bench(bench_history ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_history.cpp)
 target_link_libraries(bench_history PRIVATE korivel_core)
+
+# A pasted service list and the hymn number search in 20,000 songs.
+korivel_add_bench(bench_bulletin ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_bulletin.cpp)
+target_link_libraries(bench_bulletin PRIVATE korivel_core)

@@ -20,13 +20,12 @@ struct Sources {
     std::vector<AyetKaydi> verses{{"Yuhanna", 3, 16, "Tanrı dünyayı o kadar çok sevdi"},
                                   {"Yuhanna", 3, 17, "Tanrı Oğlu'nu dünyaya yargılamak için"},
                                   {"Mezmur", 23, 1, "RAB çobanımdır"}};
-    SongIndex songIndex{songs};
     HymnNumberIndex numbers{songs, QStringLiteral("Yeni")};
     PassageIndex passages{verses};
 
     PastedBulletin read(const QString& text) const
     {
-        return read_bulletin(text, {songs, songIndex, numbers, passages});
+        return read_bulletin(text, {songs, numbers, passages});
     }
 };
 
@@ -52,6 +51,7 @@ private slots:
     void linesFound_data();
     void linesFound();
     void entriesAreWhatTheSearchesAdd();
+    void titleFoundBehindManyLyrics();
     void fiveThousandLinesBounded();
     void aMegabyteBounded();
     void wordsInBothLanguages();
@@ -137,6 +137,21 @@ void TestPastedBulletin::entriesAreWhatTheSearchesAdd()
     QCOMPARE(bulletin.entries[1].kind, EntryKind::Verse);
     QCOMPARE(bulletin.entries[1].text,
              m_sources.passages.numbered_text(m_sources.passages.find(u"Yuhanna 3:16-17")));
+}
+
+void TestPastedBulletin::titleFoundBehindManyLyrics()
+{
+    // Three thousand songs sing the line before the one titled by it: the
+    // title is still found, where the song search would stop at 50.
+    std::vector<IlahiKaydi> songs;
+    for (int i = 0; i < 3000; ++i)
+        songs.push_back(song(QStringLiteral("A %1").arg(i), QStringLiteral("Rab yücedir")));
+    songs.push_back(song(QStringLiteral("Rab Yücedir"), QStringLiteral("söz")));
+    const HymnNumberIndex numbers(songs, std::nullopt);
+    const PassageIndex passages(m_sources.verses);
+    const PastedBulletin bulletin =
+        read_bulletin(QStringLiteral("rab yücedir\nA 17"), {songs, numbers, passages});
+    QCOMPARE(titlesOf(bulletin), (QStringList{"Rab Yücedir", "A 17"}));
 }
 
 void TestPastedBulletin::fiveThousandLinesBounded()

@@ -1,15 +1,11 @@
 #include "session/pasted_bulletin.h"
 
 #include "library/best_match.h"
+#include "library/folding_search.h"
 
 #include <algorithm>
 
 namespace {
-
-// Songs the title rule looks at for one line: every song the search finds
-// would be the whole library for a short word; a title that equals or
-// begins with the line is among the first of them in all but odd cases.
-constexpr std::size_t kMaxTitleCandidates = 2000;
 
 bool is_line_end(QChar c)
 {
@@ -65,9 +61,36 @@ WorkspaceEntry song_entry(const IlahiKaydi& song)
     return make_workspace_entry(EntryKind::Song, song.title, song.lyrics);
 }
 
-std::optional<WorkspaceEntry> by_title(const QString& title, const BulletinSources& sources)
+// The song titles alone, searched by the song search's two rules; made
+// once per list, when a line first needs it.
+class TitleSearch final {
+public:
+    explicit TitleSearch(const std::vector<IlahiKaydi>& songs) : m_songs(songs) {}
+
+    std::vector<std::size_t> find(const QString& title)
+    {
+        if (!m_made) {
+            std::size_t units = 0;
+            for (const IlahiKaydi& song : m_songs)
+                units += std::size_t(song.title.size());
+            m_search.reserve(m_songs.size(), units);
+            for (const IlahiKaydi& song : m_songs)
+                m_search.addRecord({song.title});
+            m_made = true;
+        }
+        return m_search.find(FoldingSearch::Query(title), m_songs.size());
+    }
+
+private:
+    const std::vector<IlahiKaydi>& m_songs;
+    FoldingSearch m_search;
+    bool m_made = false;
+};
+
+std::optional<WorkspaceEntry> by_title(const QString& title, const BulletinSources& sources,
+                                       TitleSearch& titleSearch)
 {
-    const std::vector<std::size_t> found = sources.songIndex.find(title, kMaxTitleCandidates);
+    const std::vector<std::size_t> found = titleSearch.find(title);
     QStringList titles;
     for (const std::size_t i : found)
         titles << sources.songs[i].title;
@@ -77,7 +100,8 @@ std::optional<WorkspaceEntry> by_title(const QString& title, const BulletinSourc
     return song_entry(sources.songs[found[std::size_t(chosen)]]);
 }
 
-std::optional<WorkspaceEntry> entry_for(const QString& line, const BulletinSources& sources)
+std::optional<WorkspaceEntry> entry_for(const QString& line, const BulletinSources& sources,
+                                        TitleSearch& titleSearch)
 {
     if (hymn_number_of(line)) {
         const std::vector<std::size_t> songs = sources.hymnNumbers.find(line);
@@ -89,7 +113,7 @@ std::optional<WorkspaceEntry> entry_for(const QString& line, const BulletinSourc
         const std::vector<std::size_t> songs = sources.hymnNumbers.find(numbered->number);
         if (!songs.empty())
             return song_entry(sources.songs[songs.front()]);
-        return by_title(numbered->title, sources);
+        return by_title(numbered->title, sources, titleSearch);
     }
     const Passage passage = sources.passages.find(line);
     if (passage.status == Passage::Status::Found)
@@ -97,7 +121,7 @@ std::optional<WorkspaceEntry> entry_for(const QString& line, const BulletinSourc
                                     sources.passages.numbered_text(passage));
     if (passage.status != Passage::Status::NotAReference)
         return std::nullopt;
-    return by_title(line, sources);
+    return by_title(line, sources, titleSearch);
 }
 
 } // namespace
@@ -123,11 +147,12 @@ PastedBulletin read_bulletin(QStringView text, const BulletinSources& sources)
     const QStringList lines = non_blank_lines(read, kMaxBulletinLines, &total);
     bulletin.linesTaken = int(lines.size());
     bulletin.linesLeftOut = total - bulletin.linesTaken;
+    TitleSearch titleSearch(sources.songs);
     for (const QString& raw : lines) {
         const QString line = cleaned_line(raw);
         std::optional<WorkspaceEntry> entry;
         if (line.size() <= kMaxBulletinLineChars)
-            entry = entry_for(line, sources);
+            entry = entry_for(line, sources, titleSearch);
         if (entry)
             bulletin.entries.push_back(std::move(*entry));
         else if (line.size() <= kMaxBulletinLineChars)

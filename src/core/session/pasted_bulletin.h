@@ -3,7 +3,6 @@
 #include "app/lang_data.h"
 #include "library/hymn_numbers.h"
 #include "library/passage_index.h"
-#include "library/song_index.h"
 #include "library/song_library.h"
 #include "session/workspace_entry.h"
 
@@ -29,7 +28,6 @@ inline constexpr qsizetype kMaxBulletinLineChars = 200;
 // Where the lines are looked up; all must outlive the call.
 struct BulletinSources {
     const std::vector<IlahiKaydi>& songs;
-    const SongIndex& songIndex;
     const HymnNumberIndex& hymnNumbers;
     const PassageIndex& passages;
 };
@@ -60,9 +58,13 @@ bool is_bulletin(QStringView text);
 //   3. a Bible reference (PassageIndex): the passage when the store holds
 //      it and it is not too long, as Enter in the verse field adds it; a
 //      reference the store does not hold, or too long, names nothing;
-//   4. a song title: the song search's results for the line, of which
-//      named_song_match() picks the title equal to the line, else one that
-//      begins with it; a line found only in lyrics names nothing.
+//   4. a song title: of the titles that hold the line (by the song
+//      search's two rules, titles only), named_song_match() picks the one
+//      equal to the line, else one that begins with it; a line found only
+//      in lyrics names nothing.
+// Cost: the titles are searched by an index of them made on the first line
+// that needs it (about as long as the song search's own index takes for
+// the titles).
 // Never fails; an empty library or store simply finds nothing.
 PastedBulletin read_bulletin(QStringView text, const BulletinSources& sources);
 

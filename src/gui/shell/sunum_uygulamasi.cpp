@@ -327,7 +327,7 @@ SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
 void SunumUygulamasi::addPastedList(const QString& text)
 {
     const PastedBulletin list = read_bulletin(
-        text, {m_ilahi_verisi, *m_songIndex, m_hymnNumbers, *m_passageIndex});
+        text, {m_ilahi_verisi, m_hymnNumbers, *m_passageIndex});
     if (!list.entries.empty()) {
         std::vector<WorkspaceEntry> entries = m_order.entries();
         entries.insert(entries.end(), list.entries.begin(), list.entries.end());
