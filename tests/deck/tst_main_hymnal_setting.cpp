@@ -22,23 +22,20 @@ void TestMainHymnalSetting::read_data()
     QTest::addColumn<std::optional<QString>>("hymnal");
     const std::optional<QString> none;
     QTest::newRow("absent") << QByteArray(R"({"show_tutorial": false})") << none;
-    QTest::newRow("a name")
-        << QByteArray(R"({"main_hymnal": "Yeni İlahiler"})")
-        << std::optional<QString>(QStringLiteral("Yeni İlahiler"));
+    QTest::newRow("a name") << QByteArray(R"({"main_hymnal": "Yeni İlahiler"})")
+                            << std::optional<QString>(QStringLiteral("Yeni İlahiler"));
     QTest::newRow("the hymnal without a name")
         << QByteArray(R"({"main_hymnal": ""})") << std::optional<QString>(QString());
     QTest::newRow("not a string") << QByteArray(R"({"main_hymnal": 317})") << none;
     QTest::newRow("null") << QByteArray(R"({"main_hymnal": null})") << none;
     QTest::newRow("white space a song file would collapse")
         << QByteArray(R"({"main_hymnal": " Yeni  İlahiler"})") << none;
-    QTest::newRow("a control character") << QByteArray(R"({"main_hymnal": "Yeni\u0001"})")
-                                         << none;
+    QTest::newRow("a control character") << QByteArray(R"({"main_hymnal": "Yeni\u0001"})") << none;
     QTest::newRow("200 characters")
         << QByteArray(R"({"main_hymnal": ")") + QByteArray(200, 'a') + QByteArray(R"("})")
         << std::optional<QString>(QString(200, u'a'));
     QTest::newRow("201 characters")
-        << QByteArray(R"({"main_hymnal": ")") + QByteArray(201, 'a') + QByteArray(R"("})")
-        << none;
+        << QByteArray(R"({"main_hymnal": ")") + QByteArray(201, 'a') + QByteArray(R"("})") << none;
 }
 
 void TestMainHymnalSetting::read()

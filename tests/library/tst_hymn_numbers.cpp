@@ -84,20 +84,48 @@ void TestHymnNumbers::titleLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("number"); // empty: no numbered title
     QTest::addColumn<QString>("title");
-    QTest::newRow("hymnal style") << "317. Büyüksün Rab" << "317" << "Büyüksün Rab";
-    QTest::newRow("spaces collapsed") << "  12.   Rab   benim " << "12" << "Rab benim";
-    QTest::newRow("leading zero kept") << "007. Rab" << "007" << "Rab";
-    QTest::newRow("a tab after the stop") << "5.\tRab" << "5" << "Rab";
-    QTest::newRow("no full stop") << "317 Büyüksün Rab" << "" << "";
-    QTest::newRow("no space") << "317.Büyüksün" << "" << "";
-    QTest::newRow("no title") << "317." << "" << "";
-    QTest::newRow("only spaces after") << "317.   " << "" << "";
-    QTest::newRow("zero") << "0. Rab" << "" << "";
-    QTest::newRow("too long a number") << "99999999999. Rab" << "" << "";
-    QTest::newRow("a letter in the number") << "12a. Rab" << "" << "";
-    QTest::newRow("a decimal") << "3.5 Rab" << "" << "";
-    QTest::newRow("a parenthesis") << "2) Rab" << "" << "";
-    QTest::newRow("words first") << "Rab 317. Büyük" << "" << "";
+    QTest::newRow("hymnal style") << "317. Büyüksün Rab"
+                                  << "317"
+                                  << "Büyüksün Rab";
+    QTest::newRow("spaces collapsed") << "  12.   Rab   benim "
+                                      << "12"
+                                      << "Rab benim";
+    QTest::newRow("leading zero kept") << "007. Rab"
+                                       << "007"
+                                       << "Rab";
+    QTest::newRow("a tab after the stop") << "5.\tRab"
+                                          << "5"
+                                          << "Rab";
+    QTest::newRow("no full stop") << "317 Büyüksün Rab"
+                                  << ""
+                                  << "";
+    QTest::newRow("no space") << "317.Büyüksün"
+                              << ""
+                              << "";
+    QTest::newRow("no title") << "317."
+                              << ""
+                              << "";
+    QTest::newRow("only spaces after") << "317.   "
+                                       << ""
+                                       << "";
+    QTest::newRow("zero") << "0. Rab"
+                          << ""
+                          << "";
+    QTest::newRow("too long a number") << "99999999999. Rab"
+                                       << ""
+                                       << "";
+    QTest::newRow("a letter in the number") << "12a. Rab"
+                                            << ""
+                                            << "";
+    QTest::newRow("a decimal") << "3.5 Rab"
+                               << ""
+                               << "";
+    QTest::newRow("a parenthesis") << "2) Rab"
+                                   << ""
+                                   << "";
+    QTest::newRow("words first") << "Rab 317. Büyük"
+                                 << ""
+                                 << "";
 }
 
 void TestHymnNumbers::titleLines()
@@ -129,10 +157,10 @@ void TestHymnNumbers::songbooksRead_data()
         << QByteArray("<songbook entry='5' name='A'></songbook>") << Numbers{{"A", "5"}} << true;
     QTest::newRow("no name: the hymnal without one")
         << QByteArray(R"(<songbook entry="9"/>)") << Numbers{{"", "9"}} << true;
-    QTest::newRow("no entry: no number") << QByteArray(R"(<songbook name="A"/>)") << Numbers{}
-                                         << true;
-    QTest::newRow("an empty entry") << QByteArray(R"(<songbook name="A" entry="  "/>)")
-                                    << Numbers{} << true;
+    QTest::newRow("no entry: no number")
+        << QByteArray(R"(<songbook name="A"/>)") << Numbers{} << true;
+    QTest::newRow("an empty entry")
+        << QByteArray(R"(<songbook name="A" entry="  "/>)") << Numbers{} << true;
     QTest::newRow("white space collapsed")
         << QByteArray("<songbook name=\" Yeni \t İlahiler \" entry=\"\n 31 \"/>")
         << Numbers{{yeni, "31"}} << true;
@@ -142,11 +170,12 @@ void TestHymnNumbers::songbooksRead_data()
     QTest::newRow("not a child of the root")
         << QByteArray(R"(<meta><songbook name="A" entry="1"/></meta>)") << Numbers{} << true;
     QTest::newRow("in a namespace")
-        << QByteArray(R"(<x:songbook xmlns:x="urn:x" name="A" entry="1"/>)") << Numbers{}
-        << false;
+        << QByteArray(R"(<x:songbook xmlns:x="urn:x" name="A" entry="1"/>)") << Numbers{} << false;
     QTest::newRow("a name over the bound")
-        << QByteArray("<songbook name=\"" + QByteArray(201, 'a') + "\" entry=\"1\"/>"
-                      "<songbook name=\"" + QByteArray(200, 'a') + "\" entry=\"2\"/>")
+        << QByteArray("<songbook name=\"" + QByteArray(201, 'a') +
+                      "\" entry=\"1\"/>"
+                      "<songbook name=\"" +
+                      QByteArray(200, 'a') + "\" entry=\"2\"/>")
         << Numbers{{QString(200, 'a'), "2"}} << true;
     QTest::newRow("a number over the bound")
         << QByteArray(R"(<songbook name="A" entry="12345678901234567"/>)") << Numbers{} << true;
@@ -204,8 +233,8 @@ void TestHymnNumbers::mainHymnal_data()
     QTest::newRow("chosen") << twoHymnals << name("Eski") << name("Eski");
     QTest::newRow("chosen but not in the library") << twoHymnals << name("Kayıp") << name("Yeni");
     QTest::newRow("a tie goes to the first name")
-        << std::vector<IlahiKaydi>{song("a", {{"Zafer", "1"}}), song("b", {{"Müjde", "1"}})}
-        << none << name("Müjde");
+        << std::vector<IlahiKaydi>{song("a", {{"Zafer", "1"}}), song("b", {{"Müjde", "1"}})} << none
+        << name("Müjde");
 }
 
 void TestHymnNumbers::mainHymnal()
@@ -226,8 +255,7 @@ void TestHymnNumbers::numberSearch_data()
         << "317" << Indices{2} << Indices{0, 2, 3} << Indices{2, 0, 3};
     QTest::newRow("two songs of one number, in library order")
         << "5" << Indices{1, 3} << Indices{3} << Indices{1, 3};
-    QTest::newRow("leading zeros find the same")
-        << "0317" << Indices{2} << Indices{} << Indices{2};
+    QTest::newRow("leading zeros find the same") << "0317" << Indices{2} << Indices{} << Indices{2};
     QTest::newRow("no song of that number") << "8" << Indices{} << Indices{0} << Indices{0};
     QTest::newRow("zero") << "0" << Indices{} << Indices{1} << Indices{1};
     QTest::newRow("negative") << "-3" << Indices{} << Indices{} << Indices{};

@@ -103,15 +103,13 @@ void TestPastedBulletin::linesFound_data()
         << QStringList{"Büyüksün Rab"} << QStringList{"Hoş geldiniz", "Duyurular"};
     QTest::newRow("only in the lyrics names nothing")
         << "yücedir\nBüyüksün Rab" << QStringList{"Büyüksün Rab"} << QStringList{"yücedir"};
-    QTest::newRow("bad numbers")
-        << "0\n-3\n99999999999\n12a\n5" << QStringList{}
-        << QStringList{"0", "-3", "99999999999", "12a", "5"};
+    QTest::newRow("bad numbers") << "0\n-3\n99999999999\n12a\n5" << QStringList{}
+                                 << QStringList{"0", "-3", "99999999999", "12a", "5"};
     QTest::newRow("a reference the store does not hold")
-        << "Romalılar 8:28\nYuhanna 3:16"
-        << QStringList{"Yuhanna 3:16"} << QStringList{"Romalılar 8:28"};
-    QTest::newRow("the same song twice") << "317\nBüyüksün Rab"
-                                         << QStringList{"Büyüksün Rab", "Büyüksün Rab"}
-                                         << QStringList{};
+        << "Romalılar 8:28\nYuhanna 3:16" << QStringList{"Yuhanna 3:16"}
+        << QStringList{"Romalılar 8:28"};
+    QTest::newRow("the same song twice")
+        << "317\nBüyüksün Rab" << QStringList{"Büyüksün Rab", "Büyüksün Rab"} << QStringList{};
 }
 
 void TestPastedBulletin::linesFound()
@@ -188,8 +186,8 @@ void TestPastedBulletin::aMegabyteBounded()
     const PastedBulletin cut = m_sources.read(QStringLiteral("a\nx") + pairs);
     QVERIFY(cut.textCut);
     QCOMPARE(cut.notFound.size(), 2);
-    QCOMPARE(cut.notFound[1], QStringLiteral("x") + pairs.first(kMaxBulletinLineChars - 2) +
-                                  QStringLiteral("..."));
+    QCOMPARE(cut.notFound[1],
+             QStringLiteral("x") + pairs.first(kMaxBulletinLineChars - 2) + QStringLiteral("..."));
     QVERIFY(cut.notFound[1].isValidUtf16());
 }
 

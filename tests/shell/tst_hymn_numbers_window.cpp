@@ -315,8 +315,7 @@ void TestHymnNumbersWindow::pastedListIsOneStep()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     // The lines went to the workspace, not into the field.
     QCOMPARE(field->text(), QString());
-    QCOMPARE(workspaceTitles(*w),
-             (QStringList{"Alfa", "Büyüksün Rab", "Yuhanna 3:16-17", "Işık"}));
+    QCOMPARE(workspaceTitles(*w), (QStringList{"Alfa", "Büyüksün Rab", "Yuhanna 3:16-17", "Işık"}));
     QCOMPARE(w->workspace()[2].kind, EntryKind::Verse);
     QCOMPARE(w->history().undoSteps(), std::size_t(1));
     QCOMPARE(m_fixture->boxes.boxes.size(), 1);

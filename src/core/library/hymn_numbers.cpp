@@ -1,6 +1,5 @@
 #include "library/hymn_numbers.h"
 
-
 #include <algorithm>
 #include <utility>
 

@@ -141,7 +141,9 @@ public:
         if (!declaration() || !misc() || !at_char(u'<') || !element() || !misc() || m_at != m_size)
             return std::nullopt;
         return IlahiKaydi{m_title ? m_title->take() : untitled_song_title(),
-                          m_lyrics ? m_lyrics->take() : QString(), {}, std::move(m_numbers)};
+                          m_lyrics ? m_lyrics->take() : QString(),
+                          {},
+                          std::move(m_numbers)};
     }
 
 private:

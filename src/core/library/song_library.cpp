@@ -83,8 +83,8 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{title.value_or(untitled_song_title()), lyrics.value_or(QString()), {},
-                      std::move(numbers)};
+    return IlahiKaydi{
+        title.value_or(untitled_song_title()), lyrics.value_or(QString()), {}, std::move(numbers)};
 }
 
 } // namespace

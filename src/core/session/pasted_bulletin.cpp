@@ -166,8 +166,7 @@ PastedBulletin read_bulletin(QStringView text, const BulletinSources& sources)
 QString pasted_bulletin_words(const PastedBulletin& bulletin, const TextMap& texts)
 {
     const auto say = [&texts](const char* key) { return texts.value(QString::fromLatin1(key)); };
-    QStringList words{
-        say("liste_eklendi").arg(bulletin.entries.size()).arg(bulletin.linesTaken)};
+    QStringList words{say("liste_eklendi").arg(bulletin.entries.size()).arg(bulletin.linesTaken)};
     if (!bulletin.notFound.isEmpty()) {
         words << QString() << say("liste_bulunamadi");
         for (const QString& line : bulletin.notFound.first(

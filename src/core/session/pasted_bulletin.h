@@ -37,9 +37,9 @@ struct PastedBulletin {
     // The lines found nothing for, cleaned up, in order; a line over
     // kMaxBulletinLineChars is cut there and ends in "...".
     QStringList notFound;
-    int linesTaken = 0;                  // lines looked up (found or not)
-    int linesLeftOut = 0;                // lines beyond kMaxBulletinLines, not looked up
-    bool textCut = false;                // the text was longer than kMaxBulletinChars
+    int linesTaken = 0;   // lines looked up (found or not)
+    int linesLeftOut = 0; // lines beyond kMaxBulletinLines, not looked up
+    bool textCut = false; // the text was longer than kMaxBulletinChars
 };
 
 // Whether a pasted text is a list: at least two lines that are not blank

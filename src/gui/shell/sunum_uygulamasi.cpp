@@ -11,9 +11,9 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
-#include "session/pasted_bulletin.h"
 #include "library/song_index.h"
 #include "library/verse_index.h"
+#include "session/pasted_bulletin.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
 #include "shell/focus_chain.h"
@@ -326,8 +326,8 @@ SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
 
 void SunumUygulamasi::addPastedList(const QString& text)
 {
-    const PastedBulletin list = read_bulletin(
-        text, {m_ilahi_verisi, m_hymnNumbers, *m_passageIndex});
+    const PastedBulletin list =
+        read_bulletin(text, {m_ilahi_verisi, m_hymnNumbers, *m_passageIndex});
     if (!list.entries.empty()) {
         std::vector<WorkspaceEntry> entries = m_order.entries();
         entries.insert(entries.end(), list.entries.begin(), list.entries.end());

@@ -13,7 +13,8 @@ Q_DECLARE_METATYPE(Songbooks)
 
 namespace {
 
-const QByteArray kOpenLyrics = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+const QByteArray kOpenLyrics =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.9\">\n"
     "  <properties>\n"
     "    <titles><title>Büyüksün Rab</title></titles>\n"
@@ -27,22 +28,22 @@ const QByteArray kOpenLyrics = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "</song>\n";
 
 const QByteArray kOpenSong = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<song>\n"
-    "  <title>Büyüksün Rab</title>\n"
-    "  <hymn_number> 317 </hymn_number>\n"
-    "  <lyrics>[V]\n"
-    " Büyüksün Rab</lyrics>\n"
-    "</song>\n";
+                             "<song>\n"
+                             "  <title>Büyüksün Rab</title>\n"
+                             "  <hymn_number> 317 </hymn_number>\n"
+                             "  <lyrics>[V]\n"
+                             " Büyüksün Rab</lyrics>\n"
+                             "</song>\n";
 
 const QByteArray kKorivelFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<song>\n"
-    "  <title>Büyüksün Rab</title>\n"
-    "  <songbook name=\"Yeni İlahiler\" entry=\"317\"/>\n"
-    "  <songbook name=\"Eski\" entry=\"12\"/>\n"
-    "  <songbook name=\"Boş\"/>\n"
-    "  <lyrics>[V1]\n"
-    "Büyüksün Rab</lyrics>\n"
-    "</song>\n";
+                                "<song>\n"
+                                "  <title>Büyüksün Rab</title>\n"
+                                "  <songbook name=\"Yeni İlahiler\" entry=\"317\"/>\n"
+                                "  <songbook name=\"Eski\" entry=\"12\"/>\n"
+                                "  <songbook name=\"Boş\"/>\n"
+                                "  <lyrics>[V1]\n"
+                                "Büyüksün Rab</lyrics>\n"
+                                "</song>\n";
 
 } // namespace
 
@@ -66,8 +67,7 @@ void TestSongHymnNumbers::readersGiveSongbooks_data()
     QTest::addColumn<Songbooks>("songbooks");
     const QString rab = QStringLiteral("Büyüksün Rab");
     QTest::newRow("OpenLyrics songbooks with entries")
-        << kOpenLyrics << rab
-        << Songbooks{{"Yeni İlahiler", "317"}, {"Eski Kitap", "48b"}};
+        << kOpenLyrics << rab << Songbooks{{"Yeni İlahiler", "317"}, {"Eski Kitap", "48b"}};
     QTest::newRow("OpenSong hymn number") << kOpenSong << rab << Songbooks{{"", "317"}};
     QTest::newRow("Korivel's own song file")
         << kKorivelFile << rab << Songbooks{{"Yeni İlahiler", "317"}, {"Eski", "12"}};
@@ -81,13 +81,11 @@ void TestSongHymnNumbers::readersGiveSongbooks_data()
         << QByteArray("317. Büyüksün Rab\nNakarat:\nSen yücesin\n") << rab
         << Songbooks{{"", "317"}};
     QTest::newRow("title line alone before the footer")
-        << QByteArray("  317.   Büyüksün   Rab  \r\n\r\nSöz\r\n") << rab
-        << Songbooks{{"", "317"}};
+        << QByteArray("  317.   Büyüksün   Rab  \r\n\r\nSöz\r\n") << rab << Songbooks{{"", "317"}};
     QTest::newRow("a numbered first stanza stays the title")
         << QByteArray("1. Rab benim çobanımdır\nHiçbir eksiğim olmaz\n")
         << "1. Rab benim çobanımdır" << Songbooks{};
-    QTest::newRow("zero is no number")
-        << QByteArray("0. Rab\n\nSöz\n") << "0. Rab" << Songbooks{};
+    QTest::newRow("zero is no number") << QByteArray("0. Rab\n\nSöz\n") << "0. Rab" << Songbooks{};
     QTest::newRow("too long a number")
         << QByteArray("99999999999. Rab\n\nSöz\n") << "99999999999. Rab" << Songbooks{};
     QTest::newRow("a letter in the number")
@@ -135,16 +133,17 @@ void TestSongHymnNumbers::songbooksWritten()
     content.songbooks = {{QStringLiteral("A & \"B\" <C>"), QStringLiteral("317")},
                          {QString(), QStringLiteral("12a")}};
     const QByteArray with = song_file_bytes(content);
-    QCOMPARE(with, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<song>\n"
-                              "  <title>Rab</title>\n"
-                              "  <ccli>123</ccli>\n"
-                              "  <alternative_title>Lord</alternative_title>\n"
-                              "  <songbook name=\"A &amp; &quot;B&quot; &lt;C&gt;\" entry=\"317\"/>\n"
-                              "  <songbook name=\"\" entry=\"12a\"/>\n"
-                              "  <source>rab.txt</source>\n"
-                              "  <lyrics>[V1]\nSöz</lyrics>\n"
-                              "</song>\n"));
+    QCOMPARE(with,
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<song>\n"
+                        "  <title>Rab</title>\n"
+                        "  <ccli>123</ccli>\n"
+                        "  <alternative_title>Lord</alternative_title>\n"
+                        "  <songbook name=\"A &amp; &quot;B&quot; &lt;C&gt;\" entry=\"317\"/>\n"
+                        "  <songbook name=\"\" entry=\"12a\"/>\n"
+                        "  <source>rab.txt</source>\n"
+                        "  <lyrics>[V1]\nSöz</lyrics>\n"
+                        "</song>\n"));
     const std::optional<IlahiKaydi> back = parse_song_document(with);
     QVERIFY(back);
     QCOMPARE(back->title, content.title);
