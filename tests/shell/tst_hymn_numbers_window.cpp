@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -133,7 +134,7 @@ private slots:
     void settingsOfferTheHymnalsOnlyWhenSeveral();
     void pastedListIsOneStep_data();
     void pastedListIsOneStep();
-    void contextMenuPasteTakesTheList();
+    void contextMenuPasteAndDropTakeTheList();
     void everyLineFoundSaysSoUnderTheHeader();
     void singleLinePastesAsToday();
 
@@ -336,7 +337,7 @@ void TestHymnNumbersWindow::pastedListIsOneStep()
     QCOMPARE(w->history().undoSteps(), std::size_t(2));
 }
 
-void TestHymnNumbersWindow::contextMenuPasteTakesTheList()
+void TestHymnNumbersWindow::contextMenuPasteAndDropTakeTheList()
 {
     auto w = window();
     SearchField* field = songField(*w);
@@ -356,6 +357,18 @@ void TestHymnNumbersWindow::contextMenuPasteTakesTheList()
     menu->close();
     QCOMPARE(field->text(), QString());
     QCOMPARE(workspaceTitles(*w), (QStringList{"Büyüksün Rab", "Gamma"}));
+
+    // Dropped text of several lines goes the same way.
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("Alfa\nDelta"));
+    QDropEvent drop(QPointF(field->rect().center()), Qt::CopyAction, &dropped, Qt::LeftButton,
+                    Qt::NoModifier);
+    // Straight to the field: the application delivers a drop only inside a
+    // drag it runs itself.
+    static_cast<QObject*>(field)->event(&drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(workspaceTitles(*w), (QStringList{"Büyüksün Rab", "Gamma", "Alfa", "Delta"}));
 }
 
 void TestHymnNumbersWindow::everyLineFoundSaysSoUnderTheHeader()
