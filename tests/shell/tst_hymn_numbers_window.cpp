@@ -136,6 +136,7 @@ private slots:
     void pastedListIsOneStep();
     void contextMenuPasteAndDropTakeTheList();
     void everyLineFoundSaysSoUnderTheHeader();
+    void fiveThousandLinesAreBoundedAndSaid();
     void singleLinePastesAsToday();
 
 private:
@@ -381,6 +382,25 @@ void TestHymnNumbersWindow::everyLineFoundSaysSoUnderTheHeader()
     QVERIFY(m_fixture->boxes.boxes.isEmpty());
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lbl_not"))->text(),
              QStringLiteral("2 satırdan 2 tanesi çalışma alanına eklendi."));
+}
+
+void TestHymnNumbersWindow::fiveThousandLinesAreBoundedAndSaid()
+{
+    auto w = window();
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += i % 2 ? QStringLiteral("317\n") : QStringLiteral("Yok\n");
+    QApplication::clipboard()->setText(text);
+    songField(*w)->setFocus();
+    QTest::keyClick(songField(*w), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->workspace().size(), std::size_t(100));
+    QCOMPARE(w->history().undoSteps(), std::size_t(1));
+    QCOMPARE(m_fixture->boxes.boxes.size(), 1);
+    const QStringList lines = m_fixture->boxes.boxes.first().text.split(u'\n');
+    QCOMPARE(lines.first(), QStringLiteral("200 satırdan 100 tanesi çalışma alanına eklendi."));
+    QCOMPARE(lines.count(QStringLiteral("\u2022 Yok")), 20);
+    QVERIFY(lines.contains(QStringLiteral("... ve 80 satır daha")));
+    QCOMPARE(lines.last(), QStringLiteral("Yalnız ilk 200 satır alındı; kalan 4800 satır alınmadı."));
 }
 
 void TestHymnNumbersWindow::singleLinePastesAsToday()

@@ -71,7 +71,8 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         } else if (!lyrics && is_plain(reader, QLatin1String("lyrics"))) {
             lyrics = leading_text(reader);
         } else {
-            if (is_plain(reader, QLatin1String("songbook"))) {
+            if (numbers.size() < kMaxHymnNumbersPerSong &&
+                is_plain(reader, QLatin1String("songbook"))) {
                 const QXmlStreamAttributes attributes = reader.attributes();
                 add_hymn_number(numbers, attributes.value(QLatin1String("name")),
                                 attributes.value(QLatin1String("entry")));
