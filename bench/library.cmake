@@ -14,6 +14,11 @@ target_link_libraries(bench_passage PRIVATE korivel_core)
 korivel_add_bench(bench_history ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_history.cpp)
 target_link_libraries(bench_history PRIVATE korivel_core)
 
+# The song editor's save into 20,000 songs and the next search finding it,
+# through the real main window, offscreen.
+korivel_add_bench(bench_song_editor ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_song_editor.cpp)
+target_link_libraries(bench_song_editor PRIVATE korivel_widgets Qt6::Test)
+
 # A pasted service list and the hymn number search in 20,000 songs.
 korivel_add_bench(bench_bulletin ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_bulletin.cpp)
 target_link_libraries(bench_bulletin PRIVATE korivel_core)

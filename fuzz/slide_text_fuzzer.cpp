@@ -2,11 +2,15 @@
 // lines, no "//" left, and white space at either end of a line only where
 // a "//" next to it was removed. Every group is fitted into the slide's text
 // rectangle: the fitted layout fits (unless even the least scale cannot
-// hold it) and keeps every character that is not a space.
+// hold it) and keeps every character that is not a space. A passage's cut
+// and an own text's cut with sections kept take the same lines.
 #include "deck/slide_geometry.h"
+#include "deck/slide_groups.h"
 #include "deck/slide_text.h"
 #include "deck/text_fit.h"
 #include "fuzz_support.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,39 @@ void checkFit(const QStringList& group, const QString& shown)
                shown);
 }
 
+// The other cuts of the same text take the same lines, in order, and break
+// their own rules nowhere: a passage's slide holds at most four verses and
+// is shrunk only when it holds one; kept sections are balanced within.
+void checkOtherCuts(const QString& text, const QStringList& prepared, const QString& shown)
+{
+    QStringList verseLines;
+    const QList<QStringList> verseGroups = verse_slide_groups(text, kMaxVersesPerSlide);
+    const bool numbered = starts_with_verse_number(prepared.front());
+    for (const QStringList& group : verseGroups) {
+        FUZZ_CHECK(!group.isEmpty(), shown);
+        const qsizetype verses =
+            numbered ? std::count_if(group.begin(), group.end(),
+                                     [](const QString& l) { return starts_with_verse_number(l); })
+                     : group.size();
+        FUZZ_CHECK(verses >= 1 && verses <= kMaxVersesPerSlide, shown);
+        if (verses > 1)
+            FUZZ_CHECK(text_fits_at_full_size({{group.join(u'\n'), slide_geometry::kGroupTextPt}},
+                                              slide_geometry::kGroupText),
+                       shown);
+        verseLines += group;
+    }
+    FUZZ_CHECK(verseLines == prepared, shown);
+
+    DeckOptions kept;
+    kept.keepSectionsTogether = true;
+    QStringList ownLines;
+    for (const QStringList& group : own_text_groups(text, kept)) {
+        FUZZ_CHECK(group.size() >= 1 && group.size() <= kDefaultLinesPerSlide, shown);
+        ownLines += group;
+    }
+    FUZZ_CHECK(ownLines == prepared, shown);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -84,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(prepared.size() == source.size(), shown);
+    checkOtherCuts(text, prepared, shown);
     for (qsizetype i = 0; i < prepared.size(); ++i) {
         const QString& line = prepared[i];
         FUZZ_CHECK(!line.contains(QStringLiteral("//")), shown);

@@ -3,6 +3,7 @@
 #   scripts/setup.sh          what building and running needs
 #   scripts/setup.sh --test   also what the test suite and benchmarks need
 #   scripts/setup.sh --fuzz   also clang and its runtime, for the fuzz targets
+#   scripts/setup.sh --package  also what making and checking the Debian package needs
 # Packages already installed are skipped; the package lists are refreshed
 # only when something is missing.
 set -euo pipefail
@@ -18,6 +19,11 @@ if [[ "${1:-}" == "--test" ]]; then
              fonts-liberation2 unzip valgrind
              xvfb libx11-dev # bench/startup/startup_time.sh
              libsword-utils sword-text-web) # korivel-import: mod2osis and a module to test it on
+fi
+# dpkg-dev: dpkg-shlibdeps finds the package's library dependencies; file:
+# CPack tells the programs to strip by it; the rest check what is installed.
+if [[ "${1:-}" == "--package" ]]; then
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)

@@ -2,6 +2,7 @@
 // is one row of the table below: its command line, and a function of the
 // core that does the work and returns a report, which main() shows and
 // whose exit status it gives (finish_import()).
+#include "app/app_folders.h"
 #include "app/paths.h"
 #include "import/bible/bible_import.h"
 #include "import/bible/sword_modules.h"
@@ -136,7 +137,15 @@ int main(int argc, char* argv[])
         out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n';
         return 0;
     }
-    Context context{texts, out, AppPaths::fromBase(get_base_path()).dataDir};
+    // Without --data, the folder the program reads: beside it, or the user's
+    // own data folder of an installed Korivel, made (with the sample data,
+    // as the program's first start makes it) when it is not there yet. The
+    // installed sample data itself is never the target.
+    AppFolders folders = choose_app_folders(get_base_path(), FolderEnvironment::fromProcess());
+    const QString dataFolder = folders.paths.dataDir;
+    if (!parsed.line->values.contains(QStringLiteral("--data")))
+        prepare_app_folders(folders);
+    Context context{texts, out, dataFolder};
     for (const Command& command : commands())
         if (command.syntax.name == parsed.line->command)
             return finish_import(command.run(*parsed.line, context), texts, out);

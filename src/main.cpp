@@ -1,4 +1,4 @@
-#include "app/paths.h"
+#include "app/app_folders.h"
 #include "shell/dark_theme.h"
 #include "shell/sunum_uygulamasi.h"
 
@@ -65,10 +65,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     release_held_messages();
 
-    const AppPaths paths = AppPaths::fromBase(get_base_path());
+    // The menu entry the window belongs to, for the desktop's task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korivel.Korivel"));
+    AppFolders folders = choose_app_folders(get_base_path(), FolderEnvironment::fromProcess());
+    prepare_app_folders(folders);
     apply_dark_theme(app);
 
-    SunumUygulamasi window(ShellContext{paths, nullptr, {}});
+    SunumUygulamasi window(ShellContext{folders.paths, nullptr, {}});
     window.show();
     return app.exec();
 }

@@ -1,8 +1,11 @@
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
+#include "deck/slide_groups.h"
 #include "deck/slide_text.h"
 #include "deck/text_fit.h"
+#include "library/passage_index.h"
+#include "library/verse_store.h"
 #include "memory_peak.h"
 #include "run_benchmarks.h"
 
@@ -143,8 +146,30 @@ void BM_PlanThousandSlideDeck(benchmark::State& state)
         benchmark::DoNotOptimize(plan_deck(entries, dir.path()).slideCount());
 }
 
+// The longest passage a reference takes (PassageIndex::kMaxVerses, 200
+// verses: Psalm 119's 176 and the first 24 of Psalm 120-122) grouped by
+// fit: what a passage's row tip and its slides in the plan cost.
+void BM_GroupLongestPassage(benchmark::State& state)
+{
+    static const std::vector<AyetKaydi> kjv =
+        load_verse_file(QStringLiteral(KORIVEL_SHARED_DIR "/data/kjv.json"));
+    static const PassageIndex index(kjv);
+    const Passage passage = index.find(QStringLiteral("Psalms 119:1-120:7; 121; 122:1-9"));
+    if (passage.status != Passage::Status::Found)
+        qFatal("the passage is not in the shared KJV");
+    const QString text = index.numbered_text(passage);
+    qsizetype slides = 0;
+    for (auto _ : state) {
+        slides = verse_slide_groups(text, kMaxVersesPerSlide).size();
+        benchmark::DoNotOptimize(slides);
+    }
+    state.counters["verses"] = double(passage.verses.size());
+    state.counters["slides"] = double(slides);
+}
+
 } // namespace
 
+BENCHMARK(BM_GroupLongestPassage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitThousandGroups)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanThousandSlideDeck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HundredGeneratedSongs)->Unit(benchmark::kMillisecond);

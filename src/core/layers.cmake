@@ -9,7 +9,8 @@ set(KORIVEL_CORE_LAYERS
   "library:   common app"
   "session:   common app library"
   "import:    common app library"
-  "deck:      common app library session")
+  "deck:      common app library session"
+  "song_editor: common app library session import")
 # Beyond the table: no core file names Qt Widgets or a folder of src/gui, a
 # quoted include names its folder below src/core, and every folder of
 # src/core has a row (a new folder takes its place in the table first).

@@ -22,6 +22,9 @@ private slots:
     void unreadableValuesAreStoredAsDefaults();
     void startLanguage_data();
     void startLanguage();
+    void versesPerSlideIsReadOnItsOwn_data();
+    void versesPerSlideIsReadOnItsOwn();
+    void versesPerSlideIsStoredOnlyWhenChosen();
 };
 
 namespace {
@@ -301,6 +304,89 @@ void TstChurchSettings::startLanguage()
     church.startLanguage = lastUsed ? StartLanguage::LastUsed : StartLanguage::Turkish;
     church.lastLanguage = last;
     QCOMPARE(start_language(church), expected);
+}
+
+void TstChurchSettings::versesPerSlideIsReadOnItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("json"); // the member's value as written
+    QTest::addColumn<int>("expected");    // what is read; the default when refused
+    QTest::newRow("1") << QByteArray("1") << 1;
+    QTest::newRow("2") << QByteArray("2") << 2;
+    QTest::newRow("3") << QByteArray("3") << 3;
+    QTest::newRow("4") << QByteArray("4") << 4;
+    QTest::newRow("0") << QByteArray("0") << kDefaultVersesPerSlide;
+    QTest::newRow("5") << QByteArray("5") << kDefaultVersesPerSlide;
+    QTest::newRow("-1") << QByteArray("-1") << kDefaultVersesPerSlide;
+    QTest::newRow("2.0") << QByteArray("2.0") << kDefaultVersesPerSlide;
+    QTest::newRow("1e400") << QByteArray("1e400") << kDefaultVersesPerSlide;
+    QTest::newRow("2^64 + 2") << QByteArray("18446744073709551618") << kDefaultVersesPerSlide;
+    QTest::newRow("2^32 + 2") << QByteArray("4294967298") << kDefaultVersesPerSlide;
+    QTest::newRow("-2^63") << QByteArray("-9223372036854775808") << kDefaultVersesPerSlide;
+    QTest::newRow("\"2\"") << QByteArray("\"2\"") << kDefaultVersesPerSlide;
+    QTest::newRow("true") << QByteArray("true") << kDefaultVersesPerSlide;
+    QTest::newRow("[2]") << QByteArray("[2]") << kDefaultVersesPerSlide;
+}
+
+void TstChurchSettings::versesPerSlideIsReadOnItsOwn()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("settings.json"));
+    QVERIFY(writeAll(file, "{\"verses_per_slide\": " + json + "}"));
+    ChurchSettings church = church_settings(load_settings(file));
+    QCOMPARE(church.deck.versesPerSlide, expected);
+    // Everything else keeps its default.
+    church.deck.versesPerSlide = kDefaultVersesPerSlide;
+    QVERIFY(church == ChurchSettings{});
+
+    // Beside good values of every other member, it spoils none of them and
+    // none of them changes it.
+    const QByteArray others = R"({"keep_sections_together": true, "lines_per_slide": 3,
+        "closing_turkish_line": "T", "closing_english_line": "E", "closing_verse": "V",
+        "deck_folder": "/tmp", "start_language": "last_used", "last_language": "en")";
+    const ChurchSettings good = church_settings(Settings::parse((others + "}").toStdString()));
+    QVERIFY(writeAll(file, others + ", \"verses_per_slide\": " + json + "}"));
+    ChurchSettings both = church_settings(load_settings(file));
+    if (json == "1e400") // the file does not load: the default file
+        return;
+    QCOMPARE(both.deck.versesPerSlide, expected);
+    both.deck.versesPerSlide = good.deck.versesPerSlide;
+    QVERIFY(both == good);
+}
+
+void TstChurchSettings::versesPerSlideIsStoredOnlyWhenChosen()
+{
+    // The default is not added to a file that lacks it.
+    Settings settings = Settings::parse(R"({"show_tutorial": false, "lines_per_slide": 3})");
+    ChurchSettings church = church_settings(settings);
+    store_church_settings(settings, church);
+    QCOMPARE(QByteArray::fromStdString(settings_to_text(settings)),
+             QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3})"));
+    // A choice is added at the end, and read back.
+    church.deck.versesPerSlide = 2;
+    store_church_settings(settings, church);
+    QCOMPARE(
+        QByteArray::fromStdString(settings_to_text(settings)),
+        QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3, "verses_per_slide": 2})"));
+    QCOMPARE(church_settings(settings).deck.versesPerSlide, 2);
+    // Back to the default: overwritten in its place, as present members are.
+    church.deck.versesPerSlide = kDefaultVersesPerSlide;
+    store_church_settings(settings, church);
+    QCOMPARE(
+        QByteArray::fromStdString(settings_to_text(settings)),
+        QByteArray(R"({"show_tutorial": false, "lines_per_slide": 3, "verses_per_slide": 4})"));
+    // A value out of range is stored as the default, never as itself.
+    for (const int odd : {0, 5, -1}) {
+        church.deck.versesPerSlide = odd;
+        Settings fresh = default_settings();
+        store_church_settings(fresh, church);
+        QCOMPARE(QByteArray::fromStdString(settings_to_text(fresh)),
+                 QByteArray(R"({"show_tutorial": true, "lines_per_slide": 3})"));
+        store_church_settings(settings, church);
+        QCOMPARE(church_settings(settings).deck.versesPerSlide, kDefaultVersesPerSlide);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstChurchSettings)

@@ -1,7 +1,10 @@
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
+#include "deck/slide_groups.h"
 #include "deck/text_fit.h"
+#include "library/passage_index.h"
+#include "library/verse_store.h"
 
 #include "deck_expectations.h"
 #include "deck_option_samples.h"
@@ -29,6 +32,8 @@ private slots:
     void defaultOptionsWriteTheSameBytes();
     void deckPerOption_data();
     void deckPerOption();
+    void passageSlidesStandAtFullSize_data();
+    void passageSlidesStandAtFullSize();
 
 private:
     void sideCheck(const QString& deck);
@@ -109,21 +114,26 @@ void TstDeckOptionDecks::deckPerOption_data()
     QTest::addColumn<bool>("keep");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("verses"); // verses per slide
     QTest::addColumn<int>("slides"); // content slides
 
     const QStringList none{QString(), QString(), QString()};
-    // 12 song lines, 5 verse, 3 text, 7 short, 7 long.
-    QTest::newRow("defaults") << false << 4 << none << 3 + 2 + 1 + 2 + 2;
-    QTest::newRow("keep sections") << true << 4 << none << 4 + 2 + 2 + 2 + 2;
-    QTest::newRow("two lines a slide") << false << 2 << none << 6 + 3 + 2 + 4 + 4;
-    QTest::newRow("five lines a slide") << false << 5 << none << 3 + 1 + 1 + 2 + 2;
-    QTest::newRow("six lines a slide") << false << 6 << none << 2 + 1 + 1 + 2 + 2;
-    QTest::newRow("six lines, sections kept") << true << 6 << none << 3 + 1 + 2 + 2 + 2;
+    // 12 song lines, 5 verse, 3 text, 7 short, 7 long. The verse's five
+    // short lines stand four to a slide at full size, or as many as the
+    // lines per slide when that is fewer.
+    QTest::newRow("defaults") << false << 4 << none << 4 << 3 + 2 + 1 + 2 + 2;
+    QTest::newRow("keep sections") << true << 4 << none << 4 << 4 + 2 + 2 + 2 + 2;
+    QTest::newRow("two lines a slide") << false << 2 << none << 4 << 6 + 3 + 2 + 4 + 4;
+    QTest::newRow("five lines a slide") << false << 5 << none << 4 << 3 + 2 + 1 + 2 + 2;
+    QTest::newRow("six lines a slide") << false << 6 << none << 4 << 2 + 2 + 1 + 2 + 2;
+    QTest::newRow("six lines, sections kept") << true << 6 << none << 4 << 3 + 2 + 2 + 2 + 2;
+    QTest::newRow("two verses a slide") << false << 4 << none << 2 << 3 + 3 + 1 + 2 + 2;
+    QTest::newRow("one verse a slide") << false << 4 << none << 1 << 3 + 5 + 1 + 2 + 2;
     QTest::newRow("closing words")
         << false << 4
         << QStringList{QStringLiteral("Pazar Toplantısı Saat 11.00"), QString(),
                        QStringLiteral("\"Rab çobanımdır, eksiğim olmaz.\"\n(Mezmur 23:1)")}
-        << 10;
+        << 4 << 10;
     QTest::newRow("closing words too long for full size")
         << false << 4
         << QStringList{QStringLiteral("Pazar Toplantısı Saat 11.00 & Çarşamba 19.30 <dua>"),
@@ -131,7 +141,7 @@ void TstDeckOptionDecks::deckPerOption_data()
                        QStringList(12, QStringLiteral("Göklerin ve yerin Yaratıcısı, her şeyi "
                                                       "bilen ve her yerde olan Rab"))
                            .join(u'\n')}
-        << 10;
+        << 4 << 10;
 }
 
 void TstDeckOptionDecks::deckPerOption()
@@ -139,8 +149,10 @@ void TstDeckOptionDecks::deckPerOption()
     QFETCH(bool, keep);
     QFETCH(int, lines);
     QFETCH(QStringList, words);
+    QFETCH(int, verses);
     QFETCH(int, slides);
-    const DeckOptions options{keep, lines, {words[0], words[1], words[2]}};
+    DeckOptions options{keep, lines, {words[0], words[1], words[2]}};
+    options.versesPerSlide = verses;
     const std::vector<WorkspaceEntry> entries = sectionedService();
     const QString deck = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
     write_service_deck(entries, m_data, deck, options);
@@ -154,7 +166,10 @@ void TstDeckOptionDecks::deckPerOption()
     QCOMPARE(int(read.size()), slides + 1);
     for (int i = 0; i < slides; ++i) {
         const ContentSlidePlan& planned = plan.contentSlides[std::size_t(i)];
-        QVERIFY(planned.group.size() <= lines);
+        // The verse entry's lines are verses of their own, bounded by the
+        // verses per slide.
+        const bool verse = entries[std::size_t(planned.entryIndex)].kind == EntryKind::Verse;
+        QVERIFY(planned.group.size() <= (verse ? verses : lines));
         verifyContentSlide(read[std::size_t(i)], planned.group,
                            entries[std::size_t(planned.entryIndex)].title, QString());
         if (QTest::currentTestFailed())
@@ -202,6 +217,75 @@ void TstDeckOptionDecks::deckPerOption()
     QCOMPARE(stored, plannedClosing.fit.fontScale.value_or(100000));
     QVERIFY(text_layout_fits(lay_out_text(paragraphs, sg::kClosingText, stored / 100000.0),
                              sg::kClosingText));
+}
+
+void TstDeckOptionDecks::passageSlidesStandAtFullSize_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("verses"); // verses per slide
+    for (const char* reference : {"John 3:16-19", "1 Corinthians 13:1-4", "Psalms 23"}) {
+        for (int verses = kMinVersesPerSlide; verses <= kMaxVersesPerSlide; ++verses)
+            QTest::newRow(QByteArray(reference) + ", " + QByteArray::number(verses) + " a slide")
+                << QString::fromLatin1(reference) << verses;
+    }
+}
+
+void TstDeckOptionDecks::passageSlidesStandAtFullSize()
+{
+    QFETCH(QString, reference);
+    QFETCH(int, verses);
+    // The bundled verse file (the KJV's text of these chapters).
+    const std::vector<AyetKaydi> store =
+        load_verse_file(QStringLiteral(KORIVEL_SOURCE_DIR "/data/kutsal_kitap.json"));
+    const PassageIndex index(store);
+    const Passage passage = index.find(reference);
+    QCOMPARE(passage.status, Passage::Status::Found);
+    const WorkspaceEntry entry =
+        make_workspace_entry(EntryKind::Verse, index.title(passage), index.numbered_text(passage));
+    DeckOptions options;
+    options.versesPerSlide = verses;
+    const QString deck = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
+    write_service_deck({entry}, m_data, deck, options);
+    sideCheck(deck);
+
+    const DeckPlan plan = plan_deck({entry}, m_data, options);
+    PackageReader package(deck);
+    QVERIFY(package.isOpen());
+    const std::vector<SlideInfo> read = readSlides(package);
+    QCOMPARE(read.size(), plan.contentSlides.size() + 1);
+    const auto fullSize = [](const QStringList& group) {
+        return !fit_text({{group.join(u'\n'), sg::kGroupTextPt}}, sg::kGroupText).fontScale;
+    };
+    QStringList shown;
+    for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
+        const ContentSlidePlan& planned = plan.contentSlides[i];
+        verifyContentSlide(read[i], planned.group, entry.title, QString());
+        if (QTest::currentTestFailed())
+            return;
+        // Every verse of this text is one line that starts with its number.
+        for (const QString& line : planned.group)
+            QVERIFY2(starts_with_verse_number(line), qPrintable(line));
+        QVERIFY(planned.group.size() <= verses);
+        // Shrunk only where one verse alone is too long for full size; the
+        // file holds what the fit model gives, and it fits.
+        const int stored = storedFontScale(package.read(slidePart(int(i))));
+        QCOMPARE(stored, planned.fit.fontScale.value_or(100000));
+        if (planned.group.size() > 1)
+            QVERIFY2(!planned.fit.fontScale, qPrintable(planned.group.join(u'|')));
+        const std::vector<FitParagraph> paragraphs{{planned.text.text, planned.text.sizePt}};
+        QVERIFY(text_layout_fits(lay_out_text(paragraphs, sg::kGroupText, stored / 100000.0),
+                                 sg::kGroupText));
+        // A slide ends only where the next verse would not stand beside its
+        // verses at full size, or the slide is full.
+        if (i + 1 < plan.contentSlides.size() && planned.group.size() < verses)
+            QVERIFY(!fullSize(planned.group + plan.contentSlides[i + 1].group.mid(0, 1)));
+        shown << planned.group;
+    }
+    // Every verse once, in order.
+    QCOMPARE(shown, entry.text.split(u'\n'));
+    // The cut of four lines a slide shrank these passages' first slide.
+    if (passage.verses.size() >= 4 && reference != QLatin1String("Psalms 23"))
+        QVERIFY(!fullSize(shown.mid(0, 4)));
 }
 
 QTEST_GUILESS_MAIN(TstDeckOptionDecks)

@@ -1,6 +1,8 @@
 #include "deck/deck_options.h"
 #include "deck/deck_plan.h"
+#include "deck/row_tip.h"
 #include "deck/slide_geometry.h"
+#include "deck/slide_groups.h"
 #include "deck/slide_text.h"
 #include "deck/slide_tip.h"
 #include "deck/text_fit.h"
@@ -25,7 +27,7 @@ private slots:
     void sectionAwareCut();
     void withoutMarkersTheCutIsTheSpecifiedOne_data();
     void withoutMarkersTheCutIsTheSpecifiedOne();
-    void planCutsSongsAndTextsBySectionVersesByLines();
+    void planCutsSongsAndTextsBySectionVersesByFit();
     void previewAndDeckShareTheGroups();
     void hoverTipShowsTheSameGroups_data();
     void hoverTipShowsTheSameGroups();
@@ -66,7 +68,7 @@ void TstDeckOptions::sectionAwareCut_data()
     const QString song = QStringLiteral("[V1]\na\nb\nc\n[C]\nd\ne\nf\ng\n[V2]\nh\ni\nj\nk\nl\n");
     QTest::newRow("sections shorter, equal, longer; kept")
         << song << true << 4
-        << groups({words("a b c"), words("d e f g"), words("h i j k"), words("l")});
+        << groups({words("a b c"), words("d e f g"), words("h i j"), words("k l")});
     QTest::newRow("same song, not kept")
         << song << false << 4 << groups({words("a b c d"), words("e f g h"), words("i j k l")});
     QTest::newRow("sections of two at two lines")
@@ -87,7 +89,7 @@ void TstDeckOptions::sectionAwareCut_data()
         << QStringLiteral("a\n//[b]\nc\n") << true << 4 << groups({QStringList{"a", "[b]", "c"}});
     QTest::newRow("six lines a slide")
         << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n[C]\n8\n") << true << 6
-        << groups({words("1 2 3 4 5 6"), words("7"), words("8")});
+        << groups({words("1 2 3 4"), words("5 6 7"), words("8")});
     QTest::newRow("five lines a slide, not kept")
         << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n[C]\n8\n") << false << 5
         << groups({words("1 2 3 4 5"), words("6 7 8")});
@@ -142,7 +144,7 @@ void TstDeckOptions::withoutMarkersTheCutIsTheSpecifiedOne()
     QCOMPARE(metni_gruplara_bol(text, keep), specified);
 }
 
-void TstDeckOptions::planCutsSongsAndTextsBySectionVersesByLines()
+void TstDeckOptions::planCutsSongsAndTextsBySectionVersesByFit()
 {
     DeckOptions options;
     options.keepSectionsTogether = true;
@@ -159,9 +161,10 @@ void TstDeckOptions::planCutsSongsAndTextsBySectionVersesByLines()
     QCOMPARE(perEntry[0][1].first(), QStringLiteral("Ruhum esen, ruhum esen"));
     QCOMPARE(perEntry[0][2].first(), QStringLiteral("Şeytan saldırsa da, denemeler gelse de"));
     QCOMPARE(perEntry[0][3], (QStringList{"Kanını döktü canım için", "Ruhum esen"}));
-    // The verse is cut by lines alone: its bracketed line is dropped, as
-    // ever, and ends nothing.
-    QCOMPARE(perEntry[1], metni_gruplara_bol(entries[1].text, DeckOptions{false, 3, {}}));
+    // The verse is grouped by fit, at most as many verses a slide as the
+    // lines per slide: its bracketed line is dropped, as ever, and ends
+    // nothing; its short lines stand three to a slide at full size.
+    QCOMPARE(perEntry[1], verse_slide_groups(entries[1].text, 3));
     QCOMPARE(perEntry[1][0],
              (QStringList{"Rab çobanımdır,", "eksiğim olmaz.", "Beni yeşil çayırlarda yatırır,"}));
     // The own text follows its sections.
@@ -202,8 +205,8 @@ void TstDeckOptions::hoverTipShowsTheSameGroups_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("song") << int(EntryKind::Song) << QStringLiteral("a\nb\n\nc\nd\ne\n\nf");
-    QTest::newRow("own text") << int(EntryKind::Text) << QStringLiteral("a\nb\n\nc\nd\ne\n\nf");
+    QTest::newRow("song") << int(EntryKind::Song) << QStringLiteral("a\nb\n\nc\nd\n\ne\nf");
+    QTest::newRow("own text") << int(EntryKind::Text) << QStringLiteral("a\nb\n\nc\nd\n\ne\nf");
     QTest::newRow("verse") << int(EntryKind::Verse) << QStringLiteral("a\nb\nc\n\nd\ne\nf");
 }
 
@@ -213,12 +216,10 @@ void TstDeckOptions::hoverTipShowsTheSameGroups()
     QFETCH(QString, expected);
     const QString text = QStringLiteral("[V1]\na\nb\n[C]\nc\nd\ne\nf");
     const DeckOptions options{true, 3, {}};
-    const DeckOptions cut = cut_options_for(options, EntryKind(kind));
-    QCOMPARE(slide_tip_text(text, 80, cut), expected);
+    const WorkspaceEntry entry = make_workspace_entry(EntryKind(kind), QStringLiteral("T"), text);
+    QCOMPARE(workspace_row_tip(entry, {}, QString(), options), expected);
     // The tip's groups are the plan's.
-    const DeckPlan plan =
-        plan_deck({make_workspace_entry(EntryKind(kind), QStringLiteral("T"), text)},
-                  QStringLiteral("/nonexistent"), options);
+    const DeckPlan plan = plan_deck({entry}, QStringLiteral("/nonexistent"), options);
     QStringList planned;
     for (const ContentSlidePlan& slide : plan.contentSlides)
         planned << slide.group.join(u'\n');

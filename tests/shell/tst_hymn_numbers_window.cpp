@@ -4,7 +4,9 @@
 #include "shell/scroll_list.h"
 #include "shell/search_field.h"
 #include "shell/settings_dialog.h"
+#include "shell/song_editor_dialog.h"
 #include "support/main_window_fixture.h"
+#include "support/recording_song_dialogs.h"
 #include "support/test_files.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -138,6 +142,7 @@ private slots:
     void everyLineFoundSaysSoUnderTheHeader();
     void fiveThousandLinesAreBoundedAndSaid();
     void singleLinePastesAsToday();
+    void savedSongFoundByItsNumber();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -400,7 +405,8 @@ void TestHymnNumbersWindow::fiveThousandLinesAreBoundedAndSaid()
     QCOMPARE(lines.first(), QStringLiteral("200 satırdan 100 tanesi çalışma alanına eklendi."));
     QCOMPARE(lines.count(QStringLiteral("\u2022 Yok")), 20);
     QVERIFY(lines.contains(QStringLiteral("... ve 80 satır daha")));
-    QCOMPARE(lines.last(), QStringLiteral("Yalnız ilk 200 satır alındı; kalan 4800 satır alınmadı."));
+    QCOMPARE(lines.last(),
+             QStringLiteral("Yalnız ilk 200 satır alındı; kalan 4800 satır alınmadı."));
 }
 
 void TestHymnNumbersWindow::singleLinePastesAsToday()
@@ -417,6 +423,40 @@ void TestHymnNumbersWindow::singleLinePastesAsToday()
     QVERIFY(field->text().startsWith(QStringLiteral("Büyüksün Rab")));
     QVERIFY(w->workspace().empty());
     QVERIFY(m_fixture->boxes.boxes.isEmpty());
+}
+
+void TestHymnNumbersWindow::savedSongFoundByItsNumber()
+{
+    // A number typed in the song editor for a new song is the main
+    // hymnal's: the number search finds it at once.
+    writeSongs(m_fixture->dataDir(), kSongs);
+    RecordingSongDialogs dialogs;
+    ShellContext context{AppPaths::fromBase(QFileInfo(m_fixture->settingsFile()).path()),
+                         &m_fixture->boxes, [](const QUrl&) {}};
+    context.songDialogs = &dialogs;
+    SunumUygulamasi w(context);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    dialogs.driver = [](SongEditorDialog& dialog) {
+        dialog.titleField()->setText(QStringLiteral("Ana Şarkı"));
+        dialog.lyricsField()->setPlainText(QStringLiteral("Bir satır\nİki satır"));
+        dialog.hymnNumberField()->setText(QStringLiteral("999"));
+        QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    };
+    QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(dialogs.opened.size(), 1);
+    QCOMPARE(dialogs.opened[0].start.hymnalName, QStringLiteral("Yeni"));
+    QVERIFY(readAll(m_fixture->dataDir() + QStringLiteral("/ilahiler/Ana Şarkı.xml"))
+                .contains("<songbook name=\"Yeni\" entry=\"999\"/>"));
+    typeInto(songField(w), QStringLiteral("999"));
+    QCOMPARE(rowTexts(w), QStringList{"999. Ana Şarkı"});
+    QTest::keyClick(songField(w), Qt::Key_Return);
+    QCOMPARE(workspaceTitles(w), QStringList{"Ana Şarkı"});
+    // The songs after it moved one place on; their numbers still find them.
+    typeInto(songField(w), QStringLiteral("5"));
+    QCOMPARE(rowTexts(w).first(), QStringLiteral("5. I\u015F\u0131k"));
+    typeInto(songField(w), QStringLiteral("317"));
+    QCOMPARE(rowTexts(w), (QStringList{"317. Büyüksün Rab", "Alfa"}));
 }
 
 QTEST_MAIN(TestHymnNumbersWindow)

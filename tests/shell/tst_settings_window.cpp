@@ -9,12 +9,16 @@
 #include "deck/slide_geometry.h"
 #include "deck/text_fit.h"
 #include "deck_reader.h"
+#include "guidance/tool_tip.h"
 #include "session/text_entry_check.h"
+#include "shell/calisma_ogesi.h"
 #include "shell/preview_window.h"
 #include "shell/settings_dialog.h"
 #include "shell/sunum_uygulamasi.h"
+#include "shell/workspace_list.h"
 #include "support/recording_file_dialogs.h"
 #include "support/recording_message_boxes.h"
+#include "support/recording_text_dialogs.h"
 #include "support/shared_folder.h"
 #include "support/song_files.h"
 #include "support/test_files.h"
@@ -84,6 +88,7 @@ public:
     {
         ShellContext context{AppPaths::fromBase(m_base.path()), &boxes, [](const QUrl&) {},
                              &dialogs, [] { return QDate(2026, 12, 14); }};
+        context.textDialogs = &texts;
         auto w = std::make_unique<SunumUygulamasi>(context);
         w->show();
         if (!QTest::qWaitForWindowActive(w.get()))
@@ -105,6 +110,7 @@ public:
 
     RecordingMessageBoxes boxes;
     RecordingFileDialogs dialogs;
+    RecordingTextDialogs texts;
 
 private:
     QByteArray m_oldHome;
@@ -194,6 +200,7 @@ private slots:
     void startLanguage_data();
     void startLanguage();
     void settingsWithoutTheNewMembersChangeNothing();
+    void slideRuleAndVersesFollowTheSettings();
 
 private:
     // A new harness for a test of its own settings file.
@@ -325,7 +332,7 @@ void TestSettingsWindow::eachSettingReachesTheFileAndTheDeck_data()
     QTest::newRow("keep sections together")
         << "sections"
         << "keep_sections_together" << QVariant(true)
-        << QStringList{"a1|a2|a3", "c1|c2", "b1|b2|b3|b4", "b5"} << "desktop";
+        << QStringList{"a1|a2|a3", "c1|c2", "b1|b2|b3", "b4|b5"} << "desktop";
     QTest::newRow("lines per slide 2")
         << "lines 2"
         << "lines_per_slide" << QVariant(2)
@@ -576,6 +583,104 @@ void TestSettingsWindow::settingsWithoutTheNewMembersChangeNothing()
     QCOMPARE(readAll(m_harness->desktopDeck()), readAll(expected));
     w.reset();
     QCOMPARE(readAll(m_harness->settingsFile()), settings);
+}
+
+void TestSettingsWindow::slideRuleAndVersesFollowTheSettings()
+{
+    auto w = m_harness->window();
+    // Five short verses: four stand on a slide at full size.
+    const WorkspaceEntry verses = make_workspace_entry(
+        EntryKind::Verse, QStringLiteral("Mezmur 23:1-5"),
+        QStringLiteral("1 Rab çobanımdır,\n2 eksiğim olmaz.\n3 Beni yeşil çayırlarda yatırır,\n"
+                       "4 sakin suların kıyısına götürür.\n5 İçimi tazeler."));
+    w->calisma_alanina_ekle(verses);
+    QString rule;
+    m_harness->texts.driver = [&rule](TextEntryDialog& dialog) -> std::optional<OwnText> {
+        rule = dialog.ruleLine()->text();
+        return std::nullopt;
+    };
+    const auto ruleShown = [&] {
+        rule.clear();
+        // A dialog closed a moment ago gives the window back its keys.
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return QStringLiteral("<window not active>");
+        QTest::keyClick(w->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        return rule;
+    };
+    auto* row = w->findChild<WorkspaceList*>(QStringLiteral("liste_calisma"))->entries().front();
+    const auto tipShown = [&] {
+        QTest::mouseMove(w->windowHandle(), QPoint(2, 2));
+        QTest::mouseMove(w->windowHandle(), row->mapTo(w.get(), QPoint(20, row->height() / 2)));
+        ToolTip* tip = row->findChild<ToolTip*>();
+        QTest::mouseMove(w->windowHandle(), QPoint(2, 2));
+        return tip ? tip->text() : QStringLiteral("<no tip>");
+    };
+    // The groups of the plan, an empty line between two: what the tip shows.
+    const auto plannedTip = [&](const DeckPlan& plan) {
+        QStringList groups;
+        for (const ContentSlidePlan& slide : plan.contentSlides)
+            groups << slide.group.join(u'\n');
+        return groups.join(QStringLiteral("\n\n"));
+    };
+
+    // The rule as it always read, and the verses four to a slide.
+    QCOMPARE(ruleShown(), QStringLiteral("Bir slayta en çok dört satır sığar; [ ya da . ile "
+                                         "başlayan satırlar slayta konmaz."));
+    QCOMPARE(m_harness->texts.dialogs.last().cut, DeckOptions{});
+    QCOMPARE(tipShown().count(QStringLiteral("\n\n")), 1);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    SettingsDialog* dialog = openByKey(*w);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->versesBox()->accessibleName(), lang("ayarlar_ayet", QStringLiteral("tr")));
+    QCOMPARE(dialog->versesBox()->value(), kDefaultVersesPerSlide);
+    QCOMPARE(dialog->versesBox()->minimum(), kMinVersesPerSlide);
+    QCOMPARE(dialog->versesBox()->maximum(), kMaxVersesPerSlide);
+    QTest::mouseClick(dialog->sectionsBox(), Qt::LeftButton);
+    dialog->linesBox()->setFocus();
+    QTest::keyClick(dialog->linesBox(), Qt::Key_Down);
+    QTest::keyClick(dialog->linesBox(), Qt::Key_Down);
+    dialog->versesBox()->setFocus();
+    QTest::keyClick(dialog->versesBox(), Qt::Key_Down);
+    QTest::keyClick(dialog->versesBox(), Qt::Key_Down);
+    QCOMPARE(dialog->versesBox()->value(), 2);
+    const QJsonObject json = m_harness->settings();
+    QCOMPARE(json.value(QStringLiteral("verses_per_slide")).toInt(), 2);
+    QCOMPARE(json.value(QStringLiteral("lines_per_slide")).toInt(), 2);
+    dialog->close();
+
+    // The preview, the row's tip (made before the change) and the deck
+    // show the same slides: the verses two to a slide.
+    w->findChild<QPushButton*>(QStringLiteral("btn_onizleme"))->click();
+    PreviewWindow* preview = w->previewWindow();
+    QVERIFY(preview);
+    QCOMPARE(preview->slideCount(), 3 + 1);
+    QCOMPARE(tipShown(), plannedTip(preview->plan()));
+    preview->close();
+
+    // The rule follows the lines per slide and the kept sections, in both
+    // languages.
+    QCOMPARE(ruleShown(),
+             QStringLiteral("Bir slayta en çok iki satır sığar; boş bir satır ya da [ ile "
+                            "başlayan bir satır yeni slayt başlatır; [ ya da . ile başlayan "
+                            "satırlar slayta konmaz."));
+    clickLanguageSwitch(*w);
+    QCOMPARE(ruleShown(), QStringLiteral("One slide holds up to two lines; a blank line or a line "
+                                         "that starts with [ starts a new slide; lines that start "
+                                         "with [ or . are left off the slides."));
+    QCOMPARE(m_harness->texts.dialogs.last().cut.linesPerSlide, 2);
+    w->sunumu_hazirla();
+    const QStringList texts = slideTexts(m_harness->desktopDeck());
+    QCOMPARE(texts.size(), 3 + 1);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("1 Rab çobanımdır,\n2 eksiğim olmaz.\n")),
+             qPrintable(texts[0]));
+    QVERIFY2(texts[2].startsWith(QStringLiteral("5 İçimi tazeler.\n")), qPrintable(texts[2]));
+    verifyContentSlidesFit(
+        m_harness->desktopDeck(),
+        plan_deck({verses}, m_harness->dataDir(),
+                  church_settings(load_settings(m_harness->settingsFile())).deck));
 }
 
 QTEST_MAIN(TestSettingsWindow)

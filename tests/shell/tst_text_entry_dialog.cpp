@@ -3,6 +3,7 @@
 // says why in the interface language and puts the keyboard in the field at
 // fault.
 #include "app/lang_data.h"
+#include "deck/deck_options.h"
 #include "session/text_entry_check.h"
 #include "shell/text_entry_dialog.h"
 
@@ -22,6 +23,8 @@ private slots:
     void refusedWordsKeepTheDialogOpen();
     void editingStartsFromTheEntry();
     void escapeCancels();
+    void slideRuleFollowsTheCut_data();
+    void slideRuleFollowsTheCut();
 };
 
 namespace {
@@ -167,6 +170,57 @@ void TestTextEntryDialog::escapeCancels()
     QTest::keyClick(dialog.titleField(), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestTextEntryDialog::slideRuleFollowsTheCut_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("count"); // how the rule says the lines per slide
+    const char* const tr[] = {"iki", "üç", "dört", "beş", "altı"};
+    const char* const en[] = {"two", "three", "four", "five", "six"};
+    for (int lines = kMinLinesPerSlide; lines <= kMaxLinesPerSlide; ++lines) {
+        for (const bool keep : {false, true}) {
+            const QByteArray name =
+                QByteArray::number(lines) + (keep ? " lines, sections kept" : " lines");
+            QTest::newRow("tr, " + name)
+                << "tr" << lines << keep
+                << QStringLiteral("en çok %1 satır").arg(QString::fromUtf8(tr[lines - 2]));
+            QTest::newRow("en, " + name)
+                << "en" << lines << keep
+                << QStringLiteral("up to %1 lines").arg(QString::fromUtf8(en[lines - 2]));
+        }
+    }
+    // Out of range, as the cut takes it.
+    QTest::newRow("tr, 9 lines is six")
+        << "tr" << 9 << false << QStringLiteral("en çok altı satır");
+    QTest::newRow("en, 0 lines is two") << "en" << 0 << true << QStringLiteral("up to two lines");
+}
+
+void TestTextEntryDialog::slideRuleFollowsTheCut()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, lines);
+    QFETCH(bool, keep);
+    QFETCH(QString, count);
+    DeckOptions cut;
+    cut.linesPerSlide = lines;
+    cut.keepSectionsTogether = keep;
+    const TextMap words = make_lang_data().value(lang);
+    TextEntryDialog dialog({}, TextEntryDialog::Mode::Add, words, nullptr, cut);
+    const QString rule = dialog.ruleLine()->text();
+    QCOMPARE(rule, TextEntryDialog::slideRule(cut, words));
+    QCOMPARE(
+        rule,
+        words.value(keep ? QStringLiteral("metin_kural_bolumlu") : QStringLiteral("metin_kural"))
+            .arg(count));
+    QVERIFY2(rule.contains(count), qPrintable(rule));
+    QVERIFY(!rule.contains(u'%'));
+    // The blank-line rule is named exactly when sections are kept.
+    const QString blank = lang == QLatin1String("tr") ? QStringLiteral("boş bir satır")
+                                                      : QStringLiteral("a blank line");
+    QCOMPARE(rule.contains(blank), keep);
 }
 
 QTEST_MAIN(TestTextEntryDialog)

@@ -19,18 +19,21 @@ public:
         OwnText start;
         TextEntryDialog::Mode mode;
         QString windowTitle; // in the language the dialog was given
+        DeckOptions cut;     // the options its slide rule describes
     };
 
     std::optional<OwnText> askForText(QWidget* parent, const OwnText& start,
                                       TextEntryDialog::Mode mode,
-                                      const QMap<QString, QString>& texts) override
+                                      const QMap<QString, QString>& texts,
+                                      const DeckOptions& cut) override
     {
         dialogs << Dialog{start, mode,
                           texts.value(mode == TextEntryDialog::Mode::Add
                                           ? QStringLiteral("metin_ekle_baslik")
-                                          : QStringLiteral("metin_duzenle_baslik"))};
+                                          : QStringLiteral("metin_duzenle_baslik")),
+                          cut};
         if (driver) {
-            TextEntryDialog dialog(start, mode, texts, parent);
+            TextEntryDialog dialog(start, mode, texts, parent, cut);
             dialog.show();
             return driver(dialog);
         }

@@ -5,7 +5,12 @@
 #include <QLockFile>
 
 InstanceLock::InstanceLock(const QString& settingsFile)
-    : m_folder(QDir::toNativeSeparators(QFileInfo(settingsFile).absolutePath()))
+    : InstanceLock(Folder{QFileInfo(settingsFile).absolutePath()})
+{
+}
+
+InstanceLock::InstanceLock(const Folder& folder_)
+    : m_folder(QDir::toNativeSeparators(QDir::cleanPath(QDir(folder_.path).absolutePath())))
 {
     const QDir folder(m_folder);
     for (int slot = 1; slot <= kMaxSlots; ++slot) {

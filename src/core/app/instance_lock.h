@@ -36,7 +36,15 @@ public:
         AllSlotsHeld,    // kMaxSlots other Korivel processes run
     };
 
+    // The folder of the lock and recovery files, named as it is.
+    struct Folder {
+        QString path;
+    };
+
+    // The slots of the folder of settingsFile (a portable Korivel keeps them
+    // beside its settings).
     explicit InstanceLock(const QString& settingsFile);
+    explicit InstanceLock(const Folder& folder);
     ~InstanceLock();
 
     InstanceLock(const InstanceLock&) = delete;

@@ -200,11 +200,11 @@ const QList<TextRow>& rows()
          QStringLiteral("Başlık (slaytların altında görünür):"),
          QStringLiteral("Title (shown at the foot of the slides):")},
         {QStringLiteral("metin_metin_etiket"), QStringLiteral("Metin:"), QStringLiteral("Text:")},
+        // %1: metin_kural_satir_N, N the lines per slide.
         {QStringLiteral("metin_kural"),
-         QStringLiteral("Bir slayta en çok dört satır sığar; [ ya da . ile başlayan satırlar "
-                        "slayta konmaz."),
-         QStringLiteral("One slide holds up to four lines; lines that start with [ or . are left "
-                        "off the slides.")},
+         QStringLiteral("Bir slayta %1 sığar; [ ya da . ile başlayan satırlar slayta konmaz."),
+         QStringLiteral("One slide holds %1; lines that start with [ or . are left off the "
+                        "slides.")},
         {QStringLiteral("metin_ekle_dugme"), QStringLiteral("Ekle"), QStringLiteral("Add")},
         {QStringLiteral("metin_kaydet_dugme"), QStringLiteral("Kaydet"), QStringLiteral("Save")},
         {QStringLiteral("metin_vazgec_dugme"), QStringLiteral("Vazgeç"), QStringLiteral("Cancel")},
@@ -389,7 +389,8 @@ const QList<TextRow>& rows()
              "                  (varsayılan: metnin dili Türkçeyse Türkçe, değilse İngilizce;\n"
              "                  deuterokanonik kitaplar da adlarıyla yazılır: Tobit, Sirak...)\n"
              "  --data KLASÖR   ayet dosyasının klasörü (varsayılan: programın yanındaki data "
-             "klasörü)\n"
+             "klasörü;\n"
+             "                  kurulu Korivel'de ~/.local/share/korivel/data)\n"
              "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
              "  --drop-verse-digits  ayet içinde büyük harften önce tek başına duran rakamları "
              "(şiir satırı\n"
@@ -411,6 +412,8 @@ const QList<TextRow>& rows()
              "  numarası atlanır. Aynı dosyadan yeniden aktarılan aynı başlıklı ilahi eskisinin "
              "yerine yazılır;\n"
              "  eskisi data/ilahiler_yedek klasöründe saklanır.\n"
+             "  PowerPoint sunuları (.pptx) ilahilerini verir: her slayt başlığı (Korivel'in "
+             "sunularında alt bilgi) bir ilahi.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
              "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
@@ -464,7 +467,8 @@ const QList<TextRow>& rows()
              "                  (default: Turkish when the text is Turkish, otherwise English;\n"
              "                  deuterocanonical books get their names too: Tobit, Sirach...)\n"
              "  --data FOLDER   the folder of the verse file (default: the data folder beside "
-             "the program)\n"
+             "the program;\n"
+             "                  ~/.local/share/korivel/data for an installed Korivel)\n"
              "  --dry-run       read and report, write nothing\n"
              "  --drop-verse-digits  take out lone digits standing before a capital letter "
              "inside a verse\n"
@@ -486,6 +490,8 @@ const QList<TextRow>& rows()
              "  A song of the same title imported again from the same file replaces the earlier "
              "one; the old file\n"
              "  is kept in data/ilahiler_yedek.\n"
+             "  PowerPoint decks (.pptx) give their songs: one per slide title (per footer in "
+             "Korivel's own decks).\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
              "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
@@ -1072,6 +1078,281 @@ const QList<TextRow>& rows()
          QStringLiteral("The chosen folder (%1) is missing or cannot be written to; the "
                         "presentation was saved to the desktop.")},
         // --- end of settings window ---
+        // Slides a hall can read: verses per slide, the own-text slide rule.
+        {QStringLiteral("ayarlar_satir_ipucu"),
+         QStringLiteral("İlahilerin ve kendi metinlerinizin bir slaytında en çok kaç satır "
+                        "olacağı. Ayetler aşağıdaki ayara göre gruplanır; bu sayı daha küçükse "
+                        "bir slaytta bundan fazla ayet olmaz."),
+         QStringLiteral("How many lines a slide of a song or of your own text holds at most. "
+                        "Verses are grouped by the setting below; when this number is smaller, "
+                        "no slide holds more verses than it.")},
+        {QStringLiteral("ayarlar_ayet"), QStringLiteral("Slayt başına en çok ayet"),
+         QStringLiteral("Verses per slide, at most")},
+        {QStringLiteral("ayarlar_ayet_ipucu"),
+         QStringLiteral("Bir pasajın ayetleri tam boyda sığdıkları sürece bu sayıya kadar aynı "
+                        "slayta konur; tam boyda tek başına sığmayan bir ayet kendi slaytında "
+                        "küçültülür."),
+         QStringLiteral("A passage's verses share a slide, up to this number, as long as they "
+                        "fit at full size; a verse too long for full size on its own gets a slide "
+                        "of its own, set smaller.")},
+        // %1: metin_kural_satir_N, N the lines per slide.
+        {QStringLiteral("metin_kural_bolumlu"),
+         QStringLiteral("Bir slayta %1 sığar; boş bir satır ya da [ ile başlayan bir satır yeni "
+                        "slayt başlatır; [ ya da . ile başlayan satırlar slayta konmaz."),
+         QStringLiteral("One slide holds %1; a blank line or a line that starts with [ starts a "
+                        "new slide; lines that start with [ or . are left off the slides.")},
+        {QStringLiteral("metin_kural_satir_2"), QStringLiteral("en çok iki satır"),
+         QStringLiteral("up to two lines")},
+        {QStringLiteral("metin_kural_satir_3"), QStringLiteral("en çok üç satır"),
+         QStringLiteral("up to three lines")},
+        {QStringLiteral("metin_kural_satir_4"), QStringLiteral("en çok dört satır"),
+         QStringLiteral("up to four lines")},
+        {QStringLiteral("metin_kural_satir_5"), QStringLiteral("en çok beş satır"),
+         QStringLiteral("up to five lines")},
+        {QStringLiteral("metin_kural_satir_6"), QStringLiteral("en çok altı satır"),
+         QStringLiteral("up to six lines")},
+        // --- end of slides a hall can read ---
+        // --- songs of decks ---
+        {QStringLiteral("sarki_aktar_bicim_sunu"), QStringLiteral("PowerPoint sunusu"),
+         QStringLiteral("PowerPoint deck")},
+        {QStringLiteral("sarki_aktar_bicim_sunu_korivel"),
+         QStringLiteral("Korivel'in yazdığı PowerPoint sunusu"),
+         QStringLiteral("PowerPoint deck written by Korivel")},
+        {QStringLiteral("sarki_aktar_slayt"), QStringLiteral("%1. slayt"),
+         QStringLiteral("slide %1")},
+        {QStringLiteral("sarki_aktar_slaytlar"), QStringLiteral("%1–%2. slaytlar"),
+         QStringLiteral("slides %1–%2")},
+        {QStringLiteral("sarki_aktar_satir_sunu"), QStringLiteral("%1: %2; %3 slayt, %4 ilahi:"),
+         QStringLiteral("%1: %2; %3{ slide| slides}, %4{ song| songs}:")},
+        {QStringLiteral("sarki_aktar_not_sunu_ilahi"), QStringLiteral("%1: \"%2\""),
+         QStringLiteral("%1: \"%2\"")},
+        {QStringLiteral("sarki_aktar_not_sunu_atlandi"), QStringLiteral("%1: %2"),
+         QStringLiteral("%1: %2")},
+        {QStringLiteral("sarki_aktar_slayt_metin_yok"),
+         QStringLiteral("metin yok (yalnız resim ya da boş); atlandı."),
+         QStringLiteral("no text (only pictures, or empty); passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_okuma"),
+         QStringLiteral("bir okuma (%1), ilahi değil; atlandı."),
+         QStringLiteral("a reading (%1), not a song; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_kapanis"), QStringLiteral("kapanış slaytı; atlandı."),
+         QStringLiteral("the closing slide; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_alt_bilgi_yok"),
+         QStringLiteral("sözlerin altında ilahi adı yok; atlandı."),
+         QStringLiteral("no song title below its words; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_baslik_yok"),
+         QStringLiteral("ne kendisinde ne önünde bir ilahi başlığı var; atlandı."),
+         QStringLiteral("no song title on it or before it; passed over.")},
+        {QStringLiteral("sarki_aktar_slayt_soz_yok"),
+         QStringLiteral("\"%1\" başlığının ardından söz gelmiyor; atlandı."),
+         QStringLiteral("the title \"%1\" has no words after it; passed over.")},
+        {QStringLiteral("sarki_aktar_parca_yok"), QStringLiteral("%1 sunuda yok; okunmadı."),
+         QStringLiteral("%1 is missing from the deck; not read.")},
+        {QStringLiteral("sarki_aktar_parca_dtd"),
+         QStringLiteral(
+             "%1 bir belge türü bildirimi (DTD) ya da varlık taşıyor, sunularda olmaz; okunmadı."),
+         QStringLiteral("%1 carries a document type declaration (DTD) or an entity, which no deck "
+                        "has; not read.")},
+        {QStringLiteral("sarki_aktar_parca_derin"),
+         QStringLiteral("%1: XML çok derin iç içe (en çok %2 düzey); okunmadı."),
+         QStringLiteral("%1: the XML is nested too deeply (at most %2 levels); not read.")},
+        {QStringLiteral("sarki_aktar_parca_cok_oge"),
+         QStringLiteral("%1: XML'de çok fazla öğe var (en çok %2); okunmadı."),
+         QStringLiteral("%1: the XML holds too many elements (at most %2); not read.")},
+        {QStringLiteral("sarki_aktar_parca_xml"), QStringLiteral("%1: XML bozuk (%2. satır): %3"),
+         QStringLiteral("%1: the XML is not well-formed (line %2): %3")},
+        {QStringLiteral("sarki_aktar_hata_sunum_degil"),
+         QStringLiteral("bu zip arşivi bir PowerPoint sunusu değil (ppt/presentation.xml yok)."),
+         QStringLiteral(
+             "this zip archive is no PowerPoint deck (it has no ppt/presentation.xml).")},
+        {QStringLiteral("sarki_aktar_hata_cok_slayt"),
+         QStringLiteral("sunuda çok fazla slayt var (en çok %1)."),
+         QStringLiteral("the deck holds too many slides (at most %1).")},
+        {QStringLiteral("sarki_aktar_hata_sunu_ilahisiz"),
+         QStringLiteral("sunuda ilahi bulunamadı."),
+         QStringLiteral("no song was found in the deck.")},
+        {QStringLiteral("sarki_aktar_hata_sunu_buyuk"),
+         QStringLiteral("sunu çok büyük: en çok %1 MB okunur."),
+         QStringLiteral("the deck is too large: at most %1 MB is read.")},
+        // --- end of songs of decks ---
+        // --- song editor: new, edited and deleted songs in the song folder ---
+        {QStringLiteral("ilahi_yeni_baslik"),
+         QStringLiteral("Yeni İlahi"),
+         QStringLiteral("New Song")},
+        {QStringLiteral("ilahi_duzenle_baslik"),
+         QStringLiteral("İlahiyi Düzenle"),
+         QStringLiteral("Edit Song")},
+        {QStringLiteral("ilahi_yeni_ipucu"),
+         QStringLiteral("Yeni ilahi (Ctrl+N)"),
+         QStringLiteral("New song (Ctrl+N)")},
+        {QStringLiteral("erisim_yeni_ilahi_ad"),
+         QStringLiteral("Yeni ilahi"),
+         QStringLiteral("New song")},
+        {QStringLiteral("erisim_yeni_ilahi_aciklama"),
+         QStringLiteral("Kütüphaneye yeni bir ilahi yazar; ilahiler klasörüne kaydedilir."),
+         QStringLiteral("Writes a new song into the library; it is saved into the song folder.")},
+        {QStringLiteral("ilahi_alan_baslik"),
+         QStringLiteral("Başlık"),
+         QStringLiteral("Title")},
+        {QStringLiteral("ilahi_alan_sozler"),
+         QStringLiteral("Sözler"),
+         QStringLiteral("Lyrics")},
+        {QStringLiteral("ilahi_alan_numara"),
+         QStringLiteral("İlahi numarası"),
+         QStringLiteral("Hymn number")},
+        {QStringLiteral("ilahi_alan_yazarlar"),
+         QStringLiteral("Yazarlar"),
+         QStringLiteral("Authors")},
+        {QStringLiteral("ilahi_alan_telif"),
+         QStringLiteral("Telif hakkı"),
+         QStringLiteral("Copyright")},
+        {QStringLiteral("ilahi_alan_ccli"),
+         QStringLiteral("CCLI şarkı numarası"),
+         QStringLiteral("CCLI song number")},
+        {QStringLiteral("ilahi_alan_diger_baslik"),
+         QStringLiteral("Diğer başlık"),
+         QStringLiteral("Alternative title")},
+        {QStringLiteral("ilahi_yazarlar_ipucu"),
+         QStringLiteral("Ad Soyad; Ad Soyad"),
+         QStringLiteral("Name Surname; Name Surname")},
+        {QStringLiteral("ilahi_sozler_ipucu"),
+         QStringLiteral("Sözleri ilahi kitabındaki gibi yazın ya da yapıştırın:\n\n1.\nBirinci kıtanın satırları\n\nNakarat:\nNakaratın satırları\n\n2.\nİkinci kıtanın satırları"),
+         QStringLiteral("Type or paste the words as the hymnal prints them:\n\n1.\nThe lines of the first verse\n\nChorus:\nThe lines of the chorus\n\n2.\nThe lines of the second verse")},
+        {QStringLiteral("ilahi_kural"),
+         QStringLiteral("Kıtalar \"1.\", \"2)\" ile, nakarat \"Nakarat:\" ile başlar; boş satır kıtaları ayırır. İlk kıtadan sonra bir kez yazılan nakarat her kıtadan sonra söylenir."),
+         QStringLiteral("Verses begin with \"1.\", \"2)\", the chorus with \"Chorus:\" or \"Nakarat:\"; a blank line parts verses. A chorus written once after the first verse is sung after every verse.")},
+        {QStringLiteral("ilahi_sira"),
+         QStringLiteral("Söyleniş sırası: %1"),
+         QStringLiteral("Sung as: %1")},
+        {QStringLiteral("ilahi_sira_bos"),
+         QStringLiteral("Henüz söylenecek bir söz yok."),
+         QStringLiteral("No words to sing yet.")},
+        {QStringLiteral("erisim_ilahi_sira_ad"),
+         QStringLiteral("Söyleniş sırası"),
+         QStringLiteral("Sung order")},
+        {QStringLiteral("erisim_ilahi_onizleme_ad"),
+         QStringLiteral("Slaytların önizlemesi"),
+         QStringLiteral("Preview of the slides")},
+        {QStringLiteral("ilahi_slayt_sayisi"),
+         QStringLiteral("%1 slayt"),
+         QStringLiteral("%1 slides")},
+        {QStringLiteral("ilahi_kaydet"),
+         QStringLiteral("Kaydet"),
+         QStringLiteral("Save")},
+        {QStringLiteral("ilahi_sil"),
+         QStringLiteral("Sil"),
+         QStringLiteral("Delete")},
+        {QStringLiteral("ilahi_vazgec"),
+         QStringLiteral("Vazgeç"),
+         QStringLiteral("Cancel")},
+        {QStringLiteral("ilahi_bolum_nakarat"),
+         QStringLiteral("Nakarat"),
+         QStringLiteral("Chorus")},
+        {QStringLiteral("ilahi_bolum_kopru"),
+         QStringLiteral("Köprü"),
+         QStringLiteral("Bridge")},
+        {QStringLiteral("ilahi_bolum_on_nakarat"),
+         QStringLiteral("Ön Nakarat"),
+         QStringLiteral("Pre-Chorus")},
+        {QStringLiteral("ilahi_bolum_ek"),
+         QStringLiteral("Ek"),
+         QStringLiteral("Tag")},
+        {QStringLiteral("ilahi_bolum_son"),
+         QStringLiteral("Son"),
+         QStringLiteral("Ending")},
+        {QStringLiteral("ilahi_bolum_giris"),
+         QStringLiteral("Giriş"),
+         QStringLiteral("Intro")},
+        {QStringLiteral("ilahi_bolum_ara"),
+         QStringLiteral("Ara"),
+         QStringLiteral("Interlude")},
+        {QStringLiteral("ilahi_hata_baslik_bos"),
+         QStringLiteral("İlahinin bir başlığı olmalı (en az bir harf ya da rakam)."),
+         QStringLiteral("The song needs a title (at least one letter or digit).")},
+        {QStringLiteral("ilahi_hata_sozler_bos"),
+         QStringLiteral("Sözler boş: en az bir satır yazın."),
+         QStringLiteral("The lyrics are empty: write at least one line.")},
+        {QStringLiteral("ilahi_hata_uzun"),
+         QStringLiteral("%1 en çok %2 karakter olabilir."),
+         QStringLiteral("%1 can hold at most %2 characters.")},
+        {QStringLiteral("ilahi_hata_karakter"),
+         QStringLiteral("%1 kaydedilemeyen bir karakter içeriyor (%2)."),
+         QStringLiteral("%1 holds a character that cannot be saved (%2).")},
+        {QStringLiteral("ilahi_hata_numara"),
+         QStringLiteral("%1 bir sayı olmalı (yalnız rakamlar)."),
+         QStringLiteral("%1 must be a number (digits only).")},
+        {QStringLiteral("ilahi_kayit_hata_baslik"),
+         QStringLiteral("İlahi Kaydedilemedi"),
+         QStringLiteral("Song Not Saved")},
+        {QStringLiteral("ilahi_kayit_hata_klasor"),
+         QStringLiteral("İlahiler klasörü (data/ilahiler) açılamadı ya da oluşturulamadı; hiçbir şey değiştirilmedi."),
+         QStringLiteral("The song folder (data/ilahiler) could not be opened or made; nothing was changed.")},
+        {QStringLiteral("ilahi_kayit_hata_yedek"),
+         QStringLiteral("Eski dosyanın yedeği data/ilahiler_yedek klasörüne alınamadı; hiçbir şey değiştirilmedi."),
+         QStringLiteral("The old file could not be backed up into data/ilahiler_yedek; nothing was changed.")},
+        {QStringLiteral("ilahi_kayit_hata_dolu"),
+         QStringLiteral("Disk dolu; ilahi kaydedilmedi. Sözler düzenleyicide duruyor."),
+         QStringLiteral("The disk is full; the song was not saved. The words are still in the editor.")},
+        {QStringLiteral("ilahi_kayit_hata_salt_okunur"),
+         QStringLiteral("İlahiler klasörü salt okunur bir diskte; ilahi kaydedilmedi. Sözler düzenleyicide duruyor."),
+         QStringLiteral("The song folder is on a read-only disk; the song was not saved. The words are still in the editor.")},
+        {QStringLiteral("ilahi_kayit_hata_izin"),
+         QStringLiteral("İlahiler klasörüne yazma izni yok; ilahi kaydedilmedi. Sözler düzenleyicide duruyor."),
+         QStringLiteral("There is no permission to write into the song folder; the song was not saved. The words are still in the editor.")},
+        {QStringLiteral("ilahi_kayit_hata_yazma"),
+         QStringLiteral("İlahi dosyası yazılamadı; ilahi kaydedilmedi. Sözler düzenleyicide duruyor."),
+         QStringLiteral("The song file could not be written; the song was not saved. The words are still in the editor.")},
+        {QStringLiteral("ilahi_kayit_hata_tasima"),
+         QStringLiteral("Dosya yedek klasörüne ya da geri taşınamadı; hiçbir şey değiştirilmedi."),
+         QStringLiteral("The file could not be moved to or from the backup folder; nothing was changed.")},
+        {QStringLiteral("ilahi_kayit_hata_geri_okuma"),
+         QStringLiteral("Yazılacak dosya aynı sözleri geri vermedi; ilahi kaydedilmedi."),
+         QStringLiteral("The file to be written would not read back the same words; the song was not saved.")},
+        {QStringLiteral("ilahi_kayit_hata_yok"),
+         QStringLiteral("İlahinin dosyası artık yerinde değil."),
+         QStringLiteral("The song's file is no longer there.")},
+        {QStringLiteral("ilahi_okunamadi"),
+         QStringLiteral("%1 ilahisinin dosyası okunamadı; düzenlenemiyor."),
+         QStringLiteral("The file of the song %1 could not be read; it cannot be edited.")},
+        {QStringLiteral("ilahi_ayni_baslik_baslik"),
+         QStringLiteral("Aynı Başlık"),
+         QStringLiteral("Same Title")},
+        {QStringLiteral("ilahi_ayni_baslik"),
+         QStringLiteral("Kütüphanede %1 başlıklı bir ilahi zaten var (%2).\nEskisinin yerine mi konsun (eskisi data/ilahiler_yedek klasörüne alınır), ikisi de mi tutulsun (yenisi \" (2)\" ile)?"),
+         QStringLiteral("The library already holds a song titled %1 (%2).\nShould it be replaced (the old one is kept in data/ilahiler_yedek), or both kept (the new one with \" (2)\")?")},
+        {QStringLiteral("ilahi_degistir"),
+         QStringLiteral("Yerine Koy"),
+         QStringLiteral("Replace")},
+        {QStringLiteral("ilahi_ikisi"),
+         QStringLiteral("İkisini de Tut"),
+         QStringLiteral("Keep Both")},
+        {QStringLiteral("ilahi_degismis_baslik"),
+         QStringLiteral("Dosya Değişmiş"),
+         QStringLiteral("File Changed")},
+        {QStringLiteral("ilahi_degismis"),
+         QStringLiteral("İlahinin dosyası (%1) siz düzenlerken başka bir program (korivel-import ya da başka bir Korivel) tarafından değiştirildi ya da kaldırıldı; üzerine yazılmadı.\nDüzenlediğiniz hâli yanına yeni bir dosya olarak kaydedilsin mi?"),
+         QStringLiteral("The song's file (%1) was changed or removed by another program (korivel-import or another Korivel) while you edited it; it was not overwritten.\nShould your version be saved beside it as a new file?")},
+        {QStringLiteral("ilahi_sil_soru_baslik"),
+         QStringLiteral("İlahiyi Sil"),
+         QStringLiteral("Delete Song")},
+        {QStringLiteral("ilahi_sil_soru"),
+         QStringLiteral("%1 silinsin mi? Dosyası data/ilahiler_yedek klasörüne taşınır; program açıkken ilahi listesinde sağ tıklayarak geri getirilebilir."),
+         QStringLiteral("Delete %1? Its file is moved into data/ilahiler_yedek; while the program runs it can be brought back with a right click in the song list.")},
+        {QStringLiteral("ilahi_menu_sil"),
+         QStringLiteral("İlahiyi Sil"),
+         QStringLiteral("Delete Song")},
+        {QStringLiteral("ilahi_geri_getir"),
+         QStringLiteral("Silinen İlahiyi Geri Getir: %1"),
+         QStringLiteral("Bring Back Deleted Song: %1")},
+        {QStringLiteral("ilahi_kaydedildi"),
+         QStringLiteral("%1 kaydedildi (%2)."),
+         QStringLiteral("%1 saved (%2).")},
+        {QStringLiteral("ilahi_silindi"),
+         QStringLiteral("%1 silindi; geri getirmek için ilahi listesinde sağ tıklayın."),
+         QStringLiteral("%1 deleted; right-click in the song list to bring it back.")},
+        {QStringLiteral("ilahi_geri_geldi"),
+         QStringLiteral("%1 geri getirildi."),
+         QStringLiteral("%1 brought back.")},
+        // --- end of song editor ---
         // Hymn numbers and pasted service lists.
         {QStringLiteral("liste_baslik"), QStringLiteral("Yapıştırılan liste"),
          QStringLiteral("Pasted list")},

@@ -9,7 +9,8 @@ AppPaths AppPaths::fromBase(const QString& baseDir)
     const QDir base(baseDir);
     return {QDir::toNativeSeparators(baseDir),
             QDir::toNativeSeparators(base.filePath(QStringLiteral("data"))),
-            QDir::toNativeSeparators(base.filePath(QStringLiteral("settings.json")))};
+            QDir::toNativeSeparators(base.filePath(QStringLiteral("settings.json"))),
+            QDir::toNativeSeparators(baseDir)};
 }
 
 QString get_base_path()

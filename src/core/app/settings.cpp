@@ -114,8 +114,10 @@ void write_in_place(const QString& path, const std::string& text)
     const auto oldSize = info.st_size;
     const auto newSize = static_cast<off_t>(text.size());
     if (newSize > oldSize && ::posix_fallocate(fd, 0, newSize) != 0) {
-        // Some file systems keep part of a failed reservation.
-        (void)::ftruncate(fd, oldSize);
+        // Some file systems keep part of a failed reservation; a failure
+        // to give it back leaves nothing more to do.
+        if (::ftruncate(fd, oldSize) != 0)
+            return;
         return;
     }
     for (std::size_t done = 0; done < text.size();) {
@@ -127,7 +129,10 @@ void write_in_place(const QString& path, const std::string& text)
             return;
         done += static_cast<std::size_t>(n);
     }
-    (void)::ftruncate(fd, newSize);
+    // A shorter text leaves the old tail until it is cut; nothing more can
+    // be done when the cut fails.
+    if (::ftruncate(fd, newSize) != 0)
+        return;
 }
 
 } // namespace

@@ -91,6 +91,25 @@ void put_text(Settings& settings, const char* name, const QString& text)
     put(settings, name, stored.toStdString(), stored.isEmpty());
 }
 
+constexpr const char* kVersesPerSlide = "verses_per_slide";
+
+// A JSON integer member in least..most, signed or unsigned, compared
+// without conversion; else nothing.
+std::optional<int> int_member(const Settings& settings, const char* name, int least, int most)
+{
+    const Settings* value = member(settings, name);
+    if (!value || !value->is_number_integer())
+        return std::nullopt;
+    const bool inRange =
+        value->is_number_unsigned()
+            ? value->get<std::uint64_t>() >= std::uint64_t(least) &&
+                  value->get<std::uint64_t>() <= std::uint64_t(most)
+            : value->get<std::int64_t>() >= least && value->get<std::int64_t>() <= most;
+    if (!inRange)
+        return std::nullopt;
+    return int(value->get<std::int64_t>());
+}
+
 } // namespace
 
 ChurchSettings church_settings(const Settings& settings)
@@ -123,6 +142,9 @@ ChurchSettings church_settings(const Settings& settings)
     if (const std::optional<QString> last = string_member(settings, kLastLanguage);
         last && (*last == QLatin1String("tr") || *last == QLatin1String("en")))
         church.lastLanguage = *last;
+    church.deck.versesPerSlide =
+        int_member(settings, kVersesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide)
+            .value_or(kDefaultVersesPerSlide);
     if (const std::optional<QString> hymnal = string_member(settings, kMainHymnal);
         hymnal && is_acceptable_hymnal(*hymnal))
         church.mainHymnal = *hymnal;
@@ -151,6 +173,11 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
     const QString last =
         church.lastLanguage == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
     put(settings, kLastLanguage, last.toStdString(), last == defaults.lastLanguage);
+    const int verses = church.deck.versesPerSlide >= kMinVersesPerSlide &&
+                               church.deck.versesPerSlide <= kMaxVersesPerSlide
+                           ? church.deck.versesPerSlide
+                           : kDefaultVersesPerSlide;
+    put(settings, kVersesPerSlide, verses, verses == kDefaultVersesPerSlide);
     if (church.mainHymnal && is_acceptable_hymnal(*church.mainHymnal))
         settings[kMainHymnal] = church.mainHymnal->toStdString();
     else if (settings.is_object())

@@ -21,6 +21,7 @@
 //   deck_folder             string, an absolute path ("" is the desktop)
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
+//   verses_per_slide        integer kMinVersesPerSlide..kMaxVersesPerSlide
 //   main_hymnal             string, the name of the hymnal a typed number is
 //                           looked up in (at most kMaxHymnalNameChars, as
 //                           the song library takes the name; "" is the
@@ -51,7 +52,7 @@ ChurchSettings church_settings(const Settings& settings);
 // so settings.json of a church that never opened the window stays as it is.
 // A member that was present is overwritten in its place. A value that
 // church_settings() would not take back (a relative folder, too long a text,
-// lines per slide out of range) is written as that member's default, so what
+// lines or verses per slide out of range) is written as that member's default, so what
 // is stored always reads back as what is meant.
 void store_church_settings(Settings& settings, const ChurchSettings& church);
 

@@ -21,16 +21,7 @@ int clamped_lines_per_slide(int linesPerSlide)
     return std::clamp(linesPerSlide, kMinLinesPerSlide, kMaxLinesPerSlide);
 }
 
-DeckOptions cut_options_for(const DeckOptions& options, EntryKind kind)
+int clamped_verses_per_slide(int versesPerSlide)
 {
-    DeckOptions cut = options;
-    switch (kind) {
-    case EntryKind::Verse:
-        cut.keepSectionsTogether = false;
-        break;
-    case EntryKind::Song:
-    case EntryKind::Text:
-        break;
-    }
-    return cut;
+    return std::clamp(versesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "session/workspace_entry.h"
-
 #include <QString>
 
-// The choices a church makes about its deck. Every default gives the deck
-// the program always built, byte for byte, so a church that never chose
-// anything sees no change.
+// The choices a church makes about its deck. Every default gives the
+// slides of songs and own texts, and the closing slide, the program always
+// built, byte for byte, so a church that never chose anything sees no
+// change there; a passage's verses are grouped by fit whatever the options.
 
 // The closing slide's three parts as the church wrote them; an empty part
 // gives back the specified text of that part. A part of white space only
@@ -21,6 +20,7 @@ struct ClosingWords {
 };
 
 inline constexpr int kMinLinesPerSlide = 2, kMaxLinesPerSlide = 6, kDefaultLinesPerSlide = 4;
+inline constexpr int kMinVersesPerSlide = 1, kMaxVersesPerSlide = 4, kDefaultVersesPerSlide = 4;
 
 struct DeckOptions {
     // A song's or own text's marker line (one the cut drops because it
@@ -30,6 +30,11 @@ struct DeckOptions {
     // kMinLinesPerSlide..kMaxLinesPerSlide; the cut clamps a value outside.
     int linesPerSlide = kDefaultLinesPerSlide;
     ClosingWords closingWords;
+    // A verse entry's slide holds at most this many verses, fewer where
+    // they would not stand at full size (slide_groups.h);
+    // kMinVersesPerSlide..kMaxVersesPerSlide, clamped. Lines per slide do
+    // not bound a verse entry's slides.
+    int versesPerSlide = kDefaultVersesPerSlide;
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };
@@ -37,6 +42,5 @@ struct DeckOptions {
 // linesPerSlide brought into kMinLinesPerSlide..kMaxLinesPerSlide.
 int clamped_lines_per_slide(int linesPerSlide);
 
-// The options an entry of kind is cut with: a verse's text keeps no
-// sections (its bracketed lines are dropped, as ever, but end no slide).
-DeckOptions cut_options_for(const DeckOptions& options, EntryKind kind);
+// versesPerSlide brought into kMinVersesPerSlide..kMaxVersesPerSlide.
+int clamped_verses_per_slide(int versesPerSlide);

@@ -3,7 +3,7 @@
 #include "common/regular_file.h"
 #include "common/utf8.h"
 #include "deck/data_pictures.h"
-#include "deck/slide_text.h"
+#include "deck/slide_groups.h"
 
 #include <QDir>
 
@@ -158,8 +158,7 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
-        const DeckOptions cut = cut_options_for(options, entry.kind);
-        for (const QStringList& group : metni_gruplara_bol(entry.text, cut)) {
+        for (const QStringList& group : entry_slide_groups(entry, options)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
             plan.contentSlides.back().entryIndex = int(e);
             ++section.slideCount;

@@ -32,7 +32,7 @@ struct PlannedParagraph {
 // layout: the group's text in kGroupText, the emblem, the footer.
 struct ContentSlidePlan {
     int entryIndex = 0;      // the workspace entry it comes from
-    QStringList group;       // one to DeckOptions::linesPerSlide lines (four by default)
+    QStringList group;       // one slide group of entry_slide_groups() (slide_groups.h)
     PlannedParagraph text;   // the group's lines joined by line feeds, 42 pt bold
     TextFit fit;             // of text in kGroupText
     PlannedParagraph footer; // orijinal_baslik, 22 pt, right (not fitted)
@@ -74,9 +74,9 @@ inline constexpr qint64 kClosingTextMaxBytes = 64 * 1024;
 
 // The plan of the deck for entries, in order, with the pictures and
 // kapanis.txt of dataDir (a missing folder means none of them), cut and
-// closed as options say (metni_gruplara_bol(text, options) for songs and own
-// texts; a verse entry's text is cut with options.linesPerSlide alone). The
-// default options give the deck the program always built.
+// closed as options say (entry_slide_groups(entry, options) for every
+// entry). The default options give the songs' and own texts' slides and the
+// closing slide the program always built.
 DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                    const DeckOptions& options = {});
 

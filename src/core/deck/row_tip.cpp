@@ -1,5 +1,6 @@
 #include "deck/row_tip.h"
 
+#include "deck/slide_groups.h"
 #include "deck/slide_tip.h"
 
 namespace {
@@ -11,8 +12,7 @@ constexpr qsizetype kRowTipColumns = 60;
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
                           const QString& fileLine, const DeckOptions& options)
 {
-    const QString tip =
-        slide_tip_text(entry.text, kRowTipColumns, cut_options_for(options, entry.kind));
+    const QString tip = slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
     if (entry.kind != EntryKind::Song)
         return tip;
     const QString file = song_file_of(songs, entry.title, entry.text);

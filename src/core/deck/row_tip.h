@@ -10,7 +10,7 @@
 
 // The hover tip of a workspace row: the entry's text broken as a verse
 // result's tip is, to about the width of a panel (slide_tip_text), in the
-// slide groups the deck's options give that entry's kind. For a
+// slide groups the deck plan gives the entry (entry_slide_groups). For a
 // song that the library holds, a first line names its file: fileLine with
 // the file name for its %1 (an empty fileLine gives an empty first line),
 // put first so that the cut of a long tip never takes it. Never fails.

@@ -7,8 +7,13 @@
 
 QString slide_tip_text(const QString& text, qsizetype columns, const DeckOptions& options)
 {
-    QStringList groups;
-    for (const QStringList& group : metni_gruplara_bol(text, options))
-        groups << group.join(QLatin1Char('\n'));
-    return break_long_lines(groups.join(QStringLiteral("\n\n")), columns);
+    return slide_tip_text(metni_gruplara_bol(text, options), columns);
+}
+
+QString slide_tip_text(const QList<QStringList>& groups, qsizetype columns)
+{
+    QStringList joined;
+    for (const QStringList& group : groups)
+        joined << group.join(QLatin1Char('\n'));
+    return break_long_lines(joined.join(QStringLiteral("\n\n")), columns);
 }

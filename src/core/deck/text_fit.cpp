@@ -275,3 +275,8 @@ TextFit fit_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& bo
     fit.layout = lay_out(measured, box, *fit.fontScale / 100000.0, true);
     return fit;
 }
+
+bool text_fits_at_full_size(const std::vector<FitParagraph>& paragraphs, const SlideBox& box)
+{
+    return text_layout_fits(lay_out(measure(paragraphs), box, 1.0, false), box);
+}

@@ -84,3 +84,7 @@ bool text_layout_fits(const TextLayout& layout, const SlideBox& box);
 // The paragraphs fitted into box: no fontScale when they fit at full size,
 // else the largest step that fits (the least step when nothing fits).
 TextFit fit_text(const std::vector<FitParagraph>& paragraphs, const SlideBox& box);
+
+// Whether the paragraphs fit box at full size: exactly when
+// fit_text(paragraphs, box) gives no fontScale, at the cost of one layout.
+bool text_fits_at_full_size(const std::vector<FitParagraph>& paragraphs, const SlideBox& box);

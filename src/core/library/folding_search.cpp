@@ -143,3 +143,27 @@ std::vector<std::size_t> FoldingSearch::findByBothRules(std::string_view plain,
     }
     return merged(found, foldedOnly, limit);
 }
+
+FoldingSearch::RuleMatches FoldingSearch::findByRule(const Query& query, std::size_t limit) const
+{
+    RuleMatches matches;
+    if (limit == 0)
+        return matches;
+    const bool foldedAsked = !query.folded.isEmpty() && query.folded.isValidUtf16();
+    // As in find(): a query holding an unpaired surrogate is in no stored
+    // text by the plain rule, and the empty query is in every one.
+    const bool plainAsked = query.lowered.isEmpty() || query.lowered.isValidUtf16();
+    if (plainAsked)
+        matches.plain = m_lowered.find(query.lowered, limit);
+    if (!foldedAsked || query.lowered.isEmpty())
+        return matches;
+    const QByteArray plain = query.lowered.toUtf8();
+    const QByteArray folded = query.folded.toUtf8();
+    for (std::size_t record = m_folded.nextRecordHolding(bytes_of(folded), 0);
+         record < size() && matches.foldedOnly.size() < limit;
+         record = m_folded.nextRecordHolding(bytes_of(folded), record + 1)) {
+        if (!plainAsked || !m_lowered.recordHolds(record, bytes_of(plain)))
+            matches.foldedOnly.push_back(record);
+    }
+    return matches;
+}

@@ -53,6 +53,16 @@ public:
     // finds none by either rule.
     std::vector<std::size_t> find(const Query& query, std::size_t limit) const;
 
+    // The records each rule finds, apart: the first `limit` that the plain
+    // rule finds, and the first `limit` that only the folded rule finds,
+    // each in store order. find() gives what these merge into; a store
+    // searched in pieces merges the pieces' lists the same way.
+    struct RuleMatches {
+        std::vector<std::size_t> plain;
+        std::vector<std::size_t> foldedOnly;
+    };
+    RuleMatches findByRule(const Query& query, std::size_t limit) const;
+
     std::size_t size() const { return m_lowered.size(); }
 
     // The bytes of search text held, plain and folded.

@@ -10,9 +10,9 @@
 
 #include <utility>
 
-CrashRecovery::CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
+CrashRecovery::CrashRecovery(QWidget* window, const QString& stateFolder, MessageBoxes& boxes,
                              WorkspaceModel& order, CurrentTexts texts)
-    : QObject(window), m_window(window), m_lock(std::make_unique<InstanceLock>(settingsFile)),
+    : QObject(window), m_window(window), m_lock(std::make_unique<InstanceLock>(InstanceLock::Folder{stateFolder})),
       m_path(m_lock->recoveryFile()), m_boxes(boxes), m_order(order), m_texts(std::move(texts))
 {
     connect(&m_order, &WorkspaceModel::changed, this, &CrashRecovery::write);

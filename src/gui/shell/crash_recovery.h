@@ -19,8 +19,8 @@ class WorkspaceModel;
 // on every change of the running order, offered back once after a run that
 // did not end normally, removed when the window closes normally.
 //
-// Which recovery file is this run's, the instance lock of the settings
-// folder decides (app/instance_lock.h): a second Korivel running beside the
+// Which recovery file is this run's, the instance lock of the state folder
+// (beside the settings, or the user's state folder when installed) decides (app/instance_lock.h): a second Korivel running beside the
 // first gets a file of its own, so neither offers nor overwrites the
 // other's. When the folder takes no lock file (read-only, no permission)
 // the run keeps no recovery file, and the operator is told so once, where
@@ -37,7 +37,7 @@ class CrashRecovery final : public QObject {
     Q_OBJECT
 
 public:
-    CrashRecovery(QWidget* window, const QString& settingsFile, MessageBoxes& boxes,
+    CrashRecovery(QWidget* window, const QString& stateFolder, MessageBoxes& boxes,
                   WorkspaceModel& order, CurrentTexts texts);
     ~CrashRecovery() override;
 

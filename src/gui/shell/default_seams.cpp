@@ -2,6 +2,7 @@
 
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
+#include "shell/song_dialogs.h"
 #include "shell/text_dialogs.h"
 
 DefaultSeams::DefaultSeams(ShellContext& context)
@@ -17,6 +18,10 @@ DefaultSeams::DefaultSeams(ShellContext& context)
     if (!context.textDialogs) {
         m_textDialogs = std::make_unique<QtTextDialogs>();
         context.textDialogs = m_textDialogs.get();
+    }
+    if (!context.songDialogs) {
+        m_songDialogs = std::make_unique<QtSongDialogs>();
+        context.songDialogs = m_songDialogs.get();
     }
     if (!context.today)
         context.today = [] { return QDate::currentDate(); };

@@ -16,4 +16,5 @@ private:
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::unique_ptr<TextDialogs> m_textDialogs;
+    std::unique_ptr<SongDialogs> m_songDialogs;
 };

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -120,6 +121,7 @@ QWidget* SettingsDialog::buildSlides()
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_sections);
     layout->addLayout(lines);
+    addVersesRow(group, layout);
     return group;
 }
 
@@ -361,4 +363,33 @@ void SettingsDialog::drawClosing()
 void SettingsDialog::announce()
 {
     emit changed(m_settings);
+}
+
+void SettingsDialog::addVersesRow(QWidget* group, QBoxLayout* layout)
+{
+    m_lines->setToolTip(say("ayarlar_satir_ipucu"));
+    m_versesPerSlide = new QSpinBox(group);
+    name(m_versesPerSlide, "ayarlar_ayet", "ayarlar_ayet");
+    m_versesPerSlide->setRange(kMinVersesPerSlide, kMaxVersesPerSlide);
+    m_versesPerSlide->setValue(clamped_verses_per_slide(m_settings.deck.versesPerSlide));
+    m_versesPerSlide->setToolTip(say("ayarlar_ayet_ipucu"));
+    auto* label = new QLabel(say("ayarlar_ayet"), group);
+    label->setBuddy(m_versesPerSlide);
+    connect(m_versesPerSlide, &QSpinBox::valueChanged, this, [this](int verses) {
+        m_settings.deck.versesPerSlide = verses;
+        announce();
+    });
+    // The two counts' boxes stand one under the other.
+    for (QLabel* other : group->findChildren<QLabel*>()) {
+        if (other->buddy() != m_lines)
+            continue;
+        const int width = std::max(other->sizeHint().width(), label->sizeHint().width());
+        other->setMinimumWidth(width);
+        label->setMinimumWidth(width);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_versesPerSlide);
+    row->addStretch(1);
+    layout->addLayout(row);
 }

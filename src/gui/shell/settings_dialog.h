@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class FileDialogs;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QVBoxLayout;
@@ -18,7 +19,8 @@ class QRadioButton;
 class QSpinBox;
 
 // The church's own settings, each taking effect as it is changed: keep a
-// song's sections on slides of their own, lines per slide, the closing
+// song's sections on slides of their own, lines per slide, verses of a
+// passage per slide, the closing
 // slide's three parts (with a picture of the slide as the deck will show
 // it), where the deck goes and the language the program starts in. Every
 // change is announced by changed() with all the settings; the dialog
@@ -60,6 +62,8 @@ public:
     QLabel* folderLine() const { return m_folderLine; }
     QRadioButton* turkishStartButton() const { return m_startTurkish; }
     QRadioButton* lastUsedStartButton() const { return m_startLastUsed; }
+    // The most verses of a passage on one slide.
+    QSpinBox* versesBox() const { return m_versesPerSlide; }
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -77,6 +81,7 @@ private:
     void showFolder();
     void drawClosing();
     void announce();
+    void addVersesRow(QWidget* group, QBoxLayout* layout);
 
     ChurchSettings m_settings;
     QString m_dataDir;
@@ -98,6 +103,7 @@ private:
     QLabel* m_folderLine = nullptr;
     QRadioButton* m_startTurkish = nullptr;
     QRadioButton* m_startLastUsed = nullptr;
+    QSpinBox* m_versesPerSlide = nullptr;
     QVBoxLayout* m_left = nullptr;
     QComboBox* m_hymnal = nullptr;
 };

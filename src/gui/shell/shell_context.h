@@ -9,6 +9,7 @@
 
 class FileDialogs;
 class MessageBoxes;
+class SongDialogs;
 class TextDialogs;
 
 // What the main window takes from outside: the program's fixed places and
@@ -22,4 +23,5 @@ struct ShellContext {
     std::function<QDate()> today = {};    // empty: the system clock
     QString qtTranslationsDir{};          // empty: Qt's own translations folder
     TextDialogs* textDialogs = nullptr;   // nullptr: TextEntryDialog
+    SongDialogs* songDialogs = nullptr;   // nullptr: SongEditorDialog and message boxes
 };

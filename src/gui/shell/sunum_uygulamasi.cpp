@@ -11,7 +11,7 @@
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
-#include "library/song_index.h"
+#include "library/song_catalog.h"
 #include "library/verse_index.h"
 #include "session/pasted_bulletin.h"
 #include "shell/crash_recovery.h"
@@ -25,6 +25,7 @@
 #include "shell/search_field.h"
 #include "shell/service_file_actions.h"
 #include "shell/settings_actions.h"
+#include "shell/song_editor_actions.h"
 #include "shell/text_entry_actions.h"
 #include "shell/toggle_switch.h"
 #include "shell/workspace_list.h"
@@ -79,10 +80,11 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_lang_data = make_lang_data();
     checkDataFolder();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
-    m_ilahi_verisi = ilahileri_yukle();
+    m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
     m_passageIndex.emplace(m_kutsal_kitap_verisi);
     chooseMainHymnal(church);
     buildLeftPanel();
+    buildSongEditor();
     ilahi_ara();
     buildMiddlePanel();
     buildRightPanel(church);
@@ -100,7 +102,7 @@ void SunumUygulamasi::markSecondInstance()
 
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
-    return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
+    return workspace_row_tip(entry, ilahi_verisi(), text(QStringLiteral("ipucu_dosya")),
                              m_settings->church().deck);
 }
 
@@ -118,10 +120,14 @@ TextMap SunumUygulamasi::currentTexts() const
 
 void SunumUygulamasi::setWindowIconFromBaseDir()
 {
-    // A missing or unreadable icon leaves the default one, without a word.
+    // A missing or unreadable icon leaves the theme's icon of an installed
+    // Korivel, else the default one, without a word.
     const QIcon icon(QDir(m_context.paths.baseDir).filePath(QStringLiteral("app_icon.ico")));
     if (!icon.availableSizes().isEmpty())
         setWindowIcon(icon);
+    else if (const QIcon themed = QIcon::fromTheme(QStringLiteral("org.korivel.Korivel"));
+             !themed.isNull())
+        setWindowIcon(themed);
 }
 
 void SunumUygulamasi::checkDataFolder()
@@ -144,7 +150,6 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
-    m_songIndex = std::make_shared<SongIndex>(m_ilahi_verisi);
     // A typed hymn number lists its song first, with the number in the row.
     m_songs = new SearchColumn(
         {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
@@ -153,16 +158,18 @@ void SunumUygulamasi::buildLeftPanel()
          QStringLiteral("ilahi_ara"),
          {},
          [this](const QString& query) {
-             return numbers_first(m_hymnNumbers.find(query), m_songIndex->find(query));
+             return numbers_first(m_hymnNumbers.find(query), m_ilahi_verisi->find(query));
          },
          [this](std::size_t i) {
-             ResultButton* button = ResultButton::forSong(m_ilahi_verisi[i]);
+             const IlahiKaydi& song = ilahi_verisi()[i];
+             ResultButton* result = ResultButton::forSong(song);
              if (const std::optional<QString>& hymnal = m_hymnNumbers.hymnal()) {
-                 if (const QString number = hymn_number_in(m_ilahi_verisi[i], *hymnal);
-                     !number.isEmpty())
-                     button->showHymnNumber(number);
+                 if (const QString number = hymn_number_in(song, *hymnal); !number.isEmpty())
+                     result->showHymnNumber(number);
              }
-             return button;
+             if (m_songEditor)
+                 m_songEditor->attachResult(result);
+             return result;
          },
          best_song_match,
          [this] { return takeHymnNumber(); }},
@@ -172,6 +179,29 @@ void SunumUygulamasi::buildLeftPanel()
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
     connect(m_songs->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     placeInColumn(m_songs->panel(), 0);
+}
+
+const std::vector<IlahiKaydi>& SunumUygulamasi::ilahi_verisi() const
+{
+    return m_ilahi_verisi->songs();
+}
+
+void SunumUygulamasi::buildSongEditor()
+{
+    // Saves and deletes change the library in memory; the results show it
+    // at once, searched again with the field's text.
+    m_songEditor = new SongEditorActions(
+        {this, *m_context.songDialogs, *m_context.messageBoxes, [this] { return currentTexts(); },
+         paths().dataDir, *m_ilahi_verisi, m_songs->panel(),
+         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; },
+         [this] { return m_hymnNumbers.hymnal().value_or(QString()); }});
+    m_songEditor->attachList(m_songs->list());
+    // The numbers first: the search that follows looks them up.
+    connect(m_songEditor, &SongEditorActions::libraryChanged, this,
+            [this] { chooseMainHymnal(m_settings->church(), true); });
+    connect(m_songEditor, &SongEditorActions::libraryChanged, m_songs, &SearchColumn::search);
+    connect(m_songEditor, &SongEditorActions::note, this,
+            [this](const QString& words) { m_sag_panel->noteLine()->showNote(words); });
 }
 
 void SunumUygulamasi::buildMiddlePanel()
@@ -217,11 +247,12 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     const auto texts = [this] { return currentTexts(); };
     m_serviceFiles = new ServiceFileActions(this, m_context, m_order, texts,
                                             m_sag_panel->saveButton(), m_sag_panel->openButton());
-    m_recovery = new CrashRecovery(this, m_context.paths.settingsFile, *m_context.messageBoxes,
+    m_recovery = new CrashRecovery(this, m_context.paths.stateDir, *m_context.messageBoxes,
                                    m_order, texts);
     m_undo = new WorkspaceUndo(this, m_order);
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_order, texts,
-                                         m_sag_panel->addTextButton(), m_liste_calisma);
+                                         m_sag_panel->addTextButton(), m_liste_calisma,
+                                         [this] { return m_settings->church().deck; });
     m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
                                      [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
@@ -233,7 +264,11 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
                                   paths().dataDir, texts, m_settings->church().deck);
     connect(m_settings, &SettingsActions::changed, m_preview,
             [this] { m_preview->setOptions(m_settings->church().deck); });
-    m_settings->setHymnals(hymnals_of(m_ilahi_verisi), main_hymnal(m_ilahi_verisi, {}));
+    // Tips already made show the slides of the settings as they were.
+    connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
+        m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+    });
+    m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
     connect(m_settings, &SettingsActions::changed, this,
             [this] { chooseMainHymnal(m_settings->church()); });
     m_sag_panel->setAccessibleTexts(currentTexts());
@@ -261,6 +296,7 @@ void SunumUygulamasi::toggle_language()
     m_preview->retranslate();
     m_serviceFiles->retranslate();
     m_textEntries->retranslate();
+    m_songEditor->retranslate();
     m_settings->retranslate();
     m_settings->languageSwitched(m_current_lang);
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
@@ -303,13 +339,17 @@ void SunumUygulamasi::showPassageHint()
     m_verses->showHint(hint.text, hint.refused);
 }
 
-void SunumUygulamasi::chooseMainHymnal(const ChurchSettings& church)
+void SunumUygulamasi::chooseMainHymnal(const ChurchSettings& church, bool libraryChanged)
 {
-    std::optional<QString> hymnal = main_hymnal(m_ilahi_verisi, church.mainHymnal);
-    if (m_songs && hymnal == m_hymnNumbers.hymnal())
+    std::optional<QString> hymnal = main_hymnal(ilahi_verisi(), church.mainHymnal);
+    if (m_songs && !libraryChanged && hymnal == m_hymnNumbers.hymnal())
         return;
-    m_hymnNumbers = HymnNumberIndex(m_ilahi_verisi, std::move(hymnal));
-    if (m_songs)
+    // The index holds positions in the library: a changed library is
+    // indexed again, and its hymnals offered anew.
+    m_hymnNumbers = HymnNumberIndex(ilahi_verisi(), std::move(hymnal));
+    if (libraryChanged && m_settings)
+        m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
+    if (m_songs && !libraryChanged)
         ilahi_ara(); // the rows show the numbers of the hymnal now chosen
 }
 
@@ -319,7 +359,7 @@ SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
     const std::vector<std::size_t> found = m_hymnNumbers.find(m_songs->field()->text());
     if (found.empty())
         return SearchColumn::EnterTaken::No;
-    const IlahiKaydi& song = m_ilahi_verisi[found.front()];
+    const IlahiKaydi& song = ilahi_verisi()[found.front()];
     calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, song.title, song.lyrics));
     return SearchColumn::EnterTaken::WithEntry;
 }
@@ -327,7 +367,7 @@ SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
 void SunumUygulamasi::addPastedList(const QString& text)
 {
     const PastedBulletin list =
-        read_bulletin(text, {m_ilahi_verisi, m_hymnNumbers, *m_passageIndex});
+        read_bulletin(text, {ilahi_verisi(), m_hymnNumbers, *m_passageIndex});
     if (!list.entries.empty()) {
         std::vector<WorkspaceEntry> entries = m_order.entries();
         entries.insert(entries.end(), list.entries.begin(), list.entries.end());

@@ -22,7 +22,6 @@
 #include <vector>
 
 class CrashRecovery;
-class SongIndex;
 struct ChurchSettings;
 class WorkspaceUndo;
 class TextEntryActions;
@@ -31,6 +30,8 @@ class PreviewWindow;
 class QPushButton;
 class ServiceFileActions;
 class SettingsActions;
+class SongCatalog;
+class SongEditorActions;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -97,9 +98,12 @@ public:
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
     const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
-    const std::vector<IlahiKaydi>& ilahi_verisi() const { return m_ilahi_verisi; }
+    const std::vector<IlahiKaydi>& ilahi_verisi() const;
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
+
+    // The song editor's flow (new, edit, delete, bring back).
+    SongEditorActions* songEditor() const { return m_songEditor; }
 
     // Slide preview (PreviewAccess): the button left of "?" and F5 open it.
     static constexpr Qt::Key kPreviewKey = Qt::Key_F5;
@@ -120,6 +124,7 @@ private:
     void setWindowIconFromBaseDir();
     void checkDataFolder();
     void buildLeftPanel();
+    void buildSongEditor();
     void buildMiddlePanel();
     SearchColumn::EnterTaken takePassage();
     void buildRightPanel(const ChurchSettings& church);
@@ -132,7 +137,9 @@ private:
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
     SearchColumn::EnterTaken takeHymnNumber();
-    void chooseMainHymnal(const ChurchSettings& church);
+    // Builds the number index for the hymnal church chooses (when it is
+    // another, or the library changed); the song list shows it.
+    void chooseMainHymnal(const ChurchSettings& church, bool libraryChanged = false);
 
     ShellContext m_context;
     DefaultSeams m_defaults;
@@ -144,7 +151,8 @@ private:
     std::unique_ptr<QtTextLanguage> m_qtTexts;
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
-    std::vector<IlahiKaydi> m_ilahi_verisi;
+    // The song library, changed one song at a time by the song editor.
+    std::unique_ptr<SongCatalog> m_ilahi_verisi;
     std::optional<PassageIndex> m_passageIndex;
     WorkspaceModel m_order;
 
@@ -163,10 +171,10 @@ private:
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
     PreviewAccess* m_preview = nullptr;
+    SongEditorActions* m_songEditor = nullptr;
     bool m_shownOnce = false;
-    // The song search's index, and the songs by their numbers in the main
-    // hymnal (built anew when the settings choose another).
-    std::shared_ptr<SongIndex> m_songIndex;
+    // The songs by their numbers in the main hymnal (built anew when the
+    // settings choose another hymnal or the library changes).
     HymnNumberIndex m_hymnNumbers;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.

@@ -16,15 +16,18 @@ class QWidget;
 class TextDialogs {
 public:
     virtual ~TextDialogs() = default;
-    // start: empty for a new entry, the entry's words when it is edited.
+    // start: empty for a new entry, the entry's words when it is edited;
+    // cut: the deck's options, which the dialog's slide rule describes.
     virtual std::optional<OwnText> askForText(QWidget* parent, const OwnText& start,
                                               TextEntryDialog::Mode mode,
-                                              const QMap<QString, QString>& texts) = 0;
+                                              const QMap<QString, QString>& texts,
+                                              const DeckOptions& cut) = 0;
 };
 
 class QtTextDialogs final : public TextDialogs {
 public:
     std::optional<OwnText> askForText(QWidget* parent, const OwnText& start,
                                       TextEntryDialog::Mode mode,
-                                      const QMap<QString, QString>& texts) override;
+                                      const QMap<QString, QString>& texts,
+                                      const DeckOptions& cut) override;
 };

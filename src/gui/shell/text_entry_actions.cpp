@@ -13,9 +13,10 @@
 #include <utility>
 
 TextEntryActions::TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order,
-                                   CurrentTexts texts, QPushButton* addButton, WorkspaceList* rows)
+                                   CurrentTexts texts, QPushButton* addButton, WorkspaceList* rows,
+                                   std::function<DeckOptions()> cut)
     : QObject(window), m_window(window), m_dialogs(dialogs), m_order(order),
-      m_texts(std::move(texts)), m_addButton(addButton), m_rows(rows)
+      m_texts(std::move(texts)), m_addButton(addButton), m_rows(rows), m_cut(std::move(cut))
 {
     connect(m_rows, &WorkspaceList::editRequested, this, &TextEntryActions::edit);
     connect(m_addButton, &QPushButton::clicked, this, &TextEntryActions::add);
@@ -32,7 +33,7 @@ void TextEntryActions::retranslate()
 void TextEntryActions::add()
 {
     const std::optional<OwnText> words =
-        m_dialogs.askForText(m_window, {}, TextEntryDialog::Mode::Add, m_texts());
+        m_dialogs.askForText(m_window, {}, TextEntryDialog::Mode::Add, m_texts(), m_cut());
     if (words)
         m_order.append(make_workspace_entry(EntryKind::Text, words->title, words->text));
 }
@@ -43,7 +44,7 @@ void TextEntryActions::edit(int index)
         return;
     const WorkspaceEntry entry = m_order.entries()[std::size_t(index)];
     const std::optional<OwnText> words = m_dialogs.askForText(
-        m_window, {entry.title, entry.text}, TextEntryDialog::Mode::Edit, m_texts());
+        m_window, {entry.title, entry.text}, TextEntryDialog::Mode::Edit, m_texts(), m_cut());
     // The dialog was modal: the order may not hold that entry at index any more.
     if (!words || std::size_t(index) >= m_order.size() ||
         !(m_order.entries()[std::size_t(index)] == entry))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
+#include "deck/deck_options.h"
 
 #include <QObject>
 
@@ -26,9 +27,11 @@ class TextEntryActions final : public QObject {
 public:
     // texts: the window's texts in its current language; rows: the
     // running order's list, whose edit requests come here and whose edited
-    // row takes the keyboard back.
+    // row takes the keyboard back; cut: the deck's options when a dialog
+    // opens, for its slide rule.
     TextEntryActions(QWidget* window, TextDialogs& dialogs, WorkspaceModel& order, CurrentTexts texts,
-                     QPushButton* addButton, WorkspaceList* rows);
+                     QPushButton* addButton, WorkspaceList* rows,
+                     std::function<DeckOptions()> cut);
 
     void add();
     void edit(int index);
@@ -42,4 +45,5 @@ private:
     CurrentTexts m_texts;
     QPushButton* m_addButton;
     WorkspaceList* m_rows;
+    std::function<DeckOptions()> m_cut;
 };

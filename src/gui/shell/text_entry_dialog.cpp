@@ -21,7 +21,8 @@ QLabel#lbl_metin_gizli { font-size: 12px; color: #e0a050; }
 } // namespace
 
 TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
-                                 const QMap<QString, QString>& texts, QWidget* parent)
+                                 const QMap<QString, QString>& texts, QWidget* parent,
+                                 const DeckOptions& cut)
     : QDialog(parent), m_texts(texts), m_title(new QLineEdit(start.title, this)),
       m_text(new QPlainTextEdit(this)), m_problem(new QLabel(this)), m_hidden(new QLabel(this)),
       m_accept(new QPushButton(this))
@@ -53,9 +54,9 @@ TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
     titleLabel->setBuddy(m_title);
     auto* textLabel = new QLabel(say("metin_metin_etiket"), this);
     textLabel->setBuddy(m_text);
-    auto* rule = new QLabel(say("metin_kural"), this);
-    rule->setObjectName(QStringLiteral("lbl_metin_kural"));
-    rule->setWordWrap(true);
+    m_rule = new QLabel(slideRule(cut, m_texts), this);
+    m_rule->setObjectName(QStringLiteral("lbl_metin_kural"));
+    m_rule->setWordWrap(true);
 
     m_accept->setObjectName(QStringLiteral("btn_metin_tamam"));
     m_accept->setText(say(mode == Mode::Add ? "metin_ekle_dugme" : "metin_kaydet_dugme"));
@@ -75,7 +76,7 @@ TextEntryDialog::TextEntryDialog(const OwnText& start, Mode mode,
     layout->addSpacing(6);
     layout->addWidget(textLabel);
     layout->addWidget(m_text, 1);
-    layout->addWidget(rule);
+    layout->addWidget(m_rule);
     layout->addWidget(m_hidden);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
@@ -138,4 +139,14 @@ void TextEntryDialog::accept()
         m_title->setFocus();
     else
         m_text->setFocus();
+}
+
+QString TextEntryDialog::slideRule(const DeckOptions& cut, const QMap<QString, QString>& texts)
+{
+    const QString lines = texts.value(
+        QStringLiteral("metin_kural_satir_%1").arg(clamped_lines_per_slide(cut.linesPerSlide)));
+    return texts
+        .value(cut.keepSectionsTogether ? QStringLiteral("metin_kural_bolumlu")
+                                        : QStringLiteral("metin_kural"))
+        .arg(lines);
 }

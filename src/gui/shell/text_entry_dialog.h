@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deck/deck_options.h"
+
 #include <QDialog>
 #include <QMap>
 #include <QString>
@@ -19,7 +21,7 @@ struct OwnText {
 };
 
 // The small dialog that makes or edits an own text entry: a one-line title,
-// a multi-line text, the slide rule in one line, a line that names, while
+// a multi-line text, the slide rule in one line (slideRule), a line that names, while
 // the operator types, every line the slides leave out or change
 // (hidden_lines.h), a line for what is wrong, and the buttons. Accepting
 // checks both fields with check_text_entry(): a refused entry keeps the
@@ -35,8 +37,9 @@ class TextEntryDialog final : public QDialog {
 public:
     enum class Mode { Add, Edit };
 
+    // cut: the deck's options; the slide rule says how they cut the text.
     TextEntryDialog(const OwnText& start, Mode mode, const QMap<QString, QString>& texts,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, const DeckOptions& cut = {});
 
     // What the fields hold now.
     OwnText ownText() const;
@@ -49,6 +52,12 @@ public:
     // How many hidden lines the line names before "and n more".
     static constexpr qsizetype kNamedHiddenLines = 6;
     QPushButton* acceptButton() const { return m_accept; }
+    QLabel* ruleLine() const { return m_rule; }
+
+    // The slide rule in texts' language for an own text cut with cut: the
+    // lines per slide, and with sections kept that a blank line or a "["
+    // line starts a new slide.
+    static QString slideRule(const DeckOptions& cut, const QMap<QString, QString>& texts);
 
 public slots:
     // Closes with the result only when check_text_entry() finds no problem.
@@ -64,4 +73,5 @@ private:
     QLabel* m_problem;
     QLabel* m_hidden;
     QPushButton* m_accept;
+    QLabel* m_rule = nullptr;
 };

@@ -86,6 +86,14 @@ bool looks_like_zip(QByteArrayView head)
 ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
                              const std::function<bool(const QByteArray& head)>& wanted)
 {
+    return read_zip_archive(
+        bytes, limits, [](const QString&) { return true; }, wanted);
+}
+
+ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
+                             const std::function<bool(const QString& name)>& wantedName,
+                             const std::function<bool(const QByteArray& head)>& wanted)
+{
     ZipContents contents;
     zip_error_t error;
     zip_error_init(&error);
@@ -122,6 +130,10 @@ ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
         const QString name = QString::fromUtf8(stat.name);
         if (name.endsWith(QLatin1Char('/')))
             continue; // a folder
+        if (!wantedName(name)) {
+            ++contents.otherFiles;
+            continue;
+        }
         const auto passOver = [&](ImportMessage reason) {
             contents.passedOver.push_back({name, std::move(reason)});
         };

@@ -60,3 +60,10 @@ bool looks_like_zip(QByteArrayView head);
 
 ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
                              const std::function<bool(const QByteArray& head)>& wanted);
+
+// The same for a reader that knows its members by name (a package such as
+// a PowerPoint deck): a member is unpacked only when wantedName(name) says
+// so; the others count in otherFiles without a byte of them unpacked.
+ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
+                             const std::function<bool(const QString& name)>& wantedName,
+                             const std::function<bool(const QByteArray& head)>& wanted);

@@ -24,10 +24,10 @@ QByteArray song_file_bytes(const SongFileContent& content)
         writer.writeTextElement(QStringLiteral("ccli"), content.ccli);
     for (const QString& title : content.alternativeTitles)
         writer.writeTextElement(QStringLiteral("alternative_title"), title);
-    for (const SongbookEntry& songbook : content.songbooks) {
+    for (const SongbookEntry& book : content.songbooks) {
         writer.writeEmptyElement(QStringLiteral("songbook"));
-        writer.writeAttribute(QStringLiteral("name"), songbook.name);
-        writer.writeAttribute(QStringLiteral("entry"), songbook.entry);
+        writer.writeAttribute(QStringLiteral("name"), book.name);
+        writer.writeAttribute(QStringLiteral("entry"), book.entry);
     }
     if (!content.source.isEmpty())
         writer.writeTextElement(QStringLiteral("source"), content.source);

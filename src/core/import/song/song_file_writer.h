@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // What a song file holds. The song library reads title, lyrics and the
 // songbook numbers; the other elements are there for people and other
 // programs, and the library passes over them (it reads only the first
@@ -17,7 +19,7 @@ struct SongFileContent {
     QString copyright;             // `copyright`, when not empty
     QString ccli;                  // `ccli`, when not empty
     QStringList alternativeTitles; // one `alternative_title` element each
-    std::vector<SongbookEntry> songbooks;
+    std::vector<SongbookEntry> songbooks; // one `songbook` element each: a hymnal and its number
     QString source;                // `source`, when not empty: the name of the file imported
 };
 

@@ -13,6 +13,7 @@ enum class SongFormat {
     ChordPro,
     PlainText,
     SongSelect, // plain text with a CCLI SongSelect footer
+    Deck,       // a PowerPoint deck, many songs (pptx_song_reader.h); never from read_song_bytes()
 };
 
 // A song file read whatever its format.
@@ -34,6 +35,9 @@ struct SongFileRead {
 //   give notText. Text with a known ChordPro directive (is_chordpro()) goes
 //   to read_chordpro(), all other text to read_plain_text_song(); plain text
 //   whose CCLI footer gave a number is reported as SongSelect.
+// Bytes that begin as a zip archive (looks_like_deck()) are a deck, which
+// the import reads with read_deck_songs() before any of the above; given
+// here, they are no text.
 // titleLanguages: the languages the shown title is looked for in
 // (choose_song_title()), for the formats that give titles in several.
 SongFileRead read_song_bytes(const QByteArray& bytes,

@@ -120,6 +120,19 @@ FolderListing list_folder(DIR* directory)
     return listing;
 }
 
+// True when the file `name` of the open folder `folder` begins as a deck
+// does: such a file may be larger than any song file.
+bool starts_as_deck(int folder, const char* name)
+{
+    FileReadFailure failure;
+    const FileDescriptor file(open_regular_file_at(folder, name, failure));
+    if (file.get() < 0)
+        return false;
+    char head[4];
+    return ::read(file.get(), head, sizeof head) == ssize_t(sizeof head) &&
+           looks_like_deck(QByteArrayView(head, sizeof head));
+}
+
 class Importer {
 public:
     Importer(const SongImportOptions& options,
@@ -157,12 +170,15 @@ public:
             return;
         }
         FileReadFailure failure;
-        const std::optional<QByteArray> bytes =
-            read_regular_file(input, kMaxSongFileBytes, failure);
+        std::optional<QByteArray> bytes = read_regular_file(input, kMaxSongFileBytes, failure);
+        const bool deck = !bytes && failure.kind == FileReadFailure::Kind::TooLarge &&
+                          starts_as_deck(AT_FDCWD, native.constData());
+        if (deck)
+            bytes = read_regular_file(input, kMaxDeckFileBytes, failure);
         if (!bytes) {
             SongFileResult result;
             result.path = input;
-            setReadFailure(result, failure);
+            setReadFailure(result, failure, deck);
             finish(result);
             return;
         }
@@ -265,15 +281,23 @@ private:
     void importFileAt(DIR* directory, const QString& path, const QByteArray& name)
     {
         FileReadFailure failure;
-        if (!read_regular_file_at(::dirfd(directory), name.constData(), m_buffer, kMaxSongFileBytes,
-                                  &failure)) {
+        bool read = read_regular_file_at(::dirfd(directory), name.constData(), m_buffer,
+                                         kMaxSongFileBytes, &failure);
+        const bool deck = !read && failure.kind == FileReadFailure::Kind::TooLarge &&
+                          starts_as_deck(::dirfd(directory), name.constData());
+        if (deck)
+            read = read_regular_file_at(::dirfd(directory), name.constData(), m_buffer,
+                                        kMaxDeckFileBytes, &failure);
+        if (!read) {
             SongFileResult result;
             result.path = path;
-            setReadFailure(result, failure);
+            setReadFailure(result, failure, deck);
             finish(result);
             return;
         }
         importBytes(path, m_buffer);
+        if (deck)
+            m_buffer = QByteArray(); // a deck's room is not kept for the song files after it
     }
 
     void skip(const QString& folder, Problem why)
@@ -285,7 +309,8 @@ private:
         finish(result);
     }
 
-    static void setReadFailure(SongFileResult& result, const FileReadFailure& failure)
+    static void setReadFailure(SongFileResult& result, const FileReadFailure& failure,
+                               bool deck = false)
     {
         switch (failure.kind) {
         case FileReadFailure::Kind::NotRegular:
@@ -294,6 +319,10 @@ private:
         case FileReadFailure::Kind::TooLarge:
             result.problem = Problem::TooLarge;
             result.detail = QString::number(kMaxSongFileBytes / (1024 * 1024));
+            if (deck) {
+                result.format = SongFormat::Deck;
+                result.detail = QString::number(kMaxDeckFileBytes / (1024 * 1024));
+            }
             break;
         default:
             result.problem = failure.systemError == ENOENT ? Problem::Missing : Problem::ReadFailed;
@@ -304,6 +333,10 @@ private:
 
     void importBytes(const QString& path, const QByteArray& bytes)
     {
+        if (looks_like_deck(bytes)) {
+            importDeck(path, bytes);
+            return;
+        }
         SongFileResult result;
         result.path = path;
         SongFileRead file = read_song_bytes(bytes, m_options.titleLanguages);
@@ -325,9 +358,45 @@ private:
             finish(result);
             return;
         }
-        ImportedSong& song = *file.read.song;
+        importSong(result, *file.read.song, file.format);
+    }
+
+    // A deck's own line, then each of its songs as importSong() takes it.
+    void importDeck(const QString& path, const QByteArray& bytes)
+    {
+        DeckSongs deck = read_deck_songs(bytes);
+        SongFileResult line;
+        line.path = path;
+        line.format = SongFormat::Deck;
+        line.deckKind = deck.kind;
+        line.deckSlides = deck.slideCount;
+        line.passedSlides = std::move(deck.passed);
+        for (const DeckSong& found : deck.songs)
+            line.deckSongs.push_back({found.song.title, found.firstSlide, found.lastSlide});
+        if (deck.error) {
+            line.problem = Problem::DeckUnreadable;
+            line.deckError = std::move(deck.error);
+        } else if (deck.songs.empty()) {
+            line.problem = Problem::DeckWithoutSongs;
+        } else {
+            line.status = Status::DeckRead;
+        }
+        finish(line);
+        for (DeckSong& found : deck.songs) {
+            SongFileResult result;
+            result.path = path;
+            result.format = SongFormat::Deck;
+            result.deckKind = deck.kind;
+            result.firstSlide = found.firstSlide;
+            result.lastSlide = found.lastSlide;
+            importSong(result, found.song, SongFormat::Deck);
+        }
+    }
+
+    void importSong(SongFileResult& result, ImportedSong& song, SongFormat format)
+    {
         if (m_options.repeatChorus &&
-            (file.format == SongFormat::PlainText || file.format == SongFormat::SongSelect)) {
+            (format == SongFormat::PlainText || format == SongFormat::SongSelect)) {
             if (const QString chorus = repeat_chorus_after_verses(song); !chorus.isEmpty())
                 result.notes.push_back({SongNote::Kind::ChorusRepeated, chorus, 0});
         }
@@ -356,7 +425,7 @@ private:
 
         const QString wanted = song_file_name(sung.title);
         const QByteArray key = song_key(sung.title, sung.lyrics);
-        QString source = QFileInfo(path).fileName();
+        QString source = QFileInfo(result.path).fileName();
         remove_unstorable_song_characters(source); // as the song file keeps it
         // A correction: the earlier import of this source under this title.
         const QString earlier = m_options.replace ? QString() : earlierImport(sung.title, source);
@@ -558,6 +627,8 @@ private:
         case Status::Skipped:
             ++m_summary.skipped;
             break;
+        case Status::DeckRead:
+            break; // its songs count on their own lines
         }
         if (m_report)
             m_report(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/song/pptx_song_reader.h"
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_model.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Importing songs into the song folder: every input file is read in its
@@ -42,6 +44,7 @@ struct SongFileResult {
         Duplicate, // the song is already in the folder (or earlier in this run): skipped
         Failed,    // nothing written; problem says why
         Skipped,   // a folder not walked into (problem says why); not a song
+        DeckRead,  // a deck read: its songs follow, each on a line of its own; not a song
     };
     using Problem = SongProblem;
 
@@ -63,6 +66,23 @@ struct SongFileResult {
     QStringList marks; // the sung order
     QString fileName;  // Imported: the name written; Duplicate: the file it repeats
     std::vector<SongNote> notes;
+
+    // A deck's own line (DeckRead, or Failed for DeckUnreadable and
+    // DeckWithoutSongs): what kind of deck, its slides, the songs found
+    // (title, first and last slide) and the slides passed over.
+    struct DeckSongFound {
+        QString title;
+        int firstSlide = 0;
+        int lastSlide = 0;
+    };
+    DeckKind deckKind = DeckKind::Other;
+    int deckSlides = 0;
+    std::vector<DeckSongFound> deckSongs;
+    std::vector<PassedSlides> passedSlides;
+    std::optional<ImportMessage> deckError;
+    // A song of a deck (format Deck): the slides it came from.
+    int firstSlide = 0;
+    int lastSlide = 0;
 };
 
 struct SongImportSummary {
@@ -77,7 +97,10 @@ struct SongImportResult {
     SongImportSummary summary;
 };
 
-// Imports the inputs, in the order given: a file is one input; a folder
+// Imports the inputs, in the order given: a file is one input (a deck, a
+// zip archive by its content, gives a line of its own and then one per song
+// it holds, read by read_deck_songs() from at most kMaxDeckFileBytes; each
+// song is then checked and written as a song of any other file); a folder
 // gives every file inside it and inside its folders, all the way down: in
 // each folder its files in code-point order of the names, then each of its
 // folders the same way, in that order. Names that begin with a full stop
@@ -115,7 +138,8 @@ struct SongImportResult {
 // is bounded by one file at a time (at most kMaxSongFileBytes + 1 bytes are
 // read; with its text, lines, element tree and written form the peak stays
 // within about ten times that, some 40 MB for the largest file; the
-// benchmark measures it) plus, per song already in the folder or written in
+// benchmark measures it; a deck is held whole, at most kMaxDeckFileBytes,
+// with one batch of its slides unpacked and the text of its songs) plus, per song already in the folder or written in
 // this run, a 20-byte digest, its CCLI number, its title, its source and
 // its file name, plus the sorted names of the input folder being read (a
 // folder of 100,000 files: a few megabytes), the paths of the folders still

@@ -29,14 +29,31 @@ QString format_name(const SongFileResult& result, const TextMap& texts)
         return text_of(texts, "sarki_aktar_bicim_duz");
     case SongFormat::SongSelect:
         return text_of(texts, "sarki_aktar_bicim_songselect");
+    case SongFormat::Deck:
+        return text_of(texts, result.deckKind == DeckKind::Korivel
+                                  ? "sarki_aktar_bicim_sunu_korivel"
+                                  : "sarki_aktar_bicim_sunu");
     case SongFormat::Unknown:
         break;
     }
     return text_of(texts, "sarki_aktar_bicim_bilinmiyor");
 }
 
+ImportMessage message(const char* key, const QStringList& args = {});
+
+// "slide 4" or "slides 4–9".
+QString slides_name(int first, int last, const TextMap& texts)
+{
+    return render_message(first == last ? message("sarki_aktar_slayt", {QString::number(first)})
+                                        : message("sarki_aktar_slaytlar",
+                                                  {QString::number(first), QString::number(last)}),
+                          texts);
+}
+
 QString encoding_name(const SongFileResult& result, const TextMap& texts)
 {
+    if (result.format == SongFormat::Deck) // a deck's song: where in the deck it stands
+        return slides_name(result.firstSlide, result.lastSlide, texts);
     const QString withMark = text_of(texts, "sarki_aktar_kodlama_bom");
     switch (result.encoding) {
     case SongTextEncoding::Utf8Bom:
@@ -55,7 +72,7 @@ QString encoding_name(const SongFileResult& result, const TextMap& texts)
     return text_of(texts, "sarki_aktar_kodlama_xml");
 }
 
-ImportMessage message(const char* key, const QStringList& args = {})
+ImportMessage message(const char* key, const QStringList& args)
 {
     return {QLatin1String(key), args};
 }
@@ -85,7 +102,9 @@ ImportMessage problem_message(const SongFileResult& result)
     case Problem::ReadFailed:
         return message("sarki_aktar_hata_okuma", {system_message(result.systemError)});
     case Problem::TooLarge:
-        return message("sarki_aktar_hata_buyuk", {result.detail});
+        return message(result.format == SongFormat::Deck ? "sarki_aktar_hata_sunu_buyuk"
+                                                         : "sarki_aktar_hata_buyuk",
+                       {result.detail});
     case Problem::NotText:
         return message("sarki_aktar_hata_metin_degil");
     case Problem::NotWellFormed:
@@ -115,6 +134,10 @@ ImportMessage problem_message(const SongFileResult& result)
         return message("sarki_aktar_atla_gizli");
     case Problem::FolderSeen:
         return message("sarki_aktar_atla_dongu");
+    case Problem::DeckUnreadable:
+        return result.deckError ? *result.deckError : message("sarki_aktar_hata_sunum_degil");
+    case Problem::DeckWithoutSongs:
+        return message("sarki_aktar_hata_sunu_ilahisiz");
     case Problem::None:
     case Problem::SameCcli:
     case Problem::SameSong:
@@ -148,6 +171,27 @@ ImportMessage note_message(const SongNote& note)
     return {};
 }
 
+// A deck's songs and the slides it passed over, in slide order.
+void add_deck_notes(const SongFileResult& result, const TextMap& texts, ImportEntry& entry)
+{
+    auto song = result.deckSongs.cbegin();
+    auto passed = result.passedSlides.cbegin();
+    while (song != result.deckSongs.cend() || passed != result.passedSlides.cend()) {
+        if (passed == result.passedSlides.cend() ||
+            (song != result.deckSongs.cend() && song->firstSlide <= passed->firstSlide)) {
+            entry.notes << message(
+                "sarki_aktar_not_sunu_ilahi",
+                {slides_name(song->firstSlide, song->lastSlide, texts), song->title});
+            ++song;
+        } else {
+            entry.notes << message("sarki_aktar_not_sunu_atlandi",
+                                   {slides_name(passed->firstSlide, passed->lastSlide, texts),
+                                    render_message(passed->reason, texts)});
+            ++passed;
+        }
+    }
+}
+
 } // namespace
 
 ImportProblem song_file_problem(const SongFileResult& result)
@@ -174,6 +218,11 @@ ImportEntry song_file_entry(const SongFileResult& result, const TextMap& texts, 
             entry.line =
                 message("sarki_aktar_satir_ayni", {result.path, result.title, result.fileName});
         break;
+    case Status::DeckRead:
+        entry.line = message("sarki_aktar_satir_sunu", {result.path, format_name(result, texts),
+                                                        QString::number(result.deckSlides),
+                                                        QString::number(result.deckSongs.size())});
+        break;
     case Status::Failed:
     case Status::Skipped: {
         const ImportProblem problem = song_file_problem(result);
@@ -185,6 +234,7 @@ ImportEntry song_file_entry(const SongFileResult& result, const TextMap& texts, 
     }
     for (const SongNote& note : result.notes)
         entry.notes << note_message(note);
+    add_deck_notes(result, texts, entry);
     return entry;
 }
 

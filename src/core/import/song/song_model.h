@@ -84,6 +84,8 @@ enum class SongProblem {
                       // into detail (systemError): nothing replaced
     HiddenFolder,     // Skipped: its name begins with a full stop
     FolderSeen,       // Skipped: a folder read before in this run (a link loop, say)
+    DeckUnreadable,   // a deck that could not be read as a whole; the result's deckError says why
+    DeckWithoutSongs, // a deck read, but no slide of it gave a song
 };
 
 // The name the readers give it: why a file gave no song.
