@@ -53,15 +53,16 @@ inline BibleReadLimits fuzz_bible_limits()
     return limits;
 }
 
-// The import's checks after reading, on what a reader gave: mending and
-// taking out digits never leaves a verse empty or a number that is no
+// The import's checks after reading, on what a reader gave: mending
+// (digits made line breaks, titles taken off) never leaves a verse empty or a number that is no
 // verse, a mend only joins verses the source lacks, and the completeness
 // report and the verse file come out of any verses.
 inline void check_after_reading(const BibleText& text, const QString& shown)
 {
-    for (const bool drop : {false, true}) {
+    for (const VerseDigits digits :
+         {VerseDigits::Mend, VerseDigits::Keep, VerseDigits::MendAlways}) {
         BibleText mended = text;
-        const SourceDamage damage = mend_source_damage(mended, BookNames::Turkish, drop);
+        const SourceDamage damage = mend_source_damage(mended, BookNames::Turkish, digits);
         FUZZ_CHECK(mended.verses.size() == text.verses.size(), shown);
         FUZZ_CHECK(damage.digits >= damage.digitVerses, shown);
         const VerseCoverage before = coverage_of(text);
@@ -77,7 +78,11 @@ inline void check_after_reading(const BibleText& text, const QString& shown)
                 FUZZ_CHECK(!before.covers_any(chapter, {span->first + 1, span->last}), shown);
             }
         }
+        FUZZ_CHECK(damage.titles <= qint64(mended.verses.size()), shown);
+        FUZZ_CHECK(damage.apostrophes >= damage.apostropheVerses, shown);
+        FUZZ_CHECK(!damage.digitsMended || digits != VerseDigits::Keep, shown);
         damage_lines(QStringLiteral("fuzz"), damage);
+        slide_changes(QStringLiteral("fuzz"), damage);
         completeness_lines(coverage_of(mended),
                            [](int book) { return book_name_for(book, {}, BookNames::English); });
         FUZZ_CHECK(

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArray input = fuzz_bytes(data, size);
@@ -16,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_bible_text(read_osis(buffer, fuzz_bible_limits()), shown);
 
     OsisRepair repair = repair_osis_verses(input);
-    FUZZ_CHECK(repair.text.size() <= 2 * input.size() + 16 * repair.verses.size(), shown);
+    // Within its promise: at most twice the input, or not done at all.
+    FUZZ_CHECK(repair.text.size() <= 2 * input.size(), shown);
+    FUZZ_CHECK(!repair.failed || repair.text.isEmpty(), shown);
+    FUZZ_CHECK(repair.failed || repair.mended > 0 || repair.text == input, shown);
+    FUZZ_CHECK(repair.verses.size() == qsizetype(std::min<qint64>(repair.mended, kMaxListedMends)),
+               shown);
     QBuffer mended(&repair.text);
     mended.open(QIODevice::ReadOnly);
     check_bible_text(read_osis(mended, fuzz_bible_limits()), shown);

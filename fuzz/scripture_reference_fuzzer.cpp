@@ -2,12 +2,18 @@
 // numbers, at most the item limit, and its standard form reads back to the
 // same spans; looking it up in a small store gives distinct verses of the
 // named book, at most the passage limit, in chapter and verse order within
-// each item.
+// each item; the verses named missing or joined lie within the reference's
+// spans, are few, and only a found passage has them; the hint line comes out
+// of any text.
+#include "app/lang_data.h"
 #include "fuzz_support.h"
+#include "library/passage_hint.h"
 #include "library/passage_index.h"
 #include "library/scripture_reference.h"
 
+#include <climits>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -47,6 +53,25 @@ bool forward(const VerseSpan& s)
             (s.toChapter == s.fromChapter && s.toVerse >= s.fromVerse));
 }
 
+// Whether gap lies inside one of spans: a gap of whole chapters within
+// the span's chapters, a gap of verses within its first and last verse.
+bool within(const VerseSpan& gap, const std::vector<VerseSpan>& spans)
+{
+    const auto start = [](const VerseSpan& s) {
+        return std::make_pair(s.fromChapter, s.fromVerse);
+    };
+    const auto end = [](const VerseSpan& s) {
+        return std::make_pair(s.toChapter, s.wholeChapters() ? INT_MAX : s.toVerse);
+    };
+    for (const VerseSpan& span : spans) {
+        if (gap.fromChapter < span.fromChapter || gap.toChapter > span.toChapter)
+            continue;
+        if (gap.wholeChapters() || (start(gap) >= start(span) && end(gap) <= end(span)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -72,6 +97,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(passage.verses.size() <= PassageIndex::kMaxVerses, shown);
     FUZZ_CHECK((passage.status == Passage::Status::Found) == !passage.verses.empty(), shown);
     FUZZ_CHECK(passage.status == Passage::Status::NotAReference || !passage.label.isEmpty(), shown);
+    FUZZ_CHECK(passage.missing.size() <= Passage::kMaxListedGaps, shown);
+    FUZZ_CHECK(passage.joined.size() <= Passage::kMaxListedGaps, shown);
+    if (passage.status != Passage::Status::Found)
+        FUZZ_CHECK(passage.missing.empty() && passage.joined.empty(), shown);
+    FUZZ_CHECK(passage.unknownBook.isEmpty() ||
+                   (reference && reference->book == passage.unknownBook),
+               shown);
+    for (const VerseSpan& gap : passage.joined)
+        FUZZ_CHECK(forward(gap) && gap.toVerse > gap.fromVerse, shown);
+    for (const VerseSpan& gap : passage.missing)
+        FUZZ_CHECK(forward(gap) && reference && within(gap, reference->spans), shown);
+    static const LangData texts = make_lang_data();
+    passage_hint(passage, texts.value(QStringLiteral("tr")));
     std::set<std::size_t> seen;
     for (const std::size_t i : passage.verses) {
         FUZZ_CHECK(i < store().size(), shown);

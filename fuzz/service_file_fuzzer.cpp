@@ -2,7 +2,8 @@
 // the program; whatever parse_service accepts is written back by
 // service_to_json and read again to the same entries, so a saved service
 // opens as it was; and the recovery file offers exactly what parse_service
-// accepts (with at least one entry), removing every file it refuses. A
+// accepts (with at least one entry), putting every file it refuses aside
+// whole (an empty one is removed). A
 // refused file always has words for the operator, and a JSON syntax error
 // the line it is on.
 #include "app/lang_data.h"
@@ -13,6 +14,8 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -49,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(!check_saveable(read.entries).failed(), show(input));
         const QByteArray written = service_to_json(read.entries);
+        // What was read can be written: the writer's bounds are the reader's.
+        FUZZ_CHECK(!check_readable_size(read.entries.size(), written.size()).failed(),
+                   show(input));
         const ServiceRead again = parse_service(written);
         FUZZ_CHECK(!again.error.failed(), show(written));
         FUZZ_CHECK(again.entries == read.entries, show(written));
@@ -57,10 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString& path = recovery_file();
     FUZZ_CHECK(writeAll(path, input), path);
-    const std::vector<WorkspaceEntry> recovered = take_recovery_entries(path);
+    const RecoveryOffer offer = take_recovery(path, QDateTime::currentDateTime());
+    const std::vector<WorkspaceEntry>& recovered = offer.entries;
     if (read.error.failed() || read.entries.empty()) {
         FUZZ_CHECK(recovered.empty(), show(input));
         FUZZ_CHECK(!QFileInfo::exists(path), show(input));
+        // What could not be read is never lost: it is kept aside whole,
+        // unless it held nothing at all.
+        if (read.error.failed() && !input.isEmpty()) {
+            FUZZ_CHECK(!offer.keptAs.isEmpty(), show(input));
+            FUZZ_CHECK(readAll(offer.keptAs) == input, show(input));
+            QFile::remove(offer.keptAs);
+        } else {
+            FUZZ_CHECK(offer.keptAs.isEmpty(), show(input));
+        }
     } else {
         FUZZ_CHECK(recovered == read.entries, show(input));
         FUZZ_CHECK(QFileInfo::exists(path), show(input));

@@ -114,6 +114,19 @@ void check_church_members(const Settings& settings, const QString& detail)
     FUZZ_CHECK(again == stored, detail);
 }
 
+// Whether a value anywhere in settings is a number kept as its text.
+bool holds_kept_number(const Settings& settings)
+{
+    if (settings.is_binary())
+        return true;
+    if (settings.is_object() || settings.is_array()) {
+        for (const auto& value : settings)
+            if (holds_kept_number(value))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -134,13 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !input.startsWith("\xEF\xBB\xBF") && !input.contains('\0') && nesting_depth(input) <= 256;
     const Settings reference =
         readable ? Settings::parse(input.cbegin(), input.cend(), nullptr, false) : Settings();
+    // Where the parser refuses the text for a number beyond a double's range
+    // alone, the settings keep every other member and that number as its
+    // text (binary), which a save writes back as it stood.
     if (reference.is_object())
         FUZZ_CHECK(first == reference, QString::fromUtf8(input.left(200)));
     else
-        FUZZ_CHECK(first == default_settings(), QString::fromUtf8(input.left(200)));
+        FUZZ_CHECK(first == default_settings() || (readable && holds_kept_number(first)),
+                   QString::fromUtf8(input.left(200)));
 
     save_settings(first, path);
     const QByteArray written = readAll(path);
+    FUZZ_CHECK(load_settings(path) == first, QString::fromLatin1(written.left(200)));
     FUZZ_CHECK(written.toStdString() == settings_to_text(first),
                QString::fromLatin1(written.left(200)));
     for (const char c : written)

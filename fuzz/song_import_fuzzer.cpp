@@ -6,9 +6,11 @@
 // slide can show. The
 // chorus repetition, the title chosen for an English operator, and the
 // source element read back from a written file and from the raw bytes
-// (as the import reads song files already in its folder) hold the same.
+// (as the import reads song files already in its folder) hold the same;
+// with the ChordPro chorus marks turned off the sections are the same.
 #include "common/storable_text.h"
 #include "fuzz_support.h"
+#include "import/song/not_a_song.h"
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_order.h"
@@ -24,8 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(file.read.song.has_value() ==
                    (file.read.error == SongReadError::None && !file.notText),
                QString::number(int(file.read.error)));
+    // Turning the ChordPro chorus marks off changes the sung order only.
+    const SongFileRead unmarked = read_song_bytes(bytes, default_title_languages(), false);
+    FUZZ_CHECK(unmarked.read.song.has_value() == file.read.song.has_value(), QString());
     if (!file.read.song)
         return 0;
+    FUZZ_CHECK(unmarked.read.song->sections.size() == file.read.song->sections.size(),
+               QString::number(file.read.song->sections.size()));
+    FUZZ_CHECK(unmarked.read.song->order.size() <= file.read.song->order.size(),
+               file.read.song->order.join(u' '));
+    plain_text_not_a_song(*file.read.song); // must only not crash
     const QStringList fileOrder = file.read.song->order;
     const QString chorus = repeat_chorus_after_verses(*file.read.song);
     FUZZ_CHECK(chorus.isEmpty() == (file.read.song->order == fileOrder),
@@ -41,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.title = sung.title;
     content.lyrics = sung.lyrics;
     content.ccli = file.read.song->ccli;
-    content.source = sung.title;
+    // The source is a file name, at most 255 bytes; the title stands in for
+    // one, cut to a file name's length (a title may be far longer).
+    QString source = sung.title.left(255);
+    while (!source.isEmpty() && (source.toUtf8().size() > 255 || source.back().isHighSurrogate()))
+        source.chop(source.size() > 1 && source.back().isLowSurrogate() ? 2 : 1);
+    content.source = source;
     // The hymn numbers as the import stores them.
     std::vector<HymnNumber> numbers;
     for (SongbookEntry songbook : file.read.song->songbooks) {
@@ -52,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const HymnNumber& number : numbers)
         content.songbooks.push_back({number.hymnal, number.number});
     const QByteArray written = song_file_bytes(content);
-    FUZZ_CHECK(source_in_song_file(written) == sung.title, fuzz_show(sung.title));
+    FUZZ_CHECK(source_in_song_file(written) == source, fuzz_show(source));
     const std::optional<IlahiKaydi> back = parse_song_document(written);
     FUZZ_CHECK(back.has_value(), fuzz_show(sung.title));
     FUZZ_CHECK(back->title == sung.title,

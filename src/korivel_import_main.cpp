@@ -49,7 +49,12 @@ ImportReport run_bible(const ImportCommandLine& line, Context& context)
         context.out << render_message(message, context.texts) << '\n';
         context.out.flush();
     };
-    options.dropVerseDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
+    // Both at once are refused before a command runs (main()).
+    const bool keepDigits = line.flags.contains(QStringLiteral("--keep-verse-digits"));
+    const bool dropDigits = line.flags.contains(QStringLiteral("--drop-verse-digits"));
+    options.verseDigits = keepDigits   ? VerseDigits::Keep
+                          : dropDigits ? VerseDigits::MendAlways
+                                       : VerseDigits::Mend;
     return import_bibles(line.operands, options);
 }
 
@@ -96,7 +101,8 @@ const std::array<Command, 3>& commands()
             {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("source")}},
            {QStringLiteral("--data"), true, {}},
            {QStringLiteral("--dry-run"), false, {}},
-           {QStringLiteral("--drop-verse-digits"), false, {}}},
+           {QStringLiteral("--drop-verse-digits"), false, {}},
+           {QStringLiteral("--keep-verse-digits"), false, {}}},
           1,
           -1},
          &run_bible},
@@ -136,6 +142,12 @@ int main(int argc, char* argv[])
     if (parsed.line->help) {
         out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n';
         return 0;
+    }
+    if (parsed.line->flags.contains(QStringLiteral("--keep-verse-digits")) &&
+        parsed.line->flags.contains(QStringLiteral("--drop-verse-digits"))) {
+        err << render_message({QStringLiteral("ice_aktar_rakam_secenekleri"), {}}, texts) << '\n'
+            << render_message({QStringLiteral("ice_aktar_ipucu"), {program}}, texts) << '\n';
+        return int(ImportExit::WrongUsage);
     }
     // Without --data, the folder the program reads: beside it, or the user's
     // own data folder of an installed Korivel, made (with the sample data,

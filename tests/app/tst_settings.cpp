@@ -28,6 +28,7 @@ public:
 private slots:
     void loadAndTickedOk_data();
     void loadAndTickedOk();
+    void tooLargeIsTold();
     void writerNeverFailsOnBrokenUtf8();
 };
 
@@ -113,6 +114,35 @@ void TestSettings::loadAndTickedOk_data()
     QTest::newRow("duplicate other key")
         << PlainFile << QByteArray(R"({"a": 1, "show_tutorial": 0, "b": 2, "a": "zwei"})") << false
         << QByteArray(R"({"a": "zwei", "show_tutorial": false, "b": 2})");
+
+    // A number the library cannot hold spoils only its own member: it is
+    // kept as it stood, every other member keeps its value, and only the
+    // member the operator changed is written anew.
+    QTest::newRow("one number past a double")
+        << PlainFile
+        << QByteArray(R"({"show_tutorial": false, "lines_per_slide": 1e400, )"
+                      R"("keep_sections_together": true, "closing_verse": "Rab"})")
+        << false
+        << QByteArray(R"({"show_tutorial": false, "lines_per_slide": 1e400, )"
+                      R"("keep_sections_together": true, "closing_verse": "Rab"})");
+    QTest::newRow("numbers past a double, nested")
+        << PlainFile << QByteArray(R"({"a": [1, -1E+400, {"b": 2.5e99999}], "show_tutorial": true})")
+        << true << QByteArray(R"({"a": [1, -1E+400, {"b": 2.5e99999}], "show_tutorial": false})");
+    QTest::newRow("an integer of 400 digits")
+        << PlainFile << QByteArray("{\"n\": 9" + QByteArray(399, '0') + "}") << true
+        << QByteArray("{\"n\": 9" + QByteArray(399, '0') + ", \"show_tutorial\": false}");
+    QTest::newRow("past a double, but no JSON number")
+        << PlainFile << QByteArray(R"({"show_tutorial": false, "a": 01e400})") << true
+        << kDefaultWritten;
+    QTest::newRow("past a double, in a broken file")
+        << PlainFile << QByteArray(R"({"show_tutorial": false, "a": 1e400,})") << true
+        << kDefaultWritten;
+    // A file past the bound is never read, and never replaced.
+    QTest::newRow("past the size bound")
+        << PlainFile
+        << QByteArray(R"({"show_tutorial": false, "x": ")" +
+                      QByteArray(kMaxSettingsFileBytes, 'a') + R"("})")
+        << true << QByteArray();
 
     // Everything that is not one strict-UTF-8 JSON object: the default.
     {
@@ -236,6 +266,18 @@ void TestSettings::loadAndTickedOk()
     if (QFileInfo::exists(folder))
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"settings.json"});
+}
+
+void TestSettings::tooLargeIsTold()
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("settings.json");
+    QVERIFY(writeAll(path, QByteArray(kMaxSettingsFileBytes + 1, ' ')));
+    const SettingsRead read = read_settings(path);
+    QVERIFY(read.tooLarge);
+    QVERIFY(read.settings == default_settings());
+    QVERIFY(writeAll(path, QByteArray(kMaxSettingsFileBytes, ' ')));
+    QVERIFY(!read_settings(path).tooLarge); // at the bound: read (and no JSON)
 }
 
 void TestSettings::writerNeverFailsOnBrokenUtf8()

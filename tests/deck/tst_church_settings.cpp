@@ -19,12 +19,15 @@ private slots:
     void roundTripKeepsOtherMembers_data();
     void roundTripKeepsOtherMembers();
     void defaultsAddNothingToTheFile();
+    void numberPastADoubleSpoilsOnlyItsMember();
     void unreadableValuesAreStoredAsDefaults();
     void startLanguage_data();
     void startLanguage();
     void versesPerSlideIsReadOnItsOwn_data();
     void versesPerSlideIsReadOnItsOwn();
     void versesPerSlideIsStoredOnlyWhenChosen();
+    void orderSheetMembers_data();
+    void orderSheetMembers();
 };
 
 namespace {
@@ -108,6 +111,9 @@ void TstChurchSettings::eachMemberIsReadOnItsOwn_data()
         QStringLiteral("\"Rab çobanımdır\"\n(Mezmur 23:1)"));
     row("verse: as long as an own text", "closing_verse", quoted(longest),
         QString::fromStdString(longest));
+    row("verse: a leading U+FEFF is kept", "closing_verse", quoted("\xEF\xBB\xBFRab"),
+        QStringLiteral("\uFEFFRab"));
+    row("turkish: only U+FEFF", "closing_turkish_line", "\"\\ufeff\"", QStringLiteral("\uFEFF"));
     row("verse: one longer", "closing_verse", quoted(longest + "y"), QString());
     row("verse: an object", "closing_verse", "{\"a\": 1}", QString());
     row("verse: escaped NUL", "closing_verse", "\"a\\u0000b\"", QString());
@@ -163,6 +169,30 @@ void TstChurchSettings::eachMemberIsReadOnItsOwn()
     }
     if (settings.contains(name.toStdString()))
         QCOMPARE(memberValue(church_settings(full), name), expected);
+}
+
+void TstChurchSettings::numberPastADoubleSpoilsOnlyItsMember()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.json"));
+    const QByteArray bytes = R"({"show_tutorial": false, "lines_per_slide": 1e400, )"
+                             R"("keep_sections_together": true, "closing_verse": "\ufeffRab"})";
+    QVERIFY(writeAll(file, bytes));
+    const Settings settings = load_settings(file);
+    QVERIFY(!show_tutorial_requested(settings));
+    const ChurchSettings church = church_settings(settings);
+    QCOMPARE(church.deck.linesPerSlide, ChurchSettings().deck.linesPerSlide);
+    QVERIFY(church.deck.keepSectionsTogether);
+    QCOMPARE(church.deck.closingWords.verse, QStringLiteral("\uFEFFRab"));
+
+    // The settings window stores what it shows: the number it could not
+    // read becomes the default the operator saw; the rest stays.
+    Settings stored = settings;
+    store_church_settings(stored, church);
+    save_settings(stored, file);
+    const Settings again = load_settings(file);
+    QVERIFY(!show_tutorial_requested(again));
+    QVERIFY(church_settings(again) == church);
 }
 
 void TstChurchSettings::noMemberGivesEveryDefault_data()
@@ -387,6 +417,40 @@ void TstChurchSettings::versesPerSlideIsStoredOnlyWhenChosen()
         store_church_settings(settings, church);
         QCOMPARE(church_settings(settings).deck.versesPerSlide, kDefaultVersesPerSlide);
     }
+}
+
+void TstChurchSettings::orderSheetMembers_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("both on") << QByteArray(R"({"order_sheet": true, "order_sheet_large_print": true})")
+                             << true << true;
+    QTest::newRow("sheet only") << QByteArray(R"({"order_sheet": true})") << true << false;
+    QTest::newRow("large only") << QByteArray(R"({"order_sheet_large_print": true})") << false
+                                << true;
+    QTest::newRow("a number is no choice")
+        << QByteArray(R"({"order_sheet": 1, "order_sheet_large_print": "yes"})") << false << false;
+    QTest::newRow("an out-of-range neighbour spoils nothing")
+        << QByteArray(R"({"order_sheet": true, "verses_per_slide": 18446744073709551618})") << true
+        << false;
+}
+
+void TstChurchSettings::orderSheetMembers()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, sheet);
+    QFETCH(bool, large);
+    Settings settings = Settings::parse(json.toStdString());
+    const ChurchSettings church = church_settings(settings);
+    QCOMPARE(church.orderSheet, sheet);
+    QCOMPARE(church.orderSheetLargePrint, large);
+    // Stored back, what was read stays; a default that was absent is not added.
+    Settings again = Settings::parse(R"({"show_tutorial": false})");
+    store_church_settings(again, church);
+    QCOMPARE(again.contains("order_sheet"), sheet);
+    QCOMPARE(again.contains("order_sheet_large_print"), large);
+    QVERIFY(church_settings(again) == church);
 }
 
 QTEST_GUILESS_MAIN(TstChurchSettings)

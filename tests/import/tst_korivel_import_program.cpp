@@ -80,12 +80,24 @@ void TestKorivelImportProgram::exitStatuses_data()
     QTest::newRow("no source") << QStringList{"bible", "--dry-run"} << 2 << "A SOURCE is needed.";
     QTest::newRow("dry run of a good file")
         << QStringList{"bible", "--dry-run", osis} << 0 << "OSIS, books: 2, chapters: 2, verses: 5";
-    QTest::newRow("help names the digit option")
-        << QStringList{"--help"} << 0 << "--drop-verse-digits  take out lone digits";
-    QTest::newRow("digits taken out")
+    QTest::newRow("help names the digit options")
+        << QStringList{"--help"} << 0 << "--keep-verse-digits  keep these digits in the text";
+    QTest::newRow("digits made line breaks however few")
         << QStringList{"bible", "--dry-run", "--drop-verse-digits",
                        fixture(QStringLiteral("checks/kjv-damaged.zefania.xml"))}
-        << 0 << "lone digits standing as words before a capital letter taken out: 1, in verses: 1";
+        << 0 << "made line breaks: 1, in verses: 1";
+    QTest::newRow("few digits kept by default")
+        << QStringList{"bible", "--dry-run",
+                       fixture(QStringLiteral("checks/kjv-damaged.zefania.xml"))}
+        << 0 << "kept in the text, being in fewer than 100 verses";
+    QTest::newRow("digits kept by choice")
+        << QStringList{"bible", "--dry-run", "--keep-verse-digits",
+                       fixture(QStringLiteral("checks/kjv-damaged.zefania.xml"))}
+        << 0 << "kept in the text with --keep-verse-digits";
+    QTest::newRow("both digit options")
+        << QStringList{"bible", "--dry-run", "--keep-verse-digits", "--drop-verse-digits",
+                       fixture(QStringLiteral("checks/kjv-damaged.zefania.xml"))}
+        << 2 << "cannot be given together";
     QTest::newRow("nothing importable")
         << QStringList{"bible", "--dry-run", fixture(QStringLiteral("truncated.zefania.xml"))} << 1
         << "No verse could be imported";

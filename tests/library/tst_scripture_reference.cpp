@@ -1,4 +1,5 @@
 #include "library/bible_books.h"
+#include "library/passage_hint.h"
 #include "library/passage_index.h"
 #include "library/scripture_reference.h"
 #include "support/shared_folder.h"
@@ -141,6 +142,8 @@ private slots:
     void numberedPassageWithBridges();
     void tableMatchesTheSharedList();
     void everyNameNamesOneBook();
+    void hintNamesGapsAndUnknownBooks_data();
+    void hintNamesGapsAndUnknownBooks();
 };
 
 void TestScriptureReference::readsTheForms_data()
@@ -400,6 +403,44 @@ void TestScriptureReference::resolvesInTheFullBible_data()
          none,
          "",
          {}},
+        {"1941 name Tekvin", "Tekvin 1:1", found, "Genesis 1:1", verses("Genesis", 1, 1, 1)},
+        {"short form Çık", "Çık 20:1-17", found, "Exodus 20:1-17", verses("Exodus", 20, 1, 17)},
+        {"1941 name Çıkış", "Çıkış 20", found, "Exodus 20", verses("Exodus", 20, 1, 26)},
+        {"1941 name Sayılar", "Sayılar 6:24-26", found, "Numbers 6:24-26",
+         verses("Numbers", 6, 24, 26)},
+        {"1941 name Tesniye", "Tesniye 6:4-5", found, "Deuteronomy 6:4-5",
+         verses("Deuteronomy", 6, 4, 5)},
+        {"short form Özd", "Özd 3:5-6", found, "Proverbs 3:5-6", verses("Proverbs", 3, 5, 6)},
+        {"short form Özd.", "Özd. 3:5", found, "Proverbs 3:5", verses("Proverbs", 3, 5, 5)},
+        {"1941 name Meseller", "Meseller 3:5-6", found, "Proverbs 3:5-6",
+         verses("Proverbs", 3, 5, 6)},
+        {"1941 name Neşideler Neşidesi", "Neşideler Neşidesi 2:1", found, "Song of Solomon 2:1",
+         verses("Song of Solomon", 2, 1, 1)},
+        {"1941 name İşaya", "İşaya 53:5", found, "Isaiah 53:5", verses("Isaiah", 53, 5, 5)},
+        {"1941 name Resullerin İşleri", "Resullerin İşleri 2:1-4", found, "Acts 2:1-4",
+         verses("Acts", 2, 1, 4)},
+        {"1941 name Romalılara", "Romalılara 8:28", found, "Romans 8:28",
+         verses("Romans", 8, 28, 28)},
+        {"Roman number I.", "I. Korintliler 13:4-7", found, "1 Corinthians 13:4-7",
+         verses("1 Corinthians", 13, 4, 7)},
+        {"Roman number II", "II Timoteos 3:16", found, "2 Timothy 3:16",
+         verses("2 Timothy", 3, 16, 16)},
+        {"Roman number III.", "III. Yuhanna 1:4", found, "3 John 1:4", verses("3 John", 1, 4, 4)},
+        {"1941 name I. Korintoslulara", "I. Korintoslulara 13:13", found, "1 Corinthians 13:13",
+         verses("1 Corinthians", 13, 13, 13)},
+        {"short form Yu", "Yu 3:16", found, "John 3:16", verses("John", 3, 16, 16)},
+        {"short form Mat", "Mat 5:3-4", found, "Matthew 5:3-4", verses("Matthew", 5, 3, 4)},
+        {"short form 1Ko", "1Ko 13:4", found, "1 Corinthians 13:4",
+         verses("1 Corinthians", 13, 4, 4)},
+        {"short form Va", "Va 21:4", found, "Revelation 21:4", verses("Revelation", 21, 4, 4)},
+        {"short form Yeş", "Yeş 1:9", found, "Joshua 1:9", verses("Joshua", 1, 9, 9)},
+        {"English Gen", "Gen 1:1-2", found, "Genesis 1:1-2", verses("Genesis", 1, 1, 2)},
+        {"English Ex", "Ex 20:3", found, "Exodus 20:3", verses("Exodus", 20, 3, 3)},
+        {"English 1 Cor", "1 Cor 13:4", found, "1 Corinthians 13:4",
+         verses("1 Corinthians", 13, 4, 4)},
+        {"English Jn", "Jn 3:16", found, "John 3:16", verses("John", 3, 16, 16)},
+        {"English Phil", "Phil 4:13", found, "Philippians 4:13", verses("Philippians", 4, 13, 13)},
+        {"Roman number on no book", "IV. Korintliler 1:1", none, "", {}},
         {"200 items of a chapter",
          QStringLiteral("Mezmur 119") + QStringLiteral(",119").repeated(199), found,
          QStringLiteral("Psalms 119") + QStringLiteral("; 119").repeated(199),
@@ -723,6 +764,78 @@ void TestScriptureReference::everyNameNamesOneBook()
     QCOMPARE(book_name_key(u"Mısır\u2019dan  Çıkış"), QStringLiteral("misirdan cikis"));
     QCOMPARE(book_name_key(u"İBRANİLER"), QStringLiteral("ibraniler"));
     QCOMPARE(book_name_key(u"Hâkimler"), QStringLiteral("hakimler"));
+}
+
+void TestScriptureReference::hintNamesGapsAndUnknownBooks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("turkish");
+    QTest::addColumn<QString>("english");
+
+    const QString found = QStringLiteral("\u21B5 Romalılar ");
+    QTest::newRow("a verse left out at the range's end")
+        << "Romalılar 8:28-39" << found + "8:28-39 \u00B7 11 ayet; 8:39 yok"
+        << found + "8:28-39 \u00B7 11 verses; 8:39 missing";
+    QTest::newRow("nothing missing") << "Romalılar 8:28-38" << found + "8:28-38 \u00B7 11 ayet"
+                                     << found + "8:28-38 \u00B7 11 verses";
+    QTest::newRow("a bridge inside the range")
+        << "Romalılar 9:1-6" << found + "9:1-6 \u00B7 4 ayet; 9:2 yok; 9:3-4 birleşik"
+        << found + "9:1-6 \u00B7 4 verses; 9:2 missing; 9:3-4 joined";
+    // Where a chapter ends is not known: 8:39 is not named missing here.
+    QTest::newRow("a gap and a bridge, across chapters")
+        << "Romalılar 8:37-9:4" << found + "8:37-9:4 \u00B7 4 ayet; 9:2 yok; 9:3-4 birleşik"
+        << found + "8:37-9:4 \u00B7 4 verses; 9:2 missing; 9:3-4 joined";
+    QTest::newRow("a chapter held in part")
+        << "Romalılar 10" << found + "10 \u00B7 2 ayet; 10:2-4 yok"
+        << found + "10 \u00B7 2 verses; 10:2-4 missing";
+    QTest::newRow("a chapter not held between two")
+        << "Romalılar 10-12" << found + "10-12 \u00B7 3 ayet; 10:2-4; 11 yok"
+        << found + "10-12 \u00B7 3 verses; 10:2-4; 11 missing";
+    QTest::newRow("one verse found of a range")
+        << "Romalılar 12:1-3" << found + "12:1 \u00B7 1 ayet; 12:2-3 yok"
+        << found + "12:1 \u00B7 1 verse; 12:2-3 missing";
+    QTest::newRow("a bridge alone names itself")
+        << "Romalılar 9:4" << found + "9:3-4 \u00B7 1 ayet" << found + "9:3-4 \u00B7 1 verse";
+    QTest::newRow("unknown book") << "Xyz 3:16"
+                                  << "'Xyz' bir kitap adı olarak bilinmiyor"
+                                  << "'Xyz' is not known as the name of a book";
+    QTest::newRow("a long unknown name is cut")
+        << QString(50, QLatin1Char('q')) + QStringLiteral(" 1:1")
+        << "'" + QString(40, QLatin1Char('q')) + "...' bir kitap adı olarak bilinmiyor"
+        << "'" + QString(40, QLatin1Char('q')) + "...' is not known as the name of a book";
+    QTest::newRow("a beginning of several books") << "Ye 1:1"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("no reference") << "Romalılar"
+                                  << ""
+                                  << "";
+}
+
+void TestScriptureReference::hintNamesGapsAndUnknownBooks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, turkish);
+    QFETCH(QString, english);
+
+    // Romans 8:28-38 (8:39 merged into 8:38 by the source), 9:1, 9:2
+    // missing, 9:3-4 as one record, 9:5-6, 10:1 and 10:5, chapter 11
+    // missing, 12:1.
+    std::vector<AyetKaydi> store;
+    for (int v = 28; v <= 38; ++v)
+        store.push_back(verse("Romalılar", 8, v, "r"));
+    store.push_back(verse("Romalılar", 9, 1, "r"));
+    store.push_back(verse("Romalılar", 9, QStringLiteral("3-4"), "r"));
+    store.push_back(verse("Romalılar", 9, 5, "r"));
+    store.push_back(verse("Romalılar", 9, 6, "r"));
+    store.push_back(verse("Romalılar", 10, 1, "r"));
+    store.push_back(verse("Romalılar", 10, 5, "r"));
+    store.push_back(verse("Romalılar", 12, 1, "r"));
+    const PassageIndex index(store);
+    const LangData texts = make_lang_data();
+    const Passage passage = index.find(typed);
+    QCOMPARE(passage_hint(passage, texts.value(QStringLiteral("tr"))).text, turkish);
+    QCOMPARE(passage_hint(passage, texts.value(QStringLiteral("en"))).text, english);
+    QVERIFY(!passage_hint(passage, texts.value(QStringLiteral("tr"))).refused);
 }
 
 QTEST_GUILESS_MAIN(TestScriptureReference)

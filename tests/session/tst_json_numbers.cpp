@@ -148,7 +148,12 @@ void TestJsonNumbers::recoveryFile()
     const std::vector<WorkspaceEntry> entries = take_recovery_entries(file);
     if (place == Place::Known || range == Range::Overflows) {
         QVERIFY(entries.empty());
-        QVERIFY2(!QFileInfo::exists(file), "a damaged recovery file must be removed");
+        QVERIFY2(!QFileInfo::exists(file), "a damaged recovery file must be put aside");
+        // ... and kept, byte for byte.
+        const QStringList aside = QDir(m_dir->path())
+                                      .entryList({QStringLiteral("recovery-unreadable-*.korivel")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(path(aside.front().toUtf8().constData())), service_with(place, number));
         return;
     }
     QCOMPARE(entries.size(), std::size_t(1));
@@ -168,7 +173,14 @@ void TestJsonNumbers::settingsFile()
     QVERIFY(writeAll(file, settings_with(place, number)));
     const Settings loaded = load_settings(file);
     if (range == Range::Overflows) {
-        QVERIFY2(loaded == default_settings(), loaded.dump().c_str());
+        // The number alone is no value (a member holding it gets its
+        // default); every other member keeps its own, and a save writes the
+        // file back as it stood.
+        QCOMPARE(loaded.size(), place == Place::Known ? std::size_t(1) : std::size_t(2));
+        QCOMPARE(show_tutorial_requested(loaded), place == Place::Known);
+        QVERIFY(!loaded.at("show_tutorial").is_number());
+        save_settings(loaded, file);
+        QCOMPARE(readAll(file), settings_with(place, number));
         return;
     }
     // Taken as the file holds it, and kept through a save.

@@ -3,6 +3,9 @@
 #include "support/scratch_tmpfs.h"
 #include "support/test_files.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,8 +36,13 @@ class TestRecoveryFile final : public QObject {
 private slots:
     void besideTheSettingsFile();
     void entriesAreOfferedAndKept();
-    void uselessFilesAreRemoved_data();
-    void uselessFilesAreRemoved();
+    void emptyFilesAreRemoved_data();
+    void emptyFilesAreRemoved();
+    void unreadableFilesAreKeptAside_data();
+    void unreadableFilesAreKeptAside();
+    void keptAsideUnderAFreeName();
+    void workspaceTooLargeKeepsTheLastFile();
+    void leadingByteOrderMarkIsKept();
     void aFolderIsLeftAlone();
     void killedWritesLeaveNoTemporaryFiles();
     void fullDiskKeepsTheLastWholeFile();
@@ -64,11 +72,29 @@ void TestRecoveryFile::entriesAreOfferedAndKept()
     remove_recovery_file(path); // nothing there: no harm
 }
 
-void TestRecoveryFile::uselessFilesAreRemoved_data()
+void TestRecoveryFile::emptyFilesAreRemoved_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("no entries") << service_to_json({});
     QTest::newRow("empty file") << QByteArray();
+}
+
+void TestRecoveryFile::emptyFilesAreRemoved()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
+    QVERIFY(writeAll(path, bytes));
+    const RecoveryOffer offer = take_recovery(path, QDateTime::currentDateTime());
+    QVERIFY(offer.entries.empty());
+    QVERIFY(offer.keptAs.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestRecoveryFile::unreadableFilesAreKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("cut short") << service_to_json(someEntries(5)).left(90);
     QTest::newRow("foreign JSON") << QByteArray(R"({"show_tutorial": false})");
     QTest::newRow("newer version")
@@ -76,14 +102,72 @@ void TestRecoveryFile::uselessFilesAreRemoved_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
 }
 
-void TestRecoveryFile::uselessFilesAreRemoved()
+void TestRecoveryFile::unreadableFilesAreKeptAside()
 {
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
     QVERIFY(writeAll(path, bytes));
-    QVERIFY(take_recovery_entries(path).empty());
+    const QDateTime now(QDate(2027, 1, 4), QTime(10, 48, 11));
+    const RecoveryOffer offer = take_recovery(path, now);
+    QVERIFY(offer.entries.empty());
+    QVERIFY(offer.error.failed());
+    QCOMPARE(offer.keptAs,
+             dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811.korivel")));
+    QCOMPARE(readAll(offer.keptAs), bytes);
+    // Nothing of the next run's writes touches it.
     QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!write_recovery_file(path, someEntries(1)).failed());
+    QCOMPARE(readAll(offer.keptAs), bytes);
+}
+
+void TestRecoveryFile::keptAsideUnderAFreeName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
+    const QDateTime now(QDate(2027, 1, 4), QTime(10, 48, 11));
+    const QString first =
+        dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811.korivel"));
+    QVERIFY(writeAll(first, "earlier"));
+    QVERIFY(writeAll(path, "{\"format"));
+    const RecoveryOffer offer = take_recovery(path, now);
+    QCOMPARE(offer.keptAs,
+             dir.filePath(QStringLiteral("recovery-unreadable-2027-01-04-104811-2.korivel")));
+    QCOMPARE(readAll(offer.keptAs), QByteArray("{\"format"));
+    QCOMPARE(readAll(first), QByteArray("earlier"));
+}
+
+void TestRecoveryFile::workspaceTooLargeKeepsTheLastFile()
+{
+    // What the recovery file would hold must open again at start: a
+    // workspace past the service file's bounds is not written, and the file
+    // keeps the last workspace that fitted.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
+    const Entries before = someEntries(3);
+    QVERIFY(!write_recovery_file(path, before).failed());
+    Entries large;
+    for (int i = 0; i < 90; ++i)
+        large.push_back(make_workspace_entry(EntryKind::Text, QStringLiteral("Metin %1").arg(i),
+                                             QString(190000, QLatin1Char('x'))));
+    QCOMPARE(int(write_recovery_file(path, large).problem),
+             int(ServiceError::Problem::WorkspaceTooLarge));
+    QCOMPARE(int(write_recovery_file(path, service_to_json(someEntries(kMaxServiceEntries + 1)))
+                     .problem),
+             int(ServiceError::Problem::WorkspaceTooManyEntries));
+    QVERIFY(take_recovery_entries(path) == before);
+    QVERIFY(!write_recovery_file(path, service_to_json(someEntries(kMaxServiceEntries))).failed());
+    QCOMPARE(take_recovery_entries(path).size(), std::size_t(kMaxServiceEntries));
+}
+
+void TestRecoveryFile::leadingByteOrderMarkIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.korivel"));
+    const Entries entries{make_workspace_entry(EntryKind::Text, QStringLiteral("\uFEFFBaşlık"),
+                                               QStringLiteral("\uFEFFmetin"))};
+    QVERIFY(!write_recovery_file(path, entries).failed());
+    QVERIFY(take_recovery_entries(path) == entries);
 }
 
 void TestRecoveryFile::aFolderIsLeftAlone()

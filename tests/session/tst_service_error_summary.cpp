@@ -108,6 +108,12 @@ void TestServiceErrorSummary::otherErrors_data()
                                << "This file is too large to be a Korivel service file.";
     QTest::newRow("too many entries") << problem(Problem::TooManyEntries) << ServiceAction::Open
                                       << "This service holds more entries than Korivel can open.";
+    QTest::newRow("save: the workspace too large")
+        << problem(Problem::WorkspaceTooLarge) << ServiceAction::Save
+        << "The workspace is too large to save.";
+    QTest::newRow("save: the workspace of too many entries")
+        << problem(Problem::WorkspaceTooManyEntries) << ServiceAction::Save
+        << "The workspace is too large to save.";
     QTest::newRow("save: a character no slide shows")
         << badCharacter << ServiceAction::Save
         << "Entry 4 holds a character no slide can show; correct or remove that entry.";

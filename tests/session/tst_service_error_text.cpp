@@ -49,6 +49,13 @@ void TstServiceErrorText::wordsOfEachProblem_data()
     QTest::newRow("too large: the limit in MB")
         << "tr" << error(P::TooLarge, 16 * 1024 * 1024)
         << QStringLiteral("Dosya çok büyük: bir servis dosyası en çok 16 MB olabilir.");
+    QTest::newRow("save: the workspace past the size bound")
+        << "en" << error(P::WorkspaceTooLarge, 16 * 1024 * 1024)
+        << QStringLiteral("The workspace would make a service file of more than 16 MB, which "
+                          "could not be opened again. Take some entries (long texts) out.");
+    QTest::newRow("save: the workspace past the entry bound")
+        << "tr" << error(P::WorkspaceTooManyEntries, 5001)
+        << QStringLiteral("Çalışma alanında 5001 öğe var; bir servis dosyası en çok 5000 öğe tutar.");
     QTest::newRow("utf-16") << "en" << error(P::Utf16)
                             << QStringLiteral(
                                    "The file is encoded as UTF-16; service files are UTF-8.");

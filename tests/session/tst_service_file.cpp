@@ -62,6 +62,9 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void saveIntoAMissingFolder();
+    void whatIsWrittenCanBeRead_data();
+    void whatIsWrittenCanBeRead();
+    void leadingByteOrderMarkIsKept();
     void comingSunday_data();
     void comingSunday();
 };
@@ -336,6 +339,58 @@ void TestServiceFile::failedSaveKeepsTheOldFile()
     QCOMPARE(int(error.problem), int(problem));
     QCOMPARE(readAll(path), oldBytes);
     QCOMPARE(disk.strayEntries({QStringLiteral("service.korivel")}), QStringList());
+}
+
+void TestServiceFile::whatIsWrittenCanBeRead_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<Problem>("problem");
+    // Each own text within the own-text limit, together past the file bound.
+    Entries longTexts;
+    for (int i = 0; i < 90; ++i)
+        longTexts.push_back(
+            textEntry(QStringLiteral("Metin %1").arg(i), QString(190000, QLatin1Char('a' + i % 26))));
+    QTest::newRow("90 texts of 190,000 characters") << longTexts << Problem::WorkspaceTooLarge;
+    QTest::newRow("one entry past the entry bound")
+        << manyEntries(kMaxServiceEntries + 1) << Problem::WorkspaceTooManyEntries;
+    QTest::newRow("the entry bound itself") << manyEntries(kMaxServiceEntries) << Problem::None;
+}
+
+void TestServiceFile::whatIsWrittenCanBeRead()
+{
+    QFETCH(Entries, entries);
+    QFETCH(Problem, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("service.korivel"));
+    const Entries old{songEntry("Old", "old text")};
+    QVERIFY(!write_service_file(path, old).failed());
+    const QByteArray oldBytes = readAll(path);
+
+    const ServiceError error = write_service_file(path, entries);
+    QCOMPARE(int(error.problem), int(problem));
+    if (problem != Problem::None) {
+        // Refused before anything is written: the old file is whole.
+        QCOMPARE(readAll(path), oldBytes);
+        return;
+    }
+    const ServiceRead read = read_service_file(path);
+    QCOMPARE(int(read.error.problem), int(Problem::None));
+    QVERIFY(read.entries == entries);
+}
+
+void TestServiceFile::leadingByteOrderMarkIsKept()
+{
+    // A text may begin with U+FEFF; it is a character of the text, and a
+    // save and an open give it back unchanged, every time.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("service.korivel"));
+    const Entries entries{textEntry(QStringLiteral("\uFEFFBaşlık"), QStringLiteral("\uFEFFmetin")),
+                          songEntry(QStringLiteral("\uFEFF"), QStringLiteral("\uFEFF\uFEFFx"))};
+    QVERIFY(!write_service_file(path, entries).failed());
+    const ServiceRead first = read_service_file(path);
+    QVERIFY(first.entries == entries);
+    QVERIFY(!write_service_file(path, first.entries).failed());
+    QVERIFY(read_service_file(path).entries == entries);
 }
 
 void TestServiceFile::saveIntoAMissingFolder()

@@ -378,8 +378,8 @@ private slots:
     void initTestCase();
     void startupSurvives_data();
     void startupSurvives();
-    void damagedRecoveryFileIsRemoved_data();
-    void damagedRecoveryFileIsRemoved();
+    void damagedRecoveryFileIsKeptAside_data();
+    void damagedRecoveryFileIsKeptAside();
     void cleanupTestCase();
 
 private:
@@ -530,7 +530,7 @@ void TestHostileData::startupSurvives()
 #endif
 }
 
-void TestHostileData::damagedRecoveryFileIsRemoved_data()
+void TestHostileData::damagedRecoveryFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("recovery");
     const QByteArray entry = R"({"kind": "song", "title": "A", "text": "a")";
@@ -545,9 +545,10 @@ void TestHostileData::damagedRecoveryFileIsRemoved_data()
     QTest::newRow("cut short") << R"({"format": "korivel-service", "version": 1, "entries": [)" + entry;
 }
 
-// The program starts, shows its window without a question, and the file
-// that could not be read is gone, so the next start is clean as well.
-void TestHostileData::damagedRecoveryFileIsRemoved()
+// The program starts, shows its window without a question but with one
+// notice, and the file that could not be read is renamed aside, whole, so
+// the next start is clean as well and nothing of it is lost.
+void TestHostileData::damagedRecoveryFileIsKeptAside()
 {
     QFETCH(QByteArray, recovery);
     BaseFolder base(m_marker.toUtf8());
@@ -571,9 +572,13 @@ void TestHostileData::damagedRecoveryFileIsRemoved()
                             .arg(probe.exitCode())
                             .arg(QString::fromLocal8Bit(probe.readAllStandardError().right(2000)))));
     const QJsonObject report = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
-    QCOMPARE(report.value("message_boxes").toInt(-1), 0);
+    QCOMPARE(report.value("message_boxes").toInt(-1), 1);
     QCOMPARE(report.value("verses").toInt(-1), base.verses);
     QVERIFY2(!QFileInfo::exists(recoveryFile), "the damaged recovery file is still there");
+    const QStringList aside =
+        QDir(base.path()).entryList({QStringLiteral("recovery-unreadable-*.korivel")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(QDir(base.path()).filePath(aside.front())), recovery);
 }
 
 void TestHostileData::cleanupTestCase()

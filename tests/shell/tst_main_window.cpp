@@ -1,7 +1,9 @@
 #include "support/workspace_values.h"
+#include "app/settings.h"
 #include "guidance/tool_tip.h"
 #include "guidance/tutorial_window.h"
 #include "support/main_window_fixture.h"
+#include "support/test_files.h"
 #include "shell/scroll_list.h"
 
 #include <QAbstractButton>
@@ -55,6 +57,7 @@ private slots:
     void switchRelabelsTheSixTexts();
     void dataFolderCheck_data();
     void dataFolderCheck();
+    void settingsPastTheBoundAreToldOnceAndKept();
     void startupTimer_data();
     void startupTimer();
     void startupGuideFollowsTheLanguageAtThatMoment();
@@ -283,6 +286,31 @@ void TestMainWindow::dataFolderCheck()
     QVERIFY(window->ilahi_verisi().empty() && window->kutsal_kitap_verisi().empty());
     QTest::qWait(50);
     QCOMPARE(fixture.boxes.boxes.size(), box ? 1 : 0);
+}
+
+void TestMainWindow::settingsPastTheBoundAreToldOnceAndKept()
+{
+    const QByteArray settings = R"({"show_tutorial": false, "lines_per_slide": 2, "x": ")" +
+                                QByteArray(kMaxSettingsFileBytes, 'a') + R"("})";
+    MainWindowFixture fixture(MainWindowFixture::Data::Folder, settings);
+    auto window = fixture.makeWindow();
+    QCOMPARE(fixture.boxes.boxes.size(), 1);
+    const auto& shown = fixture.boxes.boxes.first();
+    QCOMPARE(shown.kind, QStringLiteral("warning"));
+    QCOMPARE(shown.title, m_langData["tr"]["ayarlar_buyuk_baslik"]);
+    QVERIFY2(shown.text.contains(fixture.settingsFile()), qPrintable(shown.text.left(300)));
+    QVERIFY(shown.text.contains(QStringLiteral("16 MB")));
+    // The run goes on defaults (the guide opens, as with no file), and
+    // ticking its box and pressing OK leaves the file as it was.
+    window->show();
+    QTRY_COMPARE(guides(window.get()).size(), 1);
+    TutorialWindow* guide = guides(window.get()).first();
+    guide->findChild<QCheckBox*>("checkbox")->setChecked(true);
+    QTest::mouseClick(guide->findChild<QPushButton*>("btn_ok"), Qt::LeftButton);
+    QTRY_COMPARE(guides(window.get()).size(), 0);
+    window.reset();
+    QCOMPARE(fixture.boxes.boxes.size(), 1);
+    QCOMPARE(readAll(fixture.settingsFile()), settings);
 }
 
 void TestMainWindow::startupTimer_data()

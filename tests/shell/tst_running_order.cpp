@@ -210,7 +210,7 @@ private slots:
     void killedRunIsOfferedBack();
     void normalCloseOffersNothing();
     void answeringNoRemovesTheFile();
-    void damagedRecoveryFileIsIgnored();
+    void damagedRecoveryFileIsKeptAside();
     void fullDiskLosesNothingInMemory();
 
 private:
@@ -770,6 +770,20 @@ void TestRunningOrder::failedSaveNamesTheFile()
                  lang("servis_hata_karakter").arg(2).arg("text").arg("U+0002"));
     QCOMPARE(readAll(old), oldBytes);
     QCOMPARE(titles(*w), (QStringList{"A", "B"}));
+
+    // A workspace that would make a file Open refuses: refused with the
+    // bound, and the old file is whole.
+    std::vector<WorkspaceEntry> large;
+    for (int i = 0; i < 90; ++i)
+        large.push_back(textEntry(QStringLiteral("Metin %1").arg(i), QString(190000, 'x')));
+    w->workspaceModel().replaceAll(std::move(large));
+    m_harness->dialogs.answers << old;
+    key(*w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_harness->boxes.boxes.size(), 3);
+    QCOMPARE(m_harness->boxes.boxes[2].text,
+             lang("servis_kaydedilemedi") + '\n' + old + "\n\n" +
+                 lang("servis_ozet_kayit_buyuk") + '\n' + lang("servis_hata_kayit_buyuk").arg(16));
+    QCOMPARE(readAll(old), oldBytes);
 }
 
 void TestRunningOrder::headerKeepsItsOwnWidgetsWhole_data()
@@ -950,15 +964,25 @@ void TestRunningOrder::answeringNoRemovesTheFile()
     QVERIFY(!QFile::exists(m_harness->recoveryFile()));
 }
 
-void TestRunningOrder::damagedRecoveryFileIsIgnored()
+void TestRunningOrder::damagedRecoveryFileIsKeptAside()
 {
     const QByteArray cutShort = service_to_json({songEntry("A", "a")}).left(30);
     QVERIFY(writeAll(m_harness->recoveryFile(), cutShort));
     auto w = m_harness->window();
-    QTest::qWait(50);
-    QVERIFY(m_harness->boxes.boxes.isEmpty());
-    QVERIFY(!QFile::exists(m_harness->recoveryFile()));
+    // Not offered, not deleted: put aside, and the operator told where.
+    QTRY_COMPARE(m_harness->boxes.boxes.size(), 1);
+    const QDir folder = QFileInfo(m_harness->recoveryFile()).dir();
+    const QStringList aside = folder.entryList({QStringLiteral("recovery-unreadable-*.korivel")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(folder.filePath(aside.front())), cutShort);
+    QCOMPARE(m_harness->boxes.boxes.front().kind, QStringLiteral("warning"));
+    QVERIFY2(m_harness->boxes.boxes.front().text.contains(aside.front()),
+             qPrintable(m_harness->boxes.boxes.front().text));
     QVERIFY(w->workspace().empty());
+    // This run's own recovery file takes the old name again; the kept one stays.
+    w->calisma_alanina_ekle(songEntry("B", "b"));
+    QTRY_VERIFY(QFile::exists(m_harness->recoveryFile()));
+    QCOMPARE(readAll(folder.filePath(aside.front())), cutShort);
 }
 
 void TestRunningOrder::fullDiskLosesNothingInMemory()

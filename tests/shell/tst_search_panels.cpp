@@ -176,6 +176,7 @@ private slots:
     void newSearchEndsTheTip_data();
     void newSearchEndsTheTip();
     void resultLooks();
+    void sameTitlesToldApart();
     void startupWithTheBundledData();
     void bundledSongsFoundAsTyped_data();
     void bundledSongsFoundAsTyped();
@@ -673,6 +674,40 @@ void TestSearchPanels::resultLooks()
     QVERIFY2(firstInk >= 0 && firstInk < 40, qPrintable(QString::number(firstInk)));
 }
 
+void TestSearchPanels::sameTitlesToldApart()
+{
+    // Songs of one title show their first lines, dimmed, after the title;
+    // the buttons' texts stay the titles, and a unique title shows nothing
+    // more.
+    MainWindowFixture fixture;
+    writeSongs(fixture.dataDir(), {{"Aynı Başlık", "[V1]\nBirinci açılış\nx"},
+                                   {"Tek", "Tek satır"},
+                                   {"Aynı Başlık", "İkinci açılış\ny"}});
+    auto window = shownWindow(fixture);
+    const QList<ResultButton*> found = results(*window, kSongList);
+    QCOMPARE(found.size(), 3);
+    QStringList texts;
+    QStringList shown;
+    for (const ResultButton* button : found) {
+        texts << button->text();
+        shown << button->distinction();
+        QCOMPARE(button->accessibleDescription(), button->distinction());
+    }
+    QCOMPARE(texts, QStringList({"Aynı Başlık", "Aynı Başlık", "Tek"}));
+    QVERIFY(shown == QStringList({"Birinci açılış", "İkinci açılış", ""}) ||
+            shown == QStringList({"İkinci açılış", "Birinci açılış", ""}));
+    // The text is drawn after the title: the button looks otherwise
+    // without it, and the same as a plain one when it is taken away.
+    ResultButton* twin = found.first();
+    const QImage with = twin->grab().toImage();
+    const QString kept = twin->distinction();
+    twin->setDistinction({});
+    const QImage without = twin->grab().toImage();
+    QVERIFY(with != without);
+    twin->setDistinction(kept);
+    QCOMPARE(twin->grab().toImage(), with);
+}
+
 void TestSearchPanels::startupWithTheBundledData()
 {
     MainWindowFixture fixture(MainWindowFixture::Data::Missing);
@@ -695,7 +730,9 @@ void TestSearchPanels::startupWithTheBundledData()
     QVERIFY(john != found.cend());
     QTest::mouseClick(*john, Qt::LeftButton);
     QCOMPARE(titlesAndTexts(window->workspace()).size(), std::size_t(1));
-    QVERIFY(titlesAndTexts(window->workspace()).front().second.startsWith("For God so loved the world"));
+    QVERIFY(titlesAndTexts(window->workspace())
+                .front()
+                .second.startsWith("For God so loved the world"));
 }
 
 void TestSearchPanels::bundledSongsFoundAsTyped_data()

@@ -167,9 +167,9 @@ void TestVersePassages::hintNamesThePassage_data()
                                << enter + "John 3:16" + dot + "1 verse";
     QTest::newRow("chapter") << "Mezmur 23" << enter + "Psalms 23" + dot + "6 ayet"
                              << enter + "Psalms 23" + dot + "6 verses";
-    QTest::newRow("gap counts what is there")
-        << "John 3:16-20" << enter + "John 3:16-20" + dot + "3 ayet"
-        << enter + "John 3:16-20" + dot + "3 verses";
+    QTest::newRow("gap counts what is there and names what is not")
+        << "John 3:16-20" << enter + "John 3:16-20" + dot + "3 ayet; 3:19-20 yok"
+        << enter + "John 3:16-20" + dot + "3 verses; 3:19-20 missing";
     QTest::newRow("not in the store")
         << "Yuhanna 30:1"
         << "John 30:1" + dot + QStringLiteral("bulunamadı") << "John 30:1" + dot + "not found";
@@ -186,6 +186,11 @@ void TestVersePassages::hintNamesThePassage_data()
     QTest::newRow("open range") << "Yuhanna 3:16-"
                                 << ""
                                 << "";
+    QTest::newRow("unknown book") << "Xyz 3:16"
+                                  << "'Xyz' bir kitap adı olarak bilinmiyor"
+                                  << "'Xyz' is not known as the name of a book";
+    QTest::newRow("short form") << "Yu 3:16-17" << enter + "John 3:16-17" + dot + "2 ayet"
+                                << enter + "John 3:16-17" + dot + "2 verses";
     QTest::newRow("ambiguous book") << "Ye 1:1"
                                     << ""
                                     << "";
@@ -396,7 +401,8 @@ void TestVersePassages::bridgedVerseIsFoundByEachOfItsVerses()
 
     verseField(*window)->clear();
     typeText(verseField(*window), QStringLiteral("Yaratılış 1:13-16"));
-    QCOMPARE(hint(*window), QStringLiteral("\u21B5 Genesis 1:13-16 \u00B7 3 ayet"));
+    QCOMPARE(hint(*window),
+             QStringLiteral("\u21B5 Genesis 1:13-16 \u00B7 3 ayet; 1:14-15 birleşik"));
     pressEnter(verseField(*window));
 
     const QList<Entry> expected{

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // A base folder of its own for each window: data folder, settings file and
@@ -30,8 +31,15 @@ public:
 
     std::unique_ptr<SunumUygulamasi> makeWindow()
     {
+        return makeWindow([](ShellContext&) {});
+    }
+
+    // The same, with the context's other seams set by adjust.
+    std::unique_ptr<SunumUygulamasi> makeWindow(const std::function<void(ShellContext&)>& adjust)
+    {
         ShellContext context{AppPaths::fromBase(m_base.path()), &boxes,
                              [this](const QUrl& url) { links << url; }};
+        adjust(context);
         return std::make_unique<SunumUygulamasi>(context);
     }
 

@@ -367,8 +367,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_yardim"),
          QStringLiteral(
              "Kullanım:\n"
-             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run] [--drop-verse-digits] "
-             "KAYNAK...\n"
+             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run]\n"
+             "           [--keep-verse-digits|--drop-verse-digits] KAYNAK...\n"
              "  %1 songs [--data KLASÖR] [--dry-run] [--replace] [--no-chorus-repeat] "
              "DOSYA|KLASÖR...\n"
              "  %1 sword-modules\n"
@@ -392,9 +392,11 @@ const QList<TextRow>& rows()
              "klasörü;\n"
              "                  kurulu Korivel'de ~/.local/share/korivel/data)\n"
              "  --dry-run       okur ve bildirir, hiçbir şey yazmaz\n"
-             "  --drop-verse-digits  ayet içinde büyük harften önce tek başına duran rakamları "
-             "(şiir satırı\n"
-             "                  numaraları: \"RAB çobanımdır, 2 Eksiğim olmaz.\") çıkarır\n"
+             "  Ayet içinde büyük harften önce tek başına duran rakamlar (şiir satırı numaraları:\n"
+             "  \"RAB çobanımdır, 2 Eksiğim olmaz.\") 100 ya da daha çok ayette varsa satır sonu "
+             "olur.\n"
+             "  --keep-verse-digits  bu rakamları metinde bırakır\n"
+             "  --drop-verse-digits  bu rakamları daha az ayette olsalar da satır sonu yapar\n"
              "  Rapor eksik kitapları, bölümleri ve ayetleri, onarılan ayet birleşimlerini "
              "(\"-15 ...\") bildirir.\n"
              "  İki kaynak aynı ayeti verirse hiçbir şey yazılmaz (ayet dosyası tek çeviri "
@@ -416,7 +418,9 @@ const QList<TextRow>& rows()
              "sunularında alt bilgi) bir ilahi.\n"
              "  --replace       aynı adlı dosyanın yerine yazar (yoksa adın sonuna (2), (3)... "
              "eklenir)\n"
-             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz\n"
+             "  --no-chorus-repeat  bir kez yazılmış nakaratı her kıtadan sonra tekrarlamaz, "
+             "ChordPro'daki\n"
+             "                  {c: Nakarat} işaretlerine nakarat koymaz\n"
              "  Düz metin ilahi, kilisede yazıldığı gibi:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -445,8 +449,8 @@ const QList<TextRow>& rows()
              "  %1 songs --dry-run ~/Belgeler/ilahiler"),
          QStringLiteral(
              "Usage:\n"
-             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run] [--drop-verse-digits] "
-             "SOURCE...\n"
+             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run]\n"
+             "           [--keep-verse-digits|--drop-verse-digits] SOURCE...\n"
              "  %1 songs [--data FOLDER] [--dry-run] [--replace] [--no-chorus-repeat] "
              "FILE|FOLDER...\n"
              "  %1 sword-modules\n"
@@ -470,9 +474,12 @@ const QList<TextRow>& rows()
              "the program;\n"
              "                  ~/.local/share/korivel/data for an installed Korivel)\n"
              "  --dry-run       read and report, write nothing\n"
-             "  --drop-verse-digits  take out lone digits standing before a capital letter "
-             "inside a verse\n"
-             "                  (a poem's line numbers: \"RAB çobanımdır, 2 Eksiğim olmaz.\")\n"
+             "  Lone digits standing before a capital letter inside a verse (a poem's line "
+             "numbers:\n"
+             "  \"RAB çobanımdır, 2 Eksiğim olmaz.\") become line breaks when 100 verses or more "
+             "show them.\n"
+             "  --keep-verse-digits  keep these digits in the text\n"
+             "  --drop-verse-digits  make them line breaks even in fewer verses\n"
              "  The report names missing books, chapters and verses, and the bridges mended "
              "(\"-15 ...\").\n"
              "  When two sources give the same verse nothing is written (a verse file holds "
@@ -494,7 +501,9 @@ const QList<TextRow>& rows()
              "Korivel's own decks).\n"
              "  --replace       replace a file of the same name (else (2), (3)... is added to "
              "the name)\n"
-             "  --no-chorus-repeat  do not repeat a chorus written once after every verse\n"
+             "  --no-chorus-repeat  do not repeat a chorus written once after every verse, "
+             "nor sing it\n"
+             "                  where a ChordPro {c: Chorus} comment marks it\n"
              "  A plain text song as a church types it:\n"
              "    Yüce Tanrı Sana Şükür\n"
              "\n"
@@ -781,16 +790,6 @@ const QList<TextRow>& rows()
                         "kayıt yapıldı, sayısı: %2"),
          QStringLiteral("%1: bridges written into the text (\"-15 ...\" at the start of a verse) "
                         "made into one record each: %2")},
-        {QStringLiteral("ice_aktar_hasar_rakam"),
-         QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam: %2, ayet "
-                        "sayısı: %3 (--drop-verse-digits bunları çıkarır)"),
-         QStringLiteral("%1: lone digits standing as words before a capital letter: %2, in verses: "
-                        "%3 (--drop-verse-digits takes them out)")},
-        {QStringLiteral("ice_aktar_hasar_rakam_silindi"),
-         QStringLiteral("%1: ayet içinde büyük harften önce tek başına duran rakam çıkarıldı: %2, "
-                        "ayet sayısı: %3"),
-         QStringLiteral("%1: lone digits standing as words before a capital letter taken out: %2, "
-                        "in verses: %3")},
         {QStringLiteral("ice_aktar_tamlik_tam"),
          QStringLiteral("Tam: 66 kitabın hepsi, standart bölüm ve ayet sayılarıyla."),
          QStringLiteral("Complete: all 66 books, with the standard chapters and verses.")},
@@ -880,8 +879,8 @@ const QList<TextRow>& rows()
         {QStringLiteral("sarki_aktar_kodlama_1254"),
          QStringLiteral("Windows-1254 (Türkçe) varsayıldı"),
          QStringLiteral("Windows-1254 (Turkish) assumed")},
-        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("XML bildirimindeki kodlama"),
-         QStringLiteral("encoding by the XML declaration")},
+        {QStringLiteral("sarki_aktar_kodlama_xml"), QStringLiteral("%1 (XML bildirimine göre)"),
+         QStringLiteral("%1 (by the XML declaration)")},
         {QStringLiteral("sarki_aktar_satir_yazildi"),
          QStringLiteral("%1: %2, %3: \"%4\"; bölüm: %5; söylenme sırası: %6 → %7"),
          QStringLiteral("%1: %2, %3: \"%4\"; sections: %5; sung: %6 → %7")},
@@ -1353,6 +1352,189 @@ const QList<TextRow>& rows()
          QStringLiteral("%1 geri getirildi."),
          QStringLiteral("%1 brought back.")},
         // --- end of song editor ---
+        // Older book names and damage in real Bibles: the verse field's
+        // hint, the bible command's mends and numbering differences.
+        {QStringLiteral("pasaj_eksik_ayet"), QStringLiteral("%1 yok"),
+         QStringLiteral("%1 missing")},
+        {QStringLiteral("pasaj_birlesik_ayet"), QStringLiteral("%1 birleşik"),
+         QStringLiteral("%1 joined")},
+        {QStringLiteral("pasaj_kitap_bilinmiyor"),
+         QStringLiteral("'%1' bir kitap adı olarak bilinmiyor"),
+         QStringLiteral("'%1' is not known as the name of a book")},
+        {QStringLiteral("ice_aktar_slayt_degisiklik"),
+         QStringLiteral("%1: slaytlarda görünecek düzeltmeler:"),
+         QStringLiteral("%1: mends that change the slides:")},
+        {QStringLiteral("ice_aktar_hasar_rakam_satir"),
+         QStringLiteral("Şiir satırlarının numaraları (büyük harften önce tek başına duran "
+                        "rakamlar) satır sonu yapıldı: %1, ayet sayısı: %2 (--keep-verse-digits "
+                        "bunları bırakır)"),
+         QStringLiteral("A poem's line numbers (lone digits standing before a capital letter) "
+                        "made line breaks: %1, in verses: %2 (--keep-verse-digits keeps them)")},
+        {QStringLiteral("ice_aktar_hasar_rakam_az"),
+         QStringLiteral("Büyük harften önce tek başına duran rakam: %1, ayet sayısı: %2; %3 "
+                        "ayetten azında olduğu için metinde bırakıldı (--drop-verse-digits "
+                        "bunları satır sonu yapar)"),
+         QStringLiteral("Lone digits standing before a capital letter: %1, in verses: %2; kept "
+                        "in the text, being in fewer than %3 verses (--drop-verse-digits makes "
+                        "them line breaks)")},
+        {QStringLiteral("ice_aktar_hasar_rakam_birakildi"),
+         QStringLiteral("Büyük harften önce tek başına duran rakam: %1, ayet sayısı: %2; "
+                        "--keep-verse-digits ile metinde bırakıldı"),
+         QStringLiteral("Lone digits standing before a capital letter: %1, in verses: %2; kept "
+                        "in the text with --keep-verse-digits")},
+        {QStringLiteral("ice_aktar_hasar_baslik"),
+         QStringLiteral("Bir sonraki mezmurun başlığı (\"Psalm 24 ...\") önceki ayetin "
+                        "sonundan çıkarıldı: %1"),
+         QStringLiteral("The next psalm's title (\"Psalm 24 ...\") taken off the end of the "
+                        "verse before: %1")},
+        {QStringLiteral("ice_aktar_hasar_kesme"),
+         QStringLiteral("Kesme işareti yerine yazılmış ` ya da \u00B4 işaretleri U+2019 (alıntı "
+                        "açılışında U+2018) yapıldı: %1, ayet sayısı: %2"),
+         QStringLiteral("Backticks or acute accents standing for apostrophes made U+2019 "
+                        "(U+2018 where a quotation opens): %1, in verses: %2")},
+        {QStringLiteral("ice_aktar_ayrinti_rakam"),
+         QStringLiteral("%1: tek başına duran rakamların ayetleri: %2"),
+         QStringLiteral("%1: verses with lone digits: %2")},
+        {QStringLiteral("ice_aktar_ayrinti_baslik"),
+         QStringLiteral("%1: sonundan mezmur başlığı çıkarılan ayetler: %2"),
+         QStringLiteral("%1: verses whose end lost the next psalm's title: %2")},
+        {QStringLiteral("ice_aktar_ayrinti_kesme"),
+         QStringLiteral("%1: kesme işareti düzeltilen ayetler: %2"),
+         QStringLiteral("%1: verses with apostrophes mended: %2")},
+        {QStringLiteral("ice_aktar_rakam_secenekleri"),
+         QStringLiteral("--keep-verse-digits ile --drop-verse-digits birlikte verilemez."),
+         QStringLiteral("--keep-verse-digits and --drop-verse-digits cannot be given together.")},
+        {QStringLiteral("ice_aktar_tamlik_numara"),
+         QStringLiteral("Standarttan farklı numaralanmış (eksik ya da fazla ayet değil): %1"),
+         QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): %1")},
+        {QStringLiteral("ice_aktar_numara_daha"), QStringLiteral("  ... ve %1 tane daha"),
+         QStringLiteral("  ... and %1 more")},
+        {QStringLiteral("ice_aktar_numara_olarak"), QStringLiteral("  %1, %2 olarak numaralanmış"),
+         QStringLiteral("  %1 numbered as %2")},
+        {QStringLiteral("ice_aktar_numara_baslik"),
+         QStringLiteral("  %1: başlık ayet olarak sayılmış, ayetler bir ya da iki ileride (%2 "
+                        "mezmur)"),
+         QStringLiteral("  %1: the title counted as a verse, the verses one or two on "
+                        "(%2{ psalm| psalms})")},
+        // --- files kept whole: settings too large, recovery kept aside, bounds on saving ---
+        {QStringLiteral("ayarlar_buyuk_baslik"), QStringLiteral("Ayarlar okunmadı"),
+         QStringLiteral("Settings not read")},
+        // %1 is the settings file, %2 the bound in MB.
+        {QStringLiteral("ayarlar_buyuk_mesaj"),
+         QStringLiteral("Ayar dosyası (%1) %2 MB'tan büyük; okunmadı. Korivel bu çalışmada "
+                        "varsayılan ayarlarla çalışıyor ve dosyaya dokunmuyor: bu çalışmada "
+                        "değiştirilen ayarlar saklanmaz."),
+         QStringLiteral("The settings file (%1) is larger than %2 MB and was not read. Korivel "
+                        "runs on its default settings this time and leaves the file as it is: "
+                        "settings changed in this run are not kept.")},
+        {QStringLiteral("kurtarma_okunamadi_baslik"), QStringLiteral("Kurtarma dosyası okunamadı"),
+         QStringLiteral("Recovery file could not be read")},
+        // %1 is the name the file was kept under, %2 the reason.
+        {QStringLiteral("kurtarma_okunamadi_mesaj"),
+         QStringLiteral("Önceki çalışmadan kalan kurtarma dosyası açılamadı. Silinmedi; şu "
+                        "adla saklandı:\n%1\n\n%2"),
+         QStringLiteral("The recovery file the last run left could not be opened. It was not "
+                        "deleted; it is kept as:\n%1\n\n%2")},
+        // %1 is the bound in MB.
+        {QStringLiteral("servis_hata_kayit_buyuk"),
+         QStringLiteral("Çalışma alanı servis dosyası olarak %1 MB'ı geçer; bu kadar büyük bir "
+                        "dosya açılamaz. Bazı öğeleri (uzun metinleri) çıkarın."),
+         QStringLiteral("The workspace would make a service file of more than %1 MB, which "
+                        "could not be opened again. Take some entries (long texts) out.")},
+        // %1 is the workspace's entry count, %2 the bound.
+        {QStringLiteral("servis_hata_kayit_cok_oge"),
+         QStringLiteral("Çalışma alanında %1 öğe var; bir servis dosyası en çok %2 öğe tutar."),
+         QStringLiteral("The workspace holds %1 entries; a service file holds at most %2.")},
+        {QStringLiteral("servis_ozet_kayit_buyuk"),
+         QStringLiteral("Çalışma alanı kaydedilemeyecek kadar büyük."),
+         QStringLiteral("The workspace is too large to save.")},
+        // The bound on all members of a zip together; %1 is it in MB.
+        {QStringLiteral("ice_aktar_zip_toplam"),
+         QStringLiteral("Arşivden çıkarılanlar birlikte en çok %1 MB olabilir; bu sınır "
+                        "doldu, atlandı."),
+         QStringLiteral("What is unpacked from one archive may be at most %1 MB together; that "
+                        "bound is used up, passed over.")},
+        {QStringLiteral("ice_aktar_sorun_onarim_buyuk"),
+         QStringLiteral("Bozuk OSIS onarılsaydı iki katından büyük olurdu; onarılmadı."),
+         QStringLiteral("Mending this broken OSIS would more than double its size; it was not "
+                        "mended.")},
+        // %1 is the source, %2 the first verse given twice, %3 their count, %4 the verse file.
+        {QStringLiteral("ice_aktar_ozet_cakisma_kaynak"),
+         QStringLiteral("%1 aynı ayetleri iki kitap adıyla iki kez veriyor, ilki %2 (iki kez "
+                        "verilen ayet: %3). Ayet dosyası tek bir çeviri tutar: hiçbir şey "
+                        "yazılmadı, %4 olduğu gibi kaldı."),
+         QStringLiteral("%1 gives the same verses twice, under two names of one book, the first "
+                        "%2 (verses given twice: %3). A verse file holds one translation: "
+                        "nothing was written, %4 is left as it was.")},
+        // --- end of files kept whole ---
+        // --- song import: choruses as sung, texts that are no song ---
+        {QStringLiteral("sarki_aktar_not_nakarat_isaret"),
+         QStringLiteral("nakarat (%1) dosyadaki nakarat işaretlerinin yerinde de söylenecek "
+                        "(kapatmak için: --no-chorus-repeat)"),
+         QStringLiteral("the chorus (%1) is also sung where the file marks it "
+                        "(--no-chorus-repeat turns this off)")},
+        {QStringLiteral("sarki_aktar_not_nakarat_yok"),
+         QStringLiteral("\"%1\" işareti (%2. satır) bir nakarat anıyor, ama ilahide öyle bir "
+                        "nakarat yok; bir şey eklenmedi"),
+         QStringLiteral("the mark \"%1\" (line %2) names a chorus the song does not have; "
+                        "nothing was added")},
+        {QStringLiteral("sarki_aktar_atla_belge"),
+         QStringLiteral("bir lisans ya da belge dosyası (LICENSE, COPYING, README), ilahi "
+                        "değil."),
+         QStringLiteral("a licence or read-me file (LICENSE, COPYING, README), not a song.")},
+        {QStringLiteral("sarki_aktar_atla_duz_yazi"),
+         QStringLiteral("satırları çoğunlukla %1 karakterden uzun: düz yazı, ilahi değil."),
+         QStringLiteral("most of its lines are longer than %1 characters: prose, not a song.")},
+        {QStringLiteral("sarki_aktar_atla_cok_bolum"),
+         QStringLiteral("%1 bölüm: bir ilahi en çok %2 bölüm tutar; ilahi olarak okunmadı."),
+         QStringLiteral("%1 sections: a song holds at most %2; not read as a song.")},
+        // --- end of song import: choruses as sung ---
+        // The order of service on paper: the sheet, the print dialog, the PDF
+        // beside the deck and their settings.
+        {QStringLiteral("program_baslik"), QStringLiteral("Ayin Programı"),
+         QStringLiteral("Order of Service")},
+        // %1: this page, %2: the pages.
+        {QStringLiteral("program_sayfa"), QStringLiteral("Sayfa %1 / %2"),
+         QStringLiteral("Page %1 of %2")},
+        {QStringLiteral("bolum_adi_v"), QStringLiteral("Kıta"), QStringLiteral("Verse")},
+        {QStringLiteral("bolum_adi_c"), QStringLiteral("Nakarat"), QStringLiteral("Chorus")},
+        {QStringLiteral("bolum_adi_b"), QStringLiteral("Köprü"), QStringLiteral("Bridge")},
+        {QStringLiteral("bolum_adi_p"), QStringLiteral("Ön nakarat"), QStringLiteral("Pre-chorus")},
+        {QStringLiteral("bolum_adi_t"), QStringLiteral("Ek"), QStringLiteral("Tag")},
+        {QStringLiteral("bolum_adi_e"), QStringLiteral("Son"), QStringLiteral("Ending")},
+        {QStringLiteral("bolum_adi_i"), QStringLiteral("Giriş"), QStringLiteral("Intro")},
+        {QStringLiteral("bolum_adi_a"), QStringLiteral("Ara"), QStringLiteral("Interlude")},
+        {QStringLiteral("yazdir_baslik"), QStringLiteral("Ayin Programını Yazdır"),
+         QStringLiteral("Print the Order of Service")},
+        {QStringLiteral("yazdir_buyuk"), QStringLiteral("Büyük harfle"),
+         QStringLiteral("Large print")},
+        {QStringLiteral("yazdir_secenekler"), QStringLiteral("Ayin programı"),
+         QStringLiteral("Order of service")},
+        {QStringLiteral("yazdir_hata"),
+         QStringLiteral("Ayin programı yazdırılamadı: yazıcı ya da dosya açılamadı."),
+         QStringLiteral("The order of service could not be printed: the printer or the file "
+                        "could not be opened.")},
+        // %1: the file written.
+        {QStringLiteral("program_kaydedildi"),
+         QStringLiteral("Ayin programı da kaydedildi: %1"),
+         QStringLiteral("The order of service was saved too: %1")},
+        // %1: the file, %2: why.
+        {QStringLiteral("program_kaydedilemedi"),
+         QStringLiteral("Ayin programı kaydedilemedi (%1): %2"),
+         QStringLiteral("The order of service could not be saved (%1): %2")},
+        {QStringLiteral("ayarlar_program"), QStringLiteral("Ayin programı"),
+         QStringLiteral("Order of service")},
+        {QStringLiteral("ayarlar_program_pdf"),
+         QStringLiteral("Her sunumla programı PDF olarak da kaydet (Pazar_Programi.pdf)"),
+         QStringLiteral("Also save it as a PDF with every deck (Pazar_Programi.pdf)")},
+        {QStringLiteral("ayarlar_program_pdf_ipucu"),
+         QStringLiteral("Sunumun yanına, sırayı ve bütün sözleri tutan bir sayfa; Ctrl+P onu "
+                        "yazdırır."),
+         QStringLiteral("A sheet beside the deck with the order and every word; Ctrl+P prints "
+                        "it.")},
+        {QStringLiteral("ayarlar_program_buyuk"), QStringLiteral("Büyük harfle"),
+         QStringLiteral("Large print")},
+        // --- end of the order of service ---
         // Hymn numbers and pasted service lists.
         {QStringLiteral("liste_baslik"), QStringLiteral("Yapıştırılan liste"),
          QStringLiteral("Pasted list")},

@@ -114,3 +114,8 @@ int save_file_atomically(const QString& path, const QByteArray& bytes, Durabilit
     return save_file_atomically_at(folder.get(), QFile::encodeName(target.fileName()), bytes,
                                    durability, existing);
 }
+
+int rename_without_replacing(const char* from, const char* to)
+{
+    return rename_no_replace(AT_FDCWD, from, to);
+}

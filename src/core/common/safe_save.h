@@ -35,3 +35,7 @@ int save_file_atomically_at(int folder, const QByteArray& name, const QByteArray
 // The same for the file at path.
 int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability,
                          ExistingFile existing = ExistingFile::Replace);
+
+// Renames the file at from to to, never replacing a file of that name (as
+// ExistingFile::Keep). Returns 0, or the errno (EEXIST when to is taken).
+int rename_without_replacing(const char* from, const char* to);

@@ -1,8 +1,16 @@
 #include "common/utf8.h"
 
+#include <QStringDecoder>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+QString utf8_text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
 
 // In one pass; plain ASCII, most of any text, goes sixteen bytes at a time.
 std::optional<QString> decode_utf8(QByteArrayView bytes)

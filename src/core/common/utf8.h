@@ -16,6 +16,11 @@
 // byte-order mark at the very start is left out of the text.
 std::optional<QString> decode_utf8(QByteArrayView bytes);
 
+// The text of bytes already known to be well-formed UTF-8, every
+// character kept: a leading U+FEFF is a character of the text, not a mark
+// to drop (QString::fromUtf8 and fromStdString drop it).
+QString utf8_text(QByteArrayView bytes);
+
 // The offset of the first byte that starts no well-formed sequence, or -1
 // when there is none.
 qsizetype first_invalid_utf8(QByteArrayView bytes);

@@ -1,6 +1,7 @@
 #include "deck/church_settings.h"
 
 #include "common/storable_text.h"
+#include "common/utf8.h"
 #include "library/search_text.h"
 #include "library/song_library.h"
 #include "session/text_entry_check.h"
@@ -42,7 +43,7 @@ std::optional<QString> string_member(const Settings& settings, const char* name)
     const std::string& utf8 = value->get_ref<const std::string&>();
     if (utf8.size() > kMaxStringBytes)
         return std::nullopt;
-    return QString::fromStdString(utf8);
+    return utf8_text(utf8);
 }
 
 bool is_acceptable_text(const QString& text)
@@ -92,6 +93,16 @@ void put_text(Settings& settings, const char* name, const QString& text)
 }
 
 constexpr const char* kVersesPerSlide = "verses_per_slide";
+constexpr const char* kOrderSheet = "order_sheet";
+constexpr const char* kOrderSheetLargePrint = "order_sheet_large_print";
+
+std::optional<bool> bool_member(const Settings& settings, const char* name)
+{
+    const Settings* value = member(settings, name);
+    if (!value || !value->is_boolean())
+        return std::nullopt;
+    return value->get<bool>();
+}
 
 // A JSON integer member in least..most, signed or unsigned, compared
 // without conversion; else nothing.
@@ -145,6 +156,8 @@ ChurchSettings church_settings(const Settings& settings)
     church.deck.versesPerSlide =
         int_member(settings, kVersesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide)
             .value_or(kDefaultVersesPerSlide);
+    church.orderSheet = bool_member(settings, kOrderSheet).value_or(false);
+    church.orderSheetLargePrint = bool_member(settings, kOrderSheetLargePrint).value_or(false);
     if (const std::optional<QString> hymnal = string_member(settings, kMainHymnal);
         hymnal && is_acceptable_hymnal(*hymnal))
         church.mainHymnal = *hymnal;
@@ -178,6 +191,9 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
                            ? church.deck.versesPerSlide
                            : kDefaultVersesPerSlide;
     put(settings, kVersesPerSlide, verses, verses == kDefaultVersesPerSlide);
+    put(settings, kOrderSheet, church.orderSheet, !church.orderSheet);
+    put(settings, kOrderSheetLargePrint, church.orderSheetLargePrint,
+        !church.orderSheetLargePrint);
     if (church.mainHymnal && is_acceptable_hymnal(*church.mainHymnal))
         settings[kMainHymnal] = church.mainHymnal->toStdString();
     else if (settings.is_object())

@@ -22,6 +22,9 @@
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
 //   verses_per_slide        integer kMinVersesPerSlide..kMaxVersesPerSlide
+//   order_sheet             bool: each deck run also writes the order of
+//                           service, Pazar_Programi.pdf, beside the deck
+//   order_sheet_large_print bool: the sheet, printed or written, in large type
 //   main_hymnal             string, the name of the hymnal a typed number is
 //                           looked up in (at most kMaxHymnalNameChars, as
 //                           the song library takes the name; "" is the
@@ -37,6 +40,8 @@ struct ChurchSettings {
     QString deckFolder; // empty: the desktop
     StartLanguage startLanguage = StartLanguage::Turkish;
     QString lastLanguage = QStringLiteral("tr"); // "tr" or "en"
+    bool orderSheet = false;
+    bool orderSheetLargePrint = false;
     std::optional<QString> mainHymnal;           // nothing: the library's most common
 
     friend bool operator==(const ChurchSettings&, const ChurchSettings&) = default;

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -82,11 +83,97 @@ constexpr std::array<BibleBook, 66> kBooks{{
     {u"Revelation", u"Vahiy", u"Rev", u"REV"},
 }};
 
-constexpr std::array<BookSpelling, 3> kSpellings{{
+// Further names and short forms, beside the two names of kBooks. Where
+// they come from (all facts of public translations and reference works,
+// written by hand; see bible_books_sources.md beside this file):
+// - singulars for a single psalm and a second English title;
+// - the book names of the 1941 Turkish translation (Kitabı Mukaddes) and its
+//   later printings, a numbered book written with its number in Arabic
+//   figures (book_name_key() reads "I.", "II", "III" the same way);
+// - short forms that are no beginning of one name only: the abbreviations
+//   the 2001 Turkish translation cites by ("Yu", "Yeş", "Yşa", "Va", "Flp",
+//   "Flm") and the English ones of common handbooks ("Jn", "Mt", "Phil",
+//   "Phlm"). A beginning that fits one book ("Çık", "Özd", "Mat", "1Ko",
+//   "Gen", "Ex", "1 Cor") needs no row: the lookup takes it.
+constexpr BookSpelling kSpellings[] = {
     {18, u"Mezmur"},
     {18, u"Psalm"},
     {21, u"Song of Songs"},
-}};
+    // 1941 translation and the common shorter names
+    {0, u"Tekvin"},
+    {1, u"Çıkış"},
+    {3, u"Sayılar"},
+    {4, u"Tesniye"},
+    {17, u"Eyub"},
+    {19, u"Süleymanın Meselleri"},
+    {19, u"Meseller"},
+    {19, u"Özdeyişler"},
+    {21, u"Neşideler Neşidesi"},
+    {22, u"İşaya"},
+    {24, u"Yeremyanın Mersiyeleri"},
+    {24, u"Mersiyeler"},
+    {30, u"Obadya"},
+    {35, u"Tsefanya"},
+    {36, u"Haggay"},
+    {37, u"Zekarya"},
+    {43, u"Resullerin İşleri"},
+    {44, u"Romalılara"},
+    {44, u"Romalılara Mektup"},
+    {45, u"1 Korintoslulara"},
+    {46, u"2 Korintoslulara"},
+    {47, u"Galatyalılara"},
+    {48, u"Efesoslulara"},
+    {49, u"Filipililere"},
+    {50, u"Koloselilere"},
+    {51, u"1 Selaniklilere"},
+    {52, u"2 Selaniklilere"},
+    {53, u"1 Timoteosa"},
+    {54, u"2 Timoteosa"},
+    {55, u"Titusa"},
+    {56, u"Filimona"},
+    {57, u"İbranilere"},
+    {58, u"Yakubun Mektubu"},
+    {58, u"Yakubun"},
+    {59, u"1 Petrusun"},
+    {60, u"2 Petrusun"},
+    {61, u"1 Yuhannanın"},
+    {62, u"2 Yuhannanın"},
+    {63, u"3 Yuhannanın"},
+    {64, u"Yahudanın"},
+    // Turkish short forms that are no beginning of one name
+    {5, u"Yeş"},
+    {22, u"Yşa"},
+    {42, u"Yu"},
+    {49, u"Flp"},
+    {56, u"Flm"},
+    {65, u"Va"},
+    // English short forms that are no beginning of one name
+    {4, u"Dt"},
+    {6, u"Jdg"},
+    {10, u"1 Kgs"},
+    {11, u"2 Kgs"},
+    {18, u"Pss"},
+    {25, u"Ezk"},
+    {39, u"Mt"},
+    {40, u"Mk"},
+    {41, u"Lk"},
+    {42, u"Jn"},
+    {49, u"Phil"},
+    {49, u"Php"},
+    {56, u"Phlm"},
+    {56, u"Phm"},
+    {58, u"Jas"},
+    {61, u"1 Jn"},
+    {62, u"2 Jn"},
+    {63, u"3 Jn"},
+};
+
+// A leading Roman number of a numbered book, as its Arabic figure.
+constexpr std::pair<QStringView, QStringView> kRomanNumbers[] = {
+    {u"iii ", u"3 "},
+    {u"ii ", u"2 "},
+    {u"i ", u"1 "},
+};
 
 bool is_apostrophe(char32_t c)
 {
@@ -128,6 +215,14 @@ QString book_name_key(QStringView name)
         pendingSpace = false;
         lastWasDigit = digit;
         key += QString::fromUcs4(&c, 1);
+    }
+    // "I. Korintliler", "II Timoteos": a Roman number before a name.
+    for (const auto& [roman, arabic] : kRomanNumbers) {
+        if (key.startsWith(roman) && key.size() > roman.size() &&
+            QChar::isLetter(key.at(roman.size()).unicode())) {
+            key.replace(0, roman.size(), arabic.toString());
+            break;
+        }
     }
     return key;
 }

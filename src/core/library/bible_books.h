@@ -18,8 +18,11 @@ struct BibleBook {
 std::span<const BibleBook> bible_books();
 
 // Further spellings of a book that are not met by the folding below: a
-// singular for a single psalm ("Mezmur 23", "Psalm 23") and a second
-// English title. `book` is an index into bible_books().
+// singular for a single psalm ("Mezmur 23", "Psalm 23"), a second English
+// title, the names of the 1941 Turkish translation ("Tekvin", "Resullerin
+// İşleri") and short forms that are no beginning of one name alone ("Yu",
+// "Jn"). Their sources are named in bible_books_sources.md. `book` is an
+// index into bible_books().
 struct BookSpelling {
     int book;
     QStringView name;
@@ -33,6 +36,9 @@ std::span<const BookSpelling> book_spellings();
 // of other characters turned into one space between words; a leading book
 // number is always followed by a space. So "1.Yuhanna", "1Yuhanna" and
 // "1 yuhanna" give "1 yuhanna", and "Mısır’dan Çıkış" gives "misirdan cikis".
+// A Roman number before a name is read as its figure: "I. Korintliler",
+// "II Timoteos" and "III. Yuhanna" give "1 korintliler", "2 timoteos" and
+// "3 yuhanna".
 // Characters that are neither letters nor digits never join two words; a
 // name with no letter or digit gives the empty string.
 QString book_name_key(QStringView name);

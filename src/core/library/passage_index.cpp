@@ -159,8 +159,9 @@ void PassageIndex::collectPlaces(const std::vector<AyetKaydi>& verses)
     }
 }
 
-const PassageIndex::Name* PassageIndex::findName(const QString& key) const
+const PassageIndex::Name* PassageIndex::findName(const QString& key, bool& ambiguous) const
 {
+    ambiguous = false;
     if (key.isEmpty())
         return nullptr;
     auto it = std::lower_bound(m_names.begin(), m_names.end(), key,
@@ -171,8 +172,10 @@ const PassageIndex::Name* PassageIndex::findName(const QString& key) const
         return nullptr;
     const Name* chosen = nullptr;
     for (; it != m_names.end() && it->key.startsWith(key); ++it) {
-        if (chosen && it->book != chosen->book)
+        if (chosen && it->book != chosen->book) {
+            ambiguous = true;
             return nullptr; // the beginning fits more than one book
+        }
         if (!chosen || (!chosen->main && it->main))
             chosen = &*it;
     }
@@ -185,9 +188,13 @@ Passage PassageIndex::find(QStringView text) const
     const auto reference = read_scripture_reference(text);
     if (!reference)
         return passage;
-    const Name* name = findName(book_name_key(reference->book));
-    if (!name)
+    bool ambiguous = false;
+    const Name* name = findName(book_name_key(reference->book), ambiguous);
+    if (!name) {
+        if (!ambiguous)
+            passage.unknownBook = reference->book;
         return passage;
+    }
 
     const Book& book = m_books[std::size_t(name->book)];
     passage.label = (book.storeName.isEmpty() ? name->shown : book.storeName) + QLatin1Char(' ') +
@@ -224,9 +231,93 @@ Passage PassageIndex::find(QStringView text) const
         return passage;
     }
     passage.status = Passage::Status::Found;
+    for (const VerseSpan& span : reference->spans)
+        findGaps(book.places, span, passage);
     if (passage.verses.size() == 1)
         passage.label = reference_label((*m_verses)[passage.verses.front()]);
     return passage;
+}
+
+namespace {
+
+void note_gap(std::vector<VerseSpan>& list, bool& more, const VerseSpan& gap)
+{
+    if (std::find(list.begin(), list.end(), gap) != list.end())
+        return;
+    if (list.size() < Passage::kMaxListedGaps)
+        list.push_back(gap);
+    else
+        more = true;
+}
+
+VerseSpan whole_chapters(int from, int to)
+{
+    return {from, 0, to, 0};
+}
+
+VerseSpan verses_of(int chapter, int from, int to)
+{
+    return {chapter, from, chapter, to};
+}
+
+} // namespace
+
+// Walks the places of span in order, as find() took them, and notes what
+// lies between them. The end of a chapter is not known (the store may
+// hold fewer verses than another translation), so only a verse before a
+// held one, or before the end the reference names, counts as missing.
+void PassageIndex::findGaps(const std::vector<Place>& places, const VerseSpan& span,
+                            Passage& passage) const
+{
+    const bool whole = span.wholeChapters();
+    const auto missing = [&](const VerseSpan& gap) {
+        note_gap(passage.missing, passage.moreMissing, gap);
+    };
+    int chapter = span.fromChapter;
+    int expected = whole ? 1 : span.fromVerse;
+    bool seen = false; // a place of chapter was met
+    const auto closeChapter = [&](int next) {
+        // The chapters after chapter up to next hold nothing.
+        if (!seen)
+            missing(whole_chapters(chapter, chapter));
+        if (next > chapter + 1)
+            missing(whole_chapters(chapter + 1, next - 1));
+    };
+    auto it = std::lower_bound(places.begin(), places.end(), span.fromChapter,
+                               [](const Place& place, int c) { return place.chapter < c; });
+    for (; it != places.end() && it->chapter <= span.toChapter; ++it) {
+        if (!whole && it->chapter == span.toChapter && it->first > span.toVerse)
+            break;
+        if (it->chapter != chapter) {
+            closeChapter(it->chapter);
+            chapter = it->chapter;
+            expected = 1;
+            seen = false;
+        }
+        if (!whole && chapter == span.fromChapter && it->last < span.fromVerse) {
+            seen = true;
+            continue;
+        }
+        seen = true;
+        if (it->first > expected)
+            missing(verses_of(chapter, expected, it->first - 1));
+        expected = std::max(expected, it->last + 1);
+        if (it->last > it->first)
+            note_gap(passage.joined, passage.moreJoined, verses_of(chapter, it->first, it->last));
+    }
+    if (whole) {
+        if (!seen || chapter < span.toChapter)
+            closeChapter(span.toChapter + 1);
+        return;
+    }
+    if (chapter < span.toChapter) {
+        closeChapter(span.toChapter);
+        chapter = span.toChapter;
+        expected = 1;
+        seen = false;
+    }
+    if (expected <= span.toVerse)
+        missing(verses_of(chapter, expected, span.toVerse));
 }
 
 QString PassageIndex::text(const Passage& passage) const

@@ -27,6 +27,23 @@ struct Passage {
     QString label;
     // Indices into the store, in passage order; filled when Found.
     std::vector<std::size_t> verses;
+    // When Found: the verses the reference names inside what the store
+    // holds of the book that no record covers ("8:39" when the source
+    // merged it into 8:38 or left it out), and the records found that cover
+    // several verses ("8:38-39"), each in order, at most kMaxListedGaps of
+    // each (a further one is counted in moreMissing / moreJoined). A
+    // chapter the store holds nothing of, inside a reference across
+    // chapters, is missing as a whole ("4" in spans form).
+    std::vector<VerseSpan> missing;
+    std::vector<VerseSpan> joined;
+    bool moreMissing = false;
+    bool moreJoined = false;
+    // When NotAReference because no book goes by the name: the name as
+    // typed ("Xyz" of "Xyz 3:16"), else empty (also for a beginning that
+    // fits several books, "Ye 1:1").
+    QString unknownBook;
+
+    static constexpr std::size_t kMaxListedGaps = 4;
 };
 
 // Finds Bible references ("Yuhanna 3:16-18", "Mezmur 23", "psa 23") in a
@@ -103,9 +120,11 @@ private:
         bool main;     // a name of the table or the store, not a further spelling
     };
 
-    // The name whose key is `key`, or the one book whose names begin with it.
-    const Name* findName(const QString& key) const;
+    // The name whose key is `key`, or the one book whose names begin with
+    // it; ambiguous tells whether nothing came because several books do.
+    const Name* findName(const QString& key, bool& ambiguous) const;
     void collectPlaces(const std::vector<AyetKaydi>& verses);
+    void findGaps(const std::vector<Place>& places, const VerseSpan& span, Passage& passage) const;
 
     const std::vector<AyetKaydi>* m_verses;
     std::vector<Book> m_books; // the table's books in order, then the store's others

@@ -181,3 +181,8 @@ std::optional<QString> decode_xml_document(const QByteArray& bytes)
         return std::nullopt;
     return decode_one_byte(body, converter.get());
 }
+
+QByteArray xml_declared_encoding(QByteArrayView bytes)
+{
+    return declared_encoding(bytes);
+}

@@ -47,3 +47,8 @@ std::optional<QString> decode_utf16(QByteArrayView bytes, bool littleEndian);
 // byte that the encoding leaves unassigned, rather than a replacement
 // character. The converter's callback is changed to do so.
 std::optional<QString> decode_one_byte(QByteArrayView bytes, UConverter* converter);
+
+// The encoding an XML declaration written in ASCII at the very start of
+// bytes names, as written ("ISO-8859-9", "utf-8"); empty when there is no
+// declaration or it names none.
+QByteArray xml_declared_encoding(QByteArrayView bytes);

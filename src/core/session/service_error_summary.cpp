@@ -40,6 +40,9 @@ QString service_error_summary(const ServiceError& error, ServiceAction action,
         if (saving)
             return say("servis_ozet_karakter").arg(error.entry);
         return say("servis_ozet_bozuk_oge").arg(error.entry);
+    case Problem::WorkspaceTooLarge:
+    case Problem::WorkspaceTooManyEntries:
+        return say("servis_ozet_kayit_buyuk");
     case Problem::DiskFull:
         return say("servis_ozet_disk_dolu");
     case Problem::ReadOnlyDisk:

@@ -38,6 +38,10 @@ QString service_error_text(const ServiceError& error, const TextMap& texts)
             .arg(error.entry)
             .arg(error.member)
             .arg(code_point_label(char32_t(error.number)));
+    case Problem::WorkspaceTooLarge:
+        return say("servis_hata_kayit_buyuk").arg(error.number / (1024 * 1024));
+    case Problem::WorkspaceTooManyEntries:
+        return say("servis_hata_kayit_cok_oge").arg(error.number).arg(kMaxServiceEntries);
     case Problem::DiskFull:
         return say("servis_hata_disk_dolu");
     case Problem::ReadOnlyDisk:

@@ -92,7 +92,7 @@ ServiceError read_entry(const Json& item, int entry, std::int64_t version, Works
         const auto found = item.find(members[i]);
         if (found == item.end() || !found->is_string())
             return entry_error(Problem::BadEntry, entry, members[i]);
-        values[i] = QString::fromStdString(found->get_ref<const std::string&>());
+        values[i] = utf8_text(found->get_ref<const std::string&>());
     }
     EntryKind kind = EntryKind::Song;
     if (values[0] == QLatin1String("verse"))
@@ -300,6 +300,15 @@ ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries)
     return {};
 }
 
+ServiceError check_readable_size(std::size_t entries, qsizetype bytes)
+{
+    if (entries > std::size_t(kMaxServiceEntries))
+        return error_of(Problem::WorkspaceTooManyEntries, qint64(entries));
+    if (bytes > kMaxServiceFileBytes)
+        return error_of(Problem::WorkspaceTooLarge, kMaxServiceFileBytes);
+    return {};
+}
+
 ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
                                    Durability durability)
 {
@@ -312,7 +321,12 @@ ServiceError write_service_file(const QString& path, const std::vector<Workspace
 {
     if (ServiceError error = check_saveable(entries); error.failed())
         return error;
-    return write_file_atomically(path, service_to_json(entries), Durability::Synced);
+    if (ServiceError error = check_readable_size(entries.size(), 0); error.failed())
+        return error;
+    const QByteArray bytes = service_to_json(entries);
+    if (ServiceError error = check_readable_size(entries.size(), bytes.size()); error.failed())
+        return error;
+    return write_file_atomically(path, bytes, Durability::Synced);
 }
 
 QString default_service_file_name(QDate today)

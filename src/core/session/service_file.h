@@ -48,6 +48,9 @@ struct ServiceError {
         BadEntry,       // entry, member: missing or of the wrong type; member empty: not an object
         TooManyEntries, // number: the file's entry count
         BadCharacter,   // entry, member, number: a control character (code point)
+        // Saving: the workspace would make a file the reader refuses.
+        WorkspaceTooLarge,       // number: the limit in bytes
+        WorkspaceTooManyEntries, // number: the workspace's entry count
         DiskFull,
         ReadOnlyDisk,
         Failed, // system: the system's own words
@@ -100,11 +103,18 @@ ServiceRead read_service_file(const QString& path);
 // it would give; no error when every entry can be saved.
 ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries);
 
+// What every writer asks of a service in its file form before writing it,
+// so that nothing is written that read_service_file would refuse: at most
+// kMaxServiceEntries entries (WorkspaceTooManyEntries) and at most
+// kMaxServiceFileBytes (WorkspaceTooLarge).
+ServiceError check_readable_size(std::size_t entries, qsizetype bytes);
+
 // save_file_atomically (common/safe_save.h), its failure told as a ServiceError.
 ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
                                    Durability durability);
 
-// check_saveable, then write_file_atomically of service_to_json, synced.
+// check_saveable, check_readable_size, then write_file_atomically of
+// service_to_json, synced. A refused workspace leaves the file as it was.
 ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries);
 
 // The date of the coming Sunday as a file name, "2026-12-20.korivel": today

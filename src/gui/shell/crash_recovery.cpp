@@ -2,9 +2,11 @@
 
 #include "app/instance_lock.h"
 #include "session/recovery_file.h"
+#include "session/service_error_text.h"
 #include "session/workspace_model.h"
 #include "shell/message_boxes.h"
 
+#include <QDateTime>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,8 +32,12 @@ void CrashRecovery::loadOnce()
     if (m_loaded)
         return;
     m_loaded = true;
-    if (!m_path.isEmpty())
-        m_pending = take_recovery_entries(m_path);
+    if (m_path.isEmpty())
+        return;
+    RecoveryOffer offer = take_recovery(m_path, QDateTime::currentDateTime());
+    m_pending = std::move(offer.entries);
+    m_keptAs = offer.keptAs;
+    m_unreadable = offer.error;
 }
 
 void CrashRecovery::write()
@@ -53,7 +59,8 @@ bool CrashRecovery::questionAhead()
     if (m_asking)
         return true;
     loadOnce();
-    return !m_pending.empty() || m_lock->state() == InstanceLock::State::FolderNotUsable;
+    return !m_pending.empty() || !m_keptAs.isEmpty() ||
+           m_lock->state() == InstanceLock::State::FolderNotUsable;
 }
 
 void CrashRecovery::afterQuestion(std::function<void()> then)
@@ -86,6 +93,10 @@ void CrashRecovery::offer()
     if (m_lock->state() == InstanceLock::State::FolderNotUsable) {
         m_boxes.information(m_window, text("kurtarma_yok_baslik"),
                             text("kurtarma_yok_mesaj").arg(m_lock->folder()));
+    } else if (!m_keptAs.isEmpty()) {
+        m_boxes.warning(m_window, text("kurtarma_okunamadi_baslik"),
+                        text("kurtarma_okunamadi_mesaj")
+                            .arg(m_keptAs, service_error_text(m_unreadable, texts)));
     } else if (!entries.empty()) {
         if (m_boxes.question(m_window, text("kurtarma_baslik"),
                              text("kurtarma_mesaj").arg(entries.size()), text("soru_evet"),

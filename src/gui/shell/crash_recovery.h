@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lang_data.h"
+#include "session/service_file.h"
 #include "session/workspace_entry.h"
 
 #include <QObject>
@@ -30,7 +31,10 @@ class WorkspaceModel;
 // What the last run left is read once, before this run's first write
 // replaces it. The offer is made once, after the window is first shown:
 // yes puts the recovered entries before anything added in the meantime; no
-// removes the file unless this run has written its own already. settled()
+// removes the file unless this run has written its own already. A recovery
+// file that could not be read was put aside (session/recovery_file.h): in
+// place of the question, the operator is told where it is kept and why it
+// could not be read. settled()
 // follows the offer (or the notice, or nothing to say), so that the window
 // opens nothing over the question before it is answered.
 class CrashRecovery final : public QObject {
@@ -82,5 +86,7 @@ private:
     bool m_settled = false; // the offer is over
     bool m_asking = false;  // its box is up
     std::vector<WorkspaceEntry> m_pending;
+    QString m_keptAs;          // where an unreadable recovery file was put aside
+    ServiceError m_unreadable; // why it could not be read
     std::function<void()> m_afterQuestion;
 };

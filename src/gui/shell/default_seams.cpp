@@ -3,6 +3,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/song_dialogs.h"
+#include "shell/print_dialogs.h"
 #include "shell/text_dialogs.h"
 
 DefaultSeams::DefaultSeams(ShellContext& context)
@@ -22,6 +23,10 @@ DefaultSeams::DefaultSeams(ShellContext& context)
     if (!context.songDialogs) {
         m_songDialogs = std::make_unique<QtSongDialogs>();
         context.songDialogs = m_songDialogs.get();
+    }
+    if (!context.printDialogs) {
+        m_printDialogs = std::make_unique<QtPrintDialogs>();
+        context.printDialogs = m_printDialogs.get();
     }
     if (!context.today)
         context.today = [] { return QDate::currentDate(); };

@@ -17,4 +17,5 @@ private:
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::unique_ptr<TextDialogs> m_textDialogs;
     std::unique_ptr<SongDialogs> m_songDialogs;
+    std::unique_ptr<PrintDialogs> m_printDialogs;
 };

@@ -4,6 +4,9 @@
 #include "library/tip_lines.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -76,4 +79,35 @@ void ResultButton::keyPressEvent(QKeyEvent* event)
         break;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void ResultButton::setDistinction(const QString& distinction)
+{
+    m_distinction = distinction;
+    setAccessibleDescription(distinction);
+    update();
+}
+
+void ResultButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (m_distinction.isEmpty())
+        return;
+    // After the title, in the dimmed colour of hints, cut at the edge.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QFontMetrics metrics = fontMetrics();
+    // The text shown: the title, with its hymn number before it.
+    const QString shown = text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const int left = contents.left() + metrics.horizontalAdvance(shown) +
+                     metrics.horizontalAdvance(QStringLiteral("   "));
+    const int room = contents.right() - left;
+    if (room < metrics.averageCharWidth() * 3)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(QRect(left, contents.top(), room, contents.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     metrics.elidedText(m_distinction, Qt::ElideRight, room));
 }

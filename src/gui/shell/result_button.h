@@ -20,6 +20,11 @@ public:
     // its hover tip, so the verse can be read before it is added.
     static ResultButton* forVerse(const AyetKaydi& verse, QWidget* parent = nullptr);
 
+    // A dimmed text after the title that tells this song apart from others
+    // of the same title (song_distinction()); empty for none. The button's
+    // text stays the title; the text is its accessible description.
+    void setDistinction(const QString& distinction);
+    const QString& distinction() const { return m_distinction; }
     // A song result's hymn number before its title ("317. Büyüksün Rab");
     // the entry keeps the title alone.
     void showHymnNumber(const QString& number);
@@ -36,9 +41,11 @@ protected:
     // Enter adds the result; Up and Down are left to the list, which moves
     // the focus between results.
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ResultButton(WorkspaceEntry entry, QWidget* parent);
 
     const WorkspaceEntry m_entry;
+    QString m_distinction;
 };

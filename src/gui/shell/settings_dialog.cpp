@@ -75,7 +75,10 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     left->addStretch(1);
     m_left = left;
     columns->addLayout(left, 2);
-    columns->addWidget(buildClosing(), 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildClosing(), 1);
+    right->addWidget(buildOrderSheet());
+    columns->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
@@ -392,4 +395,28 @@ void SettingsDialog::addVersesRow(QWidget* group, QBoxLayout* layout)
     row->addWidget(m_versesPerSlide);
     row->addStretch(1);
     layout->addLayout(row);
+}
+
+QWidget* SettingsDialog::buildOrderSheet()
+{
+    auto* group = new QGroupBox(say("ayarlar_program"), this);
+    m_orderSheet = new QCheckBox(say("ayarlar_program_pdf"), group);
+    name(m_orderSheet, "chk_program_pdf", "ayarlar_program_pdf");
+    m_orderSheet->setToolTip(say("ayarlar_program_pdf_ipucu"));
+    m_orderSheet->setChecked(m_settings.orderSheet);
+    m_orderSheetLarge = new QCheckBox(say("ayarlar_program_buyuk"), group);
+    name(m_orderSheetLarge, "chk_program_buyuk", "ayarlar_program_buyuk");
+    m_orderSheetLarge->setChecked(m_settings.orderSheetLargePrint);
+    connect(m_orderSheet, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.orderSheet = on;
+        announce();
+    });
+    connect(m_orderSheetLarge, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.orderSheetLargePrint = on;
+        announce();
+    });
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_orderSheet);
+    layout->addWidget(m_orderSheetLarge);
+    return group;
 }

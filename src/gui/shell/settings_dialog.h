@@ -22,7 +22,8 @@ class QSpinBox;
 // song's sections on slides of their own, lines per slide, verses of a
 // passage per slide, the closing
 // slide's three parts (with a picture of the slide as the deck will show
-// it), where the deck goes and the language the program starts in. Every
+// it), where the deck goes, the language the program starts in, and the
+// order of service written beside each deck (and its large print). Every
 // change is announced by changed() with all the settings; the dialog
 // stores nothing itself.
 //
@@ -64,6 +65,9 @@ public:
     QRadioButton* lastUsedStartButton() const { return m_startLastUsed; }
     // The most verses of a passage on one slide.
     QSpinBox* versesBox() const { return m_versesPerSlide; }
+    // The order of service beside every deck, and its large print.
+    QCheckBox* orderSheetBox() const { return m_orderSheet; }
+    QCheckBox* orderSheetLargeBox() const { return m_orderSheetLarge; }
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -82,6 +86,7 @@ private:
     void drawClosing();
     void announce();
     void addVersesRow(QWidget* group, QBoxLayout* layout);
+    QWidget* buildOrderSheet();
 
     ChurchSettings m_settings;
     QString m_dataDir;
@@ -104,6 +109,8 @@ private:
     QRadioButton* m_startTurkish = nullptr;
     QRadioButton* m_startLastUsed = nullptr;
     QSpinBox* m_versesPerSlide = nullptr;
+    QCheckBox* m_orderSheet = nullptr;
+    QCheckBox* m_orderSheetLarge = nullptr;
     QVBoxLayout* m_left = nullptr;
     QComboBox* m_hymnal = nullptr;
 };

@@ -10,6 +10,7 @@
 class FileDialogs;
 class MessageBoxes;
 class SongDialogs;
+class PrintDialogs;
 class TextDialogs;
 
 // What the main window takes from outside: the program's fixed places and
@@ -24,4 +25,5 @@ struct ShellContext {
     QString qtTranslationsDir{};          // empty: Qt's own translations folder
     TextDialogs* textDialogs = nullptr;   // nullptr: TextEntryDialog
     SongDialogs* songDialogs = nullptr;   // nullptr: SongEditorDialog and message boxes
+    PrintDialogs* printDialogs = nullptr; // nullptr: QPrintDialog
 };

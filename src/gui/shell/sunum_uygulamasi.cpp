@@ -2,16 +2,20 @@
 
 #include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "common/file_error.h"
 #include "deck/church_settings.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
+#include "deck/order_sheet.h"
 #include "deck/pptx/presentation.h"
 #include "deck/row_tip.h"
 #include "deck/service_deck.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
+#include "library/same_title.h"
 #include "library/song_catalog.h"
+#include "library/song_index.h"
 #include "library/verse_index.h"
 #include "session/pasted_bulletin.h"
 #include "shell/crash_recovery.h"
@@ -19,6 +23,7 @@
 #include "shell/focus_chain.h"
 #include "shell/main_window_style.h"
 #include "shell/message_boxes.h"
+#include "shell/order_sheet_printing.h"
 #include "shell/preview_access.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"
@@ -47,6 +52,14 @@ namespace {
 
 constexpr int kTutorialDelayMs = 500;
 
+// The result button of songs[i], told apart from songs of the same title.
+ResultButton* song_result(const std::vector<IlahiKaydi>& songs, std::size_t i)
+{
+    ResultButton* button = ResultButton::forSong(songs[i]);
+    button->setDistinction(song_distinction(songs, i));
+    return button;
+}
+
 } // namespace
 
 SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
@@ -73,12 +86,15 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
 
     // Read once: the language to start in, and the settings the settings
     // flow starts from.
-    const ChurchSettings church = church_settings(load_settings(m_context.paths.settingsFile));
+    const SettingsRead settings = read_settings(m_context.paths.settingsFile);
+    const ChurchSettings church = church_settings(settings.settings);
     m_current_lang = start_language(church);
     m_qtTexts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
     m_qtTexts->setLanguage(m_current_lang);
     m_lang_data = make_lang_data();
     checkDataFolder();
+    if (settings.tooLarge)
+        tellSettingsTooLarge();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
     m_passageIndex.emplace(m_kutsal_kitap_verisi);
@@ -141,6 +157,16 @@ void SunumUygulamasi::checkDataFolder()
         m_lang_data.value(m_current_lang).value(QStringLiteral("hata_veri_yok")));
 }
 
+void SunumUygulamasi::tellSettingsTooLarge()
+{
+    // Said once, at start: the file stays as it is, and no change of this
+    // run is stored in it.
+    m_context.messageBoxes->warning(this, text(QStringLiteral("ayarlar_buyuk_baslik")),
+                                    text(QStringLiteral("ayarlar_buyuk_mesaj"))
+                                        .arg(QDir::toNativeSeparators(m_context.paths.settingsFile))
+                                        .arg(kMaxSettingsFileBytes / (1024 * 1024)));
+}
+
 void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 {
     static_cast<QGridLayout*>(m_central->layout())->addWidget(panel, 0, column);
@@ -161,10 +187,10 @@ void SunumUygulamasi::buildLeftPanel()
              return numbers_first(m_hymnNumbers.find(query), m_ilahi_verisi->find(query));
          },
          [this](std::size_t i) {
-             const IlahiKaydi& song = ilahi_verisi()[i];
-             ResultButton* result = ResultButton::forSong(song);
+             ResultButton* result = song_result(ilahi_verisi(), i);
              if (const std::optional<QString>& hymnal = m_hymnNumbers.hymnal()) {
-                 if (const QString number = hymn_number_in(song, *hymnal); !number.isEmpty())
+                 if (const QString number = hymn_number_in(ilahi_verisi()[i], *hymnal);
+                     !number.isEmpty())
                      result->showHymnNumber(number);
              }
              if (m_songEditor)
@@ -268,6 +294,9 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     });
+    m_printing = new OrderSheetPrinting(this, *m_context.printDialogs, *m_context.messageBoxes,
+                                        m_order, paths().dataDir, texts,
+                                        [this] { return m_settings->church(); });
     m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
     connect(m_settings, &SettingsActions::changed, this,
             [this] { chooseMainHymnal(m_settings->church()); });
@@ -467,6 +496,8 @@ void SunumUygulamasi::sunumu_hazirla()
         QString words = m_settings->savedWords(destination, run);
         if (othersDeck)
             words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
+        if (church.orderSheet)
+            words += QStringLiteral("\n\n") + writeOrderSheet(snapshot, masaustu, church, run);
         boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
     } catch (const pptx::Error& error) {
         boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);
@@ -476,6 +507,23 @@ void SunumUygulamasi::sunumu_hazirla()
         boxes.error(this, run.value(QStringLiteral("hata_baslik")),
                     QString::fromLocal8Bit(error.what()));
     }
+}
+
+QString SunumUygulamasi::writeOrderSheet(const std::vector<WorkspaceEntry>& entries,
+                                         const QString& deck, const ChurchSettings& church,
+                                         const TextMap& run) const
+{
+    // The deck is written already: a sheet that cannot be made is said
+    // beside the success, never in place of it.
+    const QString path =
+        QFileInfo(deck).dir().filePath(QString::fromLatin1(kOrderSheetFileName));
+    const OrderSheet sheet = plan_order_sheet(
+        entries, order_sheet_heading(paths().dataDir, church.deck.closingWords), run);
+    const int failure = write_order_sheet_pdf(path, sheet, run, church.orderSheetLargePrint);
+    if (failure == 0)
+        return run.value(QStringLiteral("program_kaydedildi")).arg(QDir::toNativeSeparators(path));
+    return run.value(QStringLiteral("program_kaydedilemedi"))
+        .arg(QDir::toNativeSeparators(path), system_error_words(failure));
 }
 
 PreviewWindow* SunumUygulamasi::previewWindow() const

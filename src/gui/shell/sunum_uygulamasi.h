@@ -22,6 +22,8 @@
 #include <vector>
 
 class CrashRecovery;
+class OrderSheetPrinting;
+struct ChurchSettings;
 struct ChurchSettings;
 class WorkspaceUndo;
 class TextEntryActions;
@@ -121,8 +123,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The order of service beside a written deck; the words for the success
+    // box, whether it was written or not.
+    QString writeOrderSheet(const std::vector<WorkspaceEntry>& entries, const QString& deck,
+                            const ChurchSettings& church, const TextMap& run) const;
     void setWindowIconFromBaseDir();
     void checkDataFolder();
+    void tellSettingsTooLarge();
     void buildLeftPanel();
     void buildSongEditor();
     void buildMiddlePanel();
@@ -170,6 +177,7 @@ private:
     WorkspaceUndo* m_undo = nullptr;
     TextEntryActions* m_textEntries = nullptr;
     SettingsActions* m_settings = nullptr;
+    OrderSheetPrinting* m_printing = nullptr;
     PreviewAccess* m_preview = nullptr;
     SongEditorActions* m_songEditor = nullptr;
     bool m_shownOnce = false;

@@ -3,6 +3,7 @@
 #include "import/bible/standard_verse_counts.h"
 #include "import/bible/verse_file_writer.h"
 #include "library/bible_books.h"
+#include "library/verse_store.h"
 #include "support/scratch_tmpfs.h"
 #include "support/shared_folder.h"
 
@@ -24,9 +25,18 @@ private slots:
     void bridges();
     void loneDigits_data();
     void loneDigits();
+    void digitsMendedFromHundredVerses_data();
+    void digitsMendedFromHundredVerses();
+    void psalmTitles_data();
+    void psalmTitles();
+    void apostropheStandIns_data();
+    void apostropheStandIns();
     void completeness_data();
     void completeness();
+    void numberingDifferences_data();
+    void numberingDifferences();
     void damagedKjvReport();
+    void psalmDamageReport();
     void sharedSamplesReport_data();
     void sharedSamplesReport();
     void translationsCombineOrClash_data();
@@ -192,7 +202,7 @@ void TestBibleChecks::bridges()
     QFETCH(QString, mended);
     QFETCH(int, problems);
     BibleText text = chapter_text(before, book);
-    const SourceDamage damage = mend_source_damage(text, BookNames::English, false);
+    const SourceDamage damage = mend_source_damage(text, BookNames::English);
     QCOMPARE(verses_of(text), after);
     QStringList places;
     for (const BridgeMend& mend : damage.bridges) {
@@ -215,15 +225,18 @@ void TestBibleChecks::loneDigits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits");
-    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("mended");
 
     QTest::newRow("poetry line") << "RAB çobanımdır, 2 Eksiğim olmaz." << 1
-                                 << "RAB çobanımdır, Eksiğim olmaz.";
+                                 << "RAB çobanımdır,\nEksiğim olmaz.";
     QTest::newRow("two, Turkish capital")
-        << "kemik, 2 Etimden alınmış, 2 Çünkü o." << 2 << "kemik, Etimden alınmış, Çünkü o.";
-    QTest::newRow("dotted capital I") << "dedi: 3 İsrail" << 1 << "dedi: İsrail";
+        << "kemik, 2 Etimden alınmış, 2 Çünkü o." << 2 << "kemik,\nEtimden alınmış,\nÇünkü o.";
+    QTest::newRow("dotted capital I") << "dedi: 3 İsrail" << 1 << "dedi:\nİsrail";
     QTest::newRow("English") << "The LORD is my shepherd; 2 I shall not want." << 1
-                             << "The LORD is my shepherd; I shall not want.";
+                             << "The LORD is my shepherd;\nI shall not want.";
+    QTest::newRow("before an opening quotation")
+        << "yılana, 2 \u2039\u2039Bu yaptığından" << 1 << "yılana,\n\u2039\u2039Bu yaptığından";
+    QTest::newRow("before a quotation of a small letter") << "dedi 2 \"bu" << 0 << "dedi 2 \"bu";
     QTest::newRow("at the start") << "2 Eksiğim olmaz." << 0 << "2 Eksiğim olmaz.";
     QTest::newRow("two digits") << "they were 12 Men" << 0 << "they were 12 Men";
     QTest::newRow("before a small letter") << "he gave 2 sons" << 0 << "he gave 2 sons";
@@ -237,19 +250,196 @@ void TestBibleChecks::loneDigits()
 {
     QFETCH(QString, text);
     QFETCH(int, digits);
-    QFETCH(QString, dropped);
+    QFETCH(QString, mended);
     BibleText kept = chapter_text(QStringLiteral("1:") + text);
-    const SourceDamage found = mend_source_damage(kept, BookNames::Turkish, false);
+    const SourceDamage found = mend_source_damage(kept, BookNames::Turkish, VerseDigits::Keep);
     QCOMPARE(int(found.digits), digits);
     QCOMPARE(QString::fromUtf8(kept.verses.front().text), text);
-    BibleText taken = chapter_text(QStringLiteral("1:") + text);
-    const SourceDamage removed = mend_source_damage(taken, BookNames::Turkish, true);
-    QCOMPARE(int(removed.digits), digits);
-    QCOMPARE(QString::fromUtf8(taken.verses.front().text), dropped);
+    BibleText always = chapter_text(QStringLiteral("1:") + text);
+    const SourceDamage made =
+        mend_source_damage(always, BookNames::Turkish, VerseDigits::MendAlways);
+    QCOMPARE(int(made.digits), digits);
+    QCOMPARE(QString::fromUtf8(always.verses.front().text), mended);
+    // One verse is too few to mend by default; the line says how to.
+    BibleText few = chapter_text(QStringLiteral("1:") + text);
+    const SourceDamage left = mend_source_damage(few, BookNames::Turkish);
+    QCOMPARE(QString::fromUtf8(few.verses.front().text), text);
     if (digits > 0) {
         QCOMPARE(found.digitReferences, QStringList{QStringLiteral("Yaratılış 1:1")});
-        const QString line = rendered(damage_lines(QStringLiteral("x.xml"), found));
-        QVERIFY2(line.contains(QStringLiteral("--drop-verse-digits")), qPrintable(line));
+        const QString line = render_entry(slide_changes(QStringLiteral("x.xml"), left), english())
+                                 .join(QLatin1Char('\n'));
+        QVERIFY2(line.contains(QStringLiteral("--drop-verse-digits makes them line breaks")),
+                 qPrintable(line));
+    } else {
+        QVERIFY(slide_changes(QStringLiteral("x.xml"), left).line.key.isEmpty());
+    }
+}
+
+void TestBibleChecks::digitsMendedFromHundredVerses_data()
+{
+    QTest::addColumn<int>("verses");
+    QTest::addColumn<int>("choice"); // VerseDigits
+    QTest::addColumn<bool>("mended");
+    QTest::addColumn<QString>("says");
+
+    const int mend = int(VerseDigits::Mend);
+    const int keep = int(VerseDigits::Keep);
+    const int always = int(VerseDigits::MendAlways);
+    QTest::newRow("99 verses: reported, not mended")
+        << 99 << mend << false
+        << "Lone digits standing before a capital letter: 99, in verses: 99; kept in the text, "
+           "being in fewer than 100 verses (--drop-verse-digits makes them line breaks)";
+    QTest::newRow("100 verses: mended")
+        << 100 << mend << true
+        << "A poem's line numbers (lone digits standing before a capital letter) made line "
+           "breaks: 100, in verses: 100 (--keep-verse-digits keeps them)";
+    QTest::newRow("100 verses kept by choice")
+        << 100 << keep << false
+        << "Lone digits standing before a capital letter: 100, in verses: 100; kept in the text "
+           "with --keep-verse-digits";
+    QTest::newRow("99 verses mended by choice")
+        << 99 << always << true << "made line breaks: 99, in verses: 99";
+}
+
+void TestBibleChecks::digitsMendedFromHundredVerses()
+{
+    QFETCH(int, verses);
+    QFETCH(int, choice);
+    QFETCH(bool, mended);
+    QFETCH(QString, says);
+    // Poems of one line number each, and a verse without one.
+    QStringList items;
+    for (int verse = 1; verse <= verses; ++verse)
+        items << QStringLiteral("%1:Line one, 2 Line two.").arg(verse);
+    items << QStringLiteral("%1:He gave 2 sons.").arg(verses + 1);
+    BibleText text = chapter_text(items.join(QLatin1Char('|')), 18);
+    const SourceDamage damage =
+        mend_source_damage(text, BookNames::English, static_cast<VerseDigits>(choice));
+    QCOMPARE(damage.digitsMended, mended);
+    QCOMPARE(QString::fromUtf8(text.verses.front().text),
+             mended ? QStringLiteral("Line one,\nLine two.")
+                    : QStringLiteral("Line one, 2 Line two."));
+    QCOMPARE(QString::fromUtf8(text.verses.back().text), QStringLiteral("He gave 2 sons."));
+    const QStringList lines =
+        render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
+    QCOMPARE(lines.value(0), QStringLiteral("x.xml: mends that change the slides:"));
+    QVERIFY2(lines.value(1).contains(says), qPrintable(lines.join(QLatin1Char('\n'))));
+    // The places follow among the details.
+    QVERIFY(
+        rendered(damage_lines(QStringLiteral("x.xml"), damage))
+            .startsWith(
+                QStringLiteral("x.xml: verses with lone digits: %1\n  Psalms 1:1, ").arg(verses)));
+}
+
+void TestBibleChecks::psalmTitles_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("before"); // chapter 1 of book, as chapter_text() reads it
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("places");
+
+    QTest::newRow("the next psalm's title at the last verse")
+        << 18 << "1:A|2:He blesses them forever. Psalm 2 A Psalm by David."
+        << "1:A|2:He blesses them forever."
+        << "Psalms 1:2";
+    QTest::newRow("a long title, quoted")
+        << 18 << "1:A|2:Sing. Psalm 2 \"For the Chief Musician.\" " + QString(300, QLatin1Char('x'))
+        << "1:A|2:Sing."
+        << "Psalms 1:2";
+    QTest::newRow("a heading alone, with a book heading before it")
+        << 18 << "1:Amen and amen. BOOK II Psalm 2"
+        << "1:Amen and amen."
+        << "Psalms 1:1";
+    QTest::newRow("the first psalm's heading at the end of Job")
+        << 17 << "1:So Job died. BOOK I Psalm 1"
+        << "1:So Job died."
+        << "Job 1:1";
+    QTest::newRow("Turkish heading") << 18 << "1:Sonsuza dek. MEZMUR 2 Davut'un mezmuru."
+                                     << "1:Sonsuza dek."
+                                     << "Psalms 1:1";
+    QTest::newRow("not the last verse") << 18 << "1:Forever. Psalm 2 A Psalm by David.|2:B"
+                                        << "1:Forever. Psalm 2 A Psalm by David.|2:B"
+                                        << "";
+    QTest::newRow("another psalm's number") << 18 << "1:As Psalm 24 A Psalm by David."
+                                            << "1:As Psalm 24 A Psalm by David."
+                                            << "";
+    QTest::newRow("the verse's own words after it") << 18 << "1:As Psalm 2 says to us."
+                                                    << "1:As Psalm 2 says to us."
+                                                    << "";
+    QTest::newRow("a title too long to be one")
+        << 18 << "1:Sing. Psalm 2 A " + QString(400, QLatin1Char('x'))
+        << "1:Sing. Psalm 2 A " + QString(400, QLatin1Char('x')) << "";
+    QTest::newRow("nothing before the heading") << 18 << "1:Psalm 2 A Psalm by David."
+                                                << "1:Psalm 2 A Psalm by David."
+                                                << "";
+    QTest::newRow("outside the Psalms") << 0 << "1:He said. Psalm 2 A Psalm by David."
+                                        << "1:He said. Psalm 2 A Psalm by David."
+                                        << "";
+}
+
+void TestBibleChecks::psalmTitles()
+{
+    QFETCH(int, book);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, places);
+    BibleText text = chapter_text(before, book);
+    if (book == 17) // the last chapter of Job
+        for (ImportedVerse& verse : text.verses)
+            verse.chapter = 42LL;
+    const SourceDamage damage = mend_source_damage(text, BookNames::English);
+    if (book == 17)
+        places.replace(QStringLiteral("Job 1:"), QStringLiteral("Job 42:"));
+    QCOMPARE(verses_of(text), after);
+    QCOMPARE(damage.titleReferences.join(QStringLiteral(", ")), places);
+    QCOMPARE(damage.titles, qint64(places.isEmpty() ? 0 : 1));
+    // The title's number is no lone verse digit once it is gone.
+    const bool digitLeft = places.isEmpty() && before.contains(QStringLiteral(" 2 A"));
+    QCOMPARE(damage.digits, qint64(digitLeft ? 1 : 0));
+}
+
+void TestBibleChecks::apostropheStandIns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("inside a word") << "in Yahweh`s house; I`m"
+                                   << "in Yahweh\u2019s house; I\u2019m" << 2;
+    QTest::newRow("after a word") << "the brothers` sheep"
+                                  << "the brothers\u2019 sheep" << 1;
+    QTest::newRow("a quotation inside a quotation") << "He said, \"`Go.` Then\""
+                                                    << "He said, \"\u2018Go.\u2019 Then\"" << 2;
+    QTest::newRow("opening after a space") << "say `Peace`."
+                                           << "say \u2018Peace\u2019." << 2;
+    QTest::newRow("an acute accent") << "Yahweh\u00B4s"
+                                     << "Yahweh\u2019s" << 1;
+    QTest::newRow("a Turkish apostrophe stays") << "İsa'nın"
+                                                << "İsa'nın" << 0;
+    QTest::newRow("a curly one stays") << "king\u2019s"
+                                       << "king\u2019s" << 0;
+}
+
+void TestBibleChecks::apostropheStandIns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, mended);
+    QFETCH(int, count);
+    BibleText source = chapter_text(QStringLiteral("1:A|2:") + text);
+    const SourceDamage damage = mend_source_damage(source, BookNames::English);
+    QCOMPARE(QString::fromUtf8(source.verses.back().text), mended);
+    QCOMPARE(int(damage.apostrophes), count);
+    QCOMPARE(int(damage.apostropheVerses), count > 0 ? 1 : 0);
+    const QStringList lines =
+        render_entry(slide_changes(QStringLiteral("x.xml"), damage), english());
+    if (count > 0) {
+        QCOMPARE(damage.apostropheReferences, QStringList{QStringLiteral("Genesis 1:2")});
+        QVERIFY2(lines.value(1).contains(QStringLiteral("made U+2019 (U+2018 where a quotation "
+                                                        "opens): %1, in verses: 1")
+                                             .arg(count)),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY(slide_changes(QStringLiteral("x.xml"), damage).line.key.isEmpty());
     }
 }
 
@@ -304,6 +494,98 @@ void TestBibleChecks::completeness()
     QCOMPARE(rendered(completeness_lines(coverage, english_name)), report);
 }
 
+// "Joel 2:28-32" as "Joel 2:28", ... "Joel 2:32"; "Malachi 4" as it is.
+QStringList expanded(const QStringList& places)
+{
+    QStringList out;
+    for (const QString& place : places) {
+        const qsizetype colon = place.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            out << place;
+            continue;
+        }
+        const QStringList range = place.mid(colon + 1).split(QLatin1Char('-'));
+        for (int verse = range.first().toInt(); verse <= range.last().toInt(); ++verse)
+            out << place.left(colon + 1) + QString::number(verse);
+    }
+    return out;
+}
+
+void TestBibleChecks::numberingDifferences_data()
+{
+    QTest::addColumn<QStringList>("leaveOut"); // as whole_bible() takes them, with ranges
+    QTest::addColumn<QStringList>("extra");    // "Book chapter:first-last"
+    QTest::addColumn<QString>("report");
+
+    const QString complete =
+        QStringLiteral("Complete: all 66 books, with the standard chapters and verses.\n");
+    const QString numbered =
+        QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): ");
+    QTest::newRow("Malachi as the Hebrew text")
+        << QStringList{"Malachi 4"} << QStringList{"Malachi 3:19-24"}
+        << complete + numbered + "1\n  Malachi 4:1-6 numbered as 3:19-24";
+    QTest::newRow("Joel as the Hebrew text")
+        << QStringList{"Joel 2:28-32", "Joel 3"} << QStringList{"Joel 3:1-5", "Joel 4:1-21"}
+        << complete + numbered +
+               "2\n  Joel 2:28-32 numbered as 3:1-5\n  Joel 3:1-21 numbered as 4:1-21";
+    QTest::newRow("Romans 16:25-27 after 14:23")
+        << QStringList{"Romans 16:25-27"} << QStringList{"Romans 14:24-26"}
+        << complete + numbered + "1\n  Romans 16:25-27 numbered as 14:24-26";
+    QTest::newRow("Revelation 12:18")
+        << QStringList{} << QStringList{"Revelation 12:18"}
+        << complete + numbered + "1\n  Revelation 13:1 numbered as 12:18-13:1";
+    QTest::newRow("3 John 15") << QStringList{} << QStringList{"3 John 1:15"}
+                               << complete + numbered + "1\n  3 John 1:14 numbered as 1:14-15";
+    QTest::newRow("2 Corinthians 13:13 closing")
+        << QStringList{"2 Corinthians 13:14"} << QStringList{}
+        << complete + numbered + "1\n  2 Corinthians 13:12-14 numbered as 13:12-13";
+    QTest::newRow("psalm titles as verses")
+        << QStringList{} << QStringList{"Psalms 3:9", "Psalms 51:20-21"}
+        << complete + numbered +
+               "1\n  Psalms 3, 51: the title counted as a verse, the verses one or two on (2 "
+               "psalms)";
+    QTest::newRow("a chapter's last verse opening the next")
+        << QStringList{"Deuteronomy 12:32"} << QStringList{"Deuteronomy 13:19"}
+        << complete + numbered + "1\n  Deuteronomy 12:32-13:18 numbered as 13:1-19";
+    QTest::newRow("the next chapter's first verses closing one")
+        << QStringList{"Exodus 8:29-32"} << QStringList{"Exodus 7:26-29"}
+        << complete + numbered + "1\n  Exodus 8:1-32 numbered as 7:26-8:28";
+    QTest::newRow("a difference beside a real gap")
+        << QStringList{"Malachi 4", "Malachi 1:5"} << QStringList{"Malachi 3:19-24"}
+        << numbered + "1\n  Malachi 4:1-6 numbered as 3:19-24\n"
+                      "Verses missing inside chapters: 1\n  Malachi 1:5";
+    QTest::newRow("a difference not whole")
+        << QStringList{"Malachi 4"} << QStringList{"Malachi 3:19-22"}
+        << "Chapters missing: 1\n  Malachi 4\nVerses beyond the standard count: 4\n"
+           "  Malachi 3:19-22";
+    QTest::newRow("a titled psalm with a gap")
+        << QStringList{"Psalms 3:4"} << QStringList{"Psalms 3:9"}
+        << "Verses missing inside chapters: 1\n  Psalms 3:4\n"
+           "Verses beyond the standard count: 1\n  Psalms 3:9";
+    QTest::newRow("a shorter chapter, the next not longer")
+        << QStringList{"Deuteronomy 12:32"} << QStringList{}
+        << "Verses missing inside chapters: 1\n  Deuteronomy 12:32";
+}
+
+void TestBibleChecks::numberingDifferences()
+{
+    QFETCH(QStringList, leaveOut);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, report);
+    VerseCoverage coverage = whole_bible(expanded(leaveOut));
+    for (const QString& item : expanded(extra)) {
+        const qsizetype space = item.lastIndexOf(QLatin1Char(' '));
+        const QString name = item.left(space);
+        int book = 0;
+        while (english_name(book) != name)
+            ++book;
+        const QStringList numbers = item.mid(space + 1).split(QLatin1Char(':'));
+        coverage.add(book, {}, numbers[0].toLongLong(), numbers[1].toLongLong());
+    }
+    coverage.join();
+    QCOMPARE(rendered(completeness_lines(coverage, english_name)), report);
+}
+
 void TestBibleChecks::damagedKjvReport()
 {
     QTemporaryDir data;
@@ -319,9 +601,11 @@ void TestBibleChecks::damagedKjvReport()
                  QStringLiteral(": bridges written into the text (\"-15 ...\" at the start of a "
                                 "verse) made into one record each: 4"),
              QStringLiteral("  Genesis 1:1-2, 1:14-15, 1:20-22, 1:30-31"),
-             source + QStringLiteral(": lone digits standing as words before a capital letter: 1, "
-                                     "in verses: 1 (--drop-verse-digits takes them out)"),
-             QStringLiteral("  Psalms 23:1"),
+             source + QStringLiteral(": mends that change the slides:\n  Lone digits standing "
+                                     "before a capital letter: 1, in verses: 1; kept in the text, "
+                                     "being in fewer than 100 verses (--drop-verse-digits makes "
+                                     "them line breaks)"),
+             source + QStringLiteral(": verses with lone digits: 1\n  Psalms 23:1"),
              QStringLiteral("Psalms 23:6: The text begins \"-7\" like a bridge"),
              QStringLiteral("John 3:16, line 65: The verse is empty; left out."),
              QStringLiteral("John 3:17, line 67: The same verse a second time"),
@@ -340,14 +624,61 @@ void TestBibleChecks::damagedKjvReport()
                        "said, Let there be lights"));
     QVERIFY(bytes.contains("The LORD is my shepherd; 2 I shall not want."));
 
-    // With --drop-verse-digits the digit goes and the report says so.
-    options.dropVerseDigits = true;
+    // The slide changes open the report, before the problems.
+    QVERIFY2(out.indexOf(QStringLiteral("mends that change the slides")) <
+                 out.indexOf(QStringLiteral("The verse is empty")),
+             qPrintable(out));
+
+    // With --drop-verse-digits the digit becomes a line break, however few.
+    options.verseDigits = VerseDigits::MendAlways;
     const QString dropped = render_report(import_bibles({source}, options), english());
-    QVERIFY2(dropped.contains(QStringLiteral("before a capital letter taken out: 1, in verses: 1")),
+    QVERIFY2(dropped.contains(QStringLiteral("made line breaks: 1, in verses: 1")),
              qPrintable(dropped));
     QFile again(file.fileName());
     QVERIFY(again.open(QIODevice::ReadOnly));
-    QVERIFY(again.readAll().contains("The LORD is my shepherd; I shall not want."));
+    QVERIFY(again.readAll().contains("The LORD is my shepherd;\\u000aI shall not want."));
+}
+
+void TestBibleChecks::psalmDamageReport()
+{
+    QTemporaryDir data;
+    BibleImportOptions options;
+    options.dataFolder = data.path();
+    options.names = BookNames::English;
+    const QString source = fixture(QStringLiteral("psalms-damaged.zefania.xml"));
+    const ImportReport report = import_bibles({source}, options);
+    QCOMPARE(report.exit, ImportExit::Written);
+    const QStringList lines = render_report(report, english()).split(QLatin1Char('\n'));
+    // What changes the slides comes right after the source's lines.
+    QCOMPARE(lines.mid(2, 3),
+             (QStringList{source + QStringLiteral(": mends that change the slides:"),
+                          QStringLiteral("  The next psalm's title (\"Psalm 24 ...\") taken off "
+                                         "the end of the verse before: 1"),
+                          QStringLiteral("  Backticks or acute accents standing for apostrophes "
+                                         "made U+2019 (U+2018 where a quotation opens): 6, in "
+                                         "verses: 5")}));
+    const QString out = lines.join(QLatin1Char('\n'));
+    for (const QString& line : {
+             source + QStringLiteral(": verses whose end lost the next psalm's title: 1\n"
+                                     "  Psalms 23:6"),
+             QStringLiteral("Numbered otherwise than the standard (no verse missing or beyond): "
+                            "1\n  Malachi 4:1-6 numbered as 3:19-24\nBooks missing: 37"),
+         })
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + out));
+    QVERIFY2(!out.contains(QStringLiteral("Malachi 4\n")), qPrintable(out));
+    const std::vector<AyetKaydi> written =
+        load_verse_file(QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json")));
+    const auto text = [&](const QString& book, int chapter, int verse) {
+        for (const AyetKaydi& record : written)
+            if (record.kitap == book && record.bolum == AyetKaydi::Number{chapter} &&
+                record.ayet == AyetKaydi::Number{verse})
+                return record.metin;
+        return QString();
+    };
+    QCOMPARE(text(QStringLiteral("Psalms"), 23, 6),
+             QStringLiteral("Surely goodness and mercy shall follow me all the days of my life: "
+                            "and I will dwell in the house of the LORD for ever."));
+    QVERIFY(text(QStringLiteral("Psalms"), 23, 3).contains(QStringLiteral("his name\u2019s sake")));
 }
 
 void TestBibleChecks::sharedSamplesReport_data()
@@ -355,20 +686,31 @@ void TestBibleChecks::sharedSamplesReport_data()
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QStringList>("lines");
 
+    // The ASV file carries the next psalm's title at the end of Psalm 23
+    // and backticks for apostrophes ("mother`s womb").
     QTest::newRow("ASV, both testaments")
         << "zefania/asv.gen1-2.ps23.john3.zefania.xml"
-        << QStringList{"Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4"};
+        << QStringList{
+               "Books missing: 63", "Chapters missing: 217\n  Genesis 3, Genesis 4",
+               ": mends that change the slides:\n  The next psalm's title (\"Psalm 24 ...\") "
+               "taken off the end of the verse before: 1\n  Backticks or acute accents "
+               "standing for apostrophes made U+2019 (U+2018 where a quotation opens): 4, "
+               "in verses: 4",
+               ": verses whose end lost the next psalm's title: 1\n  Psalms 23:6",
+               ": verses with apostrophes mended: 4\n  Psalms 23:3, John 3:4, John 3:25, "
+               "John 3:29"};
     QTest::newRow("KJV psalms, Old Testament alone")
         << "zefania/kjv.ps3-4.ps23.captions.zefania.xml"
         << QStringList{"An Old Testament alone", "Books missing: 38"};
     QTest::newRow("WEB Romans, its own versification")
         << "usfm/web.45-ROM.usfm"
         << QStringList{"A New Testament alone", "Books missing: 26",
-                       "Verses missing inside chapters: 3\n  Romans 16:25-27",
-                       "Verses beyond the standard count: 3\n  Romans 14:24-26"};
-    QTest::newRow("UST 3 John") << "usfm/ust.65-3JN.usfm"
-                                << QStringList{
-                                       "Verses beyond the standard count: 1\n  3 John 1:15"};
+                       "Numbered otherwise than the standard (no verse missing or beyond): 1\n"
+                       "  Romans 16:25-27 numbered as 14:24-26"};
+    QTest::newRow("UST 3 John")
+        << "usfm/ust.65-3JN.usfm"
+        << QStringList{"Numbered otherwise than the standard (no verse missing or beyond): 1\n"
+                       "  3 John 1:14 numbered as 1:14-15"};
     QTest::newRow("OEB Ruth and Philemon, milestones")
         << "osis-milestone/oeb-us.ruth.phlm.osis.xml" << QStringList{"Books missing: 64"};
 }
@@ -394,6 +736,10 @@ void TestBibleChecks::sharedSamplesReport()
     // These public files carry no damage of the known kinds.
     QVERIFY2(!out.contains(QStringLiteral("bridges written")), qPrintable(out));
     QVERIFY2(!out.contains(QStringLiteral("lone digits")), qPrintable(out));
+    // A numbering difference is no verse missing or beyond.
+    QVERIFY2(!out.contains(QStringLiteral("beyond the standard count")), qPrintable(out));
+    if (!sample.startsWith(QStringLiteral("zefania/asv")))
+        QVERIFY2(!out.contains(QStringLiteral("change the slides")), qPrintable(out));
 }
 
 void TestBibleChecks::translationsCombineOrClash_data()

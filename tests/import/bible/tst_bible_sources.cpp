@@ -116,6 +116,7 @@ private slots:
     void zipArchives_data();
     void zipArchives();
     void zipBoundsHoldWhateverTheHeaderSays();
+    void zipTotalUsedUpNamesTheTotal();
     void folders_data();
     void folders();
     void booksOfOneSourceShareItsBounds_data();
@@ -212,6 +213,31 @@ void TestBibleSources::zipArchives()
     QCOMPARE(run.report.exit, verses.isEmpty() ? ImportExit::NothingImported : ImportExit::Written);
     if (!verses.isEmpty())
         QVERIFY(run.report.sources.front().source.startsWith(zip + QLatin1Char('/')));
+}
+
+void TestBibleSources::zipTotalUsedUpNamesTheTotal()
+{
+    // Once the members before have used up the archive's total, a member
+    // is refused for that total, and the words name it, not what is left.
+    QTemporaryDir dir;
+    const QString zip = dir.filePath(QStringLiteral("bible.zip"));
+    const QByteArray first(1536 * 1024, 'a');
+    const QByteArray second(1024 * 1024, 'b');
+    QVERIFY(writeZip(zip, {{"a.usfm", first}, {"b.usfm", second}}));
+    ZipLimits limits;
+    limits.maxMemberBytes = 8 * 1024 * 1024;
+    limits.maxTotalBytes = 2 * 1024 * 1024;
+    limits.maxRatio = 1000000; // the letters pack tightly
+    const ZipContents contents =
+        read_zip_archive(readAll(zip), limits, [](const QByteArray&) { return true; });
+    QCOMPARE(contents.members.size(), std::size_t(1));
+    QCOMPARE(contents.passedOver.size(), std::size_t(1));
+    const ImportMessage& reason = contents.passedOver.front().reason;
+    QCOMPARE(reason.key, QStringLiteral("ice_aktar_zip_toplam"));
+    QCOMPARE(reason.args, QStringList{QStringLiteral("2")});
+    QCOMPARE(render_message(reason, import_texts(QStringLiteral("en"))),
+             QStringLiteral("What is unpacked from one archive may be at most 2 MB together; that "
+                            "bound is used up, passed over."));
 }
 
 void TestBibleSources::zipBoundsHoldWhateverTheHeaderSays()

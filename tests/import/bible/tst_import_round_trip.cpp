@@ -69,8 +69,8 @@ void TestImportRoundTrip::writtenFileLoadsExactly()
     const ImportReport report = import_bibles({source}, options);
     QCOMPARE(report.exit, ImportExit::Written);
 
-    const std::vector<AyetKaydi> expected =
-        verse_records(read_bible_file(source), BookNames::Turkish);
+    // What was read, with the mends every import makes.
+    const std::vector<AyetKaydi> expected = mended_verse_records(source, BookNames::Turkish);
     const std::vector<AyetKaydi> loaded =
         load_verse_file(QDir(data.path()).filePath(QStringLiteral("kutsal_kitap.json")));
     QCOMPARE(loaded.size(), expected.size());

@@ -51,6 +51,10 @@ private slots:
     void foldersWalkedAllTheWayDown();
     void tenThousandEmptyFolders();
     void libraryReadsNewElementsAsBefore();
+    void textsThatAreNoSong_data();
+    void textsThatAreNoSong();
+    void encodingNamed_data();
+    void encodingNamed();
 
 private:
     QTemporaryDir m_dir;
@@ -608,14 +612,52 @@ void TestSongImport::chorusRepetition_data()
         << QStringList{"V1", "C", "V2", "C"} << QStringList{};
     QTest::newRow("a chorus only") << "koro.txt" << QByteArray("Başlık\n\nKoro:\nNak\n") << true
                                    << QStringList{"C"} << QStringList{};
-    QTest::newRow("OpenLyrics without an order is sung as written")
-        << "ol.xml"
-        << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
-                      "<titles><title>Ol</title></titles></properties><lyrics>"
-                      "<verse name=\"v1\"><lines>Bir</lines></verse>"
-                      "<verse name=\"c\"><lines>Nak</lines></verse>"
-                      "<verse name=\"v2\"><lines>İki</lines></verse></lyrics></song>")
+    const QByteArray openLyrics =
+        "<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
+        "<titles><title>Ol</title></titles></properties><lyrics>"
+        "<verse name=\"v1\"><lines>Bir</lines></verse>"
+        "<verse name=\"c\"><lines>Nak</lines></verse>"
+        "<verse name=\"v2\"><lines>İki</lines></verse></lyrics></song>";
+    QTest::newRow("OpenLyrics without an order follows the hymn rule")
+        << "ol.xml" << openLyrics << true << QStringList{"V1", "C", "V2", "C"}
+        << QStringList{"the chorus (C) is written once and is sung after every verse "
+                       "(--no-chorus-repeat turns this off)"};
+    QTest::newRow("OpenLyrics without an order, turned off")
+        << "ol.xml" << openLyrics << false << QStringList{"V1", "C", "V2"} << QStringList{};
+    const QByteArray openSong = "<song><title>Os</title><lyrics>[V1]\n Bir\n[C]\n Nak\n"
+                                "[V2]\n İki\n[V3]\n Üç\n</lyrics></song>";
+    QTest::newRow("OpenSong without an order follows the hymn rule")
+        << "os.xml" << openSong << true << QStringList{"V1", "C", "V2", "C", "V3", "C"}
+        << QStringList{"the chorus (C) is written once and is sung after every verse "
+                       "(--no-chorus-repeat turns this off)"};
+    QTest::newRow("OpenSong with an order keeps it")
+        << "os.xml"
+        << QByteArray("<song><title>Os</title><presentation>V1 C V2</presentation>"
+                      "<lyrics>[V1]\n Bir\n[C]\n Nak\n[V2]\n İki\n</lyrics></song>")
         << true << QStringList{"V1", "C", "V2"} << QStringList{};
+    const QByteArray leadSheet = "{title: Cp}\n\n[G]Bir [D]satır\n\n{c: Chorus}\n{soc}\nNak\n"
+                                 "{eoc}\n\nİki\n\n{c: (Nakarat)}\n\nÜç\n\n{ci:KORO}\n";
+    QTest::newRow("ChordPro chorus marks")
+        << "cp.cho" << leadSheet << true << QStringList{"V1", "C", "V2", "C", "V3", "C"}
+        << QStringList{"the chorus (C) is also sung where the file marks it "
+                       "(--no-chorus-repeat turns this off)"};
+    QTest::newRow("ChordPro chorus marks, turned off")
+        << "cp.cho" << leadSheet << false << QStringList{"V1", "C", "V2", "V3"} << QStringList{};
+    QTest::newRow("ChordPro: a mark and no chorus")
+        << "cp.cho" << QByteArray("{title: Cp}\n\nBir\n\n{c: Chorus}\n{c: Verse 2}\nİki\n") << true
+        << QStringList{"V1", "V2"}
+        << QStringList{"the mark \"Chorus\" (line 5) names a chorus the song does not have; "
+                       "nothing was added"};
+    QTest::newRow("ChordPro: two choruses, a mark naming the second")
+        << "cp.cho"
+        << QByteArray("{title: Cp}\n\n{c: Chorus 1}\nNak bir\n\nBir\n\n{c: Chorus 2}\n"
+                      "Nak iki\n\nİki\n\n{c: Chorus 2}\n\nÜç\n\n{c: Chorus 1}\n\n"
+                      "{c: Chorus 3}\n{c: Chorus 3}\n")
+        << true << QStringList{"C", "V1", "C2", "V2", "C2", "V3", "C"}
+        << QStringList{"the chorus (C2) is also sung where the file marks it "
+                       "(--no-chorus-repeat turns this off)",
+                       "the mark \"Chorus 3\" (line 19) names a chorus the song does not have; "
+                       "nothing was added"};
     QTest::newRow("an order naming a missing section")
         << "sira.xml"
         << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
@@ -862,6 +904,127 @@ void TestSongImport::libraryReadsNewElementsAsBefore()
     QCOMPARE(slide_lines(songs[0]), slide_lines(songs[1]));
     QCOMPARE(source_in_song_file(song_file_bytes(full)), full.source);
     QCOMPARE(source_in_song_file(song_file_bytes(plain)), QString());
+}
+
+// Text files beside the songs that are none: named as a licence or a
+// read-me, prose, a text of more sections than a song has. Each is passed
+// over with its line; a song of such a name in XML, and a long hymn, are
+// songs.
+void TestSongImport::textsThatAreNoSong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<SongFileResult::Status>("status");
+    QTest::addColumn<SongFileResult::Problem>("problem");
+    QTest::addColumn<QString>("reported"); // the line's end, in English
+    using P = SongFileResult::Problem;
+    using S = SongFileResult::Status;
+    const QByteArray licence = "OUR OWN PUBLIC LICENCE\n\nYou may copy this program.\n\n"
+                               "1. Definitions.\nA program is a work.\n";
+    const QString document = "skipped: a licence or read-me file (LICENSE, COPYING, README), not a "
+                             "song.";
+    QTest::newRow("LICENSE") << "LICENSE" << licence << S::Skipped << P::DocumentFile << document;
+    QTest::newRow("copying.txt") << "copying.txt" << licence << S::Skipped << P::DocumentFile
+                                 << document;
+    QTest::newRow("ReadMe.md, ChordPro-like")
+        << "ReadMe.md" << QByteArray("Songs\n\n{title: An example}\n") << S::Skipped
+        << P::DocumentFile << document;
+    QTest::newRow("COPYING.LESSER")
+        << "COPYING.LESSER" << licence << S::Skipped << P::DocumentFile << document;
+    QString paragraph;
+    for (int i = 0; i < 12; ++i)
+        paragraph += QStringLiteral("Bu metin bir şarkı değil, bir açıklamadır. ");
+    const QByteArray prose =
+        ("Notlar\n\n" + paragraph + "\n\n" + paragraph + "\nKısa satır\n").toUtf8();
+    QTest::newRow("prose of long lines")
+        << "notlar.txt" << prose << S::Skipped << P::Prose
+        << "skipped: most of its lines are longer than 120 characters: prose, not a song.";
+    QByteArray many = "Uzun Metin\n";
+    for (int i = 1; i <= 61; ++i)
+        many += "\nParagraf " + QByteArray::number(i) + "\nikinci satır\n";
+    QTest::newRow("61 sections")
+        << "uzun.txt" << many << S::Skipped << P::TooManySections
+        << "skipped: 61 sections: a song holds at most 60; not read as a song.";
+    QByteArray sixty = "Uzun İlahi\n";
+    for (int i = 1; i <= 60; ++i)
+        sixty += "\nKıta " + QByteArray::number(i) + "\nikinci satır\n";
+    QTest::newRow("a hymn of 60 sections")
+        << "uzun.txt" << sixty << S::Imported << P::None << "→ Uzun İlahi.xml";
+    QTest::newRow("an XML song named README")
+        << "README.xml"
+        << QByteArray("<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties>"
+                      "<titles><title>Oku Beni</title></titles></properties><lyrics><verse "
+                      "name=\"v1\"><lines>Bir</lines></verse></lyrics></song>")
+        << S::Imported << P::None << "→ Oku Beni.xml";
+    QTest::newRow("a name that only begins like one")
+        << "license-to-sing.txt" << QByteArray("Şarkı\n\nBir\n") << S::Imported << P::None
+        << "→ Şarkı.xml";
+}
+
+void TestSongImport::textsThatAreNoSong()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(SongFileResult::Status, status);
+    QFETCH(SongFileResult::Problem, problem);
+    QFETCH(QString, reported);
+    const QString data = newDataFolder();
+    const QString folder = m_dir.filePath(QString("nosong%1").arg(m_run));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + "/" + name, content));
+    const SongImportResult result = import_songs({folder}, {data, false, false});
+    QCOMPARE(result.files.size(), size_t(1));
+    QCOMPARE(result.files.front().status, status);
+    QCOMPARE(result.files.front().problem, problem);
+    QCOMPARE(result.summary.skipped, status == SongFileResult::Status::Skipped ? 1 : 0);
+    QCOMPARE(visible_entries(song_folder_of(data)).size(),
+             status == SongFileResult::Status::Imported ? 1 : 0);
+    const QStringList lines =
+        song_file_report_lines(result.files.front(), make_lang_data().value("en"), false);
+    QVERIFY2(lines.first().endsWith(reported), qPrintable(lines.first()));
+}
+
+// The encoding of an XML song stands where the report names it, before the
+// title: the declaration's, or UTF-8 where none is declared.
+void TestSongImport::encodingNamed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("tr");
+    const QByteArray song =
+        "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.9\">"
+        "<properties><titles><title>Sevin\xE7 Dolu</title></titles></properties><lyrics>"
+        "<verse name=\"v1\"><lines>Sevin\xE7le</lines></verse></lyrics></song>";
+    QTest::newRow("declared ISO-8859-9")
+        << "<?xml version=\"1.0\" encoding=\"iso-8859-9\"?>\n" + song
+        << "OpenLyrics 0.9, ISO-8859-9 (by the XML declaration): \"Sevinç Dolu\""
+        << "OpenLyrics 0.9, ISO-8859-9 (XML bildirimine göre): \"Sevinç Dolu\"";
+    const QByteArray utf8 = QString::fromLatin1(song).toUtf8();
+    QTest::newRow("declared UTF-8")
+        << "<?xml version='1.0' encoding='UTF-8'?>" + utf8
+        << "OpenLyrics 0.9, UTF-8 (by the XML declaration): \"Sevinç Dolu\""
+        << "OpenLyrics 0.9, UTF-8 (XML bildirimine göre): \"Sevinç Dolu\"";
+    QTest::newRow("no declaration") << utf8 << "OpenLyrics 0.9, UTF-8: \"Sevinç Dolu\""
+                                    << "OpenLyrics 0.9, UTF-8: \"Sevinç Dolu\"";
+}
+
+void TestSongImport::encodingNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, en);
+    QFETCH(QString, tr);
+    const QString data = newDataFolder();
+    const QString file = m_dir.filePath(QString("encoding%1.xml").arg(m_run));
+    QVERIFY(writeAll(file, content));
+    const SongImportResult result = import_songs({file}, {data, true, false});
+    QCOMPARE(result.summary.imported, 1);
+    const LangData texts = make_lang_data();
+    const QString lineEn =
+        song_file_report_lines(result.files.front(), texts.value("en"), true).first();
+    const QString lineTr =
+        song_file_report_lines(result.files.front(), texts.value("tr"), true).first();
+    QCOMPARE(lineEn.section(": ", 1, 2).section(';', 0, 0), en);
+    QCOMPARE(lineTr.section(": ", 1, 2).section(';', 0, 0), tr);
 }
 
 QTEST_GUILESS_MAIN(TestSongImport)

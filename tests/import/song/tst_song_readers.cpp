@@ -38,6 +38,12 @@ private slots:
     void turkishSectionNames();
     void plainTextAsChurchesType_data();
     void plainTextAsChurchesType();
+    void plainTextLyricsOnly_data();
+    void plainTextLyricsOnly();
+    void separatorLines_data();
+    void separatorLines();
+    void chordProChorusMarks_data();
+    void chordProChorusMarks();
     void openLyricsTitles_data();
     void openLyricsTitles();
     void decoding_data();
@@ -398,6 +404,20 @@ void TestSongReaders::turkishSectionNames_data()
                                                       << "";
     QTest::newRow("four digits") << "2024."
                                  << "";
+    QTest::newRow("(Ayet 1)") << "(Ayet 1)"
+                              << "V1";
+    QTest::newRow("(2. ayet)") << "(2. ayet)"
+                               << "V2";
+    QTest::newRow("Kıta 3") << "Kıta 3"
+                            << "V3";
+    QTest::newRow("(3. kıta)") << "(3. kıta)"
+                               << "V3";
+    QTest::newRow("AYET 4:") << "AYET 4:"
+                             << "V4";
+    QTest::newRow("(Koro)") << "(Koro)"
+                            << "C";
+    QTest::newRow("ayet in a lyric line") << "Ayet okunur kilisede"
+                                          << "";
     QTest::newRow("a word after Son") << "Son gün geldi"
                                       << "";
     QTest::newRow("Ara with words") << "Ara beni Rab"
@@ -481,6 +501,182 @@ void TestSongReaders::plainTextAsChurchesType()
     for (const QString& line : sung.lyrics.split('\n'))
         QVERIFY2(!label.match(line).hasMatch(), qPrintable(line));
     QVERIFY2(!label.match(sung.title).hasMatch() && !sung.title.isEmpty(), qPrintable(sung.title));
+}
+
+// What the plain text reader keeps out of the lyrics: labels in
+// parentheses, credit lines at the start or end, hymnal stanza numbers; and
+// what it leaves in: the same things where they are words.
+void TestSongReaders::plainTextLyricsOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("sections"); // each section's lines joined by " / "
+    QTest::addColumn<QStringList>("authors");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QStringList>("alternativeTitles");
+    QTest::newRow("labels in parentheses, ayet numbered both ways")
+        << "Başlık\n\n(Ayet 1)\nBir a\nBir b\n\n(Koro)\nNak\n\n(2. ayet)\nİki\n\n"
+           "Kıta 3\nÜç\n\n(4. kıta)\nDört\n"
+        << QStringList{"V1: Bir a / Bir b", "C: Nak", "V2: İki", "V3: Üç", "V4: Dört"}
+        << QStringList{} << QString() << QStringList{};
+    QTest::newRow("credits at the start and the end")
+        << "Başlık\nSöz: Ayşe Yıldız\nMüzik: Can Demir & Ela Su\n\n1.\nBir\n\n2.\nİki\n\n"
+           "Orijinal: Our Own Song\nÇeviri: Deniz Ak\n© 2020 Örnek Kilise\n"
+        << QStringList{"V1: Bir", "V2: İki"}
+        << QStringList{"Ayşe Yıldız", "Can Demir", "Ela Su", "Deniz Ak"} << "© 2020 Örnek Kilise"
+        << QStringList{"Our Own Song"};
+    QTest::newRow("English credits, each apart")
+        << "Title\n\nWords and Music: Ann Bell\n\nLine one\nLine two\n\nTranslated by Tom "
+           "Gray\n\nBESTE: Ali Kar\n"
+        << QStringList{"V1: Line one / Line two"} << QStringList{"Ann Bell", "Tom Gray", "Ali Kar"}
+        << QString() << QStringList{};
+    QTest::newRow("a credit-like line inside a verse stays a lyric")
+        << "Başlık\n\nBir gün dedim\nSöz: verdim sana\n\nİki\nMüzik: göklerde çalar\n"
+        << QStringList{"V1: Bir gün dedim / Söz: verdim sana", "V2: İki / Müzik: göklerde çalar"}
+        << QStringList{} << QString() << QStringList{};
+    QTest::newRow("stanza numbers in order are taken off")
+        << "Başlık\n\n1. Gökte parlar\nYıldızlar\n\nNakarat:\nNak\n\n2. Yerde açar\nÇiçekler\n"
+           "\n3) Denizde\nDalgalar\n"
+        << QStringList{"V1: Gökte parlar / Yıldızlar", "C: Nak", "V2: Yerde açar / Çiçekler",
+                       "V3: Denizde / Dalgalar"}
+        << QStringList{} << QString() << QStringList{};
+    QTest::newRow("a single stanza number stays")
+        << "Başlık\n\n1. Rab benim çobanım\nEksiğim olmaz\n\nSonra gelir\n"
+        << QStringList{"V1: 1. Rab benim çobanım / Eksiğim olmaz", "V2: Sonra gelir"}
+        << QStringList{} << QString() << QStringList{};
+    QTest::newRow("stanza numbers out of order stay")
+        << "Başlık\n\n1. Bir satır\nBir b\n\n3. Üç satır\nÜç b\n\n2. İki satır\nİki b\n"
+        << QStringList{"V1: 1. Bir satır / Bir b", "V2: 3. Üç satır / Üç b",
+                       "V3: 2. İki satır / İki b"}
+        << QStringList{} << QString() << QStringList{};
+    QTest::newRow("numbers not at a stanza's start stay")
+        << "Başlık\n\nBir\n1. yol\n\nİki\n2. yol\n"
+        << QStringList{"V1: Bir / 1. yol", "V2: İki / 2. yol"} << QStringList{} << QString()
+        << QStringList{};
+}
+
+void TestSongReaders::plainTextLyricsOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, sections);
+    QFETCH(QStringList, authors);
+    QFETCH(QString, copyright);
+    QFETCH(QStringList, alternativeTitles);
+    const SongFileRead read = read_song_bytes(text.toUtf8());
+    QCOMPARE(read.format, SongFormat::PlainText);
+    QVERIFY(read.read.song);
+    const ImportedSong& song = *read.read.song;
+    QStringList got;
+    for (const SongSection& s : song.sections)
+        got << s.label + ": " + s.lines.join(" / ");
+    QCOMPARE(got, sections);
+    QCOMPARE(song.authors, authors);
+    QCOMPARE(song.copyright, copyright);
+    QCOMPARE(song.alternativeTitles, alternativeTitles);
+}
+
+// Lines of dashes or bars only separate: never a lyric line, in any text
+// format; in plain text and ChordPro they end a section as a blank line.
+void TestSongReaders::separatorLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<SongFormat>("format");
+    QTest::addColumn<QStringList>("sections");
+    QTest::newRow("plain text, dashes between stanzas")
+        << "Başlık\n\nBir a\nBir b\n---\nİki a\n- - -\nÜç\n\n——\n\n||\nDört\n"
+        << SongFormat::PlainText << QStringList{"Bir a / Bir b", "İki a", "Üç", "Dört"};
+    QTest::newRow("plain text, a dash inside a line stays")
+        << "Başlık\n\nBir - iki\nya -- da\n"
+        << SongFormat::PlainText << QStringList{"Bir - iki / ya -- da"};
+    QTest::newRow("ChordPro, a rule between verses")
+        << "{title: T}\n\nBir\n----\nİki\n[G]-- [D]--\nİki b\n"
+        << SongFormat::ChordPro << QStringList{"Bir", "İki / İki b"};
+    QTest::newRow("OpenSong, -- and || lines")
+        << "<song><title>T</title><lyrics>[V1]\n Bir\n --\n||\n Bir b\n[C]\n---\n Nak\n"
+           "</lyrics></song>"
+        << SongFormat::OpenSong << QStringList{"Bir / Bir b", "Nak"};
+    QTest::newRow("OpenLyrics, a line of dashes")
+        << "<song xmlns=\"http://openlyrics.info/namespace/2009/song\"><properties><titles>"
+           "<title>T</title></titles></properties><lyrics><verse name=\"v1\"><lines>Bir<br/>"
+           "--<br/>İki</lines></verse></lyrics></song>"
+        << SongFormat::OpenLyrics << QStringList{"Bir / İki"};
+}
+
+void TestSongReaders::separatorLines()
+{
+    QFETCH(QString, text);
+    QFETCH(SongFormat, format);
+    QFETCH(QStringList, sections);
+    const SongFileRead read = read_song_bytes(text.toUtf8());
+    QCOMPARE(read.format, format);
+    QVERIFY(read.read.song);
+    QStringList got;
+    for (const SongSection& s : read.read.song->sections)
+        got << s.lines.join(" / ");
+    QCOMPARE(got, sections);
+}
+
+// ChordPro comments that name the chorus: a label for the words after
+// them, or the place the chorus is sung.
+void TestSongReaders::chordProChorusMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("chorusLines"); // the lines of each chorus section
+    QTest::newRow("a label, then marks in every spelling")
+        << "{t: T}\n{c: Nakarat}\nNak\n\nBir\n\n{comment: (Chorus)}\n\nİki\n{c:refrain}\n"
+           "{ci: KORO}\n"
+        << QStringList{"C", "V1", "C", "V2", "C", "C"} << QStringList{"Nak"};
+    QTest::newRow("a mark before a chorus block labels it")
+        << "{t: T}\nBir\n\n{c: Chorus}\n{soc}\nNak\n{eoc}\nİki\n"
+        << QStringList{"V1", "C", "V2"} << QStringList{"Nak"};
+    QTest::newRow("a mark and {chorus} sing it once")
+        << "{t: T}\n{soc}\nNak\n{eoc}\nBir\n\n{c: Chorus}\n{chorus}\n"
+        << QStringList{"C", "V1", "C"} << QStringList{"Nak"};
+    QTest::newRow("a mark before any chorus names the words after it")
+        << "{t: T}\nBir\n\n{c: Chorus}\n\nNak\n\n{c: Chorus}\n\nİki\n"
+        << QStringList{"V1", "C", "C", "V2"} << QStringList{"Nak"};
+    QTest::newRow("a mark and no chorus to sing insert nothing")
+        << "{t: T}\nBir\n\n{c: Chorus}\n{c: Verse 2}\nİki\n\n{c: Chorus 2}\n"
+        << QStringList{"V1", "V2"} << QStringList{};
+    QTest::newRow("a mark names the second of two")
+        << "{t: T}\n{soc: Chorus 1}\nNak bir\n{eoc}\n{soc: Chorus 2}\nNak iki\n{eoc}\nBir\n"
+           "\n{c: Chorus 2}\n\n{c: Chorus 1}\n\n{c: Chorus}\n"
+        << QStringList{"C", "C2", "V1", "C2", "C", "C2"} << QStringList{"Nak bir", "Nak iki"};
+    QTest::newRow("a mark, a blank line, then the chorus block it names")
+        << "{t: T}\nBir\n\n{c: refrain}\n\n{soc}\nNak\n{eoc}\n\nİki\n\n{c: REPEAT CHORUS}\n"
+        << QStringList{"V1", "C", "V2", "C"} << QStringList{"Nak"};
+    QTest::newRow("sung twice, repeated, in Turkish")
+        << "{t: T}\n{soc}\nNak\n{eoc}\nBir\n\n{c: Chorus x2}\n\nİki\n\n{c: Tekrar: Nakarat}\n"
+           "\n{c: (Koro 2x)}\n"
+        << QStringList{"C", "V1", "C", "C", "V2", "C", "C", "C"} << QStringList{"Nak"};
+    QTest::newRow("a label sung twice") << "{t: T}\nBir\n\n{c: Chorus (2x)}\n\nNak\n\nİki\n"
+                                        << QStringList{"V1", "C", "C", "V2"} << QStringList{"Nak"};
+    QTest::newRow("Repeat Chorus with the words again is that chorus")
+        << "{t: T}\n{c: Chorus}\nNak\n\nBir\n\n{c: Repeat Chorus}\nNak\n"
+        << QStringList{"C", "V1", "C"} << QStringList{"Nak"};
+    QTest::newRow("a comment of other words is dropped")
+        << "{t: T}\n{soc}\nNak\n{eoc}\n{c: Chorus twice at the end}\n\nBir\n"
+        << QStringList{"C", "V1"} << QStringList{"Nak"};
+}
+
+void TestSongReaders::chordProChorusMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, chorusLines);
+    const SongFileRead read = read_song_bytes(text.toUtf8());
+    QCOMPARE(read.format, SongFormat::ChordPro);
+    QVERIFY(read.read.song);
+    QCOMPARE(read.read.song->order, order);
+    QStringList choruses;
+    for (const SongSection& s : read.read.song->sections)
+        if (s.label.startsWith('C'))
+            choruses << s.lines.join(" / ");
+    QCOMPARE(choruses, chorusLines);
+    // Turned off, the marks put nothing into the order.
+    const SongFileRead plain = read_song_bytes(text.toUtf8(), default_title_languages(), false);
+    QVERIFY(plain.read.notes.empty());
+    QVERIFY(plain.read.song->order.size() <= order.size());
 }
 
 // The title shown, by the operator's language: Turkish, then English, then

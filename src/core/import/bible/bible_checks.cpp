@@ -2,18 +2,22 @@
 
 #include "import/bible/book_namer.h"
 #include "import/bible/standard_verse_counts.h"
+#include "import/bible/versification.h"
 #include "library/bible_books.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
 // The first books of the New Testament in bible_books().
 constexpr int kFirstNewTestamentBook = 39;
+constexpr int kPsalms = 18;
 constexpr int kBookCount = 66;
 
 struct BridgePrefix {
@@ -69,8 +73,21 @@ bool capital_at(const QByteArray& text, qsizetype at)
                               : character.at(0).unicode());
 }
 
-// Where text holds a lone digit before a capital letter: the offsets of
-// the digits.
+// The length of an opening quotation mark or bracket at at ("‹", "«", "“",
+// "‘", "„", '"', "'", "("), or 0.
+qsizetype opening_mark_at(const QByteArray& text, qsizetype at)
+{
+    static constexpr std::string_view kMarks[] = {
+        "\xE2\x80\xB9", "\xC2\xAB", "\xE2\x80\x9C", "\xE2\x80\x98", "\xE2\x80\x9E", "\"", "'", "("};
+    const QByteArrayView rest = QByteArrayView(text).sliced(at);
+    for (const std::string_view mark : kMarks)
+        if (rest.startsWith(QByteArrayView(mark.data(), qsizetype(mark.size()))))
+            return qsizetype(mark.size());
+    return 0;
+}
+
+// Where text holds a lone digit before a capital letter (after at most two
+// opening marks, "2 ‹‹Bu"): the offsets of the digits.
 std::vector<qsizetype> lone_digits(const QByteArray& text)
 {
     std::vector<qsizetype> found;
@@ -78,23 +95,45 @@ std::vector<qsizetype> lone_digits(const QByteArray& text)
         const char c = text.at(i);
         if (c < '1' || c > '9' || text.at(i - 1) != ' ' || text.at(i + 1) != ' ')
             continue;
-        if (capital_at(text, i + 2))
+        qsizetype at = i + 2;
+        for (int marks = 0; marks < 2 && at < text.size(); ++marks) {
+            const qsizetype mark = opening_mark_at(text, at);
+            if (mark == 0)
+                break;
+            at += mark;
+        }
+        if (at < text.size() && capital_at(text, at))
             found.push_back(i);
     }
     return found;
 }
 
-QByteArray without_digits(const QByteArray& text, const std::vector<qsizetype>& digits)
+// Each digit, with the spaces on both sides, becomes a line feed.
+QByteArray digits_as_line_breaks(const QByteArray& text, const std::vector<qsizetype>& digits)
 {
     QByteArray out;
     out.reserve(text.size());
     qsizetype from = 0;
     for (const qsizetype at : digits) {
-        out += text.mid(from, at - from);
+        out += text.mid(from, at - 1 - from);
+        out += '\n';
         from = at + 2; // the digit and the space after it
     }
     out += text.mid(from);
     return out;
+}
+
+QString verse_reference(const QString& book, const ImportedVerse& verse)
+{
+    return book + QLatin1Char(' ') + number_text(verse.chapter) + QLatin1Char(':') +
+           number_text(verse.verse);
+}
+
+void note_reference(QStringList& references, qint64& count, const QString& book,
+                    const ImportedVerse& verse)
+{
+    if (count++ < kMaxListedReferences)
+        references << verse_reference(book, verse);
 }
 
 ChapterRef chapter_of(const ImportedVerse& verse, long long chapter)
@@ -135,17 +174,79 @@ void mend_bridge(BibleText& text, ImportedVerse& verse, const VerseCoverage& cov
         {book, number_text(verse.chapter) + QLatin1Char(':') + number_text(verse.verse)});
 }
 
-void find_digits(ImportedVerse& verse, const QString& book, bool drop, SourceDamage& damage)
+// The psalm whose heading may stand at the end of verse: the next psalm
+// when verse is the last its source holds of a psalm, 1 for the last verse
+// of the book before the Psalms; 0 for any other verse.
+long long next_psalm(const ImportedVerse& verse, const VerseCoverage& coverage)
 {
-    const std::vector<qsizetype> digits = lone_digits(verse.text);
-    if (digits.empty())
-        return;
-    damage.digits += qint64(digits.size());
-    if (damage.digitVerses++ < kMaxListedReferences)
-        damage.digitReferences << book + QLatin1Char(' ') + number_text(verse.chapter) +
-                                      QLatin1Char(':') + number_text(verse.verse);
-    if (drop)
-        verse.text = without_digits(verse.text, digits);
+    const auto* chapter = std::get_if<long long>(&verse.chapter);
+    const auto span = verse_span(verse.verse);
+    if (!chapter || !span || (verse.book != kPsalms && verse.book != kPsalms - 1))
+        return 0;
+    if (coverage.last_verse(chapter_of(verse, *chapter)) != span->last)
+        return 0;
+    if (verse.book == kPsalms)
+        return *chapter + 1;
+    return *chapter == qsizetype(standard_verse_counts(verse.book).size()) ? 1 : 0;
+}
+
+bool opens_title(QStringView rest)
+{
+    if (rest.isEmpty())
+        return true;
+    const QChar first = rest.front();
+    return first.isUpper() || first == QLatin1Char('"') || first == QChar(0x201C) ||
+           first == QChar(0x2018) || first == QLatin1Char('\'') || first == QLatin1Char('(');
+}
+
+// Takes the next psalm's heading off the end of verse; true when it did.
+bool mend_psalm_title(ImportedVerse& verse, long long next)
+{
+    if (next <= 0 || !verse.text.contains(' '))
+        return false;
+    static const QRegularExpression heading(
+        QStringLiteral("(?:\\s+BOOK\\s+[IVX]+)?\\s+(?:PSALMS?|MEZMUR)\\s+(\\d{1,3})(?=\\s|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(verse.text);
+    for (auto it = heading.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).toLongLong() != next)
+            continue;
+        const QStringView rest = QStringView(text).sliced(match.capturedEnd()).trimmed();
+        const QStringView before = QStringView(text).first(match.capturedStart()).trimmed();
+        if (before.isEmpty() || rest.size() > kMaxPsalmTitleChars || !opens_title(rest))
+            continue;
+        verse.text = before.toUtf8();
+        return true;
+    }
+    return false;
+}
+
+bool is_opening_context(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('"') ||
+           c == QChar(0x201C) || c == QChar(0x2018) || c == QChar(0x00AB) || c == QChar(0x2039) ||
+           c == QChar(0x2014) || c == QChar(0x2013);
+}
+
+// Backticks and acute accents standing for apostrophes become ’, or ‘
+// where they open a quotation: how many were mended.
+qint64 mend_apostrophes(ImportedVerse& verse)
+{
+    if (!verse.text.contains('`') && !verse.text.contains("\xC2\xB4"))
+        return 0;
+    QString text = QString::fromUtf8(verse.text);
+    qint64 mended = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('`') && text[i] != QChar(0x00B4))
+            continue;
+        const bool afterOpening = i == 0 || is_opening_context(text[i - 1]);
+        const bool beforeWord = i + 1 < text.size() && text[i + 1].isLetterOrNumber();
+        text[i] = afterOpening && beforeWord ? QChar(0x2018) : QChar(0x2019);
+        ++mended;
+    }
+    verse.text = text.toUtf8();
+    return mended;
 }
 
 // Collects a list's first items and counts the rest.
@@ -262,19 +363,66 @@ VerseCoverage coverage_of(const BibleText& text)
     return coverage;
 }
 
-SourceDamage mend_source_damage(BibleText& text, BookNames names, bool dropDigits)
+SourceDamage mend_source_damage(BibleText& text, BookNames names, VerseDigits digits)
 {
     SourceDamage damage;
-    damage.digitsDropped = dropDigits;
+    damage.digitChoice = digits;
     const VerseCoverage coverage = coverage_of(text);
     BookNamer namer(names);
-    for (ImportedVerse& verse : text.verses) {
+    std::vector<std::size_t> withDigits;
+    for (std::size_t i = 0; i < text.verses.size(); ++i) {
+        ImportedVerse& verse = text.verses[i];
         const QString& book = namer.name_of(verse);
         mend_bridge(text, verse, coverage, book, damage);
-        find_digits(verse, book, dropDigits, damage);
+        if (mend_psalm_title(verse, next_psalm(verse, coverage)))
+            note_reference(damage.titleReferences, damage.titles, book, verse);
+        if (const qint64 mended = mend_apostrophes(verse); mended > 0) {
+            damage.apostrophes += mended;
+            note_reference(damage.apostropheReferences, damage.apostropheVerses, book, verse);
+        }
+        if (const auto found = lone_digits(verse.text); !found.empty()) {
+            damage.digits += qint64(found.size());
+            note_reference(damage.digitReferences, damage.digitVerses, book, verse);
+            withDigits.push_back(i);
+        }
     }
+    damage.digitsMended =
+        !withDigits.empty() &&
+        (digits == VerseDigits::MendAlways ||
+         (digits == VerseDigits::Mend && damage.digitVerses >= kMinDigitVersesToMend));
+    if (damage.digitsMended)
+        for (const std::size_t i : withDigits)
+            text.verses[i].text =
+                digits_as_line_breaks(text.verses[i].text, lone_digits(text.verses[i].text));
     report_overlaps(text);
     return damage;
+}
+
+ImportEntry slide_changes(const QString& source, const SourceDamage& damage)
+{
+    ImportEntry entry;
+    const auto count = [](qint64 n) { return QString::number(n); };
+    if (damage.digits > 0) {
+        if (damage.digitsMended)
+            entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_rakam_satir"),
+                                         {count(damage.digits), count(damage.digitVerses)}};
+        else if (damage.digitChoice == VerseDigits::Keep)
+            entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_rakam_birakildi"),
+                                         {count(damage.digits), count(damage.digitVerses)}};
+        else
+            entry.notes << ImportMessage{
+                QStringLiteral("ice_aktar_hasar_rakam_az"),
+                {count(damage.digits), count(damage.digitVerses), count(kMinDigitVersesToMend)}};
+    }
+    if (damage.titles > 0)
+        entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_baslik"),
+                                     {count(damage.titles)}};
+    if (damage.apostrophes > 0)
+        entry.notes << ImportMessage{QStringLiteral("ice_aktar_hasar_kesme"),
+                                     {count(damage.apostrophes), count(damage.apostropheVerses)}};
+    if (!entry.notes.isEmpty())
+        entry.line = {QStringLiteral("ice_aktar_slayt_degisiklik"), {source}};
+    return entry;
 }
 
 QList<ImportMessage> damage_lines(const QString& source, const SourceDamage& damage)
@@ -302,14 +450,14 @@ QList<ImportMessage> damage_lines(const QString& source, const SourceDamage& dam
         }
         flush();
     }
-    if (damage.digits > 0) {
-        lines << ImportMessage{damage.digitsDropped
-                                   ? QStringLiteral("ice_aktar_hasar_rakam_silindi")
-                                   : QStringLiteral("ice_aktar_hasar_rakam"),
-                               {source, QString::number(damage.digits),
-                                QString::number(damage.digitVerses)}}
-              << listed(damage.digitReferences, damage.digitVerses);
-    }
+    const auto places = [&](const char* key, qint64 verses, const QStringList& references) {
+        if (verses > 0)
+            lines << ImportMessage{QLatin1String(key), {source, QString::number(verses)}}
+                  << listed(references, verses);
+    };
+    places("ice_aktar_ayrinti_rakam", damage.digitVerses, damage.digitReferences);
+    places("ice_aktar_ayrinti_baslik", damage.titles, damage.titleReferences);
+    places("ice_aktar_ayrinti_kesme", damage.apostropheVerses, damage.apostropheReferences);
     return lines;
 }
 
@@ -361,6 +509,7 @@ QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
     ShortList missingChapters;
     ShortList gaps;
     ShortList beyond;
+    QList<ImportMessage> renumbered;
     for (int book = from; book < to; ++book) {
         const auto& held = byBook[std::size_t(book)];
         const QString name = bookName(book);
@@ -368,40 +517,53 @@ QList<ImportMessage> completeness_lines(const VerseCoverage& coverage,
             missingBooks.add([&] { return name; }, 1);
             continue;
         }
+        // Verses numbered as another translation numbers them are neither
+        // missing nor beyond the count.
+        const Renumbering known = known_renumbering(book, name, held);
+        renumbered << known.items;
+        const auto addGap = [&](long long chapter, VerseSpan gap) {
+            for (const VerseSpan& part : not_explained(gap, known.elsewhere.value(chapter)))
+                gaps.add([&] { return reference_text(name, chapter, span_text(part)); },
+                         part.last - part.first + 1);
+        };
+        const auto addBeyond = [&](long long chapter, VerseSpan over) {
+            for (const VerseSpan& part : not_explained(over, known.renumbered.value(chapter)))
+                beyond.add([&] { return reference_text(name, chapter, span_text(part)); },
+                           part.last - part.first + 1);
+        };
         const auto counts = standard_verse_counts(book);
         std::size_t next = 0;
         for (long long chapter = 1; chapter <= qsizetype(counts.size()); ++chapter) {
             if (next >= held.size() || held[next]->ref.chapter != chapter) {
+                if (not_explained({1, kWholeChapter}, known.elsewhere.value(chapter)).empty())
+                    continue;
                 missingChapters.add([&] { return reference_text(name, chapter, {}); }, 1);
                 continue;
             }
             const long long count = counts[std::size_t(chapter - 1)];
             long long expected = 1;
             for (const VerseSpan& span : held[next]->spans) {
-                if (span.first > expected && expected <= count) {
-                    const VerseSpan gap{expected, std::min(span.first - 1, count)};
-                    gaps.add([&] { return reference_text(name, chapter, span_text(gap)); },
-                             gap.last - gap.first + 1);
-                }
+                if (span.first > expected && expected <= count)
+                    addGap(chapter, {expected, std::min(span.first - 1, count)});
                 expected = std::max(expected, span.last + 1);
-                if (span.last > count) {
-                    const VerseSpan over{std::max(span.first, count + 1), span.last};
-                    beyond.add([&] { return reference_text(name, chapter, span_text(over)); },
-                               over.last - over.first + 1);
-                }
+                if (span.last > count)
+                    addBeyond(chapter, {std::max(span.first, count + 1), span.last});
             }
-            if (expected <= count) {
-                const VerseSpan gap{expected, count};
-                gaps.add([&] { return reference_text(name, chapter, span_text(gap)); },
-                         gap.last - gap.first + 1);
-            }
+            if (expected <= count)
+                addGap(chapter, {expected, count});
             ++next;
         }
         for (; next < held.size(); ++next) // chapters past the standard count
             for (const VerseSpan& span : held[next]->spans)
-                beyond.add(
-                    [&] { return reference_text(name, held[next]->ref.chapter, span_text(span)); },
-                    span.last - span.first + 1);
+                addBeyond(held[next]->ref.chapter, span);
+    }
+    if (!renumbered.isEmpty()) {
+        lines << ImportMessage{QStringLiteral("ice_aktar_tamlik_numara"),
+                               {QString::number(renumbered.size())}}
+              << renumbered.mid(0, kMaxListedReferences);
+        if (renumbered.size() > kMaxListedReferences)
+            lines << ImportMessage{QStringLiteral("ice_aktar_numara_daha"),
+                                   {QString::number(renumbered.size() - kMaxListedReferences)}};
     }
     add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_kitap"), missingBooks);
     add_list(lines, QStringLiteral("ice_aktar_tamlik_eksik_bolum"), missingChapters);

@@ -3,6 +3,7 @@
 #include "import/bible/bible_text.h"
 #include "import/bible/book_table.h"
 #include "import/bible/verse_coverage.h"
+#include "import/bible/verse_digits.h"
 #include "import/import_report.h"
 
 #include <QList>
@@ -33,11 +34,21 @@ struct SourceDamage {
     std::vector<BridgeMend> bridges;
     // Lone digits standing as words before a capital letter: how many, in
     // how many verses, the first verses' references, and whether they were
-    // taken out.
+    // made line breaks.
     qint64 digits = 0;
     qint64 digitVerses = 0;
     QStringList digitReferences;
-    bool digitsDropped = false;
+    bool digitsMended = false;
+    VerseDigits digitChoice = VerseDigits::Mend;
+    // The next psalm's heading taken off the end of a verse: how many, and
+    // the first verses' references.
+    qint64 titles = 0;
+    QStringList titleReferences;
+    // Stand-ins for apostrophes made apostrophes: how many, in how many
+    // verses, the first verses' references.
+    qint64 apostrophes = 0;
+    qint64 apostropheVerses = 0;
+    QStringList apostropheReferences;
 };
 
 // Mends text in place:
@@ -50,17 +61,42 @@ struct SourceDamage {
 //   chapter). Otherwise the verse is kept as it is and the problem
 //   "ice_aktar_sorun_kopru_belirsiz" added with its place. A dash not
 //   followed by a number is the text's own punctuation and left alone.
+// - The heading of the next psalm at the end of the last verse of a psalm
+//   (or of the book before the Psalms): "… forever. Psalm 24 A Psalm by
+//   David." at the end of Psalm 23's last verse, "Psalm" (or "Psalms",
+//   "Mezmur", any case) with the next psalm's number, then nothing or a
+//   title of at most kMaxPsalmTitleChars that begins with a capital or a
+//   quotation mark, and a "BOOK II" heading just before it, is taken off.
+//   Such a heading anywhere else, or with another number, is the verse's
+//   own text and stays.
+// - A backtick or an acute accent (U+00B4) standing for an apostrophe
+//   ("Yahweh`s") becomes the right single quotation mark ’ that the KJV's
+//   own module uses, or the left one ‘ where it opens a quotation (after a
+//   space or an opening mark, before a letter): no Bible text uses either
+//   sign as itself.
 // - A digit 1–9 standing alone between spaces inside a verse, before a
-//   capital letter ("RAB çobanımdır, 2 Eksiğim olmaz.": the line number
-//   of a poem's layout) is counted, and with dropDigits taken out with the
-//   space after it.
+//   capital letter, possibly after an opening quotation mark ("RAB
+//   çobanımdır, 2 Eksiğim olmaz.": the line number of a poem's layout) is
+//   counted; with digits Mend, when kMinDigitVersesToMend verses or more
+//   show one, or with MendAlways, the digit and the spaces around it
+//   become a line feed, which the slides show as a line break.
 // - A record that covers a verse another record of the chapter covers too
 //   ("14-15" beside "15") is reported ("ice_aktar_sorun_ortusuyor"); both
 //   are kept.
 // names: how references are written in the result.
-SourceDamage mend_source_damage(BibleText& text, BookNames names, bool dropDigits);
+SourceDamage mend_source_damage(BibleText& text, BookNames names,
+                                VerseDigits digits = VerseDigits::Mend);
 
-// The report lines of damage read from source (empty when none).
+inline constexpr qsizetype kMaxPsalmTitleChars = 400;
+
+// What of source's damage changes the slides, said first in a report: a
+// line naming the source with one note for each kind of mend (digits,
+// psalm titles, apostrophes); no key when there is none.
+ImportEntry slide_changes(const QString& source, const SourceDamage& damage);
+
+// The details of damage read from source, after the slide changes: the
+// bridges with every place, and the first places of each slide change
+// (empty when none).
 QList<ImportMessage> damage_lines(const QString& source, const SourceDamage& damage);
 
 // The coverage of text's verses (joined).

@@ -60,7 +60,13 @@ BibleText read_opened_file(QIODevice& file, BibleFormat format, const BibleReadL
         if (!text.failed || file.size() > kMaxRepairBytes || !file.seek(0))
             return text;
         BibleText mended = read_osis_mended(file.readAll(), limits);
-        return mended.failed ? text : mended;
+        if (!mended.failed)
+            return mended;
+        // A mend not done for its size says so, after the first fault.
+        for (const ImportProblem& problem : mended.problems)
+            if (problem.message.key == QLatin1String("ice_aktar_sorun_onarim_buyuk"))
+                text.problem(problem.place, problem.message.key);
+        return text;
     }
     case BibleFormat::Usfm: {
         if (file.size() > kMaxUsfmFileBytes)
@@ -136,11 +142,24 @@ BibleFormat bible_format_of_head(const QByteArray& head)
 
 BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limits)
 {
-    const OsisRepair repair = repair_osis_verses(bytes);
+    OsisRepair repair = repair_osis_verses(bytes);
+    if (repair.failed) {
+        // The mend was not done: the text's own first fault is the reason.
+        QBuffer original;
+        original.setData(bytes);
+        original.open(QIODevice::ReadOnly);
+        BibleText text = read_osis(original, limits);
+        if (repair.tooLarge)
+            text.problem({}, QStringLiteral("ice_aktar_sorun_onarim_buyuk"));
+        return text;
+    }
     QBuffer buffer;
     buffer.setData(repair.text);
     buffer.open(QIODevice::ReadOnly);
     BibleText text = read_osis(buffer, limits);
+    buffer.close();
+    buffer.setData(QByteArray());
+    repair.text = QByteArray(); // the verses are read: the mended text goes
     if (text.failed)
         return text;
     for (const QString& id : repair.verses) {
@@ -153,6 +172,9 @@ BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limit
             place.book = id;
         text.problem(place, QStringLiteral("ice_aktar_sorun_onarildi"));
     }
+    // Mended verses past those listed are only counted, as problems past
+    // the kept ones are.
+    text.problemsNotKept += repair.mended - qint64(repair.verses.size());
     return text;
 }
 

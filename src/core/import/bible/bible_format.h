@@ -43,5 +43,9 @@ BibleText read_bible_bytes(const QByteArray& bytes, const BibleReadLimits& limit
 inline constexpr qint64 kMaxRepairBytes = 512LL * 1024 * 1024;
 
 // OSIS whose verses are not well-formed (see osis_repair.h) read after
-// mending, with one problem naming each verse mended.
+// mending, with one problem naming each verse mended (past
+// kMaxListedMends only counted). Where the mend is not done (past twice the
+// size, too deep), the text as it is, with its own fault, and a problem
+// saying so when it was the size. Holds the bytes, the mended text (at most
+// twice as large) and the verses read: at most four times the size.
 BibleText read_osis_mended(const QByteArray& bytes, const BibleReadLimits& limits);

@@ -57,6 +57,13 @@ BibleText read_bible_file(const QString& path, const BibleReadLimits& limits)
     return read_bible(file, limits);
 }
 
+std::vector<AyetKaydi> mended_verse_records(const QString& path, BookNames names)
+{
+    BibleText text = read_bible_file(path);
+    mend_source_damage(text, names);
+    return verse_records(text, names);
+}
+
 std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNames> names)
 {
     BookNamer namer(names.value_or(book_names_for_language(text.language)));
@@ -473,30 +480,88 @@ QString write_problem_text(const VerseFileWrite& write)
     }
 }
 
+// The book a verse is written under, as the clash check knows it: the
+// standard book its written name names (in either language: "John",
+// "Yuhanna"), else that written name. However a source or two sources name
+// one book (USFM "\id JHN" and "\id John", an unknown code headed "Ruth"
+// and "\id RUT"), the verse file would hold one reference twice exactly
+// when two verses get the same key.
+ChapterRef written_book(const ImportedVerse& verse, BookNames names)
+{
+    const QString written = book_name_for(verse.book, verse.bookName, names);
+    const int standard = book_by_name(written);
+    if (standard >= 0)
+        return {standard, {}, 0};
+    if (verse.book >= 0 && names != BookNames::Source)
+        return {verse.book, {}, 0};
+    return {-1, written, 0};
+}
+
+// One source's verses by the book they are written under, one coverage
+// for each way the source names a book: two namings of one book meet in
+// the clash check as two sources would.
+std::vector<VerseCoverage> written_coverages(const BibleText& text, BookNames names)
+{
+    std::vector<VerseCoverage> coverages;
+    QHash<QString, std::size_t> byNaming; // "book\nname" as the source gives it
+    int lastBook = -2;
+    QString lastName;
+    VerseCoverage* current = nullptr;
+    ChapterRef book;
+    for (const ImportedVerse& verse : text.verses) {
+        if (!current || verse.book != lastBook || verse.bookName != lastName) {
+            lastBook = verse.book;
+            lastName = verse.bookName;
+            const QString naming = QString::number(verse.book) + QLatin1Char('\n') + verse.bookName;
+            auto found = byNaming.constFind(naming);
+            if (found == byNaming.constEnd()) {
+                found = byNaming.insert(naming, coverages.size());
+                coverages.emplace_back();
+            }
+            current = &coverages[found.value()];
+            book = written_book(verse, names);
+        }
+        current->add(book.book, book.bookName, verse.chapter, verse.verse);
+    }
+    for (VerseCoverage& coverage : coverages)
+        coverage.join();
+    return coverages;
+}
+
 // What the sources read so far cover, and the first place two of them
-// give the same verse.
+// (or two namings of one book in one source) give the same verse. Each
+// part is checked against all earlier ones together, so the check grows
+// with the verses, not with the square of the sources.
 class TranslationCheck final {
 public:
-    // Adds one source's coverage; false when it meets an earlier source's.
-    bool add(const QString& source, VerseCoverage coverage)
+    // Adds one part of a source, keyed by written book; false when it
+    // meets an earlier part.
+    // Parts of one source share its number (the same file given twice is
+    // two sources).
+    bool add(int number, const QString& source, const VerseCoverage& written)
     {
-        bool met = false;
-        for (const auto& [label, earlier] : m_sources) {
-            const CoverageOverlap overlap = earlier.overlap(coverage);
-            if (overlap.verses == 0)
-                continue;
-            met = true;
+        const CoverageOverlap overlap = m_written.overlap(written);
+        if (overlap.verses > 0) {
             if (m_clashes == 0) {
                 m_first = overlap;
-                m_firstSource = label;
+                const Owner owner = m_owners.value(owner_key(overlap.chapter));
+                m_firstSource = owner.label;
                 m_secondSource = source;
+                m_oneSource = owner.number == number;
             }
             m_clashes += overlap.verses;
         }
-        m_all.merge(coverage);
-        m_sources.emplace_back(source, std::move(coverage));
-        return !met;
+        for (const VerseCoverage::Chapter& chapter : written.chapters()) {
+            const QString key = owner_key(chapter.ref);
+            if (!m_owners.contains(key))
+                m_owners.insert(key, {number, source});
+        }
+        m_written.merge(written);
+        return overlap.verses == 0;
     }
+
+    // What a source holds, by its books as read, for the completeness report.
+    void cover(const VerseCoverage& coverage) { m_all.merge(coverage); }
 
     long long clashes() const { return m_clashes; }
     const VerseCoverage& all() const { return m_all; }
@@ -506,19 +571,36 @@ public:
     {
         const QString book =
             m_first.chapter.book >= 0 ? bookName(m_first.chapter.book) : m_first.chapter.bookName;
+        const QString first =
+            reference_text(book, m_first.chapter.chapter, QString::number(m_first.firstVerse));
+        if (m_oneSource)
+            return {QStringLiteral("ice_aktar_ozet_cakisma_kaynak"),
+                    {m_firstSource, first, QString::number(m_clashes), target}};
         return {QStringLiteral("ice_aktar_ozet_cakisma"),
-                {m_firstSource, m_secondSource,
-                 reference_text(book, m_first.chapter.chapter, QString::number(m_first.firstVerse)),
-                 QString::number(m_clashes), target}};
+                {m_firstSource, m_secondSource, first, QString::number(m_clashes), target}};
     }
 
 private:
-    std::vector<std::pair<QString, VerseCoverage>> m_sources;
+    static QString owner_key(const ChapterRef& chapter)
+    {
+        return (chapter.book >= 0 ? QString::number(chapter.book)
+                                  : QLatin1Char('~') + chapter.bookName) +
+               QLatin1Char('\n') + QString::number(chapter.chapter);
+    }
+
+    struct Owner {
+        int number = -1;
+        QString label;
+    };
+
+    VerseCoverage m_written;
+    QHash<QString, Owner> m_owners; // the first part to hold each chapter
     VerseCoverage m_all;
     long long m_clashes = 0;
     CoverageOverlap m_first;
     QString m_firstSource;
     QString m_secondSource;
+    bool m_oneSource = false; // the first clash is within one source
 };
 
 } // namespace
@@ -541,6 +623,7 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     qint64 notKept = 0;
     QList<ImportMessage> damage;
     TranslationCheck translations;
+    int sourceNumber = 0;
     std::optional<BookNames> reportNames = options.names;
     QHash<int, QString> bookNames; // as the file names them
     QString overBound;             // the source that would pass the bound
@@ -556,8 +639,12 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
             const BookNames chosen =
                 options.names.value_or(book_names_for_language(result.text.language));
             if (!result.text.failed) {
-                damage << damage_lines(
-                    result.label, mend_source_damage(result.text, chosen, options.dropVerseDigits));
+                const SourceDamage found =
+                    mend_source_damage(result.text, chosen, options.verseDigits);
+                if (ImportEntry changes = slide_changes(result.label, found);
+                    !changes.line.key.isEmpty())
+                    report.entries << changes;
+                damage << damage_lines(result.label, found);
                 // The checks name places by the source's ids, as the readers do.
                 name_problem_books(result.text, chosen);
                 if (!reportNames)
@@ -580,8 +667,15 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
             }
             // After a clash nothing is written: the rest are read only to
             // count the clashes.
-            if (!result.text.failed && translations.add(result.label, coverage_of(result.text)) &&
-                translations.clashes() == 0 && overBound.isEmpty() &&
+            bool meets = false;
+            if (!result.text.failed) {
+                ++sourceNumber;
+                for (const VerseCoverage& part : written_coverages(result.text, chosen))
+                    meets = !translations.add(sourceNumber, result.label, part) || meets;
+                translations.cover(coverage_of(result.text));
+            }
+            if (!result.text.failed && !meets && translations.clashes() == 0 &&
+                overBound.isEmpty() &&
                 !add_verses(file, result.text, chosen, options.maxVerseFileBytes))
                 overBound = result.label;
             result.text = {}; // the next source should not wait on this one's memory

@@ -4,6 +4,7 @@
 #include "import/bible/bible_text.h"
 #include "import/bible/book_table.h"
 #include "import/bible/sword_modules.h"
+#include "import/bible/verse_digits.h"
 #include "import/import_report.h"
 
 #include <QString>
@@ -38,20 +39,25 @@
 // Files are opened without waiting on a named pipe and refused when they
 // are not regular files. An XML file is read streaming; a broken OSIS file
 // of at most kMaxRepairBytes is read once more whole to be mended. Memory
-// stays within the bounds of BibleReadLimits plus, for a USFM file or an
-// OSIS text being mended, the bytes of that one file.
+// stays within the bounds of BibleReadLimits plus, for a USFM file, the
+// bytes of that one file, and for an OSIS text being mended, those bytes
+// and the mended text (at most twice as large).
 //
 // After reading, each source goes through the checks of bible_checks.h
-// (bridges written into the text mended, lone verse digits counted or with
-// dropVerseDigits taken out), and all sources together are checked for
-// completeness against the standard chapters and verses; the report says
-// what was found. A verse file holds one translation: when two sources
-// give the same verse, nothing is written and the report names the first
-// such verse and counts them (an Old and a New Testament combine). When
-// the verse file would pass maxVerseFileBytes, reading stops and nothing
-// is written. The verse file replaced is kept under a backup name of its
-// own (see write_verse_file()), which the report names; sources giving the
-// very bytes of the verse file in place change nothing.
+// (bridges written into the text mended, the next psalm's title taken off
+// a verse's end, stand-ins for apostrophes mended, lone verse digits made
+// line breaks or kept as verseDigits says), and all sources together are
+// checked for completeness against the standard chapters and verses; the
+// report says what was found: what changes the slides first, after the
+// source lines (one entry per source), the details in the summary.
+//
+// A verse file holds one translation: when two sources give the same
+// verse, nothing is written and the report names the first such verse and
+// counts them (an Old and a New Testament combine). When the verse file
+// would pass maxVerseFileBytes, reading stops and nothing is written. The
+// verse file replaced is kept under a backup name of its own (see
+// write_verse_file()), which the report names; sources giving the very
+// bytes of the verse file in place change nothing.
 //
 // Exit: Written when verses were written (or, dry run, would be, or the
 // file already held them), else NothingImported (no verse read, no data
@@ -74,7 +80,7 @@ struct BibleImportOptions {
     // Told at once what takes long (a SWORD module being exported), so
     // that a command line can say it before the report.
     std::function<void(const ImportMessage&)> progress;
-    bool dropVerseDigits = false;            // lone digits before a capital are taken out
+    VerseDigits verseDigits = VerseDigits::Mend; // lone verse digits, see bible_checks.h
     qint64 maxVerseFileBytes = kMaxVerseFileBytes;
 };
 
@@ -87,3 +93,8 @@ std::vector<AyetKaydi> verse_records(const BibleText& text, std::optional<BookNa
 // Reads one file (any format, read_bible()) without writing anything; for
 // tests and the fuzz targets. Problems carry no source name.
 BibleText read_bible_file(const QString& path, const BibleReadLimits& limits = {});
+
+// The verses of one file as an import writes them: read_bible_file(), then
+// mended as each source is (mend_source_damage(), digits as the default
+// chooses), books named under names. For tests.
+std::vector<AyetKaydi> mended_verse_records(const QString& path, BookNames names);

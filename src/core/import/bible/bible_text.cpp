@@ -157,6 +157,11 @@ bool VerseCollector::add(int book, const QString& bookName, QStringView chapter,
     if (m_out.failed)
         return false;
     ImportPlace place{bookName, chapter.toString(), verse.toString(), line};
+    // A verse file's reference needs a book: one outside the 66 with no
+    // name of its own gives none (the readers report such a book once).
+    if (book < 0 && (bookName == m_lastRawName ? m_lastName.isEmpty()
+                                               : collapse_white_space(bookName).isEmpty()))
+        return true;
     const auto chapterValue = chapter_number(chapter);
     const auto verseValue = verse_number(verse);
     if (!chapterValue || !verseValue) {

@@ -19,16 +19,27 @@ struct Piece {
     QByteArrayView name;
 };
 
-// Splits a verse's content into tags and text. A '<' that opens no tag is
-// text (and will be escaped).
-std::vector<Piece> pieces_of(QByteArrayView content)
+// Walks a verse's content as tags and text, handing each piece to visit
+// (which returns false to stop). A '<' that opens no tag is text (and will
+// be escaped). Linear: no search runs twice over the same bytes for
+// nothing (a comment's end not found once is not looked for again, and a
+// tag's '>' is looked for only up to the next '<').
+template <class Visit>
+bool for_each_piece(QByteArrayView content, Visit&& visit)
 {
-    std::vector<Piece> pieces;
     qsizetype at = 0;
     qsizetype textStart = 0;
-    const auto flushText = [&](qsizetype end) {
-        if (end > textStart)
-            pieces.push_back({Piece::Text, content.sliced(textStart, end - textStart), {}});
+    // Where a search for an end found nothing: none lies further on.
+    qsizetype noEnd[3] = {-1, -1, -1};
+    const auto endOf = [&](int kind, const char* close, qsizetype from, qsizetype length) {
+        if (noEnd[kind] >= 0 && from >= noEnd[kind])
+            return qsizetype(-1);
+        const qsizetype found = content.indexOf(close, from);
+        if (found < 0) {
+            noEnd[kind] = from;
+            return qsizetype(-1);
+        }
+        return found + length;
     };
     while (at < content.size()) {
         if (content[at] != '<') {
@@ -38,16 +49,13 @@ std::vector<Piece> pieces_of(QByteArrayView content)
         qsizetype end = -1;
         Piece piece;
         if (content.sliced(at).startsWith("<!--")) {
-            const qsizetype close = content.indexOf("-->", at + 4);
-            end = close < 0 ? -1 : close + 3;
+            end = endOf(0, "-->", at + 4, 3);
             piece.kind = Piece::Other;
         } else if (content.sliced(at).startsWith("<?")) {
-            const qsizetype close = content.indexOf("?>", at + 2);
-            end = close < 0 ? -1 : close + 2;
+            end = endOf(1, "?>", at + 2, 2);
             piece.kind = Piece::Other;
         } else if (content.sliced(at).startsWith("<![CDATA[")) {
-            const qsizetype close = content.indexOf("]]>", at + 9);
-            end = close < 0 ? -1 : close + 3;
+            end = endOf(2, "]]>", at + 9, 3);
             piece.kind = Piece::Other;
         } else {
             const bool closing = at + 1 < content.size() && content[at + 1] == '/';
@@ -55,9 +63,11 @@ std::vector<Piece> pieces_of(QByteArrayView content)
             qsizetype nameEnd = nameStart;
             while (nameEnd < content.size() && is_name_char(content[nameEnd]))
                 ++nameEnd;
-            const qsizetype close = content.indexOf('>', nameEnd);
             const qsizetype nextOpen = content.indexOf('<', nameEnd);
-            if (nameEnd > nameStart && close >= 0 && (nextOpen < 0 || close < nextOpen)) {
+            const qsizetype limit = nextOpen < 0 ? content.size() : nextOpen;
+            const qsizetype inTag = content.sliced(nameEnd, limit - nameEnd).indexOf('>');
+            if (nameEnd > nameStart && inTag >= 0) {
+                const qsizetype close = nameEnd + inTag;
                 end = close + 1;
                 piece.name = content.sliced(nameStart, nameEnd - nameStart);
                 piece.kind = closing ? Piece::End
@@ -69,15 +79,23 @@ std::vector<Piece> pieces_of(QByteArrayView content)
             ++at; // not a tag: text
             continue;
         }
-        flushText(at);
+        if (at > textStart &&
+            !visit(Piece{Piece::Text, content.sliced(textStart, at - textStart), {}}))
+            return false;
         piece.bytes = content.sliced(at, end - at);
-        pieces.push_back(piece);
+        if (!visit(piece))
+            return false;
         at = end;
         textStart = at;
     }
-    flushText(content.size());
-    return pieces;
+    if (content.size() > textStart)
+        return visit(Piece{Piece::Text, content.sliced(textStart), {}});
+    return true;
 }
+
+// Elements open at once in a verse past which it is not mended: the OSIS
+// reader refuses nesting this deep anyway (BibleReadLimits::maxDepth).
+constexpr std::size_t kMaxOpenElements = 1024;
 
 bool is_reference_at(QByteArrayView text, qsizetype at)
 {
@@ -96,12 +114,14 @@ bool is_left_out(QByteArrayView name)
     return name == "note" || name == "title" || name == "figure" || name == "rdg";
 }
 
-bool balances(const std::vector<Piece>& pieces)
+bool balances(QByteArrayView content)
 {
     std::vector<QByteArrayView> open;
     int leftOut = 0; // open elements whose text is left out
-    for (const Piece& piece : pieces) {
+    return for_each_piece(content, [&](const Piece& piece) {
         if (piece.kind == Piece::Start) {
+            if (open.size() >= kMaxOpenElements)
+                return false;
             open.push_back(piece.name);
             leftOut += is_left_out(piece.name);
         } else if (piece.kind == Piece::End) {
@@ -117,13 +137,33 @@ bool balances(const std::vector<Piece>& pieces)
                     (piece.bytes[i] == '&' && !is_reference_at(piece.bytes, i)))
                     return false;
         }
-    }
-    return open.empty();
+        return true;
+    }) && open.empty();
 }
+
+// Where the mended text goes: counted only (the first pass, to know its
+// size), or written into bytes reserved for exactly that size.
+struct Sink {
+    QByteArray* out = nullptr; // null: count only
+    qsizetype size = 0;
+
+    void add(QByteArrayView bytes)
+    {
+        size += bytes.size();
+        if (out)
+            out->append(bytes);
+    }
+    void add(char c)
+    {
+        ++size;
+        if (out)
+            out->append(c);
+    }
+};
 
 // Text with USFM leftovers removed ("\+nd*", "\nd ", "\f*") and a bare
 // '&' or '<' escaped.
-void append_text(QByteArray& out, QByteArrayView text)
+void append_text(Sink& out, QByteArrayView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -144,23 +184,32 @@ void append_text(QByteArray& out, QByteArrayView text)
             }
         }
         if (c == '&' && !is_reference_at(text, i))
-            out += "&amp;";
+            out.add("&amp;");
         else if (c == '<')
-            out += "&lt;";
+            out.add("&lt;");
         else
-            out += c;
+            out.add(c);
     }
 }
 
-QByteArray mended(const std::vector<Piece>& pieces)
+// The verse's content mended into out; false when it opens more elements
+// at once than kMaxOpenElements.
+bool mend(QByteArrayView content, Sink& out)
 {
-    QByteArray out;
     std::vector<QByteArrayView> open;
-    for (const Piece& piece : pieces) {
+    const auto close = [&] {
+        out.add("</");
+        out.add(open.back());
+        out.add('>');
+        open.pop_back();
+    };
+    const bool whole = for_each_piece(content, [&](const Piece& piece) {
         switch (piece.kind) {
         case Piece::Start:
+            if (open.size() >= kMaxOpenElements)
+                return false;
             open.push_back(piece.name);
-            out += piece.bytes;
+            out.add(piece.bytes);
             break;
         case Piece::End: {
             qsizetype depth = qsizetype(open.size()) - 1;
@@ -168,10 +217,8 @@ QByteArray mended(const std::vector<Piece>& pieces)
                 --depth;
             if (depth < 0)
                 break; // closes nothing that is open here
-            while (qsizetype(open.size()) > depth) {
-                out += "</" + open.back().toByteArray() + '>';
-                open.pop_back();
-            }
+            while (qsizetype(open.size()) > depth)
+                close();
             break;
         }
         case Piece::Text:
@@ -179,15 +226,14 @@ QByteArray mended(const std::vector<Piece>& pieces)
             break;
         case Piece::Empty:
         case Piece::Other:
-            out += piece.bytes;
+            out.add(piece.bytes);
             break;
         }
-    }
-    while (!open.empty()) {
-        out += "</" + open.back().toByteArray() + '>';
-        open.pop_back();
-    }
-    return out;
+        return true;
+    });
+    while (whole && !open.empty())
+        close();
+    return whole;
 }
 
 QByteArray attribute(QByteArrayView tag, QByteArrayView name)
@@ -203,12 +249,16 @@ QByteArray attribute(QByteArrayView tag, QByteArrayView name)
 
 } // namespace
 
-OsisRepair repair_osis_verses(const QByteArray& utf8)
+namespace {
+
+// The mend of the whole text into out: everything outside the broken
+// verses copied, each broken verse mended. The ids of the mended verses go
+// into repair (when given). False when a verse cannot be mended.
+bool mend_all(QByteArrayView all, Sink& out, OsisRepair* repair)
 {
-    OsisRepair repair;
-    const QByteArrayView all(utf8);
     qsizetype copied = 0;
     qsizetype at = 0;
+    qsizetype close = -1; // the next "</verse>" at or after at, once found
     for (;;) {
         const qsizetype start = all.indexOf("<verse", at);
         if (start < 0)
@@ -218,38 +268,65 @@ OsisRepair repair_osis_verses(const QByteArray& utf8)
             break;
         const QByteArrayView tag = all.sliced(start, tagEnd + 1 - start);
         at = tagEnd + 1;
-        const bool container = tag.size() > 7 && (tag[6] == ' ' || tag[6] == '>' || tag[6] == '\t' ||
-                                                  tag[6] == '\n') &&
+        const bool container = tag.size() > 7 &&
+                               (tag[6] == ' ' || tag[6] == '>' || tag[6] == '\t' ||
+                                tag[6] == '\n') &&
                                tag[tag.size() - 2] != '/';
         if (!container)
             continue;
-        const qsizetype close = all.indexOf("</verse>", at);
+        // One search for an end tag serves every verse before it.
+        if (close < at)
+            close = all.indexOf("</verse>", at);
         if (close < 0)
             break;
         // Another verse starting before this one's end tag: the end tag is
         // missing; the content runs to the next verse.
-        qsizetype contentEnd = close;
-        const qsizetype nextVerse = all.indexOf("<verse", at);
-        const bool endMissing = nextVerse >= 0 && nextVerse < close;
-        if (endMissing)
-            contentEnd = nextVerse;
+        const qsizetype nextVerse = all.sliced(at, close - at).indexOf("<verse");
+        const bool endMissing = nextVerse >= 0;
+        const qsizetype contentEnd = endMissing ? at + nextVerse : close;
         const QByteArrayView content = all.sliced(at, contentEnd - at);
-        const std::vector<Piece> pieces = pieces_of(content);
-        if (endMissing || !balances(pieces)) {
-            if (repair.text.isEmpty())
-                repair.text.reserve(utf8.size() + utf8.size() / 16);
-            repair.text += all.sliced(copied, at - copied);
-            repair.text += mended(pieces);
-            repair.text += "</verse>";
+        if (endMissing || !balances(content)) {
+            out.add(all.sliced(copied, at - copied));
+            if (!mend(content, out))
+                return false;
+            out.add("</verse>");
             copied = endMissing ? contentEnd : close + 8;
-            repair.verses << QString::fromUtf8(attribute(tag, "osisID"));
+            if (repair) {
+                ++repair->mended;
+                if (repair->verses.size() < qsizetype(kMaxListedMends))
+                    repair->verses << QString::fromUtf8(attribute(tag, "osisID"));
+            }
         }
         at = endMissing ? contentEnd : close + 8;
     }
-    if (repair.verses.isEmpty()) {
+    out.add(all.sliced(copied));
+    return true;
+}
+
+} // namespace
+
+OsisRepair repair_osis_verses(const QByteArray& utf8)
+{
+    OsisRepair repair;
+    // First the size alone, so that the text is never held twice nor
+    // grown by copying: the input and one output of exactly its size.
+    Sink count;
+    OsisRepair counted;
+    if (!mend_all(utf8, count, &counted)) {
+        repair.failed = true;
+        return repair;
+    }
+    if (counted.mended == 0) {
         repair.text = utf8;
         return repair;
     }
-    repair.text += all.sliced(copied);
+    if (count.size > 2 * qint64(utf8.size())) {
+        repair.failed = true;
+        repair.tooLarge = true;
+        return repair;
+    }
+    repair.text.reserve(count.size);
+    Sink write{&repair.text, 0};
+    mend_all(utf8, write, &repair);
     return repair;
 }

@@ -256,11 +256,21 @@ private:
         m_bookName = book_name();
         if (!m_haveBook)
             return; // the whole file is refused at its end
+        // "\id" with no code, and no \h or \toc1: a book without a name,
+        // whose verses no reference could hold.
+        const bool nameless = m_book < 0 && collapse_white_space(m_bookName).isEmpty();
         if (m_book < 0 && !m_reportedUnknown) {
             m_reportedUnknown = true;
-            m_out.problem({m_bookName, {}, {}, m_verseLine},
-                          QStringLiteral("ice_aktar_sorun_kitap_bilinmiyor"), {m_code});
+            if (nameless)
+                m_out.problem({{}, {}, {}, m_verseLine},
+                              QStringLiteral("ice_aktar_sorun_kitap_adsiz"),
+                              {QStringLiteral("\\id")});
+            else
+                m_out.problem({m_bookName, {}, {}, m_verseLine},
+                              QStringLiteral("ice_aktar_sorun_kitap_bilinmiyor"), {m_code});
         }
+        if (nameless)
+            return;
         m_verses.add(m_book, m_bookName, m_chapter, m_verse, m_verseText, m_verseLine + 1);
     }
 

@@ -71,8 +71,13 @@ bool unpack(zip_t* archive, zip_uint64_t index, qint64 limit, QByteArray& out,
             reason = message("ice_aktar_zip_buyuk", {megabytes(limit)});
             return false;
         }
-        if (got == 0)
+        if (got == 0) {
+            // Each piece was room for 64 KB: a small member gives back what
+            // it did not fill, so that thousands of them do not hold it.
+            if (out.capacity() - out.size() > out.size())
+                out.squeeze();
             return true;
+        }
     }
 }
 
@@ -146,8 +151,14 @@ ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
             continue;
         }
         const qint64 room = std::min(limits.maxMemberBytes, limits.maxTotalBytes - total);
+        // The bound that applies, in the words: the member's own, or what
+        // is left of the archive's total.
+        const ImportMessage tooLarge =
+            room < limits.maxMemberBytes
+                ? message("ice_aktar_zip_toplam", {megabytes(limits.maxTotalBytes)})
+                : message("ice_aktar_zip_buyuk", {megabytes(limits.maxMemberBytes)});
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(room)) {
-            passOver(message("ice_aktar_zip_buyuk", {megabytes(room)}));
+            passOver(tooLarge);
             continue;
         }
         if ((stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_COMP_SIZE) &&
@@ -171,7 +182,7 @@ ZipContents read_zip_archive(const QByteArray& bytes, const ZipLimits& limits,
         }
         QByteArray member = std::move(head);
         if (!whole && !unpack(archive.get(), zip_uint64_t(i), room, member, reason)) {
-            passOver(reason);
+            passOver(reason.key == QLatin1String("ice_aktar_zip_buyuk") ? tooLarge : reason);
             continue;
         }
         total += member.size();

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 struct Directive {
@@ -88,15 +90,21 @@ QString without_chords(const QString& line)
     return out;
 }
 
+// The most marks naming no chorus that one song notes.
+constexpr qsizetype kMaxUnsungMarkNotes = 5;
+
 class Builder {
 public:
     ImportedSong song;
+    std::vector<SongNote> notes;
 
-    void start(const QString& kind, const QString& label)
+    // times: how often the section is sung where it stands ("Chorus x2").
+    void start(const QString& kind, const QString& label, int times = 1)
     {
         finish();
         m_kind = kind;
         m_label = label;
+        m_times = times;
         m_open = true;
     }
 
@@ -129,11 +137,52 @@ public:
         song.order << mark;
     }
 
+    // A comment that names a chorus with no words after it: that chorus is
+    // sung here, times times. named: the mark the comment gives ("C",
+    // "C2"), text: the comment as written. The chorus it names by number,
+    // or the last one before it; noted when there is none.
+    void chorusMark(const QString& named, int times, const QString& text, int line)
+    {
+        finish();
+        const QString mark = chorusFor(named);
+        if (mark.isEmpty()) {
+            // Each such mark once, and a few at most: a file of many is one fault.
+            const QString shown = collapse_white_space(text);
+            if (m_unsungMarks.size() < kMaxUnsungMarkNotes && !m_unsungMarks.contains(shown)) {
+                m_unsungMarks.insert(shown);
+                notes.push_back({SongNote::Kind::ChorusMarkWithoutChorus, shown, line});
+            }
+            return;
+        }
+        for (int i = 0; i < times; ++i)
+            song.order << mark;
+        if (!m_chorusSungAtMark)
+            notes.push_back({SongNote::Kind::ChorusSungAtMarks, mark, line});
+        m_chorusSungAtMark = true;
+    }
+
+    // The chorus written so far that a mark names ("C": the last one), or
+    // an empty string.
+    QString chorusFor(const QString& named) const
+    {
+        if (named == QLatin1String("C"))
+            return m_lastChorus;
+        if (m_markOfName.contains(named))
+            return m_markOfName.value(named);
+        if (m_choruses.contains(named))
+            return named;
+        if (named == QLatin1String("C1"))
+            return m_choruses.value(0);
+        return {};
+    }
+
     void finish()
     {
         if (!m_open)
             return;
         m_open = false;
+        const int times = m_times;
+        m_times = 1;
         while (!m_lines.isEmpty() && m_lines.last().isEmpty())
             m_lines.removeLast();
         if (m_lines.isEmpty())
@@ -143,7 +192,8 @@ public:
         // written out again) is that section sung again.
         const QString content = base + QChar(0x1F) + m_lines.join(QLatin1Char('\n'));
         if (const auto same = m_markByContent.constFind(content); same != m_markByContent.cend()) {
-            song.order << *same;
+            for (int i = 0; i < times; ++i)
+                song.order << *same;
             m_lines.clear();
             return;
         }
@@ -151,11 +201,18 @@ public:
         const int number = ++m_countByBase[base];
         const QString mark =
             base == QLatin1String("V") || number > 1 ? base + QString::number(number) : base;
-        if (base == QLatin1String("C"))
+        if (base == QLatin1String("C")) {
             m_lastChorus = mark;
+            m_choruses << mark;
+            // A chorus the file names ("Chorus 2") is found by that name.
+            if (const std::optional<QString> named = section_mark_for_name(m_label))
+                if (!m_markOfName.contains(*named))
+                    m_markOfName.insert(*named, mark);
+        }
         m_markByContent.insert(content, mark);
         song.sections.push_back({mark, {}, {}, m_lines});
-        song.order << mark;
+        for (int i = 0; i < times; ++i)
+            song.order << mark;
         m_lines.clear();
     }
 
@@ -179,6 +236,11 @@ private:
     QString m_label;
     QStringList m_lines;
     QString m_lastChorus;
+    QStringList m_choruses;               // the chorus marks, in file order
+    QHash<QString, QString> m_markOfName; // "C2" in a chorus's label -> its mark
+    bool m_chorusSungAtMark = false;
+    QSet<QString> m_unsungMarks; // marks noted as naming no chorus
+    int m_times = 1;
     bool m_open = false;
 };
 
@@ -240,12 +302,92 @@ bool is_chordpro(const QString& text)
     return false;
 }
 
-SongReadResult read_chordpro(const QString& text)
+namespace {
+
+bool is_comment(const QString& name)
+{
+    return name == QLatin1String("comment") || name == QLatin1String("c") ||
+           name == QLatin1String("ci") || name == QLatin1String("cb") ||
+           name == QLatin1String("highlight");
+}
+
+// A comment that names the chorus: "Chorus", "(Refrain)", "Nakarat 2",
+// "Repeat Chorus", "Chorus x2", "Nakarat (2x)", "Tekrar: Koro".
+struct ChorusMention {
+    QString mark;  // "C", "C2"...
+    int times = 1; // "x2": sung twice
+    QString text;  // the comment as written
+    int line = 0;
+    bool blankAfter = false; // a blank line came after it
+};
+
+// The most times one mark sings a chorus ("x3").
+constexpr int kMaxChorusTimes = 4;
+
+std::optional<ChorusMention> chorus_mention(const QString& text, int line)
+{
+    QString words = collapse_white_space(text).toLower();
+    words.replace(QLatin1Char('('), QLatin1Char(' '));
+    words.replace(QLatin1Char(')'), QLatin1Char(' '));
+    words.replace(QLatin1Char(':'), QLatin1Char(' '));
+    QStringList list = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ChorusMention mention;
+    const auto is_repeat = [](const QString& word) {
+        return word == QLatin1String("repeat") || word == QLatin1String("tekrar");
+    };
+    while (!list.isEmpty() && is_repeat(list.first()))
+        list.removeFirst();
+    while (!list.isEmpty() && is_repeat(list.last()))
+        list.removeLast();
+    if (!list.isEmpty()) {
+        // "x2", "2x", "×2"
+        QString count = list.last();
+        count.remove(QLatin1Char('x')).remove(QChar(0x00D7));
+        if (count.size() == 1 && count.front() >= QLatin1Char('1') &&
+            count.front() <= QLatin1Char('9') && count != list.last()) {
+            mention.times = std::min(count.front().digitValue(), kMaxChorusTimes);
+            list.removeLast();
+        }
+    }
+    const std::optional<QString> mark = section_mark_for_name(list.join(QLatin1Char(' ')));
+    if (!mark || !mark->startsWith(QLatin1Char('C')))
+        return std::nullopt;
+    mention.mark = *mark;
+    mention.text = text;
+    mention.line = line;
+    return mention;
+}
+
+// The label a chorus mark gives the words right after it.
+QString chorus_label(const QString& mark)
+{
+    return QStringLiteral("Chorus ") + mark.mid(1);
+}
+
+} // namespace
+
+SongReadResult read_chordpro(const QString& text, bool chorusAtMarks)
 {
     Builder builder;
     QString blockKind; // the explicit block we are in, if any
     bool skipping = false;
+    // A comment naming the chorus, until the next line tells whether it
+    // labels the words after it or marks where the chorus is sung.
+    std::optional<ChorusMention> pendingMark;
+    const auto resolve_mark = [&] {
+        if (!pendingMark)
+            return;
+        // The mark ends the section before it, sung there or not.
+        builder.finish();
+        blockKind.clear();
+        if (chorusAtMarks)
+            builder.chorusMark(pendingMark->mark, pendingMark->times, pendingMark->text,
+                               pendingMark->line);
+        pendingMark.reset();
+    };
+    int lineNumber = 0;
     for (const QString& raw : split_song_lines(text)) {
+        ++lineNumber;
         const QString trimmed = raw.trimmed();
         if (skipping) {
             if (const std::optional<Directive> d = directive_of(trimmed))
@@ -257,6 +399,17 @@ SongReadResult read_chordpro(const QString& text)
             continue;
         if (const std::optional<Directive> d = directive_of(trimmed)) {
             const QString& name = d->name;
+            if (pendingMark) {
+                // A chorus block after the comment (blank lines between
+                // allowed) is the chorus it names, and a {chorus} recall
+                // sings it already; any other directive leaves the mark
+                // alone.
+                const QString kind = block_start(name);
+                if (kind == QLatin1String("chorus") || name == QLatin1String("chorus"))
+                    pendingMark.reset();
+                else
+                    resolve_mark();
+            }
             if (name == QLatin1String("title") || name == QLatin1String("t")) {
                 if (builder.song.title.isEmpty())
                     builder.song.title = collapse_white_space(d->value);
@@ -272,10 +425,10 @@ SongReadResult read_chordpro(const QString& text)
                               d->value.section(QLatin1Char(' '), 1).trimmed());
             } else if (name == QLatin1String("chorus")) {
                 builder.recall(d->value);
-            } else if (name == QLatin1String("comment") || name == QLatin1String("c") ||
-                       name == QLatin1String("ci") || name == QLatin1String("cb") ||
-                       name == QLatin1String("highlight")) {
-                if (section_mark_for_name(d->value)) {
+            } else if (is_comment(name)) {
+                if (std::optional<ChorusMention> mention = chorus_mention(d->value, lineNumber)) {
+                    pendingMark = std::move(mention);
+                } else if (section_mark_for_name(d->value)) {
                     builder.start(QStringLiteral("verse"), d->value);
                     blockKind.clear();
                 }
@@ -294,15 +447,30 @@ SongReadResult read_chordpro(const QString& text)
             continue; // any other directive
         }
         const QString lyric = collapse_white_space(without_chords(raw));
-        if (trimmed.isEmpty() || lyric.isEmpty()) {
-            if (trimmed.isEmpty())
-                builder.blank(!blockKind.isEmpty());
-            continue; // a line of chords alone
+        if (trimmed.isEmpty() || is_separator_line(trimmed)) {
+            if (pendingMark)
+                pendingMark->blankAfter = true;
+            builder.blank(!blockKind.isEmpty());
+            continue;
         }
+        if (lyric.isEmpty() || is_separator_line(lyric))
+            continue; // a line of chords alone, bars and dashes among them
+        if (pendingMark &&
+            (!pendingMark->blankAfter || builder.chorusFor(pendingMark->mark).isEmpty())) {
+            // Words right after the comment, or after a blank line when
+            // there is no such chorus yet to sing: it names their section.
+            builder.start(QStringLiteral("chorus"), chorus_label(pendingMark->mark),
+                          chorusAtMarks ? pendingMark->times : 1);
+            blockKind.clear();
+            pendingMark.reset();
+        }
+        resolve_mark();
         builder.line(lyric);
     }
+    resolve_mark();
     builder.finish();
     SongReadResult result;
     result.song = std::move(builder.song);
+    result.notes = std::move(builder.notes);
     return result;
 }

@@ -52,8 +52,11 @@ QStringList lines_of(const SongXmlElement& verse)
         append_lines_text(lines, text);
     }
     QStringList result;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        result << collapse_white_space(line);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString collapsed = collapse_white_space(line);
+        if (!is_separator_line(collapsed))
+            result << collapsed;
+    }
     while (!result.isEmpty() && result.first().isEmpty())
         result.removeFirst();
     while (!result.isEmpty() && result.last().isEmpty())

@@ -50,7 +50,8 @@ size_t choose_song_title(const std::vector<SongTitleCandidate>& titles,
 // verse's `lines` elements follow one another, and in 0.7 each `line`
 // element is one line. Chords are dropped, and the words a 0.9 chord wraps
 // are kept where they stand (no space is added at a chord, so a chord inside
-// a word leaves the word whole). `comment` is dropped; the text of `tag`
+// a word leaves the word whole). Separator lines (is_separator_line()) are
+// dropped. `comment` is dropped; the text of `tag`
 // and of any other element is kept.
 //
 // Fails (see SongReadResult) on XML that is not well-formed or goes beyond

@@ -28,7 +28,7 @@ QStringList clean_lyric_line(QString line)
     QStringList parts;
     for (const QString& part : line.split(QLatin1Char('|'))) {
         const QString trimmed = part.trimmed();
-        if (!trimmed.isEmpty())
+        if (!trimmed.isEmpty() && !is_separator_line(trimmed))
             parts << trimmed;
     }
     return parts;

@@ -17,7 +17,8 @@
 // Lyrics: a line "[X]" starts the section labelled X (as written, trimmed).
 // Lines beginning with "." (chords) and ";" (comments) are dropped. A lyric
 // line's leading space goes; "_" (syllable spacing under chords) is removed;
-// "||" and "|" break the line there. Blank lines are dropped. Under one
+// "||" and "|" break the line there. Blank lines and separator lines
+// ("--", "---": is_separator_line()) are dropped. Under one
 // section, lines that begin with a digit are the hymn-style numbered verses:
 // "1..." goes to verse 1, "2..." to verse 2, and the section [V] becomes
 // V1, V2...; an unnumbered line there belongs to every numbered verse.

@@ -178,6 +178,95 @@ void take_hymn_number(ImportedSong& song, const QStringList& lines, qsizetype ti
     song.songbooks.push_back({QString(), numbered->number});
 }
 
+// What a credit line gives: a name for the authors, the copyright, or the
+// title of the song it was translated from.
+struct Credit {
+    enum class Kind { Authors, Copyright, OriginalTitle };
+    Kind kind;
+    QString value;
+};
+
+// The words that name what a credit line credits, lower-cased; "original"
+// ones name the song's original title.
+bool is_credit_word(const QString& word, bool& original)
+{
+    static const QStringList authors{
+        QStringLiteral("söz"),        QStringLiteral("sözler"),
+        QStringLiteral("sözleri"),    QStringLiteral("müzik"),
+        QStringLiteral("müziği"),     QStringLiteral("beste"),
+        QStringLiteral("besteci"),    QStringLiteral("besteleyen"),
+        QStringLiteral("çeviri"),     QStringLiteral("çeviren"),
+        QStringLiteral("tercüme"),    QStringLiteral("words"),
+        QStringLiteral("lyrics"),     QStringLiteral("music"),
+        QStringLiteral("composer"),   QStringLiteral("translation"),
+        QStringLiteral("translator"), QStringLiteral("translated by"),
+    };
+    static const QStringList originals{
+        QStringLiteral("orijinal"),     QStringLiteral("orijinali"),
+        QStringLiteral("orijinal adı"), QStringLiteral("orijinal başlık"),
+        QStringLiteral("original"),     QStringLiteral("original title"),
+    };
+    if (originals.contains(word)) {
+        original = true;
+        return true;
+    }
+    return authors.contains(word);
+}
+
+// A line that credits the song's makers, as song sheets print them at the
+// start or the end: "Söz: ...", "Müzik: ...", "Söz ve Müzik: ...",
+// "Words & Music: ...", "Translated by ...", "Orijinal: ...", "© ...".
+std::optional<Credit> credit_of(const QString& trimmed)
+{
+    if (is_copyright_line(trimmed))
+        return Credit{Credit::Kind::Copyright, trimmed};
+    // Lower-casing "İ" leaves a combining dot after the "i".
+    const QString lower = trimmed.toLower().remove(QChar(0x0307));
+    if (lower.startsWith(QLatin1String("translated by ")))
+        return Credit{Credit::Kind::Authors, trimmed.mid(14).trimmed()};
+    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || colon > 32)
+        return std::nullopt;
+    const QString value = trimmed.mid(colon + 1).trimmed();
+    if (value.isEmpty())
+        return std::nullopt;
+    QString names = lower.left(lower.indexOf(QLatin1Char(':')));
+    for (const QString& joint : {QStringLiteral(" ve "), QStringLiteral(" and "),
+                                 QStringLiteral("&"), QStringLiteral("/"), QStringLiteral(",")})
+        names.replace(joint, QString(QChar(0x1F)));
+    bool original = false;
+    for (const QString& word : names.split(QChar(0x1F)))
+        if (!is_credit_word(collapse_white_space(word), original))
+            return std::nullopt;
+    return Credit{original ? Credit::Kind::OriginalTitle : Credit::Kind::Authors, value};
+}
+
+void take_credit(const Credit& credit, ImportedSong& song)
+{
+    switch (credit.kind) {
+    case Credit::Kind::Copyright:
+        song.copyright =
+            song.copyright.isEmpty() ? credit.value : song.copyright + u' ' + credit.value;
+        return;
+    case Credit::Kind::OriginalTitle:
+        if (!song.alternativeTitles.contains(credit.value))
+            song.alternativeTitles << credit.value;
+        return;
+    case Credit::Kind::Authors:
+        break;
+    }
+    QString names = credit.value;
+    for (const QString& joint :
+         {QStringLiteral(" ve "), QStringLiteral(" and "), QStringLiteral("&"), QStringLiteral("/"),
+          QStringLiteral(";"), QStringLiteral(",")})
+        names.replace(joint, QString(QChar(0x1F)));
+    for (const QString& name : names.split(QChar(0x1F))) {
+        const QString author = collapse_white_space(name);
+        if (!author.isEmpty() && !song.authors.contains(author))
+            song.authors << author;
+    }
+}
+
 struct Block {
     QString mark; // explicit mark (a section name or the chorus block), or empty
     QStringList lines;
@@ -185,6 +274,81 @@ struct Block {
     QStringList recallsAfter;  // choruses repeated after this block
     bool doubleSpaced = false; // one line, or single lines merged: set when merging (see below)
 };
+
+// A block of credit lines only, standing apart from the lyrics.
+bool is_credit_block(const Block& block)
+{
+    if (!block.mark.isEmpty() || block.lines.isEmpty())
+        return false;
+    return std::all_of(block.lines.begin(), block.lines.end(),
+                       [](const QString& line) { return credit_of(line).has_value(); });
+}
+
+// Credits at the start of the song (after its title) or at its end, each
+// set apart by a blank line, go into the song's data; a credit-like line
+// among lyric lines ("Söz: verdim sana") stays a lyric.
+void take_credit_blocks(std::vector<Block>& blocks, QStringList& leadingRecalls, ImportedSong& song)
+{
+    const auto take = [&song](const Block& block) {
+        for (const QString& line : block.lines)
+            take_credit(*credit_of(line), song);
+    };
+    qsizetype first = 0;
+    while (first < qsizetype(blocks.size()) && is_credit_block(blocks[size_t(first)])) {
+        take(blocks[size_t(first)]);
+        leadingRecalls << blocks[size_t(first)].recallsAfter;
+        ++first;
+    }
+    blocks.erase(blocks.begin(), blocks.begin() + first);
+    size_t last = blocks.size();
+    while (last > 1 && blocks[last - 1].blanksBefore > 0 && is_credit_block(blocks[last - 1]))
+        --last;
+    for (size_t i = last; i < blocks.size(); ++i) {
+        take(blocks[i]);
+        blocks[last - 1].recallsAfter << blocks[i].recallsAfter;
+    }
+    blocks.erase(blocks.begin() + qsizetype(last), blocks.end());
+}
+
+// The number a hymnal prints at the start of a stanza's first line ("1.
+// Gökteki Baba", "2) ..."): its value, and where its text begins; 0 when the
+// line begins with none.
+int stanza_number(const QString& line, qsizetype& textStart)
+{
+    qsizetype at = 0;
+    while (at < line.size() && at < 3 && line.at(at) >= QLatin1Char('0') &&
+           line.at(at) <= QLatin1Char('9'))
+        ++at;
+    if (at == 0 || at >= line.size() - 2 ||
+        (line.at(at) != QLatin1Char('.') && line.at(at) != QLatin1Char(')')) ||
+        line.at(at + 1) != QLatin1Char(' ') || !line.at(at + 2).isLetter())
+        return 0;
+    textStart = at + 2;
+    return line.left(at).toInt();
+}
+
+// Stanza numbers 1, 2, 3... in this order at the starts of two or more
+// unnamed stanzas are the hymnal's, not the words: they are taken off.
+// A single number, or numbers out of order, stay as written.
+void remove_stanza_numbers(std::vector<Block>& blocks)
+{
+    std::vector<std::pair<Block*, qsizetype>> numbered;
+    for (Block& block : blocks) {
+        if (!block.mark.isEmpty() || block.lines.isEmpty())
+            continue;
+        qsizetype textStart = 0;
+        const int number = stanza_number(block.lines.first(), textStart);
+        if (number == 0)
+            continue;
+        if (number != int(numbered.size()) + 1)
+            return;
+        numbered.emplace_back(&block, textStart);
+    }
+    if (numbered.size() < 2)
+        return;
+    for (auto& [block, textStart] : numbered)
+        block->lines.first() = block->lines.first().mid(textStart);
+}
 
 } // namespace
 
@@ -248,6 +412,10 @@ SongReadResult read_plain_text_song(const QString& text)
             ++blanks;
             continue;
         }
+        if (is_separator_line(trimmed)) {
+            blanks = std::max(blanks, 2); // a rule between parts ends a section
+            continue;
+        }
         // A text that begins with a section name ("1.") has no title line;
         // the song is then named by its first lyric line.
         if (!titleFound && !section_mark_for_name(trimmed)) {
@@ -273,6 +441,8 @@ SongReadResult read_plain_text_song(const QString& text)
         blanks = 0;
     }
 
+    take_credit_blocks(blocks, leadingRecalls, song);
+
     // Double-spaced text: runs of one-line blocks, one blank line apart,
     // are one section.
     std::vector<Block> merged;
@@ -287,6 +457,8 @@ SongReadResult read_plain_text_song(const QString& text)
         block.doubleSpaced = single;
         merged.push_back(std::move(block));
     }
+
+    remove_stanza_numbers(merged);
 
     song.order = leadingRecalls;
     QHash<QString, int> sectionOf;  // label -> index into song.sections

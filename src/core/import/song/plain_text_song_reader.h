@@ -30,7 +30,20 @@
 // the importer may then repeat a chorus written once
 // (repeat_chorus_after_verses()).
 //
-// Dropped: chord lines (every word a chord such as "D", "A7", "F#m/C#",
+// Credits: at the song's start (after the title) or at its end, set apart
+// by a blank line, a run of credit lines ("Söz: ...", "Müzik: ...", "Beste:
+// ...", "Çeviri: ...", "Söz ve Müzik: ...", "Words: ...", "Music: ...",
+// "Translated by ...", "©...") gives the authors (split at ",", ";", "&",
+// "/", " ve ", " and ") and the copyright; "Orijinal: X" (or "Original:")
+// gives X as an alternative title. Such a line among lyric lines stays a
+// lyric.
+//
+// Stanza numbers: when two or more unnamed stanzas begin with "1. ", "2. ",
+// "3. "... (or "1) "...) in this order, the numbers are taken off their
+// first lines; a single number, or numbers out of order, stay as written.
+//
+// Dropped: separator lines (is_separator_line(): dashes, "||"), which end a
+// section as a blank line does; chord lines (every word a chord such as "D", "A7", "F#m/C#",
 // "N.C.", or a bar "|"), leading and trailing white space of each line.
 //
 // The CCLI footer, from a line "CCLI Song # N" (or "CCLI Song No. N",

@@ -6,7 +6,8 @@
 #include "import/song/plain_text_song_reader.h"
 #include "library/xml_text_decoder.h"
 
-SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLanguages)
+SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLanguages,
+                             bool chorusAtMarks)
 {
     SongFileRead file;
     if (looks_like_xml(bytes)) {
@@ -25,6 +26,7 @@ SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLa
                 break;
             case ByteOrderMark::None:
                 file.encoding = SongTextEncoding::XmlRules;
+                file.declaredEncoding = QString::fromLatin1(xml_declared_encoding(bytes));
                 break;
             }
         } else if (std::optional<DecodedSongText> decoded = decode_song_text(bytes)) {
@@ -53,7 +55,7 @@ SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLa
     file.encoding = decoded->encoding;
     if (is_chordpro(decoded->text)) {
         file.format = SongFormat::ChordPro;
-        file.read = read_chordpro(decoded->text);
+        file.read = read_chordpro(decoded->text, chorusAtMarks);
     } else {
         file.read = read_plain_text_song(decoded->text);
         file.format = file.read.song && !file.read.song->ccli.isEmpty() ? SongFormat::SongSelect

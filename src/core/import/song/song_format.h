@@ -22,6 +22,9 @@ struct SongFileRead {
     SongTextEncoding encoding = SongTextEncoding::Utf8;
     bool notText = false; // the bytes are no text at all (encoding then says nothing)
     SongReadResult read;
+    // XmlRules: the encoding the XML declaration names, as written; empty
+    // when it names none (the document is then UTF-8).
+    QString declaredEncoding;
 };
 
 // Detects the format of a song file from its content (never its name) and
@@ -40,5 +43,8 @@ struct SongFileRead {
 // here, they are no text.
 // titleLanguages: the languages the shown title is looked for in
 // (choose_song_title()), for the formats that give titles in several.
+// chorusAtMarks: ChordPro comments that mark where the chorus is sung put
+// it there (read_chordpro()).
 SongFileRead read_song_bytes(const QByteArray& bytes,
-                             const QStringList& titleLanguages = default_title_languages());
+                             const QStringList& titleLanguages = default_title_languages(),
+                             bool chorusAtMarks = true);

@@ -3,6 +3,7 @@
 #include "common/file_descriptor.h"
 #include "common/regular_file.h"
 #include "import/import_report.h"
+#include "import/song/not_a_song.h"
 #include "import/song/song_file_names.h"
 #include "import/song/song_order.h"
 #include "import/song/song_text.h"
@@ -309,6 +310,29 @@ private:
         finish(result);
     }
 
+    // Why a text read as a song is none: a licence or read-me file by its
+    // name, or plain text that reads as prose or has too many sections.
+    static Problem not_a_song(const QString& path, const SongFileRead& file)
+    {
+        const bool text = file.format == SongFormat::PlainText ||
+                          file.format == SongFormat::SongSelect ||
+                          file.format == SongFormat::ChordPro;
+        if (text && is_document_file_name(QFileInfo(path).fileName()))
+            return Problem::DocumentFile;
+        if (file.format != SongFormat::PlainText)
+            return Problem::None;
+        switch (plain_text_not_a_song(*file.read.song)) {
+        case NotASong::No:
+        case NotASong::DocumentName:
+            break;
+        case NotASong::Prose:
+            return Problem::Prose;
+        case NotASong::TooManySections:
+            return Problem::TooManySections;
+        }
+        return Problem::None;
+    }
+
     static void setReadFailure(SongFileResult& result, const FileReadFailure& failure,
                                bool deck = false)
     {
@@ -339,10 +363,12 @@ private:
         }
         SongFileResult result;
         result.path = path;
-        SongFileRead file = read_song_bytes(bytes, m_options.titleLanguages);
+        SongFileRead file =
+            read_song_bytes(bytes, m_options.titleLanguages, m_options.repeatChorus);
         result.format = file.format;
         result.formatVersion = file.read.formatVersion;
         result.encoding = file.encoding;
+        result.declaredEncoding = file.declaredEncoding;
         result.notes = std::move(file.read.notes);
         if (file.notText) {
             result.problem = Problem::NotText;
@@ -358,7 +384,15 @@ private:
             finish(result);
             return;
         }
-        importSong(result, *file.read.song, file.format);
+        ImportedSong& song = *file.read.song;
+        if (const Problem notSong = not_a_song(path, file); notSong != Problem::None) {
+            result.status = Status::Skipped;
+            result.problem = notSong;
+            result.detail = QString::number(song.sections.size());
+            finish(result);
+            return;
+        }
+        importSong(result, song, file.format);
     }
 
     // A deck's own line, then each of its songs as importSong() takes it.
@@ -395,8 +429,13 @@ private:
 
     void importSong(SongFileResult& result, ImportedSong& song, SongFormat format)
     {
-        if (m_options.repeatChorus &&
-            (format == SongFormat::PlainText || format == SongFormat::SongSelect)) {
+        // The hymn rule: a plain text song gives its file order; an XML song
+        // only when it gives none of its own.
+        const bool hymnRule =
+            format == SongFormat::PlainText || format == SongFormat::SongSelect ||
+            ((format == SongFormat::OpenLyrics || format == SongFormat::OpenSong) &&
+             song.order.isEmpty());
+        if (m_options.repeatChorus && hymnRule) {
             if (const QString chorus = repeat_chorus_after_verses(song); !chorus.isEmpty())
                 result.notes.push_back({SongNote::Kind::ChorusRepeated, chorus, 0});
         }

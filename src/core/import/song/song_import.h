@@ -26,8 +26,10 @@ struct SongImportOptions {
     QString dataFolder;   // the songs go to dataFolder/ilahiler, which is made when missing
     bool dryRun = false;  // read and report, write nothing (the folder is not made)
     bool replace = false; // a file of the chosen name is replaced instead of given a number
-    // A plain text chorus written once after the first verse is sung after
-    // every verse (repeat_chorus_after_verses()).
+    // A chorus written once after the first verse is sung after every verse
+    // (repeat_chorus_after_verses()): in plain text, and in OpenLyrics and
+    // OpenSong songs that give no order; and a ChordPro comment that marks
+    // the chorus ("{c: Chorus}") sings it there (read_chordpro()).
     bool repeatChorus = true;
     // The languages the shown title is looked for in (choose_song_title()).
     QStringList titleLanguages = default_title_languages();
@@ -43,7 +45,7 @@ struct SongFileResult {
         Imported,  // written, or (dry run) would be
         Duplicate, // the song is already in the folder (or earlier in this run): skipped
         Failed,    // nothing written; problem says why
-        Skipped,   // a folder not walked into (problem says why); not a song
+        Skipped,   // a folder not walked into, or a text that is no song (problem says why)
         DeckRead,  // a deck read: its songs follow, each on a line of its own; not a song
     };
     using Problem = SongProblem;
@@ -83,13 +85,15 @@ struct SongFileResult {
     // A song of a deck (format Deck): the slides it came from.
     int firstSlide = 0;
     int lastSlide = 0;
+    // XmlRules: the encoding the XML declaration names; empty for none.
+    QString declaredEncoding;
 };
 
 struct SongImportSummary {
     int imported = 0; // written (or, dry run, would be)
     int duplicates = 0;
     int failed = 0;
-    int skipped = 0; // folders not walked into
+    int skipped = 0; // folders not walked into, texts that are no song
 };
 
 struct SongImportResult {
@@ -109,6 +113,10 @@ struct SongImportResult {
 // Skipped line and not read again. A named pipe, device or socket in a
 // folder is a failed line and is never opened. A missing input or one that
 // is neither a regular file nor a folder is one failed line.
+//
+// A text file named as a licence or read-me (is_document_file_name()), and
+// plain text that does not read as a song (plain_text_not_a_song()), give a
+// Skipped line and no song.
 //
 // A song is a duplicate when the folder (or this run, before it) already
 // holds a song with the same title and lyrics, compared with white space

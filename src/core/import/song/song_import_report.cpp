@@ -1,5 +1,7 @@
 #include "import/song/song_import_report.h"
 
+#include "import/song/not_a_song.h"
+
 #include <cstring>
 
 namespace {
@@ -69,7 +71,10 @@ QString encoding_name(const SongFileResult& result, const TextMap& texts)
     case SongTextEncoding::XmlRules:
         break;
     }
-    return text_of(texts, "sarki_aktar_kodlama_xml");
+    // Without a declaration, and with no mark, XML is UTF-8.
+    if (result.declaredEncoding.isEmpty())
+        return QStringLiteral("UTF-8");
+    return text_of(texts, "sarki_aktar_kodlama_xml").arg(result.declaredEncoding.toUpper());
 }
 
 ImportMessage message(const char* key, const QStringList& args)
@@ -97,6 +102,13 @@ ImportMessage problem_message(const SongFileResult& result)
     switch (result.problem) {
     case Problem::Missing:
         return message("sarki_aktar_hata_yok");
+    case Problem::DocumentFile:
+        return message("sarki_aktar_atla_belge");
+    case Problem::Prose:
+        return message("sarki_aktar_atla_duz_yazi", {QString::number(kProseLineChars)});
+    case Problem::TooManySections:
+        return message("sarki_aktar_atla_cok_bolum",
+                       {result.detail, QString::number(kMaxPlainTextSongSections)});
     case Problem::NotRegular:
         return message("sarki_aktar_hata_dosya_degil");
     case Problem::ReadFailed:
@@ -167,6 +179,10 @@ ImportMessage note_message(const SongNote& note)
         return message("sarki_aktar_not_duzeltme_deneme", {note.detail});
     case SongNote::Kind::SameTitleOtherSource:
         return message("sarki_aktar_not_ayni_baslik", {note.detail});
+    case SongNote::Kind::ChorusSungAtMarks:
+        return message("sarki_aktar_not_nakarat_isaret", {note.detail});
+    case SongNote::Kind::ChorusMarkWithoutChorus:
+        return message("sarki_aktar_not_nakarat_yok", {note.detail, QString::number(note.line)});
     }
     return {};
 }

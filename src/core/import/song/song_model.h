@@ -37,6 +37,8 @@ struct SongNote {
         ReplacedEarlier,          // detail: where the replaced file is kept
         WouldReplaceEarlier,      // (dry run) detail: the folder the replaced file would go to
         SameTitleOtherSource,     // detail: the file of that title, kept beside the new one
+        ChorusSungAtMarks,        // detail: the chorus's label, also sung where the file marks it
+        ChorusMarkWithoutChorus,  // detail: the mark ("Chorus 2"); line: where (nothing inserted)
     };
     Kind kind;
     QString detail;
@@ -86,6 +88,9 @@ enum class SongProblem {
     FolderSeen,       // Skipped: a folder read before in this run (a link loop, say)
     DeckUnreadable,   // a deck that could not be read as a whole; the result's deckError says why
     DeckWithoutSongs, // a deck read, but no slide of it gave a song
+    DocumentFile,     // Skipped: a text file named as a licence or read-me (not_a_song.h)
+    Prose,            // Skipped: plain text of long lines, not lyrics
+    TooManySections,  // Skipped: plain text of more sections than a song has; detail: how many
 };
 
 // The name the readers give it: why a file gave no song.

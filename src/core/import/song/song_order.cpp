@@ -128,7 +128,19 @@ QString repeat_chorus_after_verses(ImportedSong& song)
             return {}; // two chorus sections: which one follows which verse is unknown
         chorusLabel = section.label;
     }
-    const QStringList& order = song.order;
+    QStringList order = song.order;
+    if (order.isEmpty()) {
+        // No order given: the sections as the file holds them, each label
+        // once (OpenLyrics gives one section per language) and only those
+        // with words, as they will be sung.
+        for (const SongSection& section : song.sections) {
+            const bool words =
+                std::any_of(section.lines.begin(), section.lines.end(),
+                            [](const QString& line) { return !line.trimmed().isEmpty(); });
+            if (words && !order.contains(section.label, Qt::CaseInsensitive))
+                order << section.label;
+        }
+    }
     if (chorusLabel.isEmpty() || order.size() < 3 || !is_label_of(order[0], verse) ||
         order[1] != chorusLabel || order.count(chorusLabel) != 1)
         return {};

@@ -48,8 +48,10 @@ SungSong sing(const ImportedSong& song);
 // that shape (a verse, then the song's one chorus section, named nowhere
 // else in the order, then at least one more verse), the chorus is put after
 // every later verse too: V1 C V2 V3 becomes V1 C V2 C V3 C, and V1 C V2 B
-// V3 becomes V1 C V2 C B V3 C. Verses are labels "V", "V2"..., the chorus a
-// label "C" or "C1"... Gives the chorus's label when the order was changed,
+// V3 becomes V1 C V2 C B V3 C. An empty song.order (an OpenLyrics or
+// OpenSong song without a verse order) stands for the sections' labels in
+// file order, each once and only those with words; the order is then set. Verses are labels "V",
+// "V2"..., the chorus a label "C" or "C1"... Gives the chorus's label when the order was changed,
 // an empty string (and song untouched) otherwise: a chorus written twice or
 // more, a song of a chorus only, a chorus before the first verse, two
 // chorus sections.

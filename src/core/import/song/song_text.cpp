@@ -22,7 +22,8 @@ namespace {
 // The mark of a known section word, lower-cased; empty for any other word.
 QString mark_of_section_word(const QString& word)
 {
-    if (word == QLatin1String("verse") || word == u"kıta" || word == QLatin1String("kita"))
+    if (word == QLatin1String("verse") || word == u"kıta" || word == QLatin1String("kita") ||
+        word == QLatin1String("ayet"))
         return QStringLiteral("V");
     if (word == QLatin1String("chorus") || word == QLatin1String("refrain") ||
         word == QLatin1String("nakarat") || word == QLatin1String("koro"))
@@ -107,6 +108,21 @@ std::optional<QString> section_mark_for_name(QStringView name)
     if (mark.isEmpty())
         return std::nullopt;
     return mark + number;
+}
+
+bool is_separator_line(QStringView trimmed)
+{
+    bool any = false;
+    for (const QChar c : trimmed) {
+        if (c.isSpace())
+            continue;
+        const char16_t u = c.unicode();
+        if (u != u'-' && u != u'_' && u != u'=' && u != u'|' && u != 0x2010 && u != 0x2012 &&
+            u != 0x2013 && u != 0x2014 && u != 0x2015 && u != 0x2212)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 QString ccli_digits(QStringView text)
