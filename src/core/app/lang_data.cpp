@@ -1535,6 +1535,29 @@ const QList<TextRow>& rows()
         {QStringLiteral("ayarlar_program_buyuk"), QStringLiteral("Büyük harfle"),
          QStringLiteral("Large print")},
         // --- end of the order of service ---
+        // Hymn numbers and pasted service lists.
+        {QStringLiteral("liste_baslik"), QStringLiteral("Yapıştırılan liste"),
+         QStringLiteral("Pasted list")},
+        {QStringLiteral("liste_eklendi"),
+         QStringLiteral("%2 satırdan %1 tanesi çalışma alanına eklendi."),
+         QStringLiteral("%1 of %2 lines added to the workspace.")},
+        {QStringLiteral("liste_bulunamadi"), QStringLiteral("Bulunamayan satırlar:"),
+         QStringLiteral("Lines not found:")},
+        {QStringLiteral("liste_daha"), QStringLiteral("... ve %1 satır daha"),
+         QStringLiteral("... and %1 more")},
+        {QStringLiteral("liste_sinir"),
+         QStringLiteral("Yalnız ilk %1 satır alındı; kalan %2 satır alınmadı."),
+         QStringLiteral("Only the first %1 lines were taken; the other %2 were left out.")},
+        {QStringLiteral("liste_kesildi"),
+         QStringLiteral("Metin çok uzundu: yalnız ilk %1 karakteri okundu."),
+         QStringLiteral("The text was too long: only its first %1 characters were read.")},
+        {QStringLiteral("ayarlar_ilahi_kitabi"), QStringLiteral("İlahi kitabı"),
+         QStringLiteral("Hymnal")},
+        {QStringLiteral("ayarlar_ana_kitap"), QStringLiteral("Numarayla aranan kitap"),
+         QStringLiteral("Numbers are looked up in")},
+        {QStringLiteral("ayarlar_adsiz_kitap"), QStringLiteral("(adı olmayan kitap)"),
+         QStringLiteral("(hymnal without a name)")},
+        // --- end of hymn numbers and pasted lists ---
         // --- two translations: the second verse file ---
         {QStringLiteral("ice_aktar_yardim_ikinci"),
          QStringLiteral(

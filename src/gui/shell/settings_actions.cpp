@@ -100,6 +100,12 @@ QString SettingsActions::savedWords(const DeckDestination& destination, const Te
     return words;
 }
 
+void SettingsActions::setHymnals(QStringList hymnals, std::optional<QString> mostCommon)
+{
+    m_hymnals = std::move(hymnals);
+    m_mostCommonHymnal = std::move(mostCommon);
+}
+
 void SettingsActions::open()
 {
     if (m_dialog) {
@@ -110,6 +116,8 @@ void SettingsActions::open()
     m_dialog = new SettingsDialog(m_church, m_context.paths.dataDir, m_texts(),
                                   *m_context.fileDialogs, m_window);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_hymnals.size() > 1)
+        m_dialog->addHymnalChoice(m_hymnals, m_mostCommonHymnal.value_or(QString()));
     connect(m_dialog, &SettingsDialog::changed, this, &SettingsActions::apply);
     m_dialog->open();
 }

@@ -7,6 +7,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -45,6 +48,10 @@ public:
     // not be used), naming the file; run: the texts of the run's language.
     QString savedWords(const DeckDestination& destination, const TextMap& run) const;
 
+    // The library's hymnals (hymnals_of()) and the one most songs are in:
+    // with several, the window offers the choice of the main hymnal.
+    void setHymnals(QStringList hymnals, std::optional<QString> mostCommon);
+
     void open();
     void languageSwitched(const QString& language);
     // The button's hover tip and accessible texts in the current language.
@@ -69,4 +76,6 @@ private:
     QWidget* m_corner;
     QPushButton* m_button;
     QPointer<SettingsDialog> m_dialog;
+    QStringList m_hymnals;
+    std::optional<QString> m_mostCommonHymnal;
 };

@@ -75,6 +75,7 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     left->addWidget(buildStartLanguage());
     left->addWidget(buildTranslations());
     left->addStretch(1);
+    m_left = left;
     columns->addLayout(left, 2);
     auto* right = new QVBoxLayout;
     right->addWidget(buildClosing(), 1);
@@ -251,6 +252,33 @@ QWidget* SettingsDialog::buildStartLanguage()
     layout->addWidget(m_startTurkish);
     layout->addWidget(m_startLastUsed);
     return group;
+}
+
+void SettingsDialog::addHymnalChoice(const QStringList& hymnals, const QString& mostCommon)
+{
+    auto* group = new QGroupBox(say("ayarlar_ilahi_kitabi"), this);
+    m_hymnal = new QComboBox(group);
+    name(m_hymnal, "ayarlar_ana_kitap", "ayarlar_ana_kitap");
+    for (const QString& hymnal : hymnals)
+        m_hymnal->addItem(hymnal.isEmpty() ? say("ayarlar_adsiz_kitap") : hymnal, hymnal);
+    const QString shown = m_settings.mainHymnal && hymnals.contains(*m_settings.mainHymnal)
+                              ? *m_settings.mainHymnal
+                              : mostCommon;
+    m_hymnal->setCurrentIndex(std::max<qsizetype>(0, hymnals.indexOf(shown)));
+    connect(m_hymnal, &QComboBox::activated, this, [this](int index) {
+        const QString chosen = m_hymnal->itemData(index).toString();
+        if (m_settings.mainHymnal == chosen)
+            return;
+        m_settings.mainHymnal = chosen;
+        announce();
+    });
+    auto* label = new QLabel(say("ayarlar_ana_kitap"), group);
+    label->setBuddy(m_hymnal);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(label);
+    layout->addWidget(m_hymnal, 1);
+    // Above the stretch that ends the column.
+    m_left->insertWidget(m_left->count() - 1, group);
 }
 
 void SettingsDialog::closingWordsEdited()

@@ -10,6 +10,7 @@ class FileDialogs;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +42,12 @@ public:
                    FileDialogs& fileDialogs, QWidget* parent = nullptr);
 
     const ChurchSettings& settings() const { return m_settings; }
+
+    // Adds the choice of the main hymnal among hymnals (the window does so
+    // only when the library holds several): it shows the chosen one when
+    // the library holds it, else mostCommon; picking one stores it.
+    void addHymnalChoice(const QStringList& hymnals, const QString& mostCommon);
+    QComboBox* hymnalBox() const { return m_hymnal; }
 
     QCheckBox* sectionsBox() const { return m_sections; }
     QSpinBox* linesBox() const { return m_lines; }
@@ -108,5 +115,7 @@ private:
     QSpinBox* m_versesPerSlide = nullptr;
     QCheckBox* m_orderSheet = nullptr;
     QCheckBox* m_orderSheetLarge = nullptr;
+    QVBoxLayout* m_left = nullptr;
+    QComboBox* m_hymnal = nullptr;
     QComboBox* m_translations = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "library/song_catalog.h"
 #include "library/song_index.h"
 #include "library/verse_index.h"
+#include "session/pasted_bulletin.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
 #include "shell/focus_chain.h"
@@ -103,6 +104,7 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     m_translations.emplace(m_kutsal_kitap_verisi, m_ikinci_ceviri);
     if (m_translations->hasSecond())
         m_bilingual = std::make_shared<StoreBilingualSource>(*m_translations);
+    chooseMainHymnal(church);
     buildLeftPanel();
     buildSongEditor();
     ilahi_ara();
@@ -224,25 +226,34 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
+    // A typed hymn number lists its song first, with the number in the row.
     m_songs = new SearchColumn(
         {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
           QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
          QStringLiteral("ilahiler"),
          QStringLiteral("ilahi_ara"),
          {},
-         [this](const QString& query) { return m_ilahi_verisi->find(query); },
+         [this](const QString& query) {
+             return numbers_first(m_hymnNumbers.find(query), m_ilahi_verisi->find(query));
+         },
          [this](std::size_t i) {
              ResultButton* result = song_result(ilahi_verisi(), i);
+             if (const std::optional<QString>& hymnal = m_hymnNumbers.hymnal()) {
+                 if (const QString number = hymn_number_in(ilahi_verisi()[i], *hymnal);
+                     !number.isEmpty())
+                     result->showHymnNumber(number);
+             }
              if (m_songEditor)
                  m_songEditor->attachResult(result);
              return result;
          },
          best_song_match,
-         {}},
+         [this] { return takeHymnNumber(); }},
         currentTexts(), m_central, this);
     connect(m_songs, &SearchColumn::searchAsked, this, &SunumUygulamasi::ilahi_ara);
     connect(m_songs, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    connect(m_songs->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     placeInColumn(m_songs->panel(), 0);
 }
 
@@ -258,8 +269,12 @@ void SunumUygulamasi::buildSongEditor()
     m_songEditor = new SongEditorActions(
         {this, *m_context.songDialogs, *m_context.messageBoxes, [this] { return currentTexts(); },
          paths().dataDir, *m_ilahi_verisi, m_songs->panel(),
-         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; }});
+         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; },
+         [this] { return m_hymnNumbers.hymnal().value_or(QString()); }});
     m_songEditor->attachList(m_songs->list());
+    // The numbers first: the search that follows looks them up.
+    connect(m_songEditor, &SongEditorActions::libraryChanged, this,
+            [this] { chooseMainHymnal(m_settings->church(), true); });
     connect(m_songEditor, &SongEditorActions::libraryChanged, m_songs, &SearchColumn::search);
     connect(m_songEditor, &SongEditorActions::note, this,
             [this](const QString& words) { m_sag_panel->noteLine()->showNote(words); });
@@ -280,6 +295,7 @@ void SunumUygulamasi::buildMiddlePanel()
         currentTexts(), m_central, this);
     connect(m_verses, &SearchColumn::searchAsked, this, &SunumUygulamasi::ayet_ara);
     connect(m_verses, &SearchColumn::searched, this, &SunumUygulamasi::showPassageHint);
+    connect(m_verses->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     connect(m_verses, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
     placeInColumn(m_verses->panel(), 1);
@@ -344,6 +360,9 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     m_printing = new OrderSheetPrinting(this, *m_context.printDialogs, *m_context.messageBoxes,
                                         m_order, paths().dataDir, texts,
                                         [this] { return m_settings->church(); });
+    m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
+    connect(m_settings, &SettingsActions::changed, this,
+            [this] { chooseMainHymnal(m_settings->church()); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -418,6 +437,50 @@ void SunumUygulamasi::showPassageHint()
         passage_hint(m_translations->findPassage(m_verses->field()->text()).passage,
                      currentTexts());
     m_verses->showHint(hint.text, hint.refused);
+}
+
+void SunumUygulamasi::chooseMainHymnal(const ChurchSettings& church, bool libraryChanged)
+{
+    std::optional<QString> hymnal = main_hymnal(ilahi_verisi(), church.mainHymnal);
+    if (m_songs && !libraryChanged && hymnal == m_hymnNumbers.hymnal())
+        return;
+    // The index holds positions in the library: a changed library is
+    // indexed again, and its hymnals offered anew.
+    m_hymnNumbers = HymnNumberIndex(ilahi_verisi(), std::move(hymnal));
+    if (libraryChanged && m_settings)
+        m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
+    if (m_songs && !libraryChanged)
+        ilahi_ara(); // the rows show the numbers of the hymnal now chosen
+}
+
+SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
+{
+    // A typed number adds its song, the first result.
+    const std::vector<std::size_t> found = m_hymnNumbers.find(m_songs->field()->text());
+    if (found.empty())
+        return SearchColumn::EnterTaken::No;
+    const IlahiKaydi& song = ilahi_verisi()[found.front()];
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, song.title, song.lyrics));
+    return SearchColumn::EnterTaken::WithEntry;
+}
+
+void SunumUygulamasi::addPastedList(const QString& text)
+{
+    const PastedBulletin list =
+        read_bulletin(text, {ilahi_verisi(), m_hymnNumbers, m_translations->passages(false)});
+    if (!list.entries.empty()) {
+        std::vector<WorkspaceEntry> entries = m_order.entries();
+        entries.insert(entries.end(), list.entries.begin(), list.entries.end());
+        m_order.setEntries(std::move(entries));
+    }
+    // Everything found: a line under the header says so; anything not
+    // found or left out is named in a box, which stays until read.
+    const TextMap texts = currentTexts();
+    const QString words = pasted_bulletin_words(list, texts);
+    if (list.notFound.isEmpty() && list.linesLeftOut == 0 && !list.textCut)
+        m_sag_panel->noteLine()->showNote(words);
+    else
+        messageBoxes().information(this, texts.value(QStringLiteral("liste_baslik")), words);
 }
 
 bool SunumUygulamasi::addPassageFromVerseField()

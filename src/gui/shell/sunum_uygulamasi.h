@@ -2,6 +2,7 @@
 
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
+#include "library/hymn_numbers.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
 #include "deck/bilingual_slides.h"
@@ -84,6 +85,14 @@ public:
     // returns false for any other text, which is left to the search.
     bool addPassageFromVerseField();
 
+    // A list of several lines pasted into either search field: each line's
+    // song or passage (session/pasted_bulletin.h) is added at the bottom of
+    // the running order, all as one change (one undo step); then a box
+    // names the lines that found nothing and what the bounds left out, or,
+    // when every line was found, the workspace's note line says how many
+    // were added.
+    void addPastedList(const QString& text);
+
     // Every workspace entry, top to bottom.
     std::vector<WorkspaceEntry> workspace() const { return m_order.entries(); }
     // The running order itself (tests and benchmarks change it directly).
@@ -151,6 +160,10 @@ public:
 private:
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
+    SearchColumn::EnterTaken takeHymnNumber();
+    // Builds the number index for the hymnal church chooses (when it is
+    // another, or the library changed); the song list shows it.
+    void chooseMainHymnal(const ChurchSettings& church, bool libraryChanged = false);
 
     ShellContext m_context;
     DefaultSeams m_defaults;
@@ -189,6 +202,9 @@ private:
     TranslationMenu* m_translationMenu = nullptr;
     bool m_unknownTranslationsSaid = false;
     bool m_shownOnce = false;
+    // The songs by their numbers in the main hymnal (built anew when the
+    // settings choose another hymnal or the library changes).
+    HymnNumberIndex m_hymnNumbers;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.
     QString m_lastDeck;
