@@ -18,3 +18,11 @@ target_link_libraries(bench_history PRIVATE korivel_core)
 # through the real main window, offscreen.
 korivel_add_bench(bench_song_editor ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_song_editor.cpp)
 target_link_libraries(bench_song_editor PRIVATE korivel_widgets Qt6::Test)
+
+# A pasted service list and the hymn number search in 20,000 songs.
+korivel_add_bench(bench_bulletin ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_bulletin.cpp)
+target_link_libraries(bench_bulletin PRIVATE korivel_core)
+
+# Start-up and search with a second translation beside the first.
+korivel_add_bench(bench_two_translations ${CMAKE_CURRENT_SOURCE_DIR}/library/bench_two_translations.cpp)
+target_link_libraries(bench_two_translations PRIVATE korivel_core)

@@ -3,7 +3,7 @@
 // gives, the one-pass reader of plain documents reads what the general XML
 // reader reads wherever it takes a document on, and a song that is read
 // holds only characters an XML document can carry, so the deck writer can
-// always store it.
+// always store it; its hymn numbers keep the library's bounds.
 #include "common/storable_text.h"
 #include "fuzz_support.h"
 #include "library/plain_song_reader.h"
@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(general.has_value(), QString::fromLatin1(input.left(200)));
             FUZZ_CHECK(plain->title == general->title && plain->lyrics == general->lyrics,
                        fuzz_show(plain->title) + QStringLiteral(" / ") + fuzz_show(plain->lyrics));
+            FUZZ_CHECK(plain->hymnNumbers == general->hymnNumbers, fuzz_show(plain->title));
         }
     }
 
@@ -46,6 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FUZZ_CHECK(song->title == fromFile->title && song->lyrics == fromFile->lyrics,
                fuzz_show(song->title));
+    FUZZ_CHECK(song->hymnNumbers == fromFile->hymnNumbers, fuzz_show(song->title));
+    FUZZ_CHECK(song->hymnNumbers.size() <= kMaxHymnNumbersPerSong, fuzz_show(song->title));
+    for (const HymnNumber& number : song->hymnNumbers) {
+        FUZZ_CHECK(!number.number.isEmpty() && number.number.size() <= kMaxHymnNumberChars &&
+                       number.hymnal.size() <= kMaxHymnalNameChars,
+                   fuzz_show(number.number));
+        FUZZ_CHECK(!find_unstorable_character(number.hymnal) &&
+                       !find_unstorable_character(number.number),
+                   fuzz_show(number.hymnal));
+    }
 
     FUZZ_CHECK(!find_unstorable_character(song->title), fuzz_show(song->title));
     FUZZ_CHECK(!find_unstorable_character(song->lyrics), fuzz_show(song->lyrics));

@@ -2,7 +2,8 @@
 // for: reading and working out the sung order never crash or hang; a song
 // that comes out is written as a song file that the song library reads
 // back with exactly its title and lyrics, whose every section begins with
-// its mark line, and that holds only characters a slide can show. The
+// its mark line, with its hymn numbers, and that holds only characters a
+// slide can show. The
 // chorus repetition, the title chosen for an English operator, and the
 // source element read back from a written file and from the raw bytes
 // (as the import reads song files already in its folder) hold the same;
@@ -56,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!source.isEmpty() && (source.toUtf8().size() > 255 || source.back().isHighSurrogate()))
         source.chop(source.size() > 1 && source.back().isLowSurrogate() ? 2 : 1);
     content.source = source;
+    // The hymn numbers as the import stores them.
+    std::vector<HymnNumber> numbers;
+    for (SongbookEntry songbook : file.read.song->songbooks) {
+        remove_unstorable_song_characters(songbook.name);
+        remove_unstorable_song_characters(songbook.entry);
+        add_hymn_number(numbers, songbook.name, songbook.entry);
+    }
+    for (const HymnNumber& number : numbers)
+        content.songbooks.push_back({number.hymnal, number.number});
     const QByteArray written = song_file_bytes(content);
     FUZZ_CHECK(source_in_song_file(written) == source, fuzz_show(source));
     const std::optional<IlahiKaydi> back = parse_song_document(written);
@@ -63,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(back->title == sung.title,
                fuzz_show(back->title) + QStringLiteral(" / ") + fuzz_show(sung.title));
     FUZZ_CHECK(back->lyrics == sung.lyrics, fuzz_show(back->lyrics));
+    FUZZ_CHECK(back->hymnNumbers == numbers, fuzz_show(sung.title));
     return 0;
 }

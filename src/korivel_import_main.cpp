@@ -55,6 +55,7 @@ ImportReport run_bible(const ImportCommandLine& line, Context& context)
     options.verseDigits = keepDigits   ? VerseDigits::Keep
                           : dropDigits ? VerseDigits::MendAlways
                                        : VerseDigits::Mend;
+    options.second = line.flags.contains(QStringLiteral("--second"));
     return import_bibles(line.operands, options);
 }
 
@@ -102,7 +103,8 @@ const std::array<Command, 3>& commands()
            {QStringLiteral("--data"), true, {}},
            {QStringLiteral("--dry-run"), false, {}},
            {QStringLiteral("--drop-verse-digits"), false, {}},
-           {QStringLiteral("--keep-verse-digits"), false, {}}},
+           {QStringLiteral("--keep-verse-digits"), false, {}},
+           {QStringLiteral("--second"), false, {}}},
           1,
           -1},
          &run_bible},
@@ -140,7 +142,8 @@ int main(int argc, char* argv[])
         return int(ImportExit::WrongUsage);
     }
     if (parsed.line->help) {
-        out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n';
+        out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n'
+            << render_message({QStringLiteral("ice_aktar_yardim_ikinci"), {}}, texts) << '\n';
         return 0;
     }
     if (parsed.line->flags.contains(QStringLiteral("--keep-verse-digits")) &&

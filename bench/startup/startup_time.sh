@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/startup/startup_time.sh [-n RUNS] KORIVEL DATASET
+# bench/startup/startup_time.sh [-n RUNS] [-s SONGS] KORIVEL DATASET
 #   Times the real program from its start to its main window being mapped,
 #   under a private Xvfb, RUNS times (default 11), and prints every run and
 #   the medians in milliseconds: the time on the clock, and the processor
@@ -7,21 +7,26 @@
 #   shared machine changes far less; and the peak resident memory by then.
 #   DATASET is
 #     sample  the sample data folder that the build puts next to KORIVEL;
-#     large   the whole KJV and a generated library of 20,000 songs (made
-#             once into $TMPDIR/korivel-bench-songs-20000, as bench_library
-#             does).
+#     large   the whole KJV and a generated library of SONGS songs (default
+#             20,000; made once into $TMPDIR/korivel-bench-songs-SONGS, as
+#             bench_library does);
+#     large2  the same with a second translation beside the KJV: the KJV
+#             with each verse's words in reverse order (made once into
+#             $TMPDIR/korivel-bench-second.json).
 #   The program runs from a copy in a scratch base folder whose settings keep
 #   the first-run guide shut. Run it on a Release build.
 set -euo pipefail
 runs=11
-while getopts "n:" opt; do
+song_count=20000
+while getopts "n:s:" opt; do
   case $opt in
     n) runs=$OPTARG ;;
-    *) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    s) song_count=$OPTARG ;;
+    *) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[[ $# -eq 2 ]] || { sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+[[ $# -eq 2 ]] || { sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 korivel=$(realpath "$1")
 dataset=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,13 +52,27 @@ printf '{"show_tutorial": false}' >"$base/settings.json"
 case $dataset in
   sample)
     cp -r "$(dirname "$korivel")/data/." "$base/data/" ;;
-  large)
-    songs=$tmp/korivel-bench-songs-20000
+  large|large2)
+    songs=$tmp/korivel-bench-songs-$song_count
     if [[ ! -f $songs.manifest.json ]]; then
-      "$shared/tools/make-song-library" -n 20000 --force "$songs" >/dev/null
+      "$shared/tools/make-song-library" -n "$song_count" --force "$songs" >/dev/null
     fi
     cp "$shared/data/kjv.json" "$base/data/kutsal_kitap.json"
-    ln -s "$songs" "$base/data/ilahiler" ;;
+    ln -s "$songs" "$base/data/ilahiler"
+    if [[ $dataset == large2 ]]; then
+      second=$tmp/korivel-bench-second.json
+      if [[ ! -f $second ]]; then
+        python3 - "$shared/data/kjv.json" "$second" <<'PY'
+import json, sys
+verses = json.load(open(sys.argv[1], encoding="utf-8"))
+for verse in verses:
+    verse["metin"] = " ".join(reversed(verse["metin"].split(" ")))
+with open(sys.argv[2], "w", encoding="utf-8") as out:
+    out.write("[\n" + ",\n".join(json.dumps(v, ensure_ascii=False) for v in verses) + "\n]\n")
+PY
+      fi
+      cp "$second" "$base/data/kutsal_kitap_2.json"
+    fi ;;
   *) echo "unknown data set: $dataset" >&2; exit 2 ;;
 esac
 

@@ -367,7 +367,7 @@ const QList<TextRow>& rows()
         {QStringLiteral("ice_aktar_yardim"),
          QStringLiteral(
              "Kullanım:\n"
-             "  %1 bible [--names tr|en|source] [--data KLASÖR] [--dry-run]\n"
+             "  %1 bible [--second] [--names tr|en|source] [--data KLASÖR] [--dry-run]\n"
              "           [--keep-verse-digits|--drop-verse-digits] KAYNAK...\n"
              "  %1 songs [--data KLASÖR] [--dry-run] [--replace] [--no-chorus-repeat] "
              "DOSYA|KLASÖR...\n"
@@ -449,7 +449,7 @@ const QList<TextRow>& rows()
              "  %1 songs --dry-run ~/Belgeler/ilahiler"),
          QStringLiteral(
              "Usage:\n"
-             "  %1 bible [--names tr|en|source] [--data FOLDER] [--dry-run]\n"
+             "  %1 bible [--second] [--names tr|en|source] [--data FOLDER] [--dry-run]\n"
              "           [--keep-verse-digits|--drop-verse-digits] SOURCE...\n"
              "  %1 songs [--data FOLDER] [--dry-run] [--replace] [--no-chorus-repeat] "
              "FILE|FOLDER...\n"
@@ -1535,6 +1535,97 @@ const QList<TextRow>& rows()
         {QStringLiteral("ayarlar_program_buyuk"), QStringLiteral("Büyük harfle"),
          QStringLiteral("Large print")},
         // --- end of the order of service ---
+        // Hymn numbers and pasted service lists.
+        {QStringLiteral("liste_baslik"), QStringLiteral("Yapıştırılan liste"),
+         QStringLiteral("Pasted list")},
+        {QStringLiteral("liste_eklendi"),
+         QStringLiteral("%2 satırdan %1 tanesi çalışma alanına eklendi."),
+         QStringLiteral("%1 of %2 lines added to the workspace.")},
+        {QStringLiteral("liste_bulunamadi"), QStringLiteral("Bulunamayan satırlar:"),
+         QStringLiteral("Lines not found:")},
+        {QStringLiteral("liste_daha"), QStringLiteral("... ve %1 satır daha"),
+         QStringLiteral("... and %1 more")},
+        {QStringLiteral("liste_sinir"),
+         QStringLiteral("Yalnız ilk %1 satır alındı; kalan %2 satır alınmadı."),
+         QStringLiteral("Only the first %1 lines were taken; the other %2 were left out.")},
+        {QStringLiteral("liste_kesildi"),
+         QStringLiteral("Metin çok uzundu: yalnız ilk %1 karakteri okundu."),
+         QStringLiteral("The text was too long: only its first %1 characters were read.")},
+        {QStringLiteral("ayarlar_ilahi_kitabi"), QStringLiteral("İlahi kitabı"),
+         QStringLiteral("Hymnal")},
+        {QStringLiteral("ayarlar_ana_kitap"), QStringLiteral("Numarayla aranan kitap"),
+         QStringLiteral("Numbers are looked up in")},
+        {QStringLiteral("ayarlar_adsiz_kitap"), QStringLiteral("(adı olmayan kitap)"),
+         QStringLiteral("(hymnal without a name)")},
+        // --- end of hymn numbers and pasted lists ---
+        // --- two translations: the second verse file ---
+        {QStringLiteral("ice_aktar_yardim_ikinci"),
+         QStringLiteral(
+             "bible --second: ikinci bir çeviriyi data/kutsal_kitap_2.json dosyasına aktarır "
+             "(aynı denetimler,\n"
+             "  sınırlar ve yedekler: kutsal_kitap_2-YYYYAAGG-SSDDss.json.bak); kutsal_kitap.json "
+             "yalnızca okunur.\n"
+             "  Önce birinci çeviri (--second olmadan) aktarılmış olmalı. İki çeviri kitap, bölüm "
+             "ve ayetle\n"
+             "  eşleştirilir; rapor ikisinin ne kadar örtüştüğünü ve ayet numaralarının nerede "
+             "ayrıldığını söyler."),
+         QStringLiteral(
+             "bible --second: imports a second translation into data/kutsal_kitap_2.json (the "
+             "same checks,\n"
+             "  bounds and backups: kutsal_kitap_2-YYYYMMDD-HHMMSS.json.bak); kutsal_kitap.json "
+             "is only read.\n"
+             "  The first translation must be imported first (without --second). The two are "
+             "paired by book,\n"
+             "  chapter and verse; the report says how far they agree and where their verse "
+             "numbers part.")},
+        {QStringLiteral("ice_aktar_ikinci_ilk_yok"),
+         QStringLiteral("İkinci çeviri birinciyle ayet ayet eşleştirilir, ama birinci çeviri "
+                        "(%1) yok ya da kullanılamıyor: önce onu --second olmadan aktarın. "
+                        "Hiçbir şey yazılmadı."),
+         QStringLiteral("The second translation is paired verse by verse with the first, but the "
+                        "first translation (%1) is missing or cannot be used: import it first, "
+                        "without --second. Nothing was written.")},
+        {QStringLiteral("ice_aktar_ayni_ceviri"),
+         QStringLiteral("Bu, birinciyle aynı çeviri: ikisinin tuttuğu %1 ayetin hepsi aynı. "
+                        "Hiçbir şey yazılmadı, %2 olduğu gibi kaldı."),
+         QStringLiteral("This is the same translation as the first: all %1 verses both hold "
+                        "read the same. Nothing was written, %2 is left as it was.")},
+        {QStringLiteral("ice_aktar_iki_ceviri_uyum"),
+         QStringLiteral("İki çeviri: %1 ayet ikisinde de var, %2 yalnız birincide, %3 yalnız "
+                        "ikincide."),
+         QStringLiteral("The two translations: %1 verses are in both, %2 only in the first, %3 "
+                        "only in the second.")},
+        {QStringLiteral("ice_aktar_iki_ceviri_mezmur"),
+         QStringLiteral("%1 mezmurda çevirilerden biri başlığı ayet sayıyor (ilki %2); ayetler "
+                        "başlıktan sonra eşleştirildi."),
+         QStringLiteral("In %1 psalms one translation counts the title as a verse (the first %2); "
+                        "their verses are paired after the title.")},
+        {QStringLiteral("ice_aktar_iki_ceviri_birlesik"),
+         QStringLiteral("%1 yerde çevirilerden biri ötekinin ayrı verdiği ayetleri birleştiriyor "
+                        "(ilki %2); bunlar birlikte gösterilir."),
+         QStringLiteral("In %1 places one translation joins verses the other gives apart (the "
+                        "first %2); they are shown together.")},
+        {QStringLiteral("ceviri_birinci"), QStringLiteral("Birinci çeviri"),
+         QStringLiteral("First translation")},
+        {QStringLiteral("ceviri_ikinci"), QStringLiteral("İkinci çeviri"),
+         QStringLiteral("Second translation")},
+        {QStringLiteral("ceviri_ikisi"), QStringLiteral("İki çeviri birlikte"),
+         QStringLiteral("Both translations")},
+        {QStringLiteral("erisim_ceviri_ad"), QStringLiteral("Ayetlerin çevirisi"),
+         QStringLiteral("Translation of the verses")},
+        {QStringLiteral("erisim_ceviri_aciklama"),
+         QStringLiteral("Bu servisin ayet slaytlarının hangi çeviriyi göstereceği"),
+         QStringLiteral("Which translation this service's verse slides show")},
+        {QStringLiteral("ayarlar_ceviri"), QStringLiteral("Yeni bir serviste ayetler"),
+         QStringLiteral("Verses in a new service")},
+        {QStringLiteral("ceviri_bilinmiyor"),
+         QStringLiteral("Servis dosyası bilinmeyen bir çeviri seçimi tutuyor; birinci çeviri "
+                        "gösteriliyor."),
+         QStringLiteral("The service file holds a translation choice this program does not know; "
+                        "the first translation is shown.")},
+        {QStringLiteral("ceviri_servisin"), QStringLiteral("Servisin seçimi"),
+         QStringLiteral("As the service")},
+        // --- end of two translations ---
         // --- the deck writer's failures (%1: the deck, unless said otherwise) ---
         // %1: the writer's own description.
         {QStringLiteral("sunum_hata_ic"),

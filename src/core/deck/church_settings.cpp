@@ -3,6 +3,7 @@
 #include "common/storable_text.h"
 #include "common/utf8.h"
 #include "library/search_text.h"
+#include "library/song_library.h"
 #include "session/text_entry_check.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ constexpr const char* kClosingVerse = "closing_verse";
 constexpr const char* kDeckFolder = "deck_folder";
 constexpr const char* kStartLanguage = "start_language";
 constexpr const char* kLastLanguage = "last_language";
+constexpr const char* kMainHymnal = "main_hymnal";
+constexpr const char* kTranslations = "translations";
 
 const Settings* member(const Settings& settings, const char* name)
 {
@@ -61,6 +64,14 @@ bool is_acceptable_folder(const QString& folder)
 {
     return folder.isEmpty() || (is_acceptable_text(folder) && !folder.contains(u'\n') &&
                                 !folder.contains(u'\r') && QDir::isAbsolutePath(folder));
+}
+
+// As the song library takes a hymnal's name: white space collapsed, not
+// over its bound.
+bool is_acceptable_hymnal(const QString& name)
+{
+    return name.size() <= kMaxHymnalNameChars && name == name.simplified() &&
+           is_acceptable_text(name);
 }
 
 const char* start_language_name(StartLanguage language)
@@ -148,6 +159,11 @@ ChurchSettings church_settings(const Settings& settings)
             .value_or(kDefaultVersesPerSlide);
     church.orderSheet = bool_member(settings, kOrderSheet).value_or(false);
     church.orderSheetLargePrint = bool_member(settings, kOrderSheetLargePrint).value_or(false);
+    if (const std::optional<QString> hymnal = string_member(settings, kMainHymnal);
+        hymnal && is_acceptable_hymnal(*hymnal))
+        church.mainHymnal = *hymnal;
+    if (const std::optional<QString> choice = string_member(settings, kTranslations))
+        church.deck.translations = translation_choice(*choice).value_or(TranslationChoice::First);
     return church;
 }
 
@@ -181,6 +197,12 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
     put(settings, kOrderSheet, church.orderSheet, !church.orderSheet);
     put(settings, kOrderSheetLargePrint, church.orderSheetLargePrint,
         !church.orderSheetLargePrint);
+    if (church.mainHymnal && is_acceptable_hymnal(*church.mainHymnal))
+        settings[kMainHymnal] = church.mainHymnal->toStdString();
+    else if (settings.is_object())
+        settings.erase(kMainHymnal);
+    put(settings, kTranslations, translation_choice_name(church.deck.translations).toStdString(),
+        church.deck.translations == defaults.deck.translations);
 }
 
 QString start_language(const ChurchSettings& church)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The settings a church keeps in settings.json beside `show_tutorial`, one
 // member each:
 //   keep_sections_together  bool
@@ -23,6 +25,13 @@
 //   order_sheet             bool: each deck run also writes the order of
 //                           service, Pazar_Programi.pdf, beside the deck
 //   order_sheet_large_print bool: the sheet, printed or written, in large type
+//   main_hymnal             string, the name of the hymnal a typed number is
+//                           looked up in (at most kMaxHymnalNameChars, as
+//                           the song library takes the name; "" is the
+//                           hymnal without a name); absent: the library's
+//                           only or most common hymnal (main_hymnal())
+//   translations            "first" | "second" | "both": which translation
+//                           verses show in a new service (deck.translations)
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
 
@@ -35,6 +44,7 @@ struct ChurchSettings {
     QString lastLanguage = QStringLiteral("tr"); // "tr" or "en"
     bool orderSheet = false;
     bool orderSheetLargePrint = false;
+    std::optional<QString> mainHymnal;           // nothing: the library's most common
 
     friend bool operator==(const ChurchSettings&, const ChurchSettings&) = default;
 };

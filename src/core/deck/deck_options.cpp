@@ -25,3 +25,27 @@ int clamped_verses_per_slide(int versesPerSlide)
 {
     return std::clamp(versesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide);
 }
+
+std::optional<TranslationChoice> translation_choice(const QString& name)
+{
+    if (name == QLatin1String("first"))
+        return TranslationChoice::First;
+    if (name == QLatin1String("second"))
+        return TranslationChoice::Second;
+    if (name == QLatin1String("both"))
+        return TranslationChoice::Both;
+    return std::nullopt;
+}
+
+QString translation_choice_name(TranslationChoice choice)
+{
+    switch (choice) {
+    case TranslationChoice::Second:
+        return QStringLiteral("second");
+    case TranslationChoice::Both:
+        return QStringLiteral("both");
+    case TranslationChoice::First:
+        break;
+    }
+    return QStringLiteral("first");
+}

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 // The choices a church makes about its deck. Every default gives the
 // slides of songs and own texts, and the closing slide, the program always
 // built, byte for byte, so a church that never chose anything sees no
@@ -22,6 +25,16 @@ struct ClosingWords {
 inline constexpr int kMinLinesPerSlide = 2, kMaxLinesPerSlide = 6, kDefaultLinesPerSlide = 4;
 inline constexpr int kMinVersesPerSlide = 1, kMaxVersesPerSlide = 4, kDefaultVersesPerSlide = 4;
 
+class BilingualSource; // bilingual_slides.h
+
+// Which translation a verse entry shows when the data folder holds two:
+// the first (as ever), the second, or both on each slide.
+enum class TranslationChoice { First, Second, Both };
+
+// "first", "second", "both"; any other text gives nothing.
+std::optional<TranslationChoice> translation_choice(const QString& name);
+QString translation_choice_name(TranslationChoice choice);
+
 struct DeckOptions {
     // A song's or own text's marker line (one the cut drops because it
     // begins with "[") ends the slide before it, so that no slide mixes two
@@ -35,6 +48,11 @@ struct DeckOptions {
     // kMinVersesPerSlide..kMaxVersesPerSlide, clamped. Lines per slide do
     // not bound a verse entry's slides.
     int versesPerSlide = kDefaultVersesPerSlide;
+    // Which translation verses show, and where the second's texts come from
+    // (set by the window from the verse stores; never saved). Without a
+    // source every choice shows the first.
+    TranslationChoice translations = TranslationChoice::First;
+    std::shared_ptr<const BilingualSource> bilingual{};
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "common/regular_file.h"
 #include "common/utf8.h"
+#include "deck/bilingual_slides.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_groups.h"
 
@@ -91,6 +92,35 @@ QString section_name(const QString& orijinal_baslik)
     return name;
 }
 
+// A verse entry in the second translation or in both, when options ask
+// for it and the source holds the entry; false leaves it to the first.
+bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
+                          DeckPlan& plan, SectionPlan& section)
+{
+    const TranslationChoice choice = translations_for(entry, options);
+    if (choice == TranslationChoice::First || !options.bilingual || entry.kind != EntryKind::Verse)
+        return false;
+    const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
+    if (!verse)
+        return false;
+    std::vector<ContentSlidePlan> slides;
+    if (choice == TranslationChoice::Both) {
+        slides = plan_bilingual_slides(*verse, options);
+    } else {
+        const WorkspaceEntry second = second_translation_entry(entry, *verse);
+        section.name = section_name(second.title);
+        for (const QStringList& group : entry_slide_groups(second, options))
+            slides.push_back(plan_content_slide(group, second.title));
+    }
+    for (ContentSlidePlan& slide : slides) {
+        slide.entryIndex = index;
+        plan.contentSlides.push_back(std::move(slide));
+        ++section.slideCount;
+    }
+    plan.sections.push_back(section);
+    return true;
+}
+
 } // namespace
 
 std::optional<QStringList> read_closing_text_lines(const QString& dataDir)
@@ -158,6 +188,8 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
+        if (plan_in_translations(entry, int(e), options, plan, section))
+            continue;
         for (const QStringList& group : entry_slide_groups(entry, options)) {
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
             plan.contentSlides.back().entryIndex = int(e);

@@ -34,6 +34,9 @@ struct ContentSlidePlan {
     int entryIndex = 0;      // the workspace entry it comes from
     QStringList group;       // one slide group of entry_slide_groups() (slide_groups.h)
     PlannedParagraph text;   // the group's lines joined by line feeds, 42 pt bold
+    // A verse in both translations: the second's text, below the first in
+    // the same body (bilingual_slides.h); fit is then of the two together.
+    std::optional<PlannedParagraph> secondText;
     TextFit fit;             // of text in kGroupText
     PlannedParagraph footer; // orijinal_baslik, 22 pt, right (not fitted)
 };

@@ -1,5 +1,6 @@
 #include "deck/row_tip.h"
 
+#include "deck/bilingual_slides.h"
 #include "deck/slide_groups.h"
 #include "deck/slide_tip.h"
 
@@ -7,11 +8,32 @@ namespace {
 
 constexpr qsizetype kRowTipColumns = 60;
 
+// A verse in the second translation or in both: the slides that
+// plan_deck() gives it, one group after another.
+std::optional<QString> translated_tip(const WorkspaceEntry& entry, const DeckOptions& options)
+{
+    const TranslationChoice choice = translations_for(entry, options);
+    if (entry.kind != EntryKind::Verse || !options.bilingual || choice == TranslationChoice::First)
+        return std::nullopt;
+    const std::optional<BilingualVerse> verse = options.bilingual->verse(entry);
+    if (!verse)
+        return std::nullopt;
+    if (choice == TranslationChoice::Second)
+        return slide_tip_text(entry_slide_groups(second_translation_entry(entry, *verse), options),
+                              kRowTipColumns);
+    QList<QStringList> groups;
+    for (const ContentSlidePlan& slide : plan_bilingual_slides(*verse, options))
+        groups << slide.group;
+    return slide_tip_text(groups, kRowTipColumns);
+}
+
 } // namespace
 
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
                           const QString& fileLine, const DeckOptions& options)
 {
+    if (const std::optional<QString> translated = translated_tip(entry, options))
+        return *translated;
     const QString tip = slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
     if (entry.kind != EntryKind::Song)
         return tip;

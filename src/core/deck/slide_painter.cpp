@@ -226,6 +226,8 @@ std::vector<PlacedTextLine> place_fitted_lines(const std::vector<PlannedParagrap
 
 std::vector<PlacedTextLine> content_slide_lines(const ContentSlidePlan& slide)
 {
+    if (slide.secondText)
+        return place_fitted_lines({slide.text, *slide.secondText}, slide.fit, sg::kGroupText);
     return place_fitted_lines({slide.text}, slide.fit, sg::kGroupText);
 }
 

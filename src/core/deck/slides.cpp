@@ -43,6 +43,8 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
     frame.setShrinkOnOverflow(plan.fit.fontScale);
     frame.setMiddleAnchor();
     append_paragraph(frame, plan.text);
+    if (plan.secondText)
+        append_paragraph(frame, *plan.secondText);
 
     if (emblemPicturePath) {
         const SlideBox& b = sg::kEmblemPicture;

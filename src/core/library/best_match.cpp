@@ -8,7 +8,9 @@ namespace {
 // How well a title fits the typed text; lower is better.
 enum class Fit { Equal, EqualFolded, Beginning, BeginningFolded, None };
 
-qsizetype best_match(const QStringList& titles, QStringView query, bool beginnings)
+// fallback: the index given when no title fits (0, the first; or -1).
+qsizetype best_match(const QStringList& titles, QStringView query, bool beginnings,
+                     qsizetype fallback = 0)
 {
     if (titles.isEmpty())
         return -1;
@@ -35,7 +37,7 @@ qsizetype best_match(const QStringList& titles, QStringView query, bool beginnin
             bestFit = fit;
         }
     }
-    return best;
+    return bestFit == Fit::None ? fallback : best;
 }
 
 } // namespace
@@ -48,4 +50,9 @@ qsizetype best_song_match(const QStringList& titles, QStringView query)
 qsizetype best_verse_match(const QStringList& labels, QStringView query)
 {
     return best_match(labels, query, false);
+}
+
+qsizetype named_song_match(const QStringList& titles, QStringView query)
+{
+    return best_match(titles, query, true, -1);
 }

@@ -21,3 +21,8 @@ qsizetype best_song_match(const QStringList& titles, QStringView query);
 // first label equal to the query lower-cased, else folded, else the first
 // label. A beginning is not enough here: "John 3:1" begins "John 3:16".
 qsizetype best_verse_match(const QStringList& labels, QStringView query);
+
+// A line of a pasted service list: the song field's rules without the
+// last one, so -1 when no title equals or begins with the query (a line
+// found only in some song's lyrics names no song).
+qsizetype named_song_match(const QStringList& titles, QStringView query);

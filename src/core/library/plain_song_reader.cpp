@@ -141,7 +141,9 @@ public:
         if (!declaration() || !misc() || !at_char(u'<') || !element() || !misc() || m_at != m_size)
             return std::nullopt;
         return IlahiKaydi{m_title ? m_title->take() : untitled_song_title(),
-                          m_lyrics ? m_lyrics->take() : QString()};
+                          m_lyrics ? m_lyrics->take() : QString(),
+                          {},
+                          std::move(m_numbers)};
     }
 
 private:
@@ -448,9 +450,16 @@ private:
         return true;
     }
 
+    // The attributes of a `songbook` element that make a hymn number.
+    struct SongbookAttributes {
+        QStringView name;
+        QStringView entry;
+    };
+
     // A start tag at m_at (on the '<'): its name, its attributes checked.
-    // Sets empty when the tag closes itself.
-    bool start_tag(QStringView* tagName, bool* empty)
+    // Sets empty when the tag closes itself. With songbook, the values of
+    // its name and entry attributes are set there.
+    bool start_tag(QStringView* tagName, bool* empty, SongbookAttributes* songbook = nullptr)
     {
         ++m_at;
         *tagName = name();
@@ -473,10 +482,15 @@ private:
             if (!spaced || count == kMaxAttributes)
                 return false;
             const QStringView attribute = name();
+            QStringView value;
             // Namespace declarations change what the names mean: the
             // general reader handles them.
-            if (attribute.isEmpty() || attribute.startsWith(u"xmlns") || !quoted_value())
+            if (attribute.isEmpty() || attribute.startsWith(u"xmlns") || !quoted_value(&value))
                 return false;
+            if (songbook && same(attribute, u"name"))
+                songbook->name = value;
+            else if (songbook && same(attribute, u"entry"))
+                songbook->entry = value;
             for (int i = 0; i < count; ++i) {
                 if (same(attributes.at(i), attribute))
                     return false;
@@ -523,8 +537,12 @@ private:
             } else {
                 QStringView tagName;
                 bool empty = false;
-                if (depth == kMaxDepth || !start_tag(&tagName, &empty))
+                SongbookAttributes songbook;
+                if (depth == kMaxDepth ||
+                    !start_tag(&tagName, &empty, depth == 1 ? &songbook : nullptr))
                     return false;
+                if (depth == 1 && same(tagName, u"songbook"))
+                    add_hymn_number(m_numbers, songbook.name, songbook.entry);
                 capture = nullptr; // a child ends the gathering
                 if (depth == 1)
                     capture = match_child(tagName, empty);
@@ -567,6 +585,7 @@ private:
     qsizetype m_at = 0;
     std::optional<Value> m_title;
     std::optional<Value> m_lyrics;
+    std::vector<HymnNumber> m_numbers;
 };
 
 } // namespace

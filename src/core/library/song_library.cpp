@@ -62,24 +62,45 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
 {
     std::optional<QString> title;
     std::optional<QString> lyrics;
+    std::vector<HymnNumber> numbers;
     if (!reader.readNextStartElement())
         return std::nullopt; // no root element
     while (reader.readNextStartElement()) {
-        if (!title && is_plain(reader, QLatin1String("title")))
+        if (!title && is_plain(reader, QLatin1String("title"))) {
             title = leading_text(reader);
-        else if (!lyrics && is_plain(reader, QLatin1String("lyrics")))
+        } else if (!lyrics && is_plain(reader, QLatin1String("lyrics"))) {
             lyrics = leading_text(reader);
-        else
+        } else {
+            if (numbers.size() < kMaxHymnNumbersPerSong &&
+                is_plain(reader, QLatin1String("songbook"))) {
+                const QXmlStreamAttributes attributes = reader.attributes();
+                add_hymn_number(numbers, attributes.value(QLatin1String("name")),
+                                attributes.value(QLatin1String("entry")));
+            }
             reader.skipCurrentElement();
+        }
     }
     while (!reader.atEnd())
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{title.value_or(untitled_song_title()), lyrics.value_or(QString())};
+    return IlahiKaydi{
+        title.value_or(untitled_song_title()), lyrics.value_or(QString()), {}, std::move(numbers)};
 }
 
 } // namespace
+
+void add_hymn_number(std::vector<HymnNumber>& numbers, QStringView hymnal, QStringView number)
+{
+    if (numbers.size() >= kMaxHymnNumbersPerSong || hymnal.size() > 4 * kMaxHymnalNameChars ||
+        number.size() > 4 * kMaxHymnNumberChars)
+        return;
+    HymnNumber added{hymnal.toString().simplified(), number.toString().simplified()};
+    if (added.number.isEmpty() || added.hymnal.size() > kMaxHymnalNameChars ||
+        added.number.size() > kMaxHymnNumberChars)
+        return;
+    numbers.push_back(std::move(added));
+}
 
 const QString& untitled_song_title()
 {

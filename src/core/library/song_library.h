@@ -7,13 +7,41 @@
 #include <optional>
 #include <vector>
 
+// A song's number in a printed hymnal: the hymnal's name (empty for a
+// number given without one, as a plain-text title line "317. Title" gives
+// it) and the number as the file writes it ("317", also "12a").
+struct HymnNumber {
+    QString hymnal;
+    QString number;
+
+    friend bool operator==(const HymnNumber&, const HymnNumber&) = default;
+};
+
 struct IlahiKaydi {
     QString title;
     QString lyrics;
     // The name of the file in the song folder it was read from (no folder);
     // empty for a record read otherwise. Named in a workspace row's tip.
     QString fileName = {};
+    // The `songbook` children of the root (name and entry attributes), in
+    // file order, as add_hymn_number() takes them.
+    std::vector<HymnNumber> hymnNumbers = {};
 };
+
+// The bounds of a song's hymn numbers: at most kMaxHymnNumbersPerSong are
+// kept, and a hymnal name longer than kMaxHymnalNameChars or a number
+// longer than kMaxHymnNumberChars (UTF-16 units, after white space is
+// collapsed) is no hymn number.
+inline constexpr std::size_t kMaxHymnNumbersPerSong = 16;
+inline constexpr qsizetype kMaxHymnalNameChars = 200;
+inline constexpr qsizetype kMaxHymnNumberChars = 16;
+
+// Adds a songbook element's name and entry to numbers: both with white
+// space collapsed (runs to one space, none at either end); passed over when
+// the entry is then empty, either is over its bound, or numbers is full.
+// Every reader of song files takes its songbooks through this, so they all
+// give the same numbers.
+void add_hymn_number(std::vector<HymnNumber>& numbers, QStringView hymnal, QStringView number);
 
 // The title of a song whose file has no title element: "İsimsiz".
 const QString& untitled_song_title();

@@ -106,6 +106,7 @@ RecoveryOffer take_recovery(const QString& path, const QDateTime& now)
         return offer;
     }
     offer.entries = std::move(read.entries);
+    offer.translations = read.translations;
     return offer;
 }
 

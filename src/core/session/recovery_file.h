@@ -35,6 +35,7 @@ struct RecoveryOffer {
     // when it could not be renamed); empty when none was.
     QString keptAs;
     ServiceError error; // why it could not be read
+    QString translations; // the service's member "translations" (ServiceRead)
 };
 
 // Its entries when it is a service file holding at least one. A service
@@ -48,6 +49,8 @@ struct RecoveryOffer {
 RecoveryOffer take_recovery(const QString& path, const QDateTime& now);
 // take_recovery(path, now).entries
 std::vector<WorkspaceEntry> take_recovery_entries(const QString& path);
+// The same with the service's member "translations" (ServiceRead).
+ServiceRead take_recovery_service(const QString& path);
 
 // Removes the recovery file, if there is one; a folder of that name stays.
 void remove_recovery_file(const QString& path);

@@ -106,6 +106,10 @@ ServiceError read_entry(const Json& item, int entry, std::int64_t version, Works
             return error;
     }
     out = make_workspace_entry(kind, values[1], values[2]);
+    // A row's own translations: a short string, else passed over.
+    if (const auto own = item.find("translations");
+        own != item.end() && own->is_string() && own->get_ref<const std::string&>().size() <= 16)
+        out.translations = QString::fromStdString(own->get_ref<const std::string&>());
     return {};
 }
 
@@ -130,11 +134,20 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
     append_json_string(line, entry.title);
     line += R"(, "text": )";
     append_json_string(line, entry.text);
+    if (!entry.translations.isEmpty()) {
+        line += R"(, "translations": )";
+        append_json_string(line, entry.translations);
+    }
     line += '}';
     return line;
 }
 
 QByteArray service_from_lines(const std::vector<QByteArray>& lines)
+{
+    return service_from_lines(lines, QString());
+}
+
+QByteArray service_from_lines(const std::vector<QByteArray>& lines, const QString& translations)
 {
     QByteArray out;
     qsizetype size = 80;
@@ -150,6 +163,10 @@ QByteArray service_from_lines(const std::vector<QByteArray>& lines)
     });
     out += R"(", "version": )";
     out += hasText ? "2" : "1";
+    if (!translations.isEmpty()) {
+        out += R"(, "translations": )";
+        append_json_string(out, translations);
+    }
     out += R"(, "entries": [)";
     bool first = true;
     for (const QByteArray& line : lines) {
@@ -260,6 +277,14 @@ ServiceRead parse_service(const QByteArray& input)
             return result;
         }
     }
+    if (const Json* translations = member("translations")) {
+        constexpr std::size_t kMaxTranslationsBytes = 16;
+        result.translations =
+            translations->is_string() &&
+                    translations->get_ref<const std::string&>().size() <= kMaxTranslationsBytes
+                ? QString::fromStdString(translations->get_ref<const std::string&>())
+                : QString::fromUtf16(kUnknownTranslations);
+    }
     return result;
 }
 
@@ -319,11 +344,21 @@ ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
 
 ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries)
 {
+    return write_service_file(path, entries, QString());
+}
+
+ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries,
+                                const QString& translations)
+{
     if (ServiceError error = check_saveable(entries); error.failed())
         return error;
     if (ServiceError error = check_readable_size(entries.size(), 0); error.failed())
         return error;
-    const QByteArray bytes = service_to_json(entries);
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const WorkspaceEntry& entry : entries)
+        lines.push_back(service_entry_line(entry));
+    const QByteArray bytes = service_from_lines(lines, translations);
     if (ServiceError error = check_readable_size(entries.size(), bytes.size()); error.failed())
         return error;
     return write_file_atomically(path, bytes, Durability::Synced);

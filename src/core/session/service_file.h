@@ -19,6 +19,11 @@
 // Each entry holds its full title and text, so a service opens unchanged
 // after the library has changed or on another computer. The row label is
 // not stored: it is made again from the kind and the title.
+// A service may say which translation its verses show, in one optional
+// member after "version": "translations": "second" or "both" (the
+// first, the default, is never written, so a service that never chose is
+// written byte for byte as before the member existed). A verse entry may
+// hold the same member for itself, over the service's.
 
 inline constexpr const char* kServiceFormat = "korivel-service";
 // The newest version this build reads; kind "text" needs it.
@@ -71,7 +76,12 @@ struct ServiceError {
 struct ServiceRead {
     std::vector<WorkspaceEntry> entries; // empty on error
     ServiceError error;
+    // The member "translations" as the file holds it: empty when absent,
+    // kUnknownTranslations when it is no string of at most 16 bytes (the
+    // caller takes any value it does not know as the default).
+    QString translations;
 };
+inline constexpr char16_t kUnknownTranslations[] = u"?";
 
 // The file as save writes it: a head line, one line per entry, a closing
 // line. Non-ASCII characters are written as UTF-8, not escaped.
@@ -83,6 +93,8 @@ QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries);
 // a text entry's line, else version 1.
 QByteArray service_entry_line(const WorkspaceEntry& entry);
 QByteArray service_from_lines(const std::vector<QByteArray>& lines);
+// The same with the member "translations" (nothing written when empty).
+QByteArray service_from_lines(const std::vector<QByteArray>& lines, const QString& translations);
 
 // Reads the bytes of a service file. Nothing is taken from a file with any
 // fault: the first fault found is the error (a leading UTF-8 byte-order
@@ -116,6 +128,9 @@ ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
 // check_saveable, check_readable_size, then write_file_atomically of
 // service_to_json, synced. A refused workspace leaves the file as it was.
 ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries);
+// The same with the member "translations" (nothing written when empty).
+ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries,
+                                const QString& translations);
 
 // The date of the coming Sunday as a file name, "2026-12-20.korivel": today
 // when today is a Sunday, else the next one.

@@ -20,6 +20,9 @@ struct WorkspaceEntry {
     QString title;
     QString text;
     bool edited = false;
+    // A verse row's own translations ("first", "second", "both"), over the
+    // service's; empty: the service's.
+    QString translations{};
 
     friend bool operator==(const WorkspaceEntry&, const WorkspaceEntry&) = default;
 };

@@ -18,7 +18,7 @@ bool same_text(const QString& a, const QString& b)
 bool same_entry(const WorkspaceEntry& a, const WorkspaceEntry& b)
 {
     return a.kind == b.kind && same_text(a.label, b.label) && same_text(a.title, b.title) &&
-           same_text(a.text, b.text);
+           same_text(a.text, b.text) && a.translations == b.translations;
 }
 
 } // namespace
@@ -123,5 +123,14 @@ QByteArray WorkspaceModel::serviceJson() const
         if (m_lines[i].isEmpty())
             m_lines[i] = service_entry_line(m_entries[i]);
     }
-    return service_from_lines(m_lines);
+    return service_from_lines(m_lines, m_translations);
+}
+
+void WorkspaceModel::setTranslations(const QString& translations)
+{
+    if (translations == m_translations)
+        return;
+    m_translations = translations;
+    emit translationsChanged();
+    emit changed();
 }

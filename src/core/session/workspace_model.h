@@ -45,8 +45,14 @@ public:
     void setEntries(std::vector<WorkspaceEntry> entries);
     static constexpr std::size_t kStepwiseLimit = 25;
 
-    // The whole order in the service file form (service_to_json's bytes).
+    // The whole order in the service file form (service_to_json's bytes,
+    // with the member "translations" when set).
     QByteArray serviceJson() const;
+
+    // The service's translations as the service file keeps them (empty:
+    // the default). A change announces translationsChanged(), then changed().
+    const QString& translations() const { return m_translations; }
+    void setTranslations(const QString& translations);
 
 signals:
     void inserted(int index);
@@ -55,8 +61,10 @@ signals:
     void reset();
     // Emitted after every change, once.
     void changed();
+    void translationsChanged();
 
 private:
     std::vector<WorkspaceEntry> m_entries;
+    QString m_translations;
     mutable std::vector<QByteArray> m_lines; // beside m_entries; empty: not made yet
 };

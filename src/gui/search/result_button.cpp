@@ -54,6 +54,12 @@ ResultButton* ResultButton::forVerse(const AyetKaydi& verse, QWidget* parent)
     return button;
 }
 
+void ResultButton::showHymnNumber(const QString& number)
+{
+    QString shown = number + QStringLiteral(". ") + m_entry.title;
+    setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
 void ResultButton::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -92,7 +98,9 @@ void ResultButton::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const QFontMetrics metrics = fontMetrics();
-    const int left = contents.left() + metrics.horizontalAdvance(m_entry.title) +
+    // The text shown: the title, with its hymn number before it.
+    const QString shown = text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const int left = contents.left() + metrics.horizontalAdvance(shown) +
                      metrics.horizontalAdvance(QStringLiteral("   "));
     const int room = contents.right() - left;
     if (room < metrics.averageCharWidth() * 3)

@@ -25,6 +25,9 @@ public:
     // text stays the title; the text is its accessible description.
     void setDistinction(const QString& distinction);
     const QString& distinction() const { return m_distinction; }
+    // A song result's hymn number before its title ("317. Büyüksün Rab");
+    // the entry keeps the title alone.
+    void showHymnNumber(const QString& number);
 
     // The workspace entry it hands over.
     const WorkspaceEntry& entry() const { return m_entry; }

@@ -1,6 +1,15 @@
 #include "search/search_field.h"
 
+#include "session/pasted_bulletin.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 bool SearchField::event(QEvent* event)
 {
@@ -26,6 +35,11 @@ void SearchField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() &&
+        takeLines(QGuiApplication::clipboard()->text())) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -33,4 +47,56 @@ void SearchField::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
     emit keyReleased(event);
+}
+
+void SearchField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste goes through the same test as the paste keys. Qt
+    // names the action in later versions; before, its text is the line
+    // edit's own "&Paste" in the language of Qt's texts, then the key.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            action->text().section(u'\t', 0, 0) != pasteText)
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &SearchField::pasteClipboard);
+    }
+    menu->popup(event->globalPos());
+}
+
+void SearchField::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
+        takeLines(clipboard->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void SearchField::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasText() && !isReadOnly() && takeLines(event->mimeData()->text())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+bool SearchField::takeLines(const QString& text)
+{
+    if (!is_bulletin(text))
+        return false;
+    emit linesPasted(text);
+    return true;
+}
+
+void SearchField::pasteClipboard()
+{
+    if (!takeLines(QGuiApplication::clipboard()->text()))
+        paste();
 }

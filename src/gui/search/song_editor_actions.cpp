@@ -120,6 +120,8 @@ void SongEditorActions::newSong()
 {
     SongEditorDialog::Setup setup;
     setup.mode = SongEditorDialog::Mode::New;
+    if (m_parts.mainHymnal)
+        setup.start.hymnalName = m_parts.mainHymnal();
     setup.texts = m_parts.texts();
     setup.dataDir = m_parts.dataDir;
     setup.options = m_parts.options();
@@ -143,6 +145,8 @@ void SongEditorActions::editSong(const WorkspaceEntry& entry)
     SongEditorDialog::Setup setup;
     setup.mode = SongEditorDialog::Mode::Edit;
     setup.start = *draft;
+    if (setup.start.hymnNumber.isEmpty() && m_parts.mainHymnal)
+        setup.start.hymnalName = m_parts.mainHymnal();
     setup.texts = texts;
     setup.dataDir = m_parts.dataDir;
     setup.options = m_parts.options();

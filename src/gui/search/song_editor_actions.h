@@ -44,6 +44,9 @@ public:
         SongCatalog& catalog;
         QWidget* corner; // the songs panel: the button sits in its top right corner
         std::function<DeckOptions()> options;
+        // The hymnal a number typed for a song without one goes to (the
+        // main hymnal); empty: the hymnal without a name.
+        std::function<QString()> mainHymnal = {};
     };
 
     explicit SongEditorActions(Parts parts);

@@ -39,6 +39,7 @@ void CrashRecovery::loadOnce()
     m_pending = std::move(offer.entries);
     m_keptAs = offer.keptAs;
     m_unreadable = offer.error;
+    m_pendingTranslations = offer.translations;
 }
 
 void CrashRecovery::write()
@@ -106,6 +107,8 @@ void CrashRecovery::offer()
             for (const WorkspaceEntry& entry : m_workspace.entries())
                 entries.push_back(entry);
             m_workspace.replaceAll(std::move(entries));
+            if (!m_pendingTranslations.isEmpty())
+                m_workspace.setTranslations(m_pendingTranslations);
         } else if (!m_written) {
             remove_recovery_file(m_path);
         }

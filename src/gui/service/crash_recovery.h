@@ -88,5 +88,6 @@ private:
     std::vector<WorkspaceEntry> m_pending;
     QString m_keptAs;          // where an unreadable recovery file was put aside
     ServiceError m_unreadable; // why it could not be read
+    QString m_pendingTranslations; // the recovered service's, with m_pending
     std::function<void()> m_afterQuestion;
 };

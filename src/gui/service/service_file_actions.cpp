@@ -56,7 +56,8 @@ bool ServiceFileActions::save()
     if (path.isEmpty())
         return false;
     m_lastFolder = QFileInfo(path).absolutePath();
-    const ServiceError error = write_service_file(path, m_workspace.entries());
+    const ServiceError error =
+        write_service_file(path, m_workspace.entries(), m_workspace.translations());
     if (error.failed()) {
         showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
         return false;
@@ -84,6 +85,7 @@ void ServiceFileActions::open()
                                                        text("soru_evet"), text("soru_hayir")))
         return;
     m_workspace.replaceAll(std::move(read.entries));
+    m_workspace.setTranslations(read.translations);
     m_unsaved.settle(m_workspace.entries());
     emit opened();
 }

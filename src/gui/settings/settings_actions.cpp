@@ -88,6 +88,12 @@ void SettingsActions::retranslate()
     m_button->setAccessibleDescription(texts.value(QStringLiteral("erisim_ayarlar_aciklama")));
 }
 
+void SettingsActions::setHymnals(QStringList hymnals, std::optional<QString> mostCommon)
+{
+    m_hymnals = std::move(hymnals);
+    m_mostCommonHymnal = std::move(mostCommon);
+}
+
 void SettingsActions::open()
 {
     if (m_dialog) {
@@ -98,6 +104,8 @@ void SettingsActions::open()
     m_dialog = new SettingsDialog(m_church, m_context.paths.dataDir, m_texts(),
                                   *m_context.fileDialogs, m_window);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_hymnals.size() > 1)
+        m_dialog->addHymnalChoice(m_hymnals, m_mostCommonHymnal.value_or(QString()));
     connect(m_dialog, &SettingsDialog::changed, this, &SettingsActions::apply);
     m_dialog->open();
 }

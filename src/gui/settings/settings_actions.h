@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -39,6 +42,10 @@ public:
     QPushButton* button() const { return m_button; }
     SettingsDialog* dialog() const;
 
+    // The library's hymnals (hymnals_of()) and the one most songs are in:
+    // with several, the window offers the choice of the main hymnal.
+    void setHymnals(QStringList hymnals, std::optional<QString> mostCommon);
+
     void open();
     void languageSwitched(const QString& language);
     // The button's hover tip and accessible texts in the current language.
@@ -63,4 +70,6 @@ private:
     QWidget* m_corner;
     QPushButton* m_button;
     QPointer<SettingsDialog> m_dialog;
+    QStringList m_hymnals;
+    std::optional<QString> m_mostCommonHymnal;
 };

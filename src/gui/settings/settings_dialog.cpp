@@ -8,8 +8,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,7 +73,9 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     left->addWidget(buildSlides());
     left->addWidget(buildDestination());
     left->addWidget(buildStartLanguage());
+    left->addWidget(buildTranslations());
     left->addStretch(1);
+    m_left = left;
     columns->addLayout(left, 2);
     auto* right = new QVBoxLayout;
     right->addWidget(buildClosing(), 1);
@@ -250,6 +254,33 @@ QWidget* SettingsDialog::buildStartLanguage()
     return group;
 }
 
+void SettingsDialog::addHymnalChoice(const QStringList& hymnals, const QString& mostCommon)
+{
+    auto* group = new QGroupBox(say("ayarlar_ilahi_kitabi"), this);
+    m_hymnal = new QComboBox(group);
+    name(m_hymnal, "ayarlar_ana_kitap", "ayarlar_ana_kitap");
+    for (const QString& hymnal : hymnals)
+        m_hymnal->addItem(hymnal.isEmpty() ? say("ayarlar_adsiz_kitap") : hymnal, hymnal);
+    const QString shown = m_settings.mainHymnal && hymnals.contains(*m_settings.mainHymnal)
+                              ? *m_settings.mainHymnal
+                              : mostCommon;
+    m_hymnal->setCurrentIndex(std::max<qsizetype>(0, hymnals.indexOf(shown)));
+    connect(m_hymnal, &QComboBox::activated, this, [this](int index) {
+        const QString chosen = m_hymnal->itemData(index).toString();
+        if (m_settings.mainHymnal == chosen)
+            return;
+        m_settings.mainHymnal = chosen;
+        announce();
+    });
+    auto* label = new QLabel(say("ayarlar_ana_kitap"), group);
+    label->setBuddy(m_hymnal);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(label);
+    layout->addWidget(m_hymnal, 1);
+    // Above the stretch that ends the column.
+    m_left->insertWidget(m_left->count() - 1, group);
+}
+
 void SettingsDialog::closingWordsEdited()
 {
     const std::pair<QString, const char*> parts[] = {
@@ -366,6 +397,32 @@ void SettingsDialog::addVersesRow(QWidget* group, QBoxLayout* layout)
     row->addWidget(m_versesPerSlide);
     row->addStretch(1);
     layout->addLayout(row);
+}
+
+QWidget* SettingsDialog::buildTranslations()
+{
+    auto* group = new QGroupBox(say("ayarlar_ceviri"), this);
+    m_translations = new QComboBox(group);
+    name(m_translations, "ayarlar_ceviri", "ayarlar_ceviri");
+    const std::pair<TranslationChoice, const char*> choices[] = {
+        {TranslationChoice::First, "ceviri_birinci"},
+        {TranslationChoice::Second, "ceviri_ikinci"},
+        {TranslationChoice::Both, "ceviri_ikisi"},
+    };
+    for (const auto& [choice, key] : choices) {
+        m_translations->addItem(say(key), int(choice));
+        if (choice == m_settings.deck.translations)
+            m_translations->setCurrentIndex(m_translations->count() - 1);
+    }
+    connect(m_translations, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_settings.deck.translations = TranslationChoice(m_translations->itemData(index).toInt());
+        announce();
+    });
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_translations);
+    group->setVisible(
+        QFileInfo(QDir(m_dataDir).filePath(QStringLiteral("kutsal_kitap_2.json"))).isFile());
+    return group;
 }
 
 QWidget* SettingsDialog::buildOrderSheet()

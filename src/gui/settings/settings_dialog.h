@@ -9,6 +9,8 @@
 class FileDialogs;
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +43,12 @@ public:
 
     const ChurchSettings& settings() const { return m_settings; }
 
+    // Adds the choice of the main hymnal among hymnals (the window does so
+    // only when the library holds several): it shows the chosen one when
+    // the library holds it, else mostCommon; picking one stores it.
+    void addHymnalChoice(const QStringList& hymnals, const QString& mostCommon);
+    QComboBox* hymnalBox() const { return m_hymnal; }
+
     QCheckBox* sectionsBox() const { return m_sections; }
     QSpinBox* linesBox() const { return m_lines; }
     QLineEdit* turkishLineField() const { return m_turkishLine; }
@@ -60,6 +68,9 @@ public:
     // The order of service beside every deck, and its large print.
     QCheckBox* orderSheetBox() const { return m_orderSheet; }
     QCheckBox* orderSheetLargeBox() const { return m_orderSheetLarge; }
+    // Which translation a new service's verses show; shown only when the
+    // data folder holds a second translation (kutsal_kitap_2.json).
+    QComboBox* translationsBox() const { return m_translations; }
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -70,6 +81,7 @@ private:
     QWidget* buildClosing();
     QWidget* buildDestination();
     QWidget* buildStartLanguage();
+    QWidget* buildTranslations();
     void name(QWidget* widget, const char* objectName, const char* accessibleKey);
     void closingWordsEdited();
     void folderButtonClicked();
@@ -103,4 +115,7 @@ private:
     QSpinBox* m_versesPerSlide = nullptr;
     QCheckBox* m_orderSheet = nullptr;
     QCheckBox* m_orderSheetLarge = nullptr;
+    QVBoxLayout* m_left = nullptr;
+    QComboBox* m_hymnal = nullptr;
+    QComboBox* m_translations = nullptr;
 };

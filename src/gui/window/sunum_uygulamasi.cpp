@@ -5,6 +5,7 @@
 #include "deck/church_settings.h"
 #include "deck/deck_run.h"
 #include "deck/row_tip.h"
+#include "deck/translation_source.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
@@ -20,6 +21,7 @@
 #include "service/crash_recovery.h"
 #include "service/order_sheet_printing.h"
 #include "service/service_file_actions.h"
+#include "session/pasted_bulletin.h"
 #include "settings/settings_actions.h"
 #include "widgets/fading_note.h"
 #include "widgets/scroll_list.h"
@@ -27,6 +29,7 @@
 #include "window/focus_chain.h"
 #include "window/main_window_style.h"
 #include "workspace/text_entry_actions.h"
+#include "workspace/translation_menu.h"
 #include "workspace/workspace_list.h"
 #include "workspace/workspace_panel.h"
 #include "workspace/workspace_undo.h"
@@ -37,6 +40,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -90,8 +94,12 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
     if (settings.tooLarge)
         tellSettingsTooLarge();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
+    m_ikinci_ceviri = ikinci_ceviriyi_yukle();
     m_ilahi_verisi = std::make_unique<SongCatalog>(ilahileri_yukle());
-    m_passageIndex.emplace(m_kutsal_kitap_verisi);
+    m_translations.emplace(m_kutsal_kitap_verisi, m_ikinci_ceviri);
+    if (m_translations->hasSecond())
+        m_bilingual = std::make_shared<StoreBilingualSource>(*m_translations);
+    chooseMainHymnal(church);
     buildLeftPanel();
     buildSongEditor();
     ilahi_ara();
@@ -112,7 +120,51 @@ void SunumUygulamasi::markSecondInstance()
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
     return workspace_row_tip(entry, ilahi_verisi(), text(QStringLiteral("ipucu_dosya")),
-                             m_settings->church().deck);
+                             deckOptions());
+}
+
+void SunumUygulamasi::serviceTranslationsChanged()
+{
+    // A service from elsewhere keeps its choice in its file even where this
+    // folder has no second translation; a value this build does not know
+    // is the first, said once.
+    const QString& stored = m_workspace.translations();
+    const std::optional<TranslationChoice> choice = translation_choice(stored);
+    if (!stored.isEmpty() && !choice && !m_unknownTranslationsSaid) {
+        m_unknownTranslationsSaid = true;
+        m_sag_panel->noteLine()->showNote(text(QStringLiteral("ceviri_bilinmiyor")));
+    }
+    m_translationMenu->setChoice(choice.value_or(TranslationChoice::First));
+    m_preview->setOptions(deckOptions());
+    m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
+}
+
+QMenu* SunumUygulamasi::showRowMenu(int index, const QPoint& at)
+{
+    // A verse row chooses its own translations, over the service's.
+    const std::vector<WorkspaceEntry>& entries = m_workspace.entries();
+    if (!m_translations->hasSecond() || index < 0 || std::size_t(index) >= entries.size() ||
+        entries[std::size_t(index)].kind != EntryKind::Verse)
+        return nullptr;
+    QMenu* menu = TranslationMenu::rowMenu(
+        this, currentTexts(), entries[std::size_t(index)].translations,
+        [this, index](const QString& chosen) {
+            std::vector<WorkspaceEntry> changed = m_workspace.entries();
+            if (std::size_t(index) >= changed.size())
+                return;
+            changed[std::size_t(index)].translations = chosen;
+            m_workspace.setEntries(std::move(changed));
+        });
+    menu->popup(at);
+    return menu;
+}
+
+DeckOptions SunumUygulamasi::deckOptions() const
+{
+    DeckOptions options = m_settings->church().deck;
+    options.bilingual = m_bilingual;
+    options.translations = m_translationMenu ? m_translationMenu->choice() : TranslationChoice::First;
+    return options;
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
@@ -169,25 +221,34 @@ void SunumUygulamasi::placeInColumn(QWidget* panel, int column)
 
 void SunumUygulamasi::buildLeftPanel()
 {
+    // A typed hymn number lists its song first, with the number in the row.
     m_songs = new SearchColumn(
         {{QStringLiteral("sol_panel"), QStringLiteral("lbl_ilahiler"),
           QStringLiteral("search_ilahiler"), QStringLiteral("liste_ilahiler")},
          QStringLiteral("ilahiler"),
          QStringLiteral("ilahi_ara"),
          {},
-         [this](const QString& query) { return m_ilahi_verisi->find(query); },
+         [this](const QString& query) {
+             return numbers_first(m_hymnNumbers.find(query), m_ilahi_verisi->find(query));
+         },
          [this](std::size_t i) {
              ResultButton* result = song_result(ilahi_verisi(), i);
+             if (const std::optional<QString>& hymnal = m_hymnNumbers.hymnal()) {
+                 if (const QString number = hymn_number_in(ilahi_verisi()[i], *hymnal);
+                     !number.isEmpty())
+                     result->showHymnNumber(number);
+             }
              if (m_songEditor)
                  m_songEditor->attachResult(result);
              return result;
          },
          best_song_match,
-         {}},
+         [this] { return takeHymnNumber(); }},
         currentTexts(), m_central, this);
     connect(m_songs, &SearchColumn::searchAsked, this, &SunumUygulamasi::ilahi_ara);
     connect(m_songs, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
+    connect(m_songs->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     placeInColumn(m_songs->panel(), 0);
 }
 
@@ -203,8 +264,12 @@ void SunumUygulamasi::buildSongEditor()
     m_songEditor = new SongEditorActions(
         {this, *m_context.songDialogs, *m_context.messageBoxes, [this] { return currentTexts(); },
          paths().dataDir, *m_ilahi_verisi, m_songs->panel(),
-         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; }});
+         [this] { return m_settings ? m_settings->church().deck : DeckOptions{}; },
+         [this] { return m_hymnNumbers.hymnal().value_or(QString()); }});
     m_songEditor->attachList(m_songs->list());
+    // The numbers first: the search that follows looks them up.
+    connect(m_songEditor, &SongEditorActions::libraryChanged, this,
+            [this] { chooseMainHymnal(m_settings->church(), true); });
     connect(m_songEditor, &SongEditorActions::libraryChanged, m_songs, &SearchColumn::search);
     connect(m_songEditor, &SongEditorActions::note, this,
             [this](const QString& words) { m_sag_panel->noteLine()->showNote(words); });
@@ -212,20 +277,20 @@ void SunumUygulamasi::buildSongEditor()
 
 void SunumUygulamasi::buildMiddlePanel()
 {
-    const auto index = std::make_shared<VerseIndex>(m_kutsal_kitap_verisi);
     m_verses = new SearchColumn(
         {{QStringLiteral("orta_panel"), QStringLiteral("lbl_ayetler"),
           QStringLiteral("search_ayetler"), QStringLiteral("liste_ayetler")},
          QStringLiteral("kutsal_kitap"),
          QStringLiteral("ayet_ara"),
          QStringLiteral("lbl_pasaj"),
-         [index](const QString& query) { return index->find(query); },
-         [this](std::size_t i) { return ResultButton::forVerse(m_kutsal_kitap_verisi[i]); },
+         [this](const QString& query) { return m_translations->find(query); },
+         [this](std::size_t i) { return ResultButton::forVerse(m_translations->record(i)); },
          best_verse_match,
          [this] { return takePassage(); }},
         currentTexts(), m_central, this);
     connect(m_verses, &SearchColumn::searchAsked, this, &SunumUygulamasi::ayet_ara);
     connect(m_verses, &SearchColumn::searched, this, &SunumUygulamasi::showPassageHint);
+    connect(m_verses->field(), &SearchField::linesPasted, this, &SunumUygulamasi::addPastedList);
     connect(m_verses, &SearchColumn::picked, this,
             qOverload<const WorkspaceEntry&>(&SunumUygulamasi::calisma_alanina_ekle));
     placeInColumn(m_verses->panel(), 1);
@@ -265,10 +330,24 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
     placeInColumn(m_sag_panel, 2);
+    m_translationMenu =
+        new TranslationMenu(m_sag_panel->translationsButton(), currentTexts(),
+                            church.deck.translations, m_translations->hasSecond(), this);
     m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_workspace,
-                                  paths().dataDir, texts, m_settings->church().deck);
+                                  paths().dataDir, texts, deckOptions());
     connect(m_settings, &SettingsActions::changed, m_preview,
-            [this] { m_preview->setOptions(m_settings->church().deck); });
+            [this] { m_preview->setOptions(deckOptions()); });
+    connect(m_translationMenu, &TranslationMenu::changed, this, [this](TranslationChoice choice) {
+        // The first is the default, which a service file never names.
+        m_workspace.setTranslations(choice == TranslationChoice::First
+                                    ? QString()
+                                    : translation_choice_name(choice));
+    });
+    connect(&m_workspace, &WorkspaceModel::translationsChanged, this,
+            &SunumUygulamasi::serviceTranslationsChanged);
+    connect(m_liste_calisma, &WorkspaceList::menuRequested, this, &SunumUygulamasi::showRowMenu);
+    if (m_translations->hasSecond() && m_translationMenu->choice() != TranslationChoice::First)
+        m_workspace.setTranslations(translation_choice_name(m_translationMenu->choice()));
     // Tips already made show the slides of the settings as they were.
     connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
@@ -276,6 +355,9 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     m_printing = new OrderSheetPrinting(this, *m_context.printDialogs, *m_context.messageBoxes,
                                         m_workspace, paths().dataDir, texts,
                                         [this] { return m_settings->church(); });
+    m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
+    connect(m_settings, &SettingsActions::changed, this,
+            [this] { chooseMainHymnal(m_settings->church()); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
 
@@ -304,6 +386,7 @@ void SunumUygulamasi::toggle_language()
     m_songEditor->retranslate();
     m_settings->retranslate();
     m_settings->languageSwitched(m_current_lang);
+    m_translationMenu->retranslate(currentTexts());
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
     m_sag_panel->setAccessibleTexts(currentTexts());
 }
@@ -320,6 +403,12 @@ std::vector<AyetKaydi> SunumUygulamasi::kutsal_kitabi_yukle()
 {
     return load_verse_file(
         QDir(m_context.paths.dataDir).filePath(QStringLiteral("kutsal_kitap.json")));
+}
+
+std::vector<AyetKaydi> SunumUygulamasi::ikinci_ceviriyi_yukle()
+{
+    return load_verse_file(
+        QDir(m_context.paths.dataDir).filePath(QStringLiteral("kutsal_kitap_2.json")));
 }
 
 std::vector<IlahiKaydi> SunumUygulamasi::ilahileri_yukle()
@@ -340,8 +429,53 @@ void SunumUygulamasi::ayet_ara(QKeyEvent*)
 void SunumUygulamasi::showPassageHint()
 {
     const PassageHint hint =
-        passage_hint(m_passageIndex->find(m_verses->field()->text()), currentTexts());
+        passage_hint(m_translations->findPassage(m_verses->field()->text()).passage,
+                     currentTexts());
     m_verses->showHint(hint.text, hint.refused);
+}
+
+void SunumUygulamasi::chooseMainHymnal(const ChurchSettings& church, bool libraryChanged)
+{
+    std::optional<QString> hymnal = main_hymnal(ilahi_verisi(), church.mainHymnal);
+    if (m_songs && !libraryChanged && hymnal == m_hymnNumbers.hymnal())
+        return;
+    // The index holds positions in the library: a changed library is
+    // indexed again, and its hymnals offered anew.
+    m_hymnNumbers = HymnNumberIndex(ilahi_verisi(), std::move(hymnal));
+    if (libraryChanged && m_settings)
+        m_settings->setHymnals(hymnals_of(ilahi_verisi()), main_hymnal(ilahi_verisi(), {}));
+    if (m_songs && !libraryChanged)
+        ilahi_ara(); // the rows show the numbers of the hymnal now chosen
+}
+
+SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
+{
+    // A typed number adds its song, the first result.
+    const std::vector<std::size_t> found = m_hymnNumbers.find(m_songs->field()->text());
+    if (found.empty())
+        return SearchColumn::EnterTaken::No;
+    const IlahiKaydi& song = ilahi_verisi()[found.front()];
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, song.title, song.lyrics));
+    return SearchColumn::EnterTaken::WithEntry;
+}
+
+void SunumUygulamasi::addPastedList(const QString& text)
+{
+    const PastedBulletin list =
+        read_bulletin(text, {ilahi_verisi(), m_hymnNumbers, m_translations->passages(false)});
+    if (!list.entries.empty()) {
+        std::vector<WorkspaceEntry> entries = m_workspace.entries();
+        entries.insert(entries.end(), list.entries.begin(), list.entries.end());
+        m_workspace.setEntries(std::move(entries));
+    }
+    // Everything found: a line under the header says so; anything not
+    // found or left out is named in a box, which stays until read.
+    const TextMap texts = currentTexts();
+    const QString words = pasted_bulletin_words(list, texts);
+    if (list.notFound.isEmpty() && list.linesLeftOut == 0 && !list.textCut)
+        m_sag_panel->noteLine()->showNote(words);
+    else
+        messageBoxes().information(this, texts.value(QStringLiteral("liste_baslik")), words);
 }
 
 bool SunumUygulamasi::addPassageFromVerseField()
@@ -353,13 +487,16 @@ SearchColumn::EnterTaken SunumUygulamasi::takePassage()
 {
     // A typed reference ("Yuhanna 3:16-18") adds its passage, or nothing
     // when the hint refuses it; any other text is left to the search.
-    const Passage passage = m_passageIndex->find(m_verses->field()->text());
+    const TwoTranslations::FoundPassage found =
+        m_translations->findPassage(m_verses->field()->text());
+    const Passage& passage = found.passage;
+    const PassageIndex& index = m_translations->passages(found.second);
     if (passage.status == Passage::Status::NotAReference)
         return SearchColumn::EnterTaken::No;
     if (passage.status != Passage::Status::Found)
         return SearchColumn::EnterTaken::WithoutEntry;
-    calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, m_passageIndex->title(passage),
-                                              m_passageIndex->numbered_text(passage)));
+    calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, index.title(passage),
+                                              index.numbered_text(passage)));
     return SearchColumn::EnterTaken::WithEntry;
 }
 
@@ -411,6 +548,7 @@ void SunumUygulamasi::sunumu_hazirla()
                        m_lastDeckTime,
                        QDateTime::currentDateTime(),
                        run};
+    input.church.deck = deckOptions();
     input.desktop = find_desktop_folder(input.homeDir, qEnvironmentVariable("XDG_CONFIG_HOME"));
     const DeckRunOutcome outcome = run_deck(input);
     if (outcome.deckSaved) {
@@ -443,6 +581,7 @@ QList<QWidget*> SunumUygulamasi::tabChain() const
     }
     for (QWidget* row : m_liste_calisma->rows())
         take(row);
+    take(m_sag_panel->translationsButton());
     take(m_btn_hazirla);
     // Whatever the header holds, left to right.
     for (QWidget* w : m_sag_panel->headerWidgetsLeftToRight())

@@ -2,8 +2,11 @@
 
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
+#include "library/hymn_numbers.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
+#include "deck/bilingual_slides.h"
+#include "library/two_translations.h"
 #include "library/verse_store.h"
 #include "seams/shell_context.h"
 #include "search/search_column.h"
@@ -33,6 +36,8 @@ class ServiceFileActions;
 class SettingsActions;
 class SongCatalog;
 class SongEditorActions;
+class TranslationMenu;
+class QMenu;
 class WorkspaceList;
 class WorkspacePanel;
 
@@ -55,6 +60,7 @@ public slots:
 
 public:
     std::vector<AyetKaydi> kutsal_kitabi_yukle();
+    std::vector<AyetKaydi> ikinci_ceviriyi_yukle(); // kutsal_kitap_2.json, loaded as the first
     std::vector<IlahiKaydi> ilahileri_yukle();
 
 public slots:
@@ -79,6 +85,14 @@ public:
     // returns false for any other text, which is left to the search.
     bool addPassageFromVerseField();
 
+    // A list of several lines pasted into either search field: each line's
+    // song or passage (session/pasted_bulletin.h) is added at the bottom of
+    // the workspace, all as one change (one undo step); then a box
+    // names the lines that found nothing and what the bounds left out, or,
+    // when every line was found, the workspace's note line says how many
+    // were added.
+    void addPastedList(const QString& text);
+
     // Every workspace entry, top to bottom.
     std::vector<WorkspaceEntry> workspace() const { return m_workspace.entries(); }
     // The workspace itself (tests and benchmarks change it directly).
@@ -91,6 +105,8 @@ public:
     const QString& current_lang() const { return m_current_lang; }
     const LangData& lang_data() const { return m_lang_data; }
     const std::vector<AyetKaydi>& kutsal_kitap_verisi() const { return m_kutsal_kitap_verisi; }
+    // The second translation (kutsal_kitap_2.json), empty when there is none.
+    const std::vector<AyetKaydi>& ikinci_ceviri() const { return m_ikinci_ceviri; }
     const std::vector<IlahiKaydi>& ilahi_verisi() const;
     const AppPaths& paths() const { return m_context.paths; }
     MessageBoxes& messageBoxes() const { return *m_context.messageBoxes; }
@@ -128,8 +144,22 @@ private:
     TextMap currentTexts() const;
     void showPassageHint();
     QString rowTip(const WorkspaceEntry& entry) const;
+    // The church's deck options with this service's translations.
+    DeckOptions deckOptions() const;
+    void serviceTranslationsChanged();
+
+public:
+    // The translations menu of the workspace row at index (a verse row, with
+    // a second translation), opened at a global position; null for none.
+    QMenu* showRowMenu(int index, const QPoint& at);
+
+private:
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
+    SearchColumn::EnterTaken takeHymnNumber();
+    // Builds the number index for the hymnal church chooses (when it is
+    // another, or the library changed); the song list shows it.
+    void chooseMainHymnal(const ChurchSettings& church, bool libraryChanged = false);
 
     ShellContext m_context;
     DefaultSeams m_defaults;
@@ -143,7 +173,9 @@ private:
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
     // The song library, changed one song at a time by the song editor.
     std::unique_ptr<SongCatalog> m_ilahi_verisi;
-    std::optional<PassageIndex> m_passageIndex;
+    std::vector<AyetKaydi> m_ikinci_ceviri;
+    std::optional<TwoTranslations> m_translations;
+    std::shared_ptr<const BilingualSource> m_bilingual; // only with a second translation
     WorkspaceModel m_workspace;
 
     // Panels and the widgets the handlers read. The columns hold the panels
@@ -163,7 +195,12 @@ private:
     OrderSheetPrinting* m_printing = nullptr;
     PreviewAccess* m_preview = nullptr;
     SongEditorActions* m_songEditor = nullptr;
+    TranslationMenu* m_translationMenu = nullptr;
+    bool m_unknownTranslationsSaid = false;
     bool m_shownOnce = false;
+    // The songs by their numbers in the main hymnal (built anew when the
+    // settings choose another hymnal or the library changes).
+    HymnNumberIndex m_hymnNumbers;
     // The deck this window wrote last and its file's time then: a deck
     // found there with another time was written by another Korivel.
     QString m_lastDeck;

@@ -7,6 +7,7 @@
 #include "session/workspace_model.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -261,6 +262,12 @@ bool WorkspaceList::eventFilter(QObject* watched, QEvent* event)
         finishDrag(m_dragging);
         return true;
     }
+    case QEvent::ContextMenu:
+        if (const qsizetype at = entries().indexOf(row); at >= 0) {
+            emit menuRequested(int(at), static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         if (m_dragging && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             finishDrag(false);

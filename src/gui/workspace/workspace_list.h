@@ -65,6 +65,9 @@ signals:
     void removeRequested(int index);
     // The operator asks to edit the entry at index (Enter or a double click).
     void editRequested(int index);
+    // The operator asks for the menu of the entry at index (right button,
+    // the menu key), at globalPos.
+    void menuRequested(int index, const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

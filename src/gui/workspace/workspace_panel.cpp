@@ -128,7 +128,14 @@ WorkspacePanel::WorkspacePanel(const QString& heading, const QString& prepareTex
     layout->addWidget(m_note);
     layout->addWidget(m_list, 1);
     layout->addSpacing(20);
-    layout->addWidget(m_prepare);
+    // The service's translations stand beside the prepare button: the
+    // header has no room for one more button at the window's first width.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    addTranslationsButton();
+    bottom->addWidget(m_translations);
+    bottom->addWidget(m_prepare, 1);
+    layout->addLayout(bottom);
 }
 
 void WorkspacePanel::retranslate(const QString& heading, const QString& prepareText)
@@ -174,6 +181,14 @@ void WorkspacePanel::addTextEntryButton()
     m_addText->setFixedWidth(kToolWidth);
     m_addText->setAutoDefault(false);
     m_toolRow->addWidget(m_addText);
+}
+
+void WorkspacePanel::addTranslationsButton()
+{
+    m_translations = new QPushButton(this);
+    m_translations->setObjectName(QStringLiteral("btn_ceviri"));
+    m_translations->setFixedSize(64, 50);
+    m_translations->setAutoDefault(false);
 }
 
 void WorkspacePanel::addPreviewButton()

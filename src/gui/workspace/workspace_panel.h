@@ -48,6 +48,9 @@ public:
     // The line under the header row, in the 20 pixels above the list, for a
     // short confirmation (a save); empty otherwise.
     FadingNote* noteLine() const { return m_note; }
+    // The service's translations (TranslationMenu), left of the prepare
+    // button; hidden, the prepare button takes the whole width.
+    QPushButton* translationsButton() const { return m_translations; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,12 +59,14 @@ private:
     void addPreviewButton();
     void addServiceButtons();
     void addTextEntryButton();
+    void addTranslationsButton();
     void fitTools();
 
     QPushButton* m_save = nullptr;
     QPushButton* m_open = nullptr;
     // --- end of service file buttons ---
     QPushButton* m_addText = nullptr;
+    QPushButton* m_translations = nullptr;
     FadingNote* m_note = nullptr;
 
     QFrame* m_header;

@@ -9,6 +9,7 @@
 #include "import/bible/deuterocanon.h"
 #include "import/bible/verse_file_writer.h"
 #include "import/bible/zip_archive.h"
+#include "library/translation_match.h"
 
 #include <QDir>
 #include <QFile>
@@ -603,12 +604,45 @@ private:
     bool m_oneSource = false; // the first clash is within one source
 };
 
+// The second translation's verses paired with the first's: the agreement
+// into the summary, or, for the same translation given again, the refusal
+// (false, the report's exit set).
+bool compare_with_first(std::vector<AyetKaydi>& first, const QByteArray& secondBytes,
+                        const QString& target, ImportReport& report)
+{
+    const TranslationMatch match(first, parse_verse_json(secondBytes));
+    first = {};
+    const TranslationAgreement& agreement = match.agreement();
+    if (match.same_translation()) {
+        report.summary << ImportMessage{QStringLiteral("ice_aktar_ayni_ceviri"),
+                                        {QString::number(agreement.both), target}};
+        report.exit = ImportExit::NothingImported;
+        return false;
+    }
+    report.summary << ImportMessage{QStringLiteral("ice_aktar_iki_ceviri_uyum"),
+                                    {QString::number(agreement.both),
+                                     QString::number(agreement.onlyFirst),
+                                     QString::number(agreement.onlySecond)}};
+    if (agreement.titledPsalms > 0)
+        report.summary << ImportMessage{QStringLiteral("ice_aktar_iki_ceviri_mezmur"),
+                                        {QString::number(agreement.titledPsalms),
+                                         escape_control_characters(agreement.firstTitledPsalm)}};
+    if (agreement.joinedOrSplit > 0)
+        report.summary << ImportMessage{
+            QStringLiteral("ice_aktar_iki_ceviri_birlesik"),
+            {QString::number(agreement.joinedOrSplit),
+             escape_control_characters(agreement.firstJoinedOrSplit)}};
+    return true;
+}
+
 } // namespace
 
 ImportReport import_bibles(const QStringList& sources, const BibleImportOptions& options)
 {
     ImportReport report;
-    const QString target = QDir(options.dataFolder).filePath(QLatin1String(kVerseFileName));
+    const QString fileName =
+        QLatin1String(options.second ? kSecondVerseFileName : kVerseFileName);
+    const QString target = QDir(options.dataFolder).filePath(fileName);
     if (const QFileInfo folder(options.dataFolder); !folder.isDir()) {
         report.summary << ImportMessage{folder.exists()
                                             ? QStringLiteral("ice_aktar_veri_klasoru_dosya")
@@ -616,6 +650,16 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
                                         {escape_control_characters(options.dataFolder)}};
         report.exit = ImportExit::NothingImported;
         return report;
+    }
+    std::vector<AyetKaydi> firstTranslation;
+    if (options.second) {
+        const QString first = QDir(options.dataFolder).filePath(QLatin1String(kVerseFileName));
+        firstTranslation = load_verse_file(first);
+        if (firstTranslation.empty()) {
+            report.summary << ImportMessage{QStringLiteral("ice_aktar_ikinci_ilk_yok"), {first}};
+            report.exit = ImportExit::NothingImported;
+            return report;
+        }
     }
     // Each source's verses go into the file's bytes at once; no source's
     // records are kept beside them.
@@ -720,12 +764,14 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
         return report;
     }
     const QByteArray bytes = file.finish();
+    if (options.second && !compare_with_first(firstTranslation, bytes, target, report))
+        return report;
     if (options.dryRun) {
         report.summary << ImportMessage{QStringLiteral("ice_aktar_ozet_deneme"), {count, target}};
         report.exit = ImportExit::Written;
         return report;
     }
-    const VerseFileWrite write = write_verse_file(options.dataFolder, bytes);
+    const VerseFileWrite write = write_verse_file(options.dataFolder, fileName, bytes);
     if (write.problem != VerseFileWrite::Problem::None) {
         report.summary << ImportMessage{write_problem_text(write), {target, write.system}};
         report.exit = ImportExit::NothingImported;

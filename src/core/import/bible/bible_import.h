@@ -59,6 +59,17 @@
 // write_verse_file()), which the report names; sources giving the very
 // bytes of the verse file in place change nothing.
 //
+// The second translation (options.second) is read and checked the same
+// way and written to kutsal_kitap_2.json (backups "kutsal_kitap_2-….json.bak");
+// kutsal_kitap.json is only read. Without a usable first verse file nothing
+// is written: the second is shown beside the first, verse by verse, and
+// a second alone would be a first under another name. The two are paired
+// by TranslationMatch and the report says how far they agree (verses in
+// both, in the first only, in the second only) and where their
+// versifications differ (psalm titles counted as verses, verses joined or
+// split); none of these stops the write. A second whose every shared verse
+// has the first's text is refused as the same translation.
+//
 // Exit: Written when verses were written (or, dry run, would be, or the
 // file already held them), else NothingImported (no verse read, no data
 // folder, two sources giving the same verse, the bound passed, the write
@@ -82,6 +93,7 @@ struct BibleImportOptions {
     std::function<void(const ImportMessage&)> progress;
     VerseDigits verseDigits = VerseDigits::Mend; // lone verse digits, see bible_checks.h
     qint64 maxVerseFileBytes = kMaxVerseFileBytes;
+    bool second = false; // the second translation's verse file
 };
 
 ImportReport import_bibles(const QStringList& sources, const BibleImportOptions& options);

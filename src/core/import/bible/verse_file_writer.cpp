@@ -62,12 +62,13 @@ bool holds_bytes(const QString& file, const QByteArray& bytes)
 // reaches its name by a rename that refuses to replace. Either way an
 // existing backup is never touched; a taken name moves on to the next
 // counter. Returns the name, or the failure.
-VerseFileWrite keep_backup(const QDir& folder, const QString& file, const QDateTime& now)
+VerseFileWrite keep_backup(const QDir& folder, const QString& file, const QString& fileName,
+                           const QDateTime& now)
 {
     const QByteArray from = QFile::encodeName(file);
     constexpr int kMaxCounter = 1000;
     for (int counter = 1; counter <= kMaxCounter; ++counter) {
-        const QString backup = folder.filePath(verse_backup_name(now, counter));
+        const QString backup = folder.filePath(verse_backup_name(fileName, now, counter));
         if (::link(from.constData(), QFile::encodeName(backup).constData()) == 0) {
             VerseFileWrite kept;
             kept.backup = backup;
@@ -182,18 +183,32 @@ QByteArray verse_file_bytes(const std::vector<AyetKaydi>& verses)
 
 QString verse_backup_name(const QDateTime& time, int counter)
 {
+    return verse_backup_name(QLatin1String(kVerseFileName), time, counter);
+}
+
+QString verse_backup_name(const QString& fileName, const QDateTime& time, int counter)
+{
+    QString base = fileName;
+    if (base.endsWith(QLatin1String(".json")))
+        base.chop(5);
     const QString stamp = time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = counter > 1 ? QLatin1Char('-') + QString::number(counter) : QString();
-    return QStringLiteral("kutsal_kitap-") + stamp + suffix + QStringLiteral(".json.bak");
+    return base + QLatin1Char('-') + stamp + suffix + QStringLiteral(".json.bak");
 }
 
 VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes,
                                 const QDateTime& now)
 {
+    return write_verse_file(dataFolder, QLatin1String(kVerseFileName), bytes, now);
+}
+
+VerseFileWrite write_verse_file(const QString& dataFolder, const QString& fileName,
+                                const QByteArray& bytes, const QDateTime& now)
+{
     if (!QFileInfo(dataFolder).isDir())
         return {VerseFileWrite::Problem::NoFolder, {}, false, false, {}};
     const QDir folder(dataFolder);
-    const QString file = folder.filePath(QLatin1String(kVerseFileName));
+    const QString file = folder.filePath(fileName);
     const QFileInfo target(file);
     if (target.exists() && !target.isFile())
         return {VerseFileWrite::Problem::NotAFile, {}, false, false, {}};
@@ -203,7 +218,7 @@ VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& byt
             result.unchanged = true;
             return result;
         }
-        result = keep_backup(folder, file, now);
+        result = keep_backup(folder, file, fileName, now);
         if (result.problem != VerseFileWrite::Problem::None) {
             result.atBackup = true;
             return result;

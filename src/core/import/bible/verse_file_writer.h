@@ -47,6 +47,8 @@ private:
 };
 
 inline constexpr const char* kVerseFileName = "kutsal_kitap.json";
+// The verse file of the second translation, in the same form.
+inline constexpr const char* kSecondVerseFileName = "kutsal_kitap_2.json";
 
 struct VerseFileWrite {
     enum class Problem { None, NoFolder, DiskFull, ReadOnlyDisk, NotAFile, NoPermission, Failed };
@@ -60,6 +62,9 @@ struct VerseFileWrite {
 // The name a backup made at time takes: "kutsal_kitap-YYYYMMDD-HHMMSS.json.bak",
 // and from the second one of the same second on "…-HHMMSS-2.json.bak", "-3" ….
 QString verse_backup_name(const QDateTime& time, int counter = 1);
+// The same for the file fileName ("kutsal_kitap_2.json" gives
+// "kutsal_kitap_2-YYYYMMDD-HHMMSS.json.bak").
+QString verse_backup_name(const QString& fileName, const QDateTime& time, int counter = 1);
 
 // Replaces dataFolder/kutsal_kitap.json with bytes. A verse file that
 // already holds exactly bytes is left alone (unchanged). Otherwise an
@@ -71,4 +76,9 @@ QString verse_backup_name(const QDateTime& time, int counter = 1);
 // without the backup of this run; a backup that cannot be made (a full or
 // read-only disk) stops the write before the verse file is touched.
 VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& bytes,
+                                const QDateTime& now = QDateTime::currentDateTime());
+// The same for dataFolder/fileName (a plain file name, such as
+// kSecondVerseFileName), its backups named by verse_backup_name(fileName, …).
+VerseFileWrite write_verse_file(const QString& dataFolder, const QString& fileName,
+                                const QByteArray& bytes,
                                 const QDateTime& now = QDateTime::currentDateTime());

@@ -186,6 +186,16 @@ SongReadResult read_openlyrics(const QString& document, const QStringList& title
             song.copyright = collapse_white_space(copyright->allText());
         if (const SongXmlElement* ccli = properties->child(QLatin1String("ccliNo")))
             song.ccli = ccli_digits(ccli->allText());
+        if (const SongXmlElement* songbooks = properties->child(QLatin1String("songbooks")))
+            for (const SongXmlElement& songbook : songbooks->elements)
+                if (songbook.name == QLatin1String("songbook")) {
+                    const QString entry =
+                        collapse_white_space(songbook.attribute(QLatin1String("entry")));
+                    if (!entry.isEmpty())
+                        song.songbooks.push_back(
+                            {collapse_white_space(songbook.attribute(QLatin1String("name"))),
+                             entry});
+                }
         if (const SongXmlElement* order = properties->child(QLatin1String("verseOrder")))
             song.order =
                 collapse_white_space(order->allText()).split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -38,7 +38,9 @@ size_t choose_song_title(const std::vector<SongTitleCandidate>& titles,
 //
 // Takes: the titles (the one shown is chosen by choose_song_title() from
 // titleLanguages; the others, in file order, become alternative titles),
-// the authors, `copyright`, `ccliNo`, `verseOrder` (split at any white
+// the authors, `copyright`, `ccliNo`, each `songbooks/songbook` with an
+// `entry` (its `name` and `entry`; a songbook without an entry is passed
+// over), `verseOrder` (split at any white
 // space), and every `lyrics/verse` with its `name`, `lang` and `translit` as
 // one section per element (labels upper-cased: "v1" gives "V1"). The song's own language is
 // the `xml:lang` of `song`, else the `lang` of its first title.

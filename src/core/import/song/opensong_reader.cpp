@@ -129,6 +129,14 @@ SongReadResult read_opensong(const QString& document)
                     element.name == QLatin1String("alternative_title")) &&
                    !value.isEmpty()) {
             song.alternativeTitles << value;
+        } else if (element.name == QLatin1String("hymn_number") && !value.isEmpty()) {
+            song.songbooks.push_back({QString(), value});
+        } else if (element.name == QLatin1String("songbook")) {
+            // Korivel's own song files: one element per hymnal.
+            const QString entry = collapse_white_space(element.attribute(QLatin1String("entry")));
+            if (!entry.isEmpty())
+                song.songbooks.push_back(
+                    {collapse_white_space(element.attribute(QLatin1String("name"))), entry});
         } else if (element.name == QLatin1String("presentation")) {
             song.order = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         } else if (element.name == QLatin1String("lyrics") && song.sections.empty()) {

@@ -9,8 +9,10 @@
 // the same way.
 //
 // Takes: `title`, each `author`, `copyright`, `ccli`, `aka` and
-// `alternative_title` (alternative titles) and `presentation` (the order,
-// split at white space; empty means the file's order).
+// `alternative_title` (alternative titles), `presentation` (the order,
+// split at white space; empty means the file's order), `hymn_number` (a
+// hymn number without a hymnal name) and Korivel's `songbook` elements
+// (name and entry attributes; one without an entry is passed over).
 //
 // Lyrics: a line "[X]" starts the section labelled X (as written, trimmed).
 // Lines beginning with "." (chords) and ";" (comments) are dropped. A lyric

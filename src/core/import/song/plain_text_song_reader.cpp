@@ -1,6 +1,7 @@
 #include "import/song/plain_text_song_reader.h"
 
 #include "import/song/song_text.h"
+#include "library/hymn_numbers.h"
 
 #include <QHash>
 
@@ -147,6 +148,34 @@ void read_footer(const QStringList& lines, qsizetype from, ImportedSong& song)
             }
         }
     }
+}
+
+// The line after a title line "317. Title" shows it to be one: a blank
+// line, a section name or a stanza number ("1. Rab..."), or nothing. A
+// first line followed straight by more words is the first stanza's.
+bool stands_apart(const QStringList& lines, qsizetype next)
+{
+    if (next >= lines.size())
+        return true;
+    const QString following = collapse_white_space(lines[next]);
+    if (following.isEmpty() || section_mark_for_name(following))
+        return true;
+    qsizetype digits = 0;
+    while (digits < following.size() && following[digits] >= u'0' && following[digits] <= u'9')
+        ++digits;
+    return digits > 0 && digits < following.size() &&
+           (following[digits] == u'.' || following[digits] == u')');
+}
+
+// A title line "317. Büyüksün Rab" standing apart: the number goes to the
+// song's hymn numbers (a hymnal without a name), the title keeps the rest.
+void take_hymn_number(ImportedSong& song, const QStringList& lines, qsizetype titleLine)
+{
+    const std::optional<NumberedTitle> numbered = numbered_title(song.title);
+    if (!numbered || !stands_apart(lines, titleLine + 1))
+        return;
+    song.title = numbered->title;
+    song.songbooks.push_back({QString(), numbered->number});
 }
 
 // What a credit line gives: a name for the authors, the copyright, or the
@@ -392,6 +421,7 @@ SongReadResult read_plain_text_song(const QString& text)
         if (!titleFound && !section_mark_for_name(trimmed)) {
             song.title = trimmed;
             titleFound = true;
+            take_hymn_number(song, lines, &raw - lines.constData());
             blanks = 2;
             continue;
         }

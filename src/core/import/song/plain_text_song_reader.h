@@ -10,7 +10,11 @@
 // Title: the first line that is not blank, unless it names a section (then
 // the song has none and is named by its first lyric line); a line
 // "-- Title: X" instead gives X, as chord-sheet tools write it; "-- Subtitle: X" is an
-// alternative title.
+// alternative title. A first line "317. Büyüksün Rab" (numbered_title())
+// followed by a blank line, a section name, a stanza number or nothing is
+// the title "Büyüksün Rab" of hymn 317 (a hymn number without a hymnal
+// name); followed straight by more words it stays the whole title, as the
+// first line of a numbered stanza.
 //
 // Sections: a line that only names a section ("Verse 1", "Chorus",
 // "Nakarat", "Kıta 2", "[Bridge]", "Chorus:", a verse number "1." or "2)"

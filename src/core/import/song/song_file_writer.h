@@ -8,10 +8,10 @@
 
 #include <vector>
 
-// What a song file holds. The song library reads title and lyrics; the
-// other elements are there for people and other programs, and the library
-// passes over them (it reads only the first `title` and `lyrics` children of
-// the root).
+// What a song file holds. The song library reads title, lyrics and the
+// songbook numbers; the other elements are there for people and other
+// programs, and the library passes over them (it reads only the first
+// `title` and `lyrics` children of the root, and its `songbook` children).
 struct SongFileContent {
     QString title;
     QString lyrics;

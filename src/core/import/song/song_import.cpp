@@ -31,6 +31,22 @@
 
 namespace {
 
+// The hymn numbers as the song library will read them back: its bounds and
+// white space applied, the characters no file can hold removed.
+std::vector<SongbookEntry> storable_songbooks(const std::vector<SongbookEntry>& songbooks)
+{
+    std::vector<HymnNumber> kept;
+    for (SongbookEntry songbook : songbooks) {
+        remove_unstorable_song_characters(songbook.name);
+        remove_unstorable_song_characters(songbook.entry);
+        add_hymn_number(kept, songbook.name, songbook.entry);
+    }
+    std::vector<SongbookEntry> stored;
+    for (HymnNumber& number : kept)
+        stored.push_back({std::move(number.hymnal), std::move(number.number)});
+    return stored;
+}
+
 using Problem = SongFileResult::Problem;
 using Status = SongFileResult::Status;
 
@@ -501,6 +517,7 @@ private:
             if (title != sung.title)
                 content.alternativeTitles << title;
         }
+        content.songbooks = storable_songbooks(song.songbooks);
         content.source = source;
         const QByteArray written = song_file_bytes(content);
         const std::optional<IlahiKaydi> readBack = parse_song_document(written);

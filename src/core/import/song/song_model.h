@@ -51,6 +51,7 @@ struct ImportedSong {
     QStringList authors;
     QString copyright;
     QString ccli;     // the CCLI song number, digits only; empty when not given
+    std::vector<SongbookEntry> songbooks;
     QString language; // the song's own language where the file says it (OpenLyrics)
     std::vector<SongSection> sections; // in file order
     // The labels in the order they are sung, as the file gives them; empty
