@@ -1108,6 +1108,29 @@ const QList<TextRow>& rows()
         {QStringLiteral("metin_kural_satir_6"), QStringLiteral("en çok altı satır"),
          QStringLiteral("up to six lines")},
         // --- end of slides a hall can read ---
+        // --- song credits and the CCLI licence ---
+        {QStringLiteral("ayarlar_kunye"), QStringLiteral("Şarkı künyesi"),
+         QStringLiteral("Song credits")},
+        {QStringLiteral("ayarlar_kunye_slayt"), QStringLiteral("Künye satırı"),
+         QStringLiteral("Credits line")},
+        {QStringLiteral("ayarlar_kunye_yok"), QStringLiteral("Gösterme"),
+         QStringLiteral("Not shown")},
+        {QStringLiteral("ayarlar_kunye_ilk"), QStringLiteral("İlahinin ilk slaytında"),
+         QStringLiteral("On a song's first slide")},
+        {QStringLiteral("ayarlar_kunye_son"), QStringLiteral("İlahinin son slaytında"),
+         QStringLiteral("On a song's last slide")},
+        {QStringLiteral("ayarlar_kunye_her"), QStringLiteral("İlahinin her slaytında"),
+         QStringLiteral("On every slide of a song")},
+        {QStringLiteral("ayarlar_kunye_ipucu"), QStringLiteral("Yazarlar, telif hakkı ve CCLI numarası, altbilginin üstünde küçük bir satırda"),
+         QStringLiteral("Authors, copyright and CCLI number, in a small line above the footer")},
+        {QStringLiteral("ayarlar_lisans"), QStringLiteral("CCLI lisans numarası"),
+         QStringLiteral("CCLI licence number")},
+        {QStringLiteral("ayarlar_lisans_ornek"), QStringLiteral("ör. 1234567"),
+         QStringLiteral("e.g. 1234567")},
+        {QStringLiteral("ayarlar_lisans_gecersiz"), QStringLiteral("lisans numarası yalnızca rakamlardan oluşur (en çok %1)"),
+         QStringLiteral("a licence number is digits only (at most %1)")},
+        {QStringLiteral("kunye_lisans"), QStringLiteral("CCLI Lisans No."),
+         QStringLiteral("CCLI Licence No.")},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,29 @@ std::optional<int> int_member(const Settings& settings, const char* name, int le
     return int(value->get<std::int64_t>());
 }
 
+constexpr const char* kSongCredits = "song_credits";
+constexpr const char* kCcliLicence = "ccli_licence";
+
+constexpr std::pair<CreditSlides, const char*> kCreditSlideNames[] = {
+    {CreditSlides::None, "none"},
+    {CreditSlides::First, "first"},
+    {CreditSlides::Last, "last"},
+    {CreditSlides::Every, "every"},
+};
+
+const char* credit_slides_name(CreditSlides slides)
+{
+    for (const auto& [value, name] : kCreditSlideNames)
+        if (value == slides)
+            return name;
+    return "none";
+}
+
+bool is_acceptable_licence(const QString& text)
+{
+    return text.isEmpty() || (is_acceptable_text(text) && is_ccli_licence(text));
+}
+
 } // namespace
 
 ChurchSettings church_settings(const Settings& settings)
@@ -135,6 +159,14 @@ ChurchSettings church_settings(const Settings& settings)
     church.deck.versesPerSlide =
         int_member(settings, kVersesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide)
             .value_or(kDefaultVersesPerSlide);
+    if (const std::optional<QString> credits = string_member(settings, kSongCredits)) {
+        for (const auto& [value, name] : kCreditSlideNames)
+            if (*credits == QLatin1String(name))
+                church.deck.songCredits = value;
+    }
+    if (const std::optional<QString> licence = string_member(settings, kCcliLicence);
+        licence && is_acceptable_licence(*licence))
+        church.deck.ccliLicence = *licence;
     return church;
 }
 
@@ -165,6 +197,11 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
                            ? church.deck.versesPerSlide
                            : kDefaultVersesPerSlide;
     put(settings, kVersesPerSlide, verses, verses == kDefaultVersesPerSlide);
+    put(settings, kSongCredits, credit_slides_name(church.deck.songCredits),
+        church.deck.songCredits == CreditSlides::None);
+    const QString licence =
+        is_acceptable_licence(church.deck.ccliLicence) ? church.deck.ccliLicence : QString();
+    put(settings, kCcliLicence, licence.toStdString(), licence.isEmpty());
 }
 
 QString start_language(const ChurchSettings& church)

@@ -20,6 +20,10 @@
 //   start_language          "turkish" | "last_used"
 //   last_language           "tr" | "en"
 //   verses_per_slide        integer kMinVersesPerSlide..kMaxVersesPerSlide
+//   song_credits            "none" | "first" | "last" | "every"
+//   ccli_licence            string: "" or a CCLI licence number
+//                           (is_ccli_licence(), deck_options.h), which also
+//                           keeps the own-text-entry rule
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
 

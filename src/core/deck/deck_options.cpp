@@ -25,3 +25,11 @@ int clamped_verses_per_slide(int versesPerSlide)
 {
     return std::clamp(versesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide);
 }
+
+bool is_ccli_licence(const QString& text)
+{
+    if (text.isEmpty() || text.size() > kMaxCcliLicenceDigits)
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}

@@ -22,6 +22,9 @@ struct ClosingWords {
 inline constexpr int kMinLinesPerSlide = 2, kMaxLinesPerSlide = 6, kDefaultLinesPerSlide = 4;
 inline constexpr int kMinVersesPerSlide = 1, kMaxVersesPerSlide = 4, kDefaultVersesPerSlide = 4;
 
+// Which slides of a song carry its credits line.
+enum class CreditSlides { None, First, Last, Every };
+
 struct DeckOptions {
     // A song's or own text's marker line (one the cut drops because it
     // begins with "[") ends the slide before it, so that no slide mixes two
@@ -35,6 +38,14 @@ struct DeckOptions {
     // kMinVersesPerSlide..kMaxVersesPerSlide, clamped. Lines per slide do
     // not bound a verse entry's slides.
     int versesPerSlide = kDefaultVersesPerSlide;
+    // A song with credits shows them on these of its slides (deck_plan.h);
+    // None leaves every slide as it always was.
+    CreditSlides songCredits = CreditSlides::None;
+    // The church's CCLI licence number (is_ccli_licence()), or empty.
+    QString ccliLicence = {};
+    // The interface language ("tr" or "en") of the deck's own words: the
+    // licence's label on the credits line.
+    QString language = QStringLiteral("tr");
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };
@@ -44,3 +55,10 @@ int clamped_lines_per_slide(int linesPerSlide);
 
 // versesPerSlide brought into kMinVersesPerSlide..kMaxVersesPerSlide.
 int clamped_verses_per_slide(int versesPerSlide);
+
+// The most digits a CCLI licence number is given.
+inline constexpr int kMaxCcliLicenceDigits = 12;
+
+// Whether text is a plausible CCLI licence number: 1..kMaxCcliLicenceDigits
+// ASCII digits and nothing else (no letters, spaces or signs).
+bool is_ccli_licence(const QString& text);

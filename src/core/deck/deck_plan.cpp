@@ -4,6 +4,7 @@
 #include "common/utf8.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_groups.h"
+#include "app/lang_data.h"
 
 #include <QDir>
 
@@ -149,10 +150,118 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
     return closing;
 }
 
+namespace {
+
+bool slide_has_credits(CreditSlides slides, int index, int count)
+{
+    switch (slides) {
+    case CreditSlides::None:
+        return false;
+    case CreditSlides::First:
+        return index == 0;
+    case CreditSlides::Last:
+        return index == count - 1;
+    case CreditSlides::Every:
+        return true;
+    }
+    return false;
+}
+
+QString one_line(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    return text.simplified();
+}
+
+QString licence_label(const QString& language)
+{
+    const LangData texts = make_lang_data();
+    return texts.value(language == QLatin1String("en") ? QStringLiteral("en")
+                                                       : QStringLiteral("tr"))
+        .value(QStringLiteral("kunye_lisans"));
+}
+
+} // namespace
+
+QString credits_line(const SongCredits& credits, const QString& licence,
+                     const QString& licenceLabel)
+{
+    QStringList parts;
+    QStringList authors;
+    for (const QString& author : credits.authors)
+        if (const QString shown = one_line(author); !shown.isEmpty())
+            authors << shown;
+    if (!authors.isEmpty())
+        parts << authors.join(QStringLiteral(", "));
+    if (QString copyright = one_line(credits.copyright); !copyright.isEmpty()) {
+        // A copyright written with its sign keeps one.
+        if (copyright.startsWith(u'©'))
+            copyright = copyright.mid(1).trimmed();
+        parts << QStringLiteral("© ") + copyright;
+    }
+    if (const QString ccli = one_line(credits.ccli); !ccli.isEmpty())
+        parts << QStringLiteral("CCLI ") + ccli;
+    if (parts.isEmpty())
+        return {};
+    if (const QString shown = one_line(licence); !shown.isEmpty())
+        parts << licenceLabel + u' ' + shown;
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString fitted_credits_line(const QString& line)
+{
+    const auto fits = [](const QString& text) {
+        return text_fits_at_full_size({{text, slide_geometry::kCreditsPt}},
+                                      slide_geometry::kCredits);
+    };
+    if (fits(line))
+        return line;
+    // The longest start that fits with the ellipsis: fitting only shrinks
+    // as the start grows, so a binary search over its length finds it.
+    qsizetype low = 0;
+    qsizetype high = line.size();
+    const auto cut = [&line](qsizetype size) {
+        if (size > 0 && size < line.size() && line.at(size - 1).isHighSurrogate())
+            --size;
+        return line.left(size).trimmed() + QStringLiteral("…");
+    };
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cut(middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cut(low);
+}
+
+QString entry_credits_line(const WorkspaceEntry& entry, const DeckOptions& options)
+{
+    if (entry.kind != EntryKind::Song || options.songCredits == CreditSlides::None)
+        return {};
+    const QString line =
+        credits_line(entry.credits, options.ccliLicence, licence_label(options.language));
+    return line.isEmpty() ? line : fitted_credits_line(line);
+}
+
+void add_credits_line(ContentSlidePlan& slide, const QString& text)
+{
+    slide.textBox = slide_geometry::kGroupTextWithCredits;
+    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
+    slide.credits = PlannedParagraph{text, slide_geometry::kCreditsPt, std::nullopt,
+                                     slide_geometry::kFooterColor, Alignment::Center};
+    slide.creditsFit = fit_text({{text, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
+}
+
 DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                    const DeckOptions& options)
 {
     DeckPlan plan;
+    const QString licenceLabel = options.songCredits == CreditSlides::None
+                                     ? QString()
+                                     : licence_label(options.language);
     plan.emblemPicturePath = resim_yolu_bul(dataDir, QStringLiteral("hac"));
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -162,6 +271,16 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
             plan.contentSlides.push_back(plan_content_slide(group, entry.title));
             plan.contentSlides.back().entryIndex = int(e);
             ++section.slideCount;
+        }
+        if (entry.kind == EntryKind::Song && options.songCredits != CreditSlides::None) {
+            const QString line = credits_line(entry.credits, options.ccliLicence, licenceLabel);
+            if (!line.isEmpty()) {
+                const QString fitted = fitted_credits_line(line);
+                for (int i = 0; i < section.slideCount; ++i)
+                    if (slide_has_credits(options.songCredits, i, section.slideCount))
+                        add_credits_line(plan.contentSlides[std::size_t(section.firstSlide + i)],
+                                         fitted);
+            }
         }
         plan.sections.push_back(section);
     }

@@ -12,7 +12,8 @@
 // element; elements and attributes with ASCII names and no namespace
 // prefix or declaration; character data, CDATA sections, comments, the five
 // predefined entities and character references in content. The title and
-// lyrics follow the same rules as read_song_xml() gives them.
+// lyrics, and the credits, follow the same rules as read_song_xml() gives
+// them.
 //
 // Anything outside that form gives nothing, also a document that is not
 // well-formed: a processing instruction, a document type declaration, any

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -13,7 +14,24 @@ struct IlahiKaydi {
     // The name of the file in the song folder it was read from (no folder);
     // empty for a record read otherwise. Named in a workspace row's tip.
     QString fileName = {};
+    // The song's credits from its file's `author` (each, in order),
+    // `copyright` and `ccli` elements, bounded by bound_song_credits().
+    QStringList authors = {};
+    QString copyright = {};
+    QString ccli = {};
 };
+
+// The most authors a song keeps, and the most characters of one author, the
+// copyright or the CCLI number: the rest is dropped, so a song file cannot
+// make credits of any size.
+inline constexpr int kMaxSongAuthors = 16;
+inline constexpr int kMaxSongCreditCharacters = 1024;
+
+// Applies those bounds to song's credits (authors beyond the first
+// kMaxSongAuthors dropped, every field cut to kMaxSongCreditCharacters
+// UTF-16 units, never inside a surrogate pair) and trims each field; an
+// author left empty is dropped.
+void bound_song_credits(IlahiKaydi& song);
 
 // The title of a song whose file has no title element: "İsimsiz".
 const QString& untitled_song_title();

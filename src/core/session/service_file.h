@@ -19,6 +19,12 @@
 // Each entry holds its full title and text, so a service opens unchanged
 // after the library has changed or on another computer. The row label is
 // not stored: it is made again from the kind and the title.
+// A song entry with credits also holds
+//   "credits": {"authors": ["...", ...], "copyright": "...", "ccli": "..."}
+// (at most kMaxSongAuthors authors, each text at most
+// kMaxSongCreditCharacters long, storable); a song without credits is
+// written without it, byte for byte as before. A credits member of any
+// other shape is ignored, the entry read without credits.
 
 inline constexpr const char* kServiceFormat = "korivel-service";
 // The newest version this build reads; kind "text" needs it.

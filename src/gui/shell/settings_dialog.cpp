@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -29,7 +30,7 @@
 namespace {
 
 const char* const kStyle = R"(
-QLabel#lbl_ayarlar_kapanis_sorun { color: #e0a050; }
+QLabel#lbl_ayarlar_kapanis_sorun, QLabel#lbl_ayarlar_lisans_sorun { color: #e0a050; }
 QLabel#lbl_ayarlar_kapanis_not, QLabel#lbl_ayarlar_klasor { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_ayarlar_klasor[missing="true"] { color: #e0a050; }
 )";
@@ -69,6 +70,7 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildSlides());
+    left->addWidget(buildCredits());
     left->addWidget(buildDestination());
     left->addWidget(buildStartLanguage());
     left->addStretch(1);
@@ -363,4 +365,69 @@ void SettingsDialog::addVersesRow(QWidget* group, QBoxLayout* layout)
     row->addWidget(m_versesPerSlide);
     row->addStretch(1);
     layout->addLayout(row);
+}
+
+QWidget* SettingsDialog::buildCredits()
+{
+    auto* group = new QGroupBox(say("ayarlar_kunye"), this);
+    m_credits = new QComboBox(group);
+    name(m_credits, "ayarlar_kunye_slayt", "ayarlar_kunye_slayt");
+    for (const char* key : {"ayarlar_kunye_yok", "ayarlar_kunye_ilk", "ayarlar_kunye_son",
+                            "ayarlar_kunye_her"})
+        m_credits->addItem(say(key));
+    m_credits->setCurrentIndex(int(m_settings.deck.songCredits));
+    m_credits->setToolTip(say("ayarlar_kunye_ipucu"));
+    auto* creditsLabel = new QLabel(say("ayarlar_kunye_slayt"), group);
+    creditsLabel->setBuddy(m_credits);
+    connect(m_credits, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0)
+            return;
+        m_settings.deck.songCredits = CreditSlides(index);
+        announce();
+    });
+    m_licence = new QLineEdit(m_settings.deck.ccliLicence, group);
+    name(m_licence, "ayarlar_lisans", "ayarlar_lisans");
+    // A pasted text of any length is named, not cut without a word.
+    m_licence->setMaxLength(int(kMaxTextEntryCharacters) * 2 + 1);
+    m_licence->setPlaceholderText(say("ayarlar_lisans_ornek"));
+    auto* licenceLabel = new QLabel(say("ayarlar_lisans"), group);
+    licenceLabel->setBuddy(m_licence);
+    m_licenceProblem = new QLabel(group);
+    m_licenceProblem->setObjectName(QStringLiteral("lbl_ayarlar_lisans_sorun"));
+    m_licenceProblem->setWordWrap(true);
+    m_licenceProblem->setTextFormat(Qt::PlainText);
+    m_licenceProblem->hide();
+    connect(m_licence, &QLineEdit::textChanged, this, &SettingsDialog::licenceEdited);
+    auto* form = new QFormLayout;
+    form->addRow(creditsLabel, m_credits);
+    form->addRow(licenceLabel, m_licence);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(form);
+    layout->addWidget(m_licenceProblem);
+    return group;
+}
+
+void SettingsDialog::licenceEdited(const QString& text)
+{
+    const QString licence = text.trimmed();
+    QString problem;
+    if (!licence.isEmpty()) {
+        TextEntryProblem rule = check_text_entry(licence, licence);
+        rule.field = TextEntryProblem::Field::Text;
+        if (rule.failed())
+            problem = text_entry_problem_words(rule, m_texts);
+        else if (!is_ccli_licence(licence))
+            problem = say("ayarlar_lisans_gecersiz").arg(kMaxCcliLicenceDigits);
+    }
+    if (!problem.isEmpty()) {
+        m_licenceProblem->setText(QStringLiteral("%1: %2").arg(say("ayarlar_lisans"), problem));
+        m_licenceProblem->show();
+        return;
+    }
+    m_licenceProblem->hide();
+    m_licenceProblem->clear();
+    if (m_settings.deck.ccliLicence == licence)
+        return;
+    m_settings.deck.ccliLicence = licence;
+    announce();
 }

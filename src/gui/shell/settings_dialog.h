@@ -9,6 +9,7 @@
 class FileDialogs;
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,14 +21,16 @@ class QSpinBox;
 // song's sections on slides of their own, lines per slide, verses of a
 // passage per slide, the closing
 // slide's three parts (with a picture of the slide as the deck will show
-// it), where the deck goes and the language the program starts in. Every
+// it), the songs' credits line and the church's CCLI licence, where the deck goes and the language the program starts in. Every
 // change is announced by changed() with all the settings; the dialog
 // stores nothing itself.
 //
 // A closing part is taken only when the own-text-entry rule
 // (session/text_entry_check.h) takes it, a blank part meaning the fixed
 // text: a refused part is named in the problem line and the settings keep
-// the last part taken. The chosen folder comes from the FileDialogs seam; a
+// the last part taken. A licence number is taken when it is empty or
+// is_ccli_licence() (and the own-text rule) takes it; a refused one is named
+// under its field and the settings keep the last one taken. The chosen folder comes from the FileDialogs seam; a
 // cancelled chooser leaves the destination as it was.
 //
 // texts: the interface text table of the language current when it opens.
@@ -56,6 +59,11 @@ public:
     QRadioButton* lastUsedStartButton() const { return m_startLastUsed; }
     // The most verses of a passage on one slide.
     QSpinBox* versesBox() const { return m_versesPerSlide; }
+    // Which slides of a song carry its credits (CreditSlides' order), the
+    // church's CCLI licence number and the line that names a refused one.
+    QComboBox* creditsBox() const { return m_credits; }
+    QLineEdit* licenceField() const { return m_licence; }
+    QLabel* licenceProblemLine() const { return m_licenceProblem; }
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -74,6 +82,8 @@ private:
     void drawClosing();
     void announce();
     void addVersesRow(QWidget* group, QBoxLayout* layout);
+    QWidget* buildCredits();
+    void licenceEdited(const QString& text);
 
     ChurchSettings m_settings;
     QString m_dataDir;
@@ -96,4 +106,7 @@ private:
     QRadioButton* m_startTurkish = nullptr;
     QRadioButton* m_startLastUsed = nullptr;
     QSpinBox* m_versesPerSlide = nullptr;
+    QComboBox* m_credits = nullptr;
+    QLineEdit* m_licence = nullptr;
+    QLabel* m_licenceProblem = nullptr;
 };

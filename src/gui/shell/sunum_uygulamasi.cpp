@@ -99,7 +99,14 @@ void SunumUygulamasi::markSecondInstance()
 QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
     return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
-                             m_settings->church().deck);
+                             deckOptions());
+}
+
+DeckOptions SunumUygulamasi::deckOptions() const
+{
+    DeckOptions options = m_settings->church().deck;
+    options.language = m_current_lang;
+    return options;
 }
 
 SunumUygulamasi::~SunumUygulamasi() = default;
@@ -220,9 +227,9 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     });
     placeInColumn(m_sag_panel, 2);
     m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
-                                  paths().dataDir, texts, m_settings->church().deck);
+                                  paths().dataDir, texts, deckOptions());
     connect(m_settings, &SettingsActions::changed, m_preview,
-            [this] { m_preview->setOptions(m_settings->church().deck); });
+            [this] { m_preview->setOptions(deckOptions()); });
     // Tips already made show the slides of the settings as they were.
     connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
@@ -372,7 +379,7 @@ void SunumUygulamasi::sunumu_hazirla()
         const bool othersDeck = deck_written_by_other_recently(
             masaustu, masaustu == m_lastDeck ? m_lastDeckTime : QDateTime(),
             QDateTime::currentDateTime());
-        write_service_deck(snapshot, paths().dataDir, masaustu, church.deck);
+        write_service_deck(snapshot, paths().dataDir, masaustu, deckOptions());
         m_lastDeck = masaustu;
         m_lastDeckTime = QFileInfo(masaustu).lastModified();
         QString words = m_settings->savedWords(destination, run);

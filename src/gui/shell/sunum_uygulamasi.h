@@ -2,6 +2,7 @@
 
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
+#include "deck/deck_options.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
 #include "library/verse_store.h"
@@ -119,6 +120,8 @@ private:
     TextMap currentTexts() const;
     void showPassageHint();
     QString rowTip(const WorkspaceEntry& entry) const;
+    // The church's deck options in the language the interface shows now.
+    DeckOptions deckOptions() const;
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
