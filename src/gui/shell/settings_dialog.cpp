@@ -3,12 +3,16 @@
 #include "app/desktop_folder.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_plan.h"
+#include "common/file_error.h"
+#include "common/safe_save.h"
+#include "session/song_usage_log.h"
 #include "session/text_entry_check.h"
 #include "shell/file_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -31,6 +35,7 @@ namespace {
 
 const char* const kStyle = R"(
 QLabel#lbl_ayarlar_kapanis_sorun, QLabel#lbl_ayarlar_lisans_sorun { color: #e0a050; }
+QLabel#lbl_ayarlar_rapor { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_ayarlar_kapanis_not, QLabel#lbl_ayarlar_klasor { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_ayarlar_klasor[missing="true"] { color: #e0a050; }
 )";
@@ -71,6 +76,7 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     auto* left = new QVBoxLayout;
     left->addWidget(buildSlides());
     left->addWidget(buildCredits());
+    left->addWidget(buildReport());
     left->addWidget(buildDestination());
     left->addWidget(buildStartLanguage());
     left->addStretch(1);
@@ -430,4 +436,109 @@ void SettingsDialog::licenceEdited(const QString& text)
         return;
     m_settings.deck.ccliLicence = licence;
     announce();
+}
+
+QWidget* SettingsDialog::buildReport()
+{
+    auto* group = new QGroupBox(say("ayarlar_rapor"), this);
+    const QDate today = QDate::currentDate();
+    m_reportFrom = new QDateEdit(today.addYears(-1), group);
+    name(m_reportFrom, "ayarlar_rapor_bas", "ayarlar_rapor_bas");
+    m_reportFrom->setCalendarPopup(true);
+    m_reportFrom->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_reportTo = new QDateEdit(today, group);
+    name(m_reportTo, "ayarlar_rapor_son", "ayarlar_rapor_son");
+    m_reportTo->setCalendarPopup(true);
+    m_reportTo->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_reportButton = new QPushButton(say("ayarlar_rapor_kaydet"), group);
+    name(m_reportButton, "btn_ayarlar_rapor", "ayarlar_rapor_kaydet");
+    m_reportButton->setAutoDefault(false);
+    m_reportButton->setToolTip(say("ayarlar_rapor_ipucu"));
+    m_reportLine = new QLabel(group);
+    name(m_reportLine, "lbl_ayarlar_rapor", "ayarlar_rapor");
+    m_reportLine->setWordWrap(true);
+    m_reportLine->setTextFormat(Qt::PlainText);
+    m_reportLine->hide();
+    connect(m_reportButton, &QPushButton::clicked, this, &SettingsDialog::saveReport);
+    auto* range = new QHBoxLayout;
+    auto* fromLabel = new QLabel(say("ayarlar_rapor_bas"), group);
+    fromLabel->setBuddy(m_reportFrom);
+    auto* toLabel = new QLabel(say("ayarlar_rapor_son"), group);
+    toLabel->setBuddy(m_reportTo);
+    range->addWidget(fromLabel);
+    range->addWidget(m_reportFrom);
+    range->addWidget(toLabel);
+    range->addWidget(m_reportTo);
+    range->addStretch(1);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(range);
+    layout->addWidget(m_reportButton, 0, Qt::AlignLeft);
+    layout->addWidget(m_reportLine);
+    return group;
+}
+
+void SettingsDialog::setSongUsageLog(const QString& path, QDate today)
+{
+    m_usageLog = path;
+    if (today.isValid()) {
+        m_reportFrom->setDate(today.addYears(-1));
+        m_reportTo->setDate(today);
+    }
+}
+
+void SettingsDialog::saveReport()
+{
+    const QDate from = m_reportFrom->date();
+    const QDate to = m_reportTo->date();
+    const auto show = [this](const QString& words) {
+        m_reportLine->setText(words);
+        m_reportLine->show();
+    };
+    if (to < from) {
+        show(say("kullanim_ters_aralik"));
+        return;
+    }
+    const SongUsageLog log = read_song_usage_log(m_usageLog);
+    QStringList notes;
+    switch (log.problem) {
+    case SongUsageLog::Problem::None:
+    case SongUsageLog::Problem::Missing:
+        break;
+    case SongUsageLog::Problem::NotAFile:
+        notes << say("kullanim_dosya_degil").arg(QDir::toNativeSeparators(m_usageLog));
+        break;
+    case SongUsageLog::Problem::TooLarge:
+        notes << say("kullanim_cok_buyuk").arg(QDir::toNativeSeparators(m_usageLog));
+        break;
+    case SongUsageLog::Problem::Unreadable:
+        notes << say("kullanim_okunamadi")
+                     .arg(QDir::toNativeSeparators(m_usageLog), system_error_words(log.systemError));
+        break;
+    }
+    if (log.badLines > 0)
+        notes << say("kullanim_bozuk_satir").arg(log.badLines);
+    const std::vector<SongUsageReportRow> rows = song_usage_report(log.uses, from, to);
+    const QString start = QDir(QDir::homePath())
+                              .filePath(QStringLiteral("song_usage_%1_%2.csv")
+                                            .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    const QString path = m_fileDialogs.saveFileName(this, say("ayarlar_rapor_penceresi"), start,
+                                                    say("ayarlar_rapor_suzgec"));
+    if (path.isEmpty()) {
+        if (!notes.isEmpty())
+            show(notes.join(u'\n'));
+        return;
+    }
+    const QStringList columns{say("kullanim_sutun_baslik"), say("kullanim_sutun_yazarlar"),
+                              say("kullanim_sutun_telif"),  say("kullanim_sutun_ccli"),
+                              say("kullanim_sutun_numara"), say("kullanim_sutun_sayi")};
+    const int error = save_file_atomically(path, song_usage_report_csv(rows, columns),
+                                           Durability::Synced);
+    if (error != 0)
+        notes.prepend(say("kullanim_rapor_yazilamadi")
+                          .arg(QDir::toNativeSeparators(path), system_error_words(error)));
+    else
+        notes.prepend(say("kullanim_rapor_kaydedildi")
+                          .arg(int(rows.size()))
+                          .arg(QDir::toNativeSeparators(path)));
+    show(notes.join(u'\n'));
 }

@@ -10,6 +10,7 @@ class FileDialogs;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,6 +65,16 @@ public:
     QComboBox* creditsBox() const { return m_credits; }
     QLineEdit* licenceField() const { return m_licence; }
     QLabel* licenceProblemLine() const { return m_licenceProblem; }
+    // The song-usage report: its first and last day, the button that saves
+    // it (the file named through the FileDialogs seam) and the line that
+    // says what became of it.
+    QDateEdit* reportFromBox() const { return m_reportFrom; }
+    QDateEdit* reportToBox() const { return m_reportTo; }
+    QPushButton* reportButton() const { return m_reportButton; }
+    QLabel* reportLine() const { return m_reportLine; }
+    // The log the report is made from, and the day the range ends on by
+    // default (a year back to that day).
+    void setSongUsageLog(const QString& path, QDate today);
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -84,6 +95,8 @@ private:
     void addVersesRow(QWidget* group, QBoxLayout* layout);
     QWidget* buildCredits();
     void licenceEdited(const QString& text);
+    QWidget* buildReport();
+    void saveReport();
 
     ChurchSettings m_settings;
     QString m_dataDir;
@@ -109,4 +122,9 @@ private:
     QComboBox* m_credits = nullptr;
     QLineEdit* m_licence = nullptr;
     QLabel* m_licenceProblem = nullptr;
+    QString m_usageLog;
+    QDateEdit* m_reportFrom = nullptr;
+    QDateEdit* m_reportTo = nullptr;
+    QPushButton* m_reportButton = nullptr;
+    QLabel* m_reportLine = nullptr;
 };

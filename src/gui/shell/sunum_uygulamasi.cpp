@@ -8,6 +8,8 @@
 #include "deck/pptx/presentation.h"
 #include "deck/row_tip.h"
 #include "deck/service_deck.h"
+#include "common/file_error.h"
+#include "session/song_usage_log.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
@@ -100,6 +102,21 @@ QString SunumUygulamasi::rowTip(const WorkspaceEntry& entry) const
 {
     return workspace_row_tip(entry, m_ilahi_verisi, text(QStringLiteral("ipucu_dosya")),
                              deckOptions());
+}
+
+QString SunumUygulamasi::logSongUsage(const std::vector<WorkspaceEntry>& entries,
+                                      const TextMap& run) const
+{
+    // The deck is written whatever becomes of the log; a failure is said
+    // once, after the deck's own words.
+    const QDateTime now = m_context.today ? QDateTime(m_context.today(), QTime::currentTime())
+                                          : QDateTime::currentDateTime();
+    const QString log = song_usage_log_path(m_context.paths);
+    const int error = append_song_usage(log, entries, now);
+    if (error == 0)
+        return {};
+    return QStringLiteral("\n\n") + run.value(QStringLiteral("kullanim_kaydi_yazilamadi"))
+                                        .arg(QDir::toNativeSeparators(log), system_error_words(error));
 }
 
 DeckOptions SunumUygulamasi::deckOptions() const
@@ -385,6 +402,7 @@ void SunumUygulamasi::sunumu_hazirla()
         QString words = m_settings->savedWords(destination, run);
         if (othersDeck)
             words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
+        words += logSongUsage(snapshot, run);
         boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
     } catch (const pptx::Error& error) {
         boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);

@@ -122,6 +122,9 @@ private:
     QString rowTip(const WorkspaceEntry& entry) const;
     // The church's deck options in the language the interface shows now.
     DeckOptions deckOptions() const;
+    // Logs the songs of a deck just written; the words for the success box
+    // when the log could not take them, else nothing.
+    QString logSongUsage(const std::vector<WorkspaceEntry>& entries, const TextMap& run) const;
     void markSecondInstance();
     QList<QWidget*> tabChain() const;
 
