@@ -1,10 +1,15 @@
 // The songs' credits line chosen in the settings window: each choice
 // reaches settings.json and the next deck, which pptx-check and the fitting
 // model check; a licence number the window refuses; and the deck of a
-// church that chose nothing, byte for byte today's.
+// church that chose nothing, byte for byte today's. And the song-usage log
+// the deck runs keep: a log that cannot take the lines never stops the
+// deck, and the window's report of a range is saved where the operator
+// chooses.
 
 #include "app/lang_data.h"
 #include "app/settings.h"
+#include "common/file_error.h"
+#include "session/song_usage_log.h"
 #include "deck/church_settings.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
@@ -22,6 +27,8 @@
 #include "support/test_files.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -31,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -140,6 +148,8 @@ private slots:
     void licenceNumbersTheWindowRefuses_data();
     void licenceNumbersTheWindowRefuses();
     void withoutTheNewMembersTheDeckIsTodays();
+    void aLogThatCannotBeWrittenNeverStopsTheDeck();
+    void reportOfTheDeckRuns();
 
 private:
     std::unique_ptr<Harness> m_harness;
@@ -258,6 +268,75 @@ void TestSongCreditsWindow::withoutTheNewMembersTheDeckIsTodays()
                        m_harness->dataDir(), expected);
     QCOMPARE(readAll(m_harness->desktopDeck()), readAll(expected));
     QCOMPARE(readAll(m_harness->settingsFile()), QByteArray(R"({"show_tutorial": false})"));
+}
+
+void TestSongCreditsWindow::aLogThatCannotBeWrittenNeverStopsTheDeck()
+{
+    const QString log = song_usage_log_path(AppPaths{{}, {}, m_harness->settingsFile(), {}});
+    QVERIFY(QDir().mkdir(log));
+    auto w = m_harness->window();
+    QVERIFY(addTheSong(*w));
+    w->sunumu_hazirla();
+    QCOMPARE(m_harness->boxes.boxes.size(), 1);
+    const auto box = m_harness->boxes.boxes[0];
+    QCOMPARE(box.kind, QStringLiteral("information"));
+    QVERIFY(readAll(m_harness->desktopDeck()).startsWith("PK"));
+    const QString said = lang("kullanim_kaydi_yazilamadi", QStringLiteral("tr"))
+                             .arg(QDir::toNativeSeparators(log), system_error_words(EISDIR));
+    QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + said), qPrintable(box.text));
+    QCOMPARE(box.text.count(said), 1);
+}
+
+void TestSongCreditsWindow::reportOfTheDeckRuns()
+{
+    auto w = m_harness->window();
+    QVERIFY(addTheSong(*w));
+    w->calisma_alanina_ekle(
+        make_workspace_entry(EntryKind::Verse, QStringLiteral("Mezmur 23:1"), QStringLiteral("Rab")));
+    for (int run = 0; run < 3; ++run)
+        w->sunumu_hazirla();
+    QCOMPARE(m_harness->boxes.boxes.size(), 3);
+    for (const auto& box : m_harness->boxes.boxes)
+        QCOMPARE(box.kind, QStringLiteral("information"));
+    const QString log = song_usage_log_path(AppPaths{{}, {}, m_harness->settingsFile(), {}});
+    QCOMPARE(read_song_usage_log(log).uses.size(), std::size_t(3));
+
+    SettingsDialog* dialog = openSettings(*w);
+    QVERIFY(dialog);
+    // The harness's today, a year back by default.
+    QCOMPARE(dialog->reportToBox()->date(), QDate(2026, 12, 14));
+    QCOMPARE(dialog->reportFromBox()->date(), QDate(2025, 12, 14));
+    // Backwards: said, and no file is asked for.
+    dialog->reportFromBox()->setDate(QDate(2026, 12, 20));
+    QTest::mouseClick(dialog->reportButton(), Qt::LeftButton);
+    QCOMPARE(dialog->reportLine()->text(), lang("kullanim_ters_aralik", QStringLiteral("tr")));
+    QVERIFY(m_harness->dialogs.dialogs.isEmpty());
+
+    dialog->reportFromBox()->setDate(QDate(2026, 12, 1));
+    QTemporaryDir out;
+    const QString report = out.filePath(QStringLiteral("rapor.csv"));
+    m_harness->dialogs.answers << report;
+    QTest::mouseClick(dialog->reportButton(), Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.dialogs.size(), 1);
+    QCOMPARE(dialog->reportLine()->text(),
+             lang("kullanim_rapor_kaydedildi", QStringLiteral("tr"))
+                 .arg(1)
+                 .arg(QDir::toNativeSeparators(report)));
+    // One song, used at three deck runs of one day: one service.
+    QCOMPARE(readAll(report),
+             QByteArray("Başlık,Yazarlar,Telif hakkı,CCLI şarkı no.,İlahi no.,Kullanım sayısı\n"
+                        "Künyeli İlahi,Ayşe Yazar; Mehmet Besteci,2001 Örnek Müzik,1234567,,1\n"));
+
+    // Lines the log cannot give are said beside the report.
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("not a line of ours\n");
+    file.close();
+    m_harness->dialogs.answers << report;
+    QTest::mouseClick(dialog->reportButton(), Qt::LeftButton);
+    QVERIFY2(dialog->reportLine()->text().endsWith(
+                 lang("kullanim_bozuk_satir", QStringLiteral("tr")).arg(1)),
+             qPrintable(dialog->reportLine()->text()));
 }
 
 QTEST_MAIN(TestSongCreditsWindow)
