@@ -1174,6 +1174,25 @@ const QList<TextRow>& rows()
          QStringLiteral("Hymn Number")},
         {QStringLiteral("kullanim_sutun_sayi"), QStringLiteral("Kullanım sayısı"),
          QStringLiteral("Times Used")},
+        // --- presenter notes ---
+        {QStringLiteral("ayarlar_notlar"), QStringLiteral("Slaytlara sunucu notu ekle"),
+         QStringLiteral("Add presenter notes to the slides")},
+        {QStringLiteral("ayarlar_notlar_ipucu"), QStringLiteral("Sunucu görünümünde her slaytın bölümü ve sıradaki satır ya da öğe görünür"),
+         QStringLiteral("The presenter view shows each slide's section and the line or entry that comes next")},
+        {QStringLiteral("notlar_sonraki"), QStringLiteral("Sonraki: %1"),
+         QStringLiteral("Next: %1")},
+        {QStringLiteral("notlar_kita"), QStringLiteral("Kıta"),
+         QStringLiteral("Verse")},
+        {QStringLiteral("notlar_nakarat"), QStringLiteral("Nakarat"),
+         QStringLiteral("Chorus")},
+        {QStringLiteral("notlar_kopru"), QStringLiteral("Köprü"),
+         QStringLiteral("Bridge")},
+        {QStringLiteral("notlar_on_nakarat"), QStringLiteral("Ön nakarat"),
+         QStringLiteral("Pre-chorus")},
+        {QStringLiteral("notlar_giris"), QStringLiteral("Giriş"),
+         QStringLiteral("Intro")},
+        {QStringLiteral("notlar_bitis"), QStringLiteral("Bitiş"),
+         QStringLiteral("Ending")},
     };
     return table;
 }

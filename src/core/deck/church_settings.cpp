@@ -103,6 +103,7 @@ std::optional<int> int_member(const Settings& settings, const char* name, int le
 
 constexpr const char* kSongCredits = "song_credits";
 constexpr const char* kCcliLicence = "ccli_licence";
+constexpr const char* kSlideNotes = "slide_notes";
 
 constexpr std::pair<CreditSlides, const char*> kCreditSlideNames[] = {
     {CreditSlides::None, "none"},
@@ -167,6 +168,8 @@ ChurchSettings church_settings(const Settings& settings)
     if (const std::optional<QString> licence = string_member(settings, kCcliLicence);
         licence && is_acceptable_licence(*licence))
         church.deck.ccliLicence = *licence;
+    if (const Settings* notes = member(settings, kSlideNotes); notes && notes->is_boolean())
+        church.deck.slideNotes = notes->get<bool>();
     return church;
 }
 
@@ -202,6 +205,7 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
     const QString licence =
         is_acceptable_licence(church.deck.ccliLicence) ? church.deck.ccliLicence : QString();
     put(settings, kCcliLicence, licence.toStdString(), licence.isEmpty());
+    put(settings, kSlideNotes, church.deck.slideNotes, !church.deck.slideNotes);
 }
 
 QString start_language(const ChurchSettings& church)

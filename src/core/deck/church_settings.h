@@ -24,6 +24,7 @@
 //   ccli_licence            string: "" or a CCLI licence number
 //                           (is_ccli_licence(), deck_options.h), which also
 //                           keeps the own-text-entry rule
+//   slide_notes             bool
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
 

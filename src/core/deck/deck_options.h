@@ -46,6 +46,9 @@ struct DeckOptions {
     // The interface language ("tr" or "en") of the deck's own words: the
     // licence's label on the credits line.
     QString language = QStringLiteral("tr");
+    // Every content slide gets a notes page for the presenter's view
+    // (deck_plan.h); off, no slide has one.
+    bool slideNotes = false;
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };

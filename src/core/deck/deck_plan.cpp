@@ -4,9 +4,13 @@
 #include "common/utf8.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_groups.h"
+#include "deck/slide_text.h"
 #include "app/lang_data.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -175,15 +179,96 @@ QString one_line(QString text)
     return text.simplified();
 }
 
+TextMap deck_texts(const QString& language)
+{
+    return make_lang_data().value(language == QLatin1String("en") ? QStringLiteral("en")
+                                                                  : QStringLiteral("tr"));
+}
+
 QString licence_label(const QString& language)
 {
-    const LangData texts = make_lang_data();
-    return texts.value(language == QLatin1String("en") ? QStringLiteral("en")
-                                                       : QStringLiteral("tr"))
-        .value(QStringLiteral("kunye_lisans"));
+    return deck_texts(language).value(QStringLiteral("kunye_lisans"));
+}
+
+// The section marker of each slide group of entry, from the marker lines
+// the cut drops: groups are runs of the prepared lines, in order.
+QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>& groups)
+{
+    const QStringList markers = prepared_line_markers(entry.text);
+    QStringList out;
+    qsizetype line = 0;
+    for (const QStringList& group : groups) {
+        out << (line < markers.size() ? markers[line] : QString());
+        line += group.size();
+    }
+    return out;
+}
+
+void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries,
+                const QString& language)
+{
+    const TextMap texts = deck_texts(language);
+    const QString next = texts.value(QStringLiteral("notlar_sonraki"));
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const WorkspaceEntry& entry = entries[e];
+        const SectionPlan& section = plan.sections[e];
+        QList<QStringList> groups;
+        for (int i = 0; i < section.slideCount; ++i)
+            groups << plan.contentSlides[std::size_t(section.firstSlide + i)].group;
+        const QStringList markers = entry.kind == EntryKind::Verse
+                                        ? QStringList(groups.size(), QString())
+                                        : group_markers(entry, groups);
+        const QString nextEntry =
+            e + 1 < entries.size() ? next.arg(section_name(entries[e + 1].title)) : QString();
+        for (int i = 0; i < section.slideCount; ++i) {
+            QStringList notes;
+            if (entry.kind == EntryKind::Verse) {
+                notes << section_name(entry.title);
+                if (!nextEntry.isEmpty())
+                    notes << nextEntry;
+            } else {
+                if (const QString name = section_marker_name(markers[i], language); !name.isEmpty())
+                    notes << name;
+                if (i + 1 < section.slideCount)
+                    notes << next.arg(groups[i + 1].value(0));
+                else if (!nextEntry.isEmpty())
+                    notes << nextEntry;
+            }
+            plan.contentSlides[std::size_t(section.firstSlide + i)].notes = notes;
+        }
+    }
 }
 
 } // namespace
+
+QString section_marker_name(const QString& marker, const QString& language)
+{
+    QString inner = marker.trimmed();
+    if (inner.startsWith(u'['))
+        inner.remove(0, 1);
+    if (inner.endsWith(u']'))
+        inner.chop(1);
+    inner = one_line(inner);
+    if (inner.isEmpty())
+        return {};
+    static const std::pair<char16_t, const char*> kKinds[] = {
+        {u'v', "notlar_kita"},   {u'c', "notlar_nakarat"}, {u'b', "notlar_kopru"},
+        {u'p', "notlar_on_nakarat"}, {u'i', "notlar_giris"}, {u'e', "notlar_bitis"}};
+    const QString number = inner.mid(1).trimmed();
+    const bool numbered =
+        number.isEmpty() || std::all_of(number.begin(), number.end(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (numbered) {
+        const char16_t letter = inner.front().toLower().unicode();
+        for (const auto& [kind, key] : kKinds) {
+            if (kind != letter)
+                continue;
+            const QString name = deck_texts(language).value(QString::fromLatin1(key));
+            return number.isEmpty() ? name : name + u' ' + number;
+        }
+    }
+    return inner;
+}
 
 QString credits_line(const SongCredits& credits, const QString& licence,
                      const QString& licenceLabel)
@@ -285,6 +370,8 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
         plan.sections.push_back(section);
     }
     plan.closing = plan_closing_slide(dataDir, options.closingWords);
+    if (options.slideNotes)
+        plan_notes(plan, entries, options.language);
     plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
     return plan;
 }

@@ -43,6 +43,13 @@ struct ContentSlidePlan {
     // size: cut with an ellipsis to what fits there), when the slide has one.
     std::optional<PlannedParagraph> credits = {};
     TextFit creditsFit = {}; // of credits in kCredits, at full size
+    // The notes page's paragraphs, with DeckOptions::slideNotes: for a song
+    // or an own text the section of its text the slide's lines come from
+    // ("Kıta 2" for "[V2]") and what comes next (the next slide's first
+    // line, or after the entry's last slide the next entry's title); for a
+    // verse its reference and the next entry's title. In the language of
+    // DeckOptions::language.
+    std::optional<QStringList> notes = {};
 };
 
 // The closing slide: the picture "arkaplan" over the whole slide, or the
@@ -99,6 +106,12 @@ QString credits_line(const SongCredits& credits, const QString& licence,
 // fitted_credits_line() cuts it: empty for a verse, an own text, a song
 // without credits, and with CreditSlides::None.
 QString entry_credits_line(const WorkspaceEntry& entry, const DeckOptions& options);
+
+// A section marker line ("[V2]", "[C]", "[Bu hafta]") as a notes page
+// names it in language ("tr" or "en"): V verse, C chorus, B bridge,
+// P pre-chorus, I intro, E ending, each with its number when it has one;
+// any other marker its words without the brackets; empty for "".
+QString section_marker_name(const QString& marker, const QString& language);
 
 // line cut at a character boundary, with "…", to the longest start that
 // fits kCredits at kCreditsPt at full size; line itself when it fits.

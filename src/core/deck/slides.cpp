@@ -62,6 +62,9 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
     pptx::Shape& footer = slide.addTextBox(f.left, f.top, f.width, f.height);
     append_paragraph(footer.textFrame(), plan.footer);
 
+    if (plan.notes)
+        slide.setNotes(*plan.notes);
+
     if (plan.credits) {
         pptx::Shape& credits = add_rectangle(slide, sg::kCredits);
         credits.setNoFill();

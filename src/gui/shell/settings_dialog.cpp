@@ -407,9 +407,18 @@ QWidget* SettingsDialog::buildCredits()
     auto* form = new QFormLayout;
     form->addRow(creditsLabel, m_credits);
     form->addRow(licenceLabel, m_licence);
+    m_notes = new QCheckBox(say("ayarlar_notlar"), group);
+    name(m_notes, "ayarlar_notlar", "ayarlar_notlar");
+    m_notes->setChecked(m_settings.deck.slideNotes);
+    m_notes->setToolTip(say("ayarlar_notlar_ipucu"));
+    connect(m_notes, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.deck.slideNotes = on;
+        announce();
+    });
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(form);
     layout->addWidget(m_licenceProblem);
+    layout->addWidget(m_notes);
     return group;
 }
 

@@ -65,6 +65,8 @@ public:
     QComboBox* creditsBox() const { return m_credits; }
     QLineEdit* licenceField() const { return m_licence; }
     QLabel* licenceProblemLine() const { return m_licenceProblem; }
+    // A notes page on every content slide.
+    QCheckBox* notesBox() const { return m_notes; }
     // The song-usage report: its first and last day, the button that saves
     // it (the file named through the FileDialogs seam) and the line that
     // says what became of it.
@@ -120,6 +122,7 @@ private:
     QRadioButton* m_startLastUsed = nullptr;
     QSpinBox* m_versesPerSlide = nullptr;
     QComboBox* m_credits = nullptr;
+    QCheckBox* m_notes = nullptr;
     QLineEdit* m_licence = nullptr;
     QLabel* m_licenceProblem = nullptr;
     QString m_usageLog;
