@@ -26,6 +26,7 @@
 #include "support/shared_folder.h"
 #include "support/test_files.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -148,6 +149,7 @@ private slots:
     void licenceNumbersTheWindowRefuses_data();
     void licenceNumbersTheWindowRefuses();
     void withoutTheNewMembersTheDeckIsTodays();
+    void notesAreTurnedOnInTheWindow();
     void aLogThatCannotBeWrittenNeverStopsTheDeck();
     void reportOfTheDeckRuns();
 
@@ -268,6 +270,31 @@ void TestSongCreditsWindow::withoutTheNewMembersTheDeckIsTodays()
                        m_harness->dataDir(), expected);
     QCOMPARE(readAll(m_harness->desktopDeck()), readAll(expected));
     QCOMPARE(readAll(m_harness->settingsFile()), QByteArray(R"({"show_tutorial": false})"));
+}
+
+void TestSongCreditsWindow::notesAreTurnedOnInTheWindow()
+{
+    auto w = m_harness->window();
+    QVERIFY(addTheSong(*w));
+    SettingsDialog* dialog = openSettings(*w);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->notesBox()->isChecked());
+    QVERIFY(!dialog->notesBox()->accessibleName().isEmpty());
+    QTest::mouseClick(dialog->notesBox(), Qt::LeftButton);
+    QCOMPARE(m_harness->settings().value(QStringLiteral("slide_notes")), QJsonValue(true));
+    dialog->close();
+    w->sunumu_hazirla();
+    PackageReader package(m_harness->desktopDeck());
+    QVERIFY(package.isOpen());
+    // Two slides of the song, each with its page; the closing slide none.
+    QVERIFY(package.contains(QStringLiteral("ppt/notesSlides/notesSlide1.xml")));
+    QVERIFY(package.contains(QStringLiteral("ppt/notesSlides/notesSlide2.xml")));
+    QVERIFY(!package.contains(QStringLiteral("ppt/notesSlides/notesSlide3.xml")));
+    const QByteArray first = package.read(QStringLiteral("ppt/notesSlides/notesSlide1.xml"));
+    QVERIFY2(first.contains("<a:t>K\xC4\xB1ta 1</a:t>") && first.contains("<a:t>Sonraki: be\xC5\x9F</a:t>"),
+             first.constData());
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
+        QVERIFY(passesPptxCheck(m_harness->desktopDeck()));
 }
 
 void TestSongCreditsWindow::aLogThatCannotBeWrittenNeverStopsTheDeck()

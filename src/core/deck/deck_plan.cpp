@@ -124,6 +124,23 @@ std::optional<QStringList> read_closing_text_lines(const QString& dataDir)
     return lines;
 }
 
+ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik,
+                                    const QString& credits, const TextFit& creditsFit)
+{
+    ContentSlidePlan slide;
+    slide.group = group;
+    slide.text = {group.join(u'\n'), slide_geometry::kGroupTextPt, true,
+                  slide_geometry::kGroupTextColor, Alignment::Center};
+    slide.textBox = slide_geometry::kGroupTextWithCredits;
+    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
+    slide.footer = {orijinal_baslik, slide_geometry::kFooterPt, std::nullopt,
+                    slide_geometry::kFooterColor, Alignment::Right};
+    slide.credits = PlannedParagraph{credits, slide_geometry::kCreditsPt, std::nullopt,
+                                     slide_geometry::kFooterColor, Alignment::Center};
+    slide.creditsFit = creditsFit;
+    return slide;
+}
+
 ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik)
 {
     ContentSlidePlan slide;
@@ -179,10 +196,13 @@ QString one_line(QString text)
     return text.simplified();
 }
 
-TextMap deck_texts(const QString& language)
+// The table is made once: planning asks for its words slide by slide.
+const TextMap& deck_texts(const QString& language)
 {
-    return make_lang_data().value(language == QLatin1String("en") ? QStringLiteral("en")
-                                                                  : QStringLiteral("tr"));
+    static const LangData table = make_lang_data();
+    static const TextMap turkish = table.value(QStringLiteral("tr"));
+    static const TextMap english = table.value(QStringLiteral("en"));
+    return language == QLatin1String("en") ? english : turkish;
 }
 
 QString licence_label(const QString& language)
@@ -207,7 +227,7 @@ QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>&
 void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries,
                 const QString& language)
 {
-    const TextMap texts = deck_texts(language);
+    const TextMap& texts = deck_texts(language);
     const QString next = texts.value(QStringLiteral("notlar_sonraki"));
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
@@ -333,11 +353,17 @@ QString entry_credits_line(const WorkspaceEntry& entry, const DeckOptions& optio
 
 void add_credits_line(ContentSlidePlan& slide, const QString& text)
 {
+    add_credits_line(slide, text,
+                     fit_text({{text, slide_geometry::kCreditsPt}}, slide_geometry::kCredits));
+}
+
+void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit)
+{
     slide.textBox = slide_geometry::kGroupTextWithCredits;
     slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
     slide.credits = PlannedParagraph{text, slide_geometry::kCreditsPt, std::nullopt,
                                      slide_geometry::kFooterColor, Alignment::Center};
-    slide.creditsFit = fit_text({{text, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
+    slide.creditsFit = creditsFit;
 }
 
 DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
@@ -352,20 +378,27 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
-        for (const QStringList& group : entry_slide_groups(entry, options)) {
-            plan.contentSlides.push_back(plan_content_slide(group, entry.title));
+        // The credits line, cut and fitted once for all the song's slides.
+        QString credits;
+        TextFit creditsFit;
+        if (entry.kind == EntryKind::Song && options.songCredits != CreditSlides::None) {
+            credits = credits_line(entry.credits, options.ccliLicence, licenceLabel);
+            if (!credits.isEmpty()) {
+                credits = fitted_credits_line(credits);
+                creditsFit = fit_text({{credits, slide_geometry::kCreditsPt}},
+                                      slide_geometry::kCredits);
+            }
+        }
+        const QList<QStringList> groups = entry_slide_groups(entry, options);
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const bool withCredits = !credits.isEmpty() &&
+                                     slide_has_credits(options.songCredits, int(g),
+                                                       int(groups.size()));
+            plan.contentSlides.push_back(
+                withCredits ? plan_content_slide(groups[g], entry.title, credits, creditsFit)
+                            : plan_content_slide(groups[g], entry.title));
             plan.contentSlides.back().entryIndex = int(e);
             ++section.slideCount;
-        }
-        if (entry.kind == EntryKind::Song && options.songCredits != CreditSlides::None) {
-            const QString line = credits_line(entry.credits, options.ccliLicence, licenceLabel);
-            if (!line.isEmpty()) {
-                const QString fitted = fitted_credits_line(line);
-                for (int i = 0; i < section.slideCount; ++i)
-                    if (slide_has_credits(options.songCredits, i, section.slideCount))
-                        add_credits_line(plan.contentSlides[std::size_t(section.firstSlide + i)],
-                                         fitted);
-            }
         }
         plan.sections.push_back(section);
     }

@@ -118,8 +118,17 @@ QString section_marker_name(const QString& marker, const QString& language);
 QString fitted_credits_line(const QString& line);
 
 // Gives the content slide a credits line of text (not empty): the text box
-// becomes kGroupTextWithCredits and the text is fitted again there.
+// becomes kGroupTextWithCredits and the text is fitted again there; the
+// second form takes the line's fit in kCredits as made already.
 void add_credits_line(ContentSlidePlan& slide, const QString& text);
+void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit);
+
+// The plan of one content slide with the credits line credits (as
+// fitted_credits_line() cut it; creditsFit its fit in kCredits): the same
+// as plan_content_slide() and then add_credits_line(), at the cost of one
+// fit of the group.
+ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik,
+                                    const QString& credits, const TextFit& creditsFit);
 
 // The plan of one content slide for one group (entryIndex 0).
 ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik);

@@ -29,10 +29,10 @@ void add_template_part(std::vector<PackagePart>& out, const QString& name, const
 }
 
 void add_relationships(std::vector<PackagePart>& out, const QString& name,
-                       const parts::RelationshipList& rels)
+                       const parts::RelationshipList& rels, bool compress = true)
 {
     out.push_back({name, QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"),
-                   parts::relationships_xml(rels.items()), true});
+                   parts::relationships_xml(rels.items()), compress});
 }
 
 template <std::size_t... I>
@@ -243,14 +243,17 @@ void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
             continue;
         }
         // A slide's notes page: numbered as its slide, related both ways.
+        // The page and both parts' relationships are stored, not deflated:
+        // they are small, and setting up deflate for each of a thousand
+        // small parts costs more than the whole deck's other parts.
         parts::RelationshipList rels = slide.relationships();
         rels.add(QString::fromUtf16(parts::type::kNotesSlide),
                  QStringLiteral("../notesSlides/notesSlide%1.xml").arg(i + 1));
         add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
-                          rels);
+                          rels, false);
         out.push_back({QStringLiteral("ppt/notesSlides/notesSlide%1.xml").arg(i + 1),
                        presentation_type("notesSlide+xml"), parts::notes_slide_xml(*slide.notes()),
-                       true});
+                       false});
         parts::RelationshipList notesRels;
         notesRels.add(QString::fromUtf16(parts::type::kNotesMaster),
                       QStringLiteral("../notesMasters/notesMaster1.xml"));
@@ -258,7 +261,7 @@ void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
                       QStringLiteral("../slides/slide%1.xml").arg(i + 1));
         add_relationships(
             out, QStringLiteral("ppt/notesSlides/_rels/notesSlide%1.xml.rels").arg(i + 1),
-            notesRels);
+            notesRels, false);
     }
 }
 
