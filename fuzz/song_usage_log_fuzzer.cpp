@@ -2,8 +2,8 @@
 // use it takes has a date and fields within the bound; the uses written
 // back as log lines parse to the same uses, with no bad line; and the
 // report of them names each song once, most used first.
-#include "session/song_usage_log.h"
 #include "fuzz_support.h"
+#include "session/song_usage_log.h"
 
 #include <QSet>
 

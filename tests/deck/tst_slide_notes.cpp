@@ -72,9 +72,9 @@ DeckOptions notesOptions(const QString& language)
 // when the slide has no page. Checks the page's own relationships.
 std::optional<QStringList> readNotes(const PackageReader& package, const QString& slidePart)
 {
-    const QString rels = QString(slidePart).replace(QStringLiteral("slides/"),
-                                                    QStringLiteral("slides/_rels/")) +
-                         QStringLiteral(".rels");
+    const QString rels =
+        QString(slidePart).replace(QStringLiteral("slides/"), QStringLiteral("slides/_rels/")) +
+        QStringLiteral(".rels");
     const XmlNode slideRels = package.xml(rels);
     QString target;
     for (const XmlNode& rel : slideRels.children)
@@ -82,10 +82,10 @@ std::optional<QStringList> readNotes(const PackageReader& package, const QString
             target = resolveTarget(slidePart, rel.attr(QStringLiteral("Target")));
     if (target.isEmpty())
         return std::nullopt;
-    const XmlNode notesRels = package.xml(QString(target).replace(
-                                              QStringLiteral("notesSlides/"),
-                                              QStringLiteral("notesSlides/_rels/")) +
-                                          QStringLiteral(".rels"));
+    const XmlNode notesRels =
+        package.xml(QString(target).replace(QStringLiteral("notesSlides/"),
+                                            QStringLiteral("notesSlides/_rels/")) +
+                    QStringLiteral(".rels"));
     QStringList related;
     for (const XmlNode& rel : notesRels.children)
         related << resolveTarget(target, rel.attr(QStringLiteral("Target")));
@@ -94,13 +94,13 @@ std::optional<QStringList> readNotes(const PackageReader& package, const QString
         return QStringList{QStringLiteral("<not related back>")};
     QStringList paragraphs;
     const XmlNode notes = package.xml(target);
-    for (const XmlNode* sp : notes.at(QStringLiteral("p:cSld/p:spTree"))->childrenNamed(
-             QStringLiteral("p:sp"))) {
+    for (const XmlNode* sp :
+         notes.at(QStringLiteral("p:cSld/p:spTree"))->childrenNamed(QStringLiteral("p:sp"))) {
         const XmlNode* ph = sp->at(QStringLiteral("p:nvSpPr/p:nvPr/p:ph"));
         if (!ph || ph->attr(QStringLiteral("type")) != QLatin1String("body"))
             continue;
-        for (const XmlNode* p : sp->at(QStringLiteral("p:txBody"))->childrenNamed(
-                 QStringLiteral("a:p"))) {
+        for (const XmlNode* p :
+             sp->at(QStringLiteral("p:txBody"))->childrenNamed(QStringLiteral("a:p"))) {
             QString text;
             for (const XmlNode* r : p->childrenNamed(QStringLiteral("a:r")))
                 text += r->child(QStringLiteral("a:t"))->text;
@@ -154,16 +154,36 @@ void TstSlideNotes::sectionNames_data()
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("tr");
     QTest::addColumn<QString>("en");
-    QTest::newRow("verse") << "[V2]" << "Kıta 2" << "Verse 2";
-    QTest::newRow("chorus") << "[C]" << "Nakarat" << "Chorus";
-    QTest::newRow("lower case, spaced") << "[ c 2 ]" << "Nakarat 2" << "Chorus 2";
-    QTest::newRow("bridge") << "[B]" << "Köprü" << "Bridge";
-    QTest::newRow("pre-chorus") << "[P1]" << "Ön nakarat 1" << "Pre-chorus 1";
-    QTest::newRow("intro, ending") << "[I]" << "Giriş" << "Intro";
-    QTest::newRow("own words") << "[Bu hafta]" << "Bu hafta" << "Bu hafta";
-    QTest::newRow("a letter and words") << "[Verse]" << "Verse" << "Verse";
-    QTest::newRow("empty") << "[]" << "" << "";
-    QTest::newRow("none") << "" << "" << "";
+    QTest::newRow("verse") << "[V2]"
+                           << "Kıta 2"
+                           << "Verse 2";
+    QTest::newRow("chorus") << "[C]"
+                            << "Nakarat"
+                            << "Chorus";
+    QTest::newRow("lower case, spaced") << "[ c 2 ]"
+                                        << "Nakarat 2"
+                                        << "Chorus 2";
+    QTest::newRow("bridge") << "[B]"
+                            << "Köprü"
+                            << "Bridge";
+    QTest::newRow("pre-chorus") << "[P1]"
+                                << "Ön nakarat 1"
+                                << "Pre-chorus 1";
+    QTest::newRow("intro, ending") << "[I]"
+                                   << "Giriş"
+                                   << "Intro";
+    QTest::newRow("own words") << "[Bu hafta]"
+                               << "Bu hafta"
+                               << "Bu hafta";
+    QTest::newRow("a letter and words") << "[Verse]"
+                                        << "Verse"
+                                        << "Verse";
+    QTest::newRow("empty") << "[]"
+                           << ""
+                           << "";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
 }
 
 void TstSlideNotes::sectionNames()
@@ -245,9 +265,9 @@ void TstSlideNotes::notesReadBackFromTheDeck()
     for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
         const std::optional<QStringList> read = readNotes(package, slides[i].part);
         QVERIFY2(read, qPrintable(slides[i].part));
-        const QStringList expected =
-            plan.contentSlides[i].notes->isEmpty() ? QStringList{QString()}
-                                                   : *plan.contentSlides[i].notes;
+        const QStringList expected = plan.contentSlides[i].notes->isEmpty()
+                                         ? QStringList{QString()}
+                                         : *plan.contentSlides[i].notes;
         QCOMPARE(*read, expected);
     }
     QVERIFY(!readNotes(package, slides.back().part));

@@ -51,7 +51,8 @@ private:
 namespace {
 
 const SongCredits kCredits{{QStringLiteral("Ayşe Yazar"), QStringLiteral("Mehmet Besteci")},
-                           QStringLiteral("2001 Örnek Müzik"), QStringLiteral("1234567")};
+                           QStringLiteral("2001 Örnek Müzik"),
+                           QStringLiteral("1234567")};
 
 WorkspaceEntry creditedSong(const QString& title, const QString& lyrics,
                             const SongCredits& credits = kCredits)
@@ -108,8 +109,8 @@ void TstSongCredits::settingsMembers_data()
     QTest::addColumn<QString>("licence");
 
     QTest::newRow("absent") << QByteArray("{}") << int(CreditSlides::None) << QString();
-    QTest::newRow("first") << QByteArray(R"({"song_credits": "first"})")
-                           << int(CreditSlides::First) << QString();
+    QTest::newRow("first") << QByteArray(R"({"song_credits": "first"})") << int(CreditSlides::First)
+                           << QString();
     QTest::newRow("last") << QByteArray(R"({"song_credits": "last"})") << int(CreditSlides::Last)
                           << QString();
     QTest::newRow("every, licence")
@@ -123,13 +124,13 @@ void TstSongCredits::settingsMembers_data()
                                  << int(CreditSlides::None) << QString();
     QTest::newRow("letters") << QByteArray(R"({"song_credits": "first", "ccli_licence": "12AB"})")
                              << int(CreditSlides::First) << QString();
-    QTest::newRow("spaces") << QByteArray(R"({"ccli_licence": " 123 "})")
-                            << int(CreditSlides::None) << QString();
+    QTest::newRow("spaces") << QByteArray(R"({"ccli_licence": " 123 "})") << int(CreditSlides::None)
+                            << QString();
     QTest::newRow("control character")
         << QByteArray(R"({"ccli_licence": "123\u0007"})") << int(CreditSlides::None) << QString();
-    QTest::newRow("1,000 digits")
-        << QByteArray(R"({"ccli_licence": ")") + QByteArray(1000, '7') + QByteArray(R"("})")
-        << int(CreditSlides::None) << QString();
+    QTest::newRow("1,000 digits") << QByteArray(R"({"ccli_licence": ")") + QByteArray(1000, '7') +
+                                         QByteArray(R"("})")
+                                  << int(CreditSlides::None) << QString();
     QTest::newRow("longest") << QByteArray(R"({"ccli_licence": "123456789012"})")
                              << int(CreditSlides::None) << QStringLiteral("123456789012");
     QTest::newRow("one too long") << QByteArray(R"({"ccli_licence": "1234567890123"})")
@@ -191,13 +192,11 @@ void TstSongCredits::lineOfTheCredits_data()
     QTest::newRow("no licence") << kCredits << QString() << tr
                                 << QStringLiteral("Ayşe Yazar, Mehmet Besteci · © 2001 Örnek "
                                                   "Müzik · CCLI 1234567");
-    QTest::newRow("English label")
-        << SongCredits{{}, QStringLiteral("Public domain"), {}} << QStringLiteral("5")
-        << QStringLiteral("CCLI Licence No.")
-        << QStringLiteral("© Public domain · CCLI Licence No. 5");
-    QTest::newRow("sign kept once")
-        << SongCredits{{}, QStringLiteral("© 1990 X"), {}} << QString() << tr
-        << QStringLiteral("© 1990 X");
+    QTest::newRow("English label") << SongCredits{{}, QStringLiteral("Public domain"), {}}
+                                   << QStringLiteral("5") << QStringLiteral("CCLI Licence No.")
+                                   << QStringLiteral("© Public domain · CCLI Licence No. 5");
+    QTest::newRow("sign kept once") << SongCredits{{}, QStringLiteral("© 1990 X"), {}} << QString()
+                                    << tr << QStringLiteral("© 1990 X");
     QTest::newRow("line breaks and tabs")
         << SongCredits{{QStringLiteral("A\nB"), QStringLiteral("\t ")}, {}, QStringLiteral("7")}
         << QString() << tr << QStringLiteral("A B · CCLI 7");
@@ -333,8 +332,9 @@ void TstSongCredits::deckHoldsTheLineApartFromTheText()
     const std::vector<SlideInfo> read = readSlides(package);
     QCOMPARE(read.size(), plan.contentSlides.size() + 1);
     int carrying = 0;
-    const QString label = language == QLatin1String("en") ? QStringLiteral("CCLI Licence No. 998877")
-                                                          : QStringLiteral("CCLI Lisans No. 998877");
+    const QString label = language == QLatin1String("en")
+                              ? QStringLiteral("CCLI Licence No. 998877")
+                              : QStringLiteral("CCLI Lisans No. 998877");
     for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
         const ContentSlidePlan& planned = plan.contentSlides[i];
         const std::vector<ShapeInfo>& shapes = read[i].shapes;

@@ -35,7 +35,8 @@ void TestSongCreditsStorage::songFileCredits_data()
                           << SongCredits{};
     QTest::newRow("as the importer writes them")
         << QByteArray("<?xml version=\"1.0\"?>\n<song>\n  <title>A</title>\n"
-                      "  <author>Ay\xC5\x9F" "e Yazar</author>\n  <author>M &amp; B</author>\n"
+                      "  <author>Ay\xC5\x9F"
+                      "e Yazar</author>\n  <author>M &amp; B</author>\n"
                       "  <copyright>2001 \xC3\x96rnek</copyright>\n  <ccli>1234567</ccli>\n"
                       "  <lyrics>B</lyrics>\n</song>\n")
         << SongCredits{{QStringLiteral("Ayşe Yazar"), QStringLiteral("M & B")},
@@ -85,8 +86,8 @@ void TestSongCreditsStorage::creditsAreBounded()
         document += "<author>Yazar " + QByteArray::number(i) + "</author>";
     // 5,000 characters of copyright, the last a character outside the BMP
     // straddling the bound.
-    document += "<copyright>" + QByteArray(kMaxSongCreditCharacters - 1, 'c') +
-                "\xF0\x9F\x8E\xB5" + QByteArray(4000, 'd') + "</copyright></song>";
+    document += "<copyright>" + QByteArray(kMaxSongCreditCharacters - 1, 'c') + "\xF0\x9F\x8E\xB5" +
+                QByteArray(4000, 'd') + "</copyright></song>";
     for (const bool plainForm : {true, false}) {
         const std::optional<QString> text = decode_xml_document(document);
         QVERIFY(text);
@@ -101,27 +102,29 @@ void TestSongCreditsStorage::creditsAreBounded()
 
 void TestSongCreditsStorage::entryCarriesTheCredits()
 {
-    IlahiKaydi song{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a.xml"),
+    IlahiKaydi song{QStringLiteral("A"),   QStringLiteral("B"), QStringLiteral("a.xml"),
                     {QStringLiteral("X")}, QStringLiteral("C"), QStringLiteral("1")};
     const WorkspaceEntry entry = make_song_entry(song);
     QCOMPARE(entry.kind, EntryKind::Song);
     QCOMPARE(entry.label, song_label_prefix() + QStringLiteral("A"));
     QCOMPARE(entry.text, QStringLiteral("B"));
-    QVERIFY((entry.credits == SongCredits{{QStringLiteral("X")}, QStringLiteral("C"),
-                                          QStringLiteral("1")}));
+    QVERIFY((entry.credits ==
+             SongCredits{{QStringLiteral("X")}, QStringLiteral("C"), QStringLiteral("1")}));
 }
 
 void TestSongCreditsStorage::serviceKeepsTheCredits()
 {
     WorkspaceEntry song = songEntry(QStringLiteral("A"), QStringLiteral("B"));
-    song.credits = {{QStringLiteral("Ayşe \"Y\""), QStringLiteral("M")}, QStringLiteral("© 2001"),
+    song.credits = {{QStringLiteral("Ayşe \"Y\""), QStringLiteral("M")},
+                    QStringLiteral("© 2001"),
                     QStringLiteral("12")};
     WorkspaceEntry onlyNumber = songEntry(QStringLiteral("C"), QStringLiteral("D"));
     onlyNumber.credits.ccli = QStringLiteral("7");
     const std::vector<WorkspaceEntry> entries{song, onlyNumber,
                                               verseEntry(QStringLiteral("E"), QStringLiteral("F"))};
     const QByteArray json = service_to_json(entries);
-    const QByteArray member = "\"credits\": {\"authors\": [\"Ay\xC5\x9F" "e \\\"Y\\\"\", "
+    const QByteArray member = "\"credits\": {\"authors\": [\"Ay\xC5\x9F"
+                              "e \\\"Y\\\"\", "
                               "\"M\"], \"copyright\": \"\xC2\xA9 2001\", \"ccli\": \"12\"}";
     QVERIFY2(json.contains(member), json.constData());
     const ServiceRead read = parse_service(json);
@@ -137,8 +140,10 @@ void TestSongCreditsStorage::serviceWithoutCreditsIsWrittenAsBefore()
                                               verseEntry(QStringLiteral("E"), QStringLiteral("F"))};
     QCOMPARE(service_to_json(entries),
              QByteArray(R"({"format": "korivel-service", "version": 1, "entries": [)"
-                        "\n" R"({"kind": "song", "title": "A", "text": "B"},)"
-                        "\n" R"({"kind": "verse", "title": "E", "text": "F"})"
+                        "\n"
+                        R"({"kind": "song", "title": "A", "text": "B"},)"
+                        "\n"
+                        R"({"kind": "verse", "title": "E", "text": "F"})"
                         "\n]}\n"));
     // Credits on a verse are never the verse's: not written.
     std::vector<WorkspaceEntry> credited = entries;
@@ -157,11 +162,11 @@ void TestSongCreditsStorage::creditsOfTheWrongShapeAreIgnored_data()
     QTest::newRow("no ccli") << QByteArray(R"({"authors": [], "copyright": "C"})");
     QTest::newRow("a control character")
         << QByteArray(R"({"authors": ["\u0007"], "copyright": "", "ccli": ""})");
-    QTest::newRow("17 authors")
-        << QByteArray(R"({"authors": ["a","a","a","a","a","a","a","a","a","a","a","a","a","a","a","a","a"], "copyright": "", "ccli": ""})");
-    QTest::newRow("a long copyright")
-        << QByteArray(R"({"authors": [], "copyright": ")") + QByteArray(2000, 'c') +
-               QByteArray(R"(", "ccli": ""})");
+    QTest::newRow("17 authors") << QByteArray(
+        R"({"authors": ["a","a","a","a","a","a","a","a","a","a","a","a","a","a","a","a","a"], "copyright": "", "ccli": ""})");
+    QTest::newRow("a long copyright") << QByteArray(R"({"authors": [], "copyright": ")") +
+                                             QByteArray(2000, 'c') +
+                                             QByteArray(R"(", "ccli": ""})");
 }
 
 void TestSongCreditsStorage::creditsOfTheWrongShapeAreIgnored()

@@ -39,11 +39,12 @@ QDateTime at(int month, int day, int hour = 10)
 // edit), one a week later, and one in January.
 std::vector<std::pair<QDateTime, std::vector<WorkspaceEntry>>> threeServices()
 {
-    const WorkspaceEntry huzur = credited(QStringLiteral("Huzur Nehir Gibi"), QStringLiteral("111"));
-    const WorkspaceEntry yucedir =
-        credited(QStringLiteral("Yücedir"), QStringLiteral("222"),
-                 {QStringLiteral("A, \"B\""), QStringLiteral("C")});
-    const WorkspaceEntry plain = songEntry(QStringLiteral(" Boşluklu, başlık "), QStringLiteral("x"));
+    const WorkspaceEntry huzur =
+        credited(QStringLiteral("Huzur Nehir Gibi"), QStringLiteral("111"));
+    const WorkspaceEntry yucedir = credited(QStringLiteral("Yücedir"), QStringLiteral("222"),
+                                            {QStringLiteral("A, \"B\""), QStringLiteral("C")});
+    const WorkspaceEntry plain =
+        songEntry(QStringLiteral(" Boşluklu, başlık "), QStringLiteral("x"));
     const WorkspaceEntry verse = verseEntry(QStringLiteral("Mezmur 23:1"), QStringLiteral("Rab"));
     const WorkspaceEntry text = textEntry(QStringLiteral("Duyurular"), QStringLiteral("Piknik"));
     return {{at(12, 6, 9), {huzur, verse, yucedir, text}},
@@ -74,7 +75,9 @@ void TestSongUsageLog::quotingBothWays_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("field");
-    QTest::newRow("plain") << QStringLiteral("Yücedir") << QByteArray("Y\xC3\xBC" "cedir");
+    QTest::newRow("plain") << QStringLiteral("Yücedir")
+                           << QByteArray("Y\xC3\xBC"
+                                         "cedir");
     QTest::newRow("empty") << QString() << QByteArray();
     QTest::newRow("comma") << QStringLiteral("a, b") << QByteArray("\"a, b\"");
     QTest::newRow("quotes") << QStringLiteral("say \"hi\"") << QByteArray("\"say \"\"hi\"\"\"");
@@ -110,25 +113,26 @@ void TestSongUsageLog::threeDeckRunsAndAReport_data()
     QTest::addColumn<Rows>("rows");
     const QStringList ayse{QStringLiteral("Ayşe Yazar")};
     const QStringList ab{QStringLiteral("A, \"B\""), QStringLiteral("C")};
-    const SongUsageReportRow huzur{QStringLiteral("Huzur Nehir Gibi"), ayse,
-                                   QStringLiteral("2001 Örnek"), QStringLiteral("111"), {}, 0};
+    const SongUsageReportRow huzur{QStringLiteral("Huzur Nehir Gibi"),
+                                   ayse,
+                                   QStringLiteral("2001 Örnek"),
+                                   QStringLiteral("111"),
+                                   {},
+                                   0};
     const SongUsageReportRow yucedir{QStringLiteral("Yücedir"), ab, QStringLiteral("2001 Örnek"),
-                                     QStringLiteral("222"), {}, 0};
+                                     QStringLiteral("222"),     {}, 0};
     const SongUsageReportRow plain{QStringLiteral(" Boşluklu, başlık "), {}, {}, {}, {}, 0};
     const auto times = [](SongUsageReportRow row, int services) {
         row.services = services;
         return row;
     };
-    QTest::newRow("everything")
-        << QDate(2026, 1, 1) << QDate(2027, 12, 31)
-        << Rows{times(plain, 2), times(huzur, 2), times(yucedir, 2)};
-    QTest::newRow("December")
-        << QDate(2026, 12, 1) << QDate(2026, 12, 31)
-        << Rows{times(huzur, 2), times(plain, 1), times(yucedir, 1)};
+    QTest::newRow("everything") << QDate(2026, 1, 1) << QDate(2027, 12, 31)
+                                << Rows{times(plain, 2), times(huzur, 2), times(yucedir, 2)};
+    QTest::newRow("December") << QDate(2026, 12, 1) << QDate(2026, 12, 31)
+                              << Rows{times(huzur, 2), times(plain, 1), times(yucedir, 1)};
     QTest::newRow("one day") << QDate(2026, 12, 6) << QDate(2026, 12, 6)
                              << Rows{times(huzur, 1), times(yucedir, 1)};
-    QTest::newRow("a day without a service")
-        << QDate(2026, 12, 7) << QDate(2026, 12, 12) << Rows{};
+    QTest::newRow("a day without a service") << QDate(2026, 12, 7) << QDate(2026, 12, 12) << Rows{};
     QTest::newRow("backwards") << QDate(2026, 12, 31) << QDate(2026, 12, 1) << Rows{};
 }
 
@@ -164,14 +168,19 @@ void TestSongUsageLog::threeDeckRunsAndAReport()
 
 void TestSongUsageLog::reportAsCsv()
 {
-    const Rows rows{{QStringLiteral("Yücedir"), {QStringLiteral("A, \"B\""), QStringLiteral("C")},
-                     QStringLiteral("2001"), QStringLiteral("222"), QString(), 3}};
+    const Rows rows{{QStringLiteral("Yücedir"),
+                     {QStringLiteral("A, \"B\""), QStringLiteral("C")},
+                     QStringLiteral("2001"),
+                     QStringLiteral("222"),
+                     QString(),
+                     3}};
     const QByteArray csv = song_usage_report_csv(
         rows, {QStringLiteral("Title"), QStringLiteral("Authors"), QStringLiteral("Copyright"),
                QStringLiteral("CCLI Song Number"), QStringLiteral("Hymn Number"),
                QStringLiteral("Times Used")});
     QCOMPARE(csv, QByteArray("Title,Authors,Copyright,CCLI Song Number,Hymn Number,Times Used\n"
-                             "Y\xC3\xBC" "cedir,\"A, \"\"B\"\"; C\",2001,222,,3\n"));
+                             "Y\xC3\xBC"
+                             "cedir,\"A, \"\"B\"\"; C\",2001,222,,3\n"));
 }
 
 void TestSongUsageLog::manySongsInARange()
@@ -226,13 +235,12 @@ void TestSongUsageLog::logsThatCannotBeRead()
     } else if (kind == "binary") {
         QVERIFY(writeAll(path, QByteArray("PK\x03\x04\0\0\xff\xfe\n\x01\x02", 12)));
     } else if (kind == "mixed") {
-        QVERIFY(writeAll(path, song_usage_header() +
-                                   "2026-12-06T10:30:00,A,,,,\n"
-                                   "not a date,A,,,,\n"
-                                   "2026-12-06T10:30:00,too,few\n"
-                                   "2026-12-06T10:30:00,\"unclosed,,,,\n"
-                                   "\xff\n"
-                                   "2026-12-13T10:30:00,B,,,1,\n"));
+        QVERIFY(writeAll(path, song_usage_header() + "2026-12-06T10:30:00,A,,,,\n"
+                                                     "not a date,A,,,,\n"
+                                                     "2026-12-06T10:30:00,too,few\n"
+                                                     "2026-12-06T10:30:00,\"unclosed,,,,\n"
+                                                     "\xff\n"
+                                                     "2026-12-13T10:30:00,B,,,1,\n"));
     }
     const SongUsageLog log = read_song_usage_log(path);
     QCOMPARE(int(log.problem), problem);
@@ -240,7 +248,8 @@ void TestSongUsageLog::logsThatCannotBeRead()
     QCOMPARE(log.badLines, badLines);
     // The deck run appends to all but the folder, and the 500 MB log stays
     // appendable.
-    const int error = append_song_usage(path, {songEntry(QStringLiteral("C"), QString())}, at(12, 20));
+    const int error =
+        append_song_usage(path, {songEntry(QStringLiteral("C"), QString())}, at(12, 20));
     QCOMPARE(error, kind == "folder" ? EISDIR : 0);
 }
 
@@ -254,14 +263,15 @@ void TestSongUsageLog::logsThatCannotBeAppendedTo()
              ENOENT);
     const QString pipe = dir.filePath(QStringLiteral("pipe.csv"));
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    const int error = append_song_usage(pipe, {songEntry(QStringLiteral("A"), QString())}, at(12, 6));
+    const int error =
+        append_song_usage(pipe, {songEntry(QStringLiteral("A"), QString())}, at(12, 6));
     QVERIFY2(error == EINVAL || error == ENXIO, qPrintable(QString::number(error)));
     QCOMPARE(read_song_usage_log(pipe).problem, SongUsageLog::Problem::NotAFile);
     // No song, nothing written: not even the header.
     const QString none = dir.filePath(QStringLiteral("none.csv"));
-    QCOMPARE(append_song_usage(none, {verseEntry(QStringLiteral("V"), QStringLiteral("v"))},
-                               at(12, 6)),
-             0);
+    QCOMPARE(
+        append_song_usage(none, {verseEntry(QStringLiteral("V"), QStringLiteral("v"))}, at(12, 6)),
+        0);
     QVERIFY(!QFileInfo::exists(none));
 }
 

@@ -9,7 +9,6 @@
 #include "app/lang_data.h"
 #include "app/settings.h"
 #include "common/file_error.h"
-#include "session/song_usage_log.h"
 #include "deck/church_settings.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
@@ -17,6 +16,7 @@
 #include "deck/text_fit.h"
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "session/song_usage_log.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"
 #include "shell/settings_dialog.h"
@@ -29,13 +29,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,7 +50,8 @@ const QString kLyrics = QStringLiteral("[V1]\nbir\niki\nüç\ndört\n[C]\nbeş\n
 const QByteArray kSongFile =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<song>\n"
     "  <title>K\xC3\xBCnyeli \xC4\xB0lahi</title>\n"
-    "  <author>Ay\xC5\x9F" "e Yazar</author>\n  <author>Mehmet Besteci</author>\n"
+    "  <author>Ay\xC5\x9F"
+    "e Yazar</author>\n  <author>Mehmet Besteci</author>\n"
     "  <copyright>2001 \xC3\x96rnek M\xC3\xBCzik</copyright>\n  <ccli>1234567</ccli>\n"
     "  <lyrics>[V1]\nbir\niki\n\xC3\xBC\xC3\xA7\nd\xC3\xB6rt\n[C]\nbe\xC5\x9F\nalt\xC4\xB1"
     "</lyrics>\n</song>\n";
@@ -84,10 +85,16 @@ public:
         return w;
     }
 
-    QString desktopDeck() const { return m_home.path() + QStringLiteral("/Desktop/Pazar_Sunumu.pptx"); }
+    QString desktopDeck() const
+    {
+        return m_home.path() + QStringLiteral("/Desktop/Pazar_Sunumu.pptx");
+    }
     QString dataDir() const { return m_base.path() + QStringLiteral("/data"); }
     QString settingsFile() const { return m_base.path() + QStringLiteral("/settings.json"); }
-    QJsonObject settings() const { return QJsonDocument::fromJson(readAll(settingsFile())).object(); }
+    QJsonObject settings() const
+    {
+        return QJsonDocument::fromJson(readAll(settingsFile())).object();
+    }
 
     RecordingMessageBoxes boxes;
     RecordingFileDialogs dialogs;
@@ -231,7 +238,8 @@ void TestSongCreditsWindow::licenceNumbersTheWindowRefuses_data()
     QTest::newRow("letters") << QStringLiteral("12AB34") << digitsOnly;
     QTest::newRow("a space inside") << QStringLiteral("12 34") << digitsOnly;
     QTest::newRow("1,000 digits") << QString(1000, u'7') << digitsOnly;
-    QTest::newRow("a control character") << QStringLiteral("12\u000734") << QStringLiteral("U+0007");
+    QTest::newRow("a control character")
+        << QStringLiteral("12\u000734") << QStringLiteral("U+0007");
 }
 
 void TestSongCreditsWindow::licenceNumbersTheWindowRefuses()
@@ -291,7 +299,8 @@ void TestSongCreditsWindow::notesAreTurnedOnInTheWindow()
     QVERIFY(package.contains(QStringLiteral("ppt/notesSlides/notesSlide2.xml")));
     QVERIFY(!package.contains(QStringLiteral("ppt/notesSlides/notesSlide3.xml")));
     const QByteArray first = package.read(QStringLiteral("ppt/notesSlides/notesSlide1.xml"));
-    QVERIFY2(first.contains("<a:t>K\xC4\xB1ta 1</a:t>") && first.contains("<a:t>Sonraki: be\xC5\x9F</a:t>"),
+    QVERIFY2(first.contains("<a:t>K\xC4\xB1ta 1</a:t>") &&
+                 first.contains("<a:t>Sonraki: be\xC5\x9F</a:t>"),
              first.constData());
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY(passesPptxCheck(m_harness->desktopDeck()));
@@ -318,8 +327,8 @@ void TestSongCreditsWindow::reportOfTheDeckRuns()
 {
     auto w = m_harness->window();
     QVERIFY(addTheSong(*w));
-    w->calisma_alanina_ekle(
-        make_workspace_entry(EntryKind::Verse, QStringLiteral("Mezmur 23:1"), QStringLiteral("Rab")));
+    w->calisma_alanina_ekle(make_workspace_entry(EntryKind::Verse, QStringLiteral("Mezmur 23:1"),
+                                                 QStringLiteral("Rab")));
     for (int run = 0; run < 3; ++run)
         w->sunumu_hazirla();
     QCOMPARE(m_harness->boxes.boxes.size(), 3);
@@ -345,10 +354,9 @@ void TestSongCreditsWindow::reportOfTheDeckRuns()
     m_harness->dialogs.answers << report;
     QTest::mouseClick(dialog->reportButton(), Qt::LeftButton);
     QCOMPARE(m_harness->dialogs.dialogs.size(), 1);
-    QCOMPARE(dialog->reportLine()->text(),
-             lang("kullanim_rapor_kaydedildi", QStringLiteral("tr"))
-                 .arg(1)
-                 .arg(QDir::toNativeSeparators(report)));
+    QCOMPARE(dialog->reportLine()->text(), lang("kullanim_rapor_kaydedildi", QStringLiteral("tr"))
+                                               .arg(1)
+                                               .arg(QDir::toNativeSeparators(report)));
     // One song, used at three deck runs of one day: one service.
     QCOMPARE(readAll(report),
              QByteArray("Başlık,Yazarlar,Telif hakkı,CCLI şarkı no.,İlahi no.,Kullanım sayısı\n"

@@ -30,6 +30,5 @@ bool is_ccli_licence(const QString& text)
 {
     if (text.isEmpty() || text.size() > kMaxCcliLicenceDigits)
         return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -1,11 +1,11 @@
 #include "deck/deck_plan.h"
 
+#include "app/lang_data.h"
 #include "common/regular_file.h"
 #include "common/utf8.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_groups.h"
 #include "deck/slide_text.h"
-#include "app/lang_data.h"
 
 #include <QDir>
 
@@ -224,8 +224,7 @@ QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>&
     return out;
 }
 
-void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries,
-                const QString& language)
+void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries, const QString& language)
 {
     const TextMap& texts = deck_texts(language);
     const QString next = texts.value(QStringLiteral("notlar_sonraki"));
@@ -272,12 +271,12 @@ QString section_marker_name(const QString& marker, const QString& language)
     if (inner.isEmpty())
         return {};
     static const std::pair<char16_t, const char*> kKinds[] = {
-        {u'v', "notlar_kita"},   {u'c', "notlar_nakarat"}, {u'b', "notlar_kopru"},
-        {u'p', "notlar_on_nakarat"}, {u'i', "notlar_giris"}, {u'e', "notlar_bitis"}};
+        {u'v', "notlar_kita"},       {u'c', "notlar_nakarat"}, {u'b', "notlar_kopru"},
+        {u'p', "notlar_on_nakarat"}, {u'i', "notlar_giris"},   {u'e', "notlar_bitis"}};
     const QString number = inner.mid(1).trimmed();
     const bool numbered =
-        number.isEmpty() || std::all_of(number.begin(), number.end(),
-                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+        number.isEmpty() ||
+        std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (numbered) {
         const char16_t letter = inner.front().toLower().unicode();
         for (const auto& [kind, key] : kKinds) {
@@ -370,9 +369,8 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
                    const DeckOptions& options)
 {
     DeckPlan plan;
-    const QString licenceLabel = options.songCredits == CreditSlides::None
-                                     ? QString()
-                                     : licence_label(options.language);
+    const QString licenceLabel =
+        options.songCredits == CreditSlides::None ? QString() : licence_label(options.language);
     plan.emblemPicturePath = resim_yolu_bul(dataDir, QStringLiteral("hac"));
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -385,15 +383,15 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
             credits = credits_line(entry.credits, options.ccliLicence, licenceLabel);
             if (!credits.isEmpty()) {
                 credits = fitted_credits_line(credits);
-                creditsFit = fit_text({{credits, slide_geometry::kCreditsPt}},
-                                      slide_geometry::kCredits);
+                creditsFit =
+                    fit_text({{credits, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
             }
         }
         const QList<QStringList> groups = entry_slide_groups(entry, options);
         for (qsizetype g = 0; g < groups.size(); ++g) {
-            const bool withCredits = !credits.isEmpty() &&
-                                     slide_has_credits(options.songCredits, int(g),
-                                                       int(groups.size()));
+            const bool withCredits =
+                !credits.isEmpty() &&
+                slide_has_credits(options.songCredits, int(g), int(groups.size()));
             plan.contentSlides.push_back(
                 withCredits ? plan_content_slide(groups[g], entry.title, credits, creditsFit)
                             : plan_content_slide(groups[g], entry.title));

@@ -85,8 +85,8 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    IlahiKaydi song{title.value_or(untitled_song_title()), lyrics.value_or(QString()), {},
-                    authors, copyright.value_or(QString()), ccli.value_or(QString())};
+    IlahiKaydi song{title.value_or(untitled_song_title()), lyrics.value_or(QString()), {}, authors,
+                    copyright.value_or(QString()),         ccli.value_or(QString())};
     bound_song_credits(song);
     return song;
 }

@@ -6,9 +6,9 @@
 #include "common/write_all.h"
 #include "library/song_library.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -31,9 +31,8 @@ bool needs_quotes(const QString& text)
         return false;
     if (text.front().isSpace() || text.back().isSpace())
         return true;
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == u',' || c == u'"' || c == u'\n' || c == u'\r';
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; });
 }
 
 QByteArray csv_line(const QStringList& fields)
@@ -257,8 +256,7 @@ SongUsageLog parse_song_usage_log(const QByteArray& input)
 SongUsageLog read_song_usage_log(const QString& path)
 {
     FileReadFailure failure;
-    const std::optional<QByteArray> bytes =
-        read_regular_file(path, kMaxSongUsageLogBytes, failure);
+    const std::optional<QByteArray> bytes = read_regular_file(path, kMaxSongUsageLogBytes, failure);
     if (bytes)
         return parse_song_usage_log(*bytes);
     SongUsageLog log;
@@ -272,9 +270,9 @@ SongUsageLog read_song_usage_log(const QString& path)
     case FileReadFailure::Kind::System:
     case FileReadFailure::Kind::None:
         log.systemError = failure.systemError;
-        log.problem = failure.systemError == ENOENT ? SongUsageLog::Problem::Missing
+        log.problem = failure.systemError == ENOENT   ? SongUsageLog::Problem::Missing
                       : failure.systemError == EISDIR ? SongUsageLog::Problem::NotAFile
-                                                       : SongUsageLog::Problem::Unreadable;
+                                                      : SongUsageLog::Problem::Unreadable;
         break;
     }
     return log;
@@ -296,8 +294,8 @@ std::vector<SongUsageReportRow> song_usage_report(const std::vector<SongUsage>& 
         const QDate day = use.when.date();
         if (day < from || day > to)
             continue;
-        const QString key = use.ccli.isEmpty() ? QStringLiteral("t:") + use.title
-                                               : QStringLiteral("c:") + use.ccli;
+        const QString key =
+            use.ccli.isEmpty() ? QStringLiteral("t:") + use.title : QStringLiteral("c:") + use.ccli;
         auto it = tallies.find(key);
         if (it == tallies.end()) {
             it = tallies.insert(key, {rows.size(), use.when, {}});

@@ -1,10 +1,10 @@
 #include "shell/settings_dialog.h"
 
 #include "app/desktop_folder.h"
-#include "deck/deck_destination.h"
-#include "deck/deck_plan.h"
 #include "common/file_error.h"
 #include "common/safe_save.h"
+#include "deck/deck_destination.h"
+#include "deck/deck_plan.h"
 #include "session/song_usage_log.h"
 #include "session/text_entry_check.h"
 #include "shell/file_dialogs.h"
@@ -378,8 +378,8 @@ QWidget* SettingsDialog::buildCredits()
     auto* group = new QGroupBox(say("ayarlar_kunye"), this);
     m_credits = new QComboBox(group);
     name(m_credits, "ayarlar_kunye_slayt", "ayarlar_kunye_slayt");
-    for (const char* key : {"ayarlar_kunye_yok", "ayarlar_kunye_ilk", "ayarlar_kunye_son",
-                            "ayarlar_kunye_her"})
+    for (const char* key :
+         {"ayarlar_kunye_yok", "ayarlar_kunye_ilk", "ayarlar_kunye_son", "ayarlar_kunye_her"})
         m_credits->addItem(say(key));
     m_credits->setCurrentIndex(int(m_settings.deck.songCredits));
     m_credits->setToolTip(say("ayarlar_kunye_ipucu"));
@@ -521,15 +521,17 @@ void SettingsDialog::saveReport()
         break;
     case SongUsageLog::Problem::Unreadable:
         notes << say("kullanim_okunamadi")
-                     .arg(QDir::toNativeSeparators(m_usageLog), system_error_words(log.systemError));
+                     .arg(QDir::toNativeSeparators(m_usageLog),
+                          system_error_words(log.systemError));
         break;
     }
     if (log.badLines > 0)
         notes << say("kullanim_bozuk_satir").arg(log.badLines);
     const std::vector<SongUsageReportRow> rows = song_usage_report(log.uses, from, to);
-    const QString start = QDir(QDir::homePath())
-                              .filePath(QStringLiteral("song_usage_%1_%2.csv")
-                                            .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    const QString start =
+        QDir(QDir::homePath())
+            .filePath(QStringLiteral("song_usage_%1_%2.csv")
+                          .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     const QString path = m_fileDialogs.saveFileName(this, say("ayarlar_rapor_penceresi"), start,
                                                     say("ayarlar_rapor_suzgec"));
     if (path.isEmpty()) {
@@ -540,8 +542,8 @@ void SettingsDialog::saveReport()
     const QStringList columns{say("kullanim_sutun_baslik"), say("kullanim_sutun_yazarlar"),
                               say("kullanim_sutun_telif"),  say("kullanim_sutun_ccli"),
                               say("kullanim_sutun_numara"), say("kullanim_sutun_sayi")};
-    const int error = save_file_atomically(path, song_usage_report_csv(rows, columns),
-                                           Durability::Synced);
+    const int error =
+        save_file_atomically(path, song_usage_report_csv(rows, columns), Durability::Synced);
     if (error != 0)
         notes.prepend(say("kullanim_rapor_yazilamadi")
                           .arg(QDir::toNativeSeparators(path), system_error_words(error)));

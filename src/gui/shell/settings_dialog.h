@@ -20,19 +20,21 @@ class QSpinBox;
 
 // The church's own settings, each taking effect as it is changed: keep a
 // song's sections on slides of their own, lines per slide, verses of a
-// passage per slide, the closing
-// slide's three parts (with a picture of the slide as the deck will show
-// it), the songs' credits line and the church's CCLI licence, where the deck goes and the language the program starts in. Every
-// change is announced by changed() with all the settings; the dialog
-// stores nothing itself.
+// passage per slide, the closing slide's three parts (with a picture of the
+// slide as the deck will show it), the songs' credits line, the church's
+// CCLI licence and presenter notes, where the deck goes and the language the
+// program starts in. Every change is announced by changed() with all the
+// settings; the dialog stores nothing itself. It also saves the song-usage
+// report of a range of days (setSongUsageLog()).
 //
 // A closing part is taken only when the own-text-entry rule
 // (session/text_entry_check.h) takes it, a blank part meaning the fixed
 // text: a refused part is named in the problem line and the settings keep
 // the last part taken. A licence number is taken when it is empty or
 // is_ccli_licence() (and the own-text rule) takes it; a refused one is named
-// under its field and the settings keep the last one taken. The chosen folder comes from the FileDialogs seam; a
-// cancelled chooser leaves the destination as it was.
+// under its field and the settings keep the last one taken. The chosen
+// folder and the report's file come from the FileDialogs seam; a cancelled
+// chooser leaves the destination as it was and saves no report.
 //
 // texts: the interface text table of the language current when it opens.
 class SettingsDialog final : public QDialog {

@@ -2,19 +2,19 @@
 
 #include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "common/file_error.h"
 #include "deck/church_settings.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
 #include "deck/pptx/presentation.h"
 #include "deck/row_tip.h"
 #include "deck/service_deck.h"
-#include "common/file_error.h"
-#include "session/song_usage_log.h"
 #include "guidance/tutorial_window.h"
 #include "library/best_match.h"
 #include "library/passage_hint.h"
 #include "library/song_index.h"
 #include "library/verse_index.h"
+#include "session/song_usage_log.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
 #include "shell/focus_chain.h"
@@ -115,8 +115,9 @@ QString SunumUygulamasi::logSongUsage(const std::vector<WorkspaceEntry>& entries
     const int error = append_song_usage(log, entries, now);
     if (error == 0)
         return {};
-    return QStringLiteral("\n\n") + run.value(QStringLiteral("kullanim_kaydi_yazilamadi"))
-                                        .arg(QDir::toNativeSeparators(log), system_error_words(error));
+    return QStringLiteral("\n\n") +
+           run.value(QStringLiteral("kullanim_kaydi_yazilamadi"))
+               .arg(QDir::toNativeSeparators(log), system_error_words(error));
 }
 
 DeckOptions SunumUygulamasi::deckOptions() const

@@ -148,8 +148,7 @@ QByteArray app_properties_xml(int slideCount, int notesCount)
 
 QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu height,
                             const QString& masterRelId, const std::vector<QString>& slideRelIds,
-                            const std::vector<Section>& sections,
-                            const QString& notesMasterRelId)
+                            const std::vector<Section>& sections, const QString& notesMasterRelId)
 {
     QByteArray out;
     out.reserve(templatePart.size() + 64 * qsizetype(slideRelIds.size() + sections.size()));

@@ -185,16 +185,15 @@ void PresentationImpl::addPresentation(std::vector<PackagePart>& out) const
 
     // Only a deck with notes names a notes master, after every other
     // relationship, so a deck without notes keeps its bytes.
-    const QString notesMaster =
-        notesCount() > 0 ? rels.add(QString::fromUtf16(parts::type::kNotesMaster),
-                                    QStringLiteral("notesMasters/notesMaster1.xml"))
-                         : QString();
-    out.push_back({QStringLiteral("ppt/presentation.xml"),
-                   presentation_type("presentation.main+xml"),
-                   parts::presentation_xml(template_part(QStringLiteral("ppt/presentation.xml")),
-                                           m_width, m_height, master, slides, sections(),
-                                           notesMaster),
-                   true});
+    const QString notesMaster = notesCount() > 0
+                                    ? rels.add(QString::fromUtf16(parts::type::kNotesMaster),
+                                               QStringLiteral("notesMasters/notesMaster1.xml"))
+                                    : QString();
+    out.push_back(
+        {QStringLiteral("ppt/presentation.xml"), presentation_type("presentation.main+xml"),
+         parts::presentation_xml(template_part(QStringLiteral("ppt/presentation.xml")), m_width,
+                                 m_height, master, slides, sections(), notesMaster),
+         true});
     add_relationships(out, QStringLiteral("ppt/_rels/presentation.xml.rels"), rels);
     add_template_part(out, QStringLiteral("ppt/presProps.xml"), presentation_type("presProps+xml"));
     add_template_part(out, QStringLiteral("ppt/viewProps.xml"), presentation_type("viewProps+xml"));
@@ -249,8 +248,8 @@ void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
         parts::RelationshipList rels = slide.relationships();
         rels.add(QString::fromUtf16(parts::type::kNotesSlide),
                  QStringLiteral("../notesSlides/notesSlide%1.xml").arg(i + 1));
-        add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
-                          rels, false);
+        add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1), rels,
+                          false);
         out.push_back({QStringLiteral("ppt/notesSlides/notesSlide%1.xml").arg(i + 1),
                        presentation_type("notesSlide+xml"), parts::notes_slide_xml(*slide.notes()),
                        false});
@@ -259,9 +258,9 @@ void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
                       QStringLiteral("../notesMasters/notesMaster1.xml"));
         notesRels.add(QString::fromUtf16(parts::type::kSlide),
                       QStringLiteral("../slides/slide%1.xml").arg(i + 1));
-        add_relationships(
-            out, QStringLiteral("ppt/notesSlides/_rels/notesSlide%1.xml.rels").arg(i + 1),
-            notesRels, false);
+        add_relationships(out,
+                          QStringLiteral("ppt/notesSlides/_rels/notesSlide%1.xml.rels").arg(i + 1),
+                          notesRels, false);
     }
 }
 
