@@ -13,6 +13,7 @@
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
+#include "deck/slide_painter.h"
 #include "deck/text_fit.h"
 #include "deck_reader.h"
 #include "package_reader.h"
@@ -27,7 +28,9 @@
 #include "support/test_files.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -221,10 +224,20 @@ void TestSongCreditsWindow::eachChoiceReachesTheFileAndTheDeck()
     const DeckPlan plan = plan_deck(w->workspace(), m_harness->dataDir(), options);
     PackageReader package(deck);
     const std::vector<SlideInfo> read = readSlides(package);
+    SlidePictures pictures;
     for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
         const ContentSlidePlan& planned = plan.contentSlides[i];
         QCOMPARE(read[i].shapes.front().cy, planned.textBox.height);
         QVERIFY(text_layout_fits(planned.fit.layout, planned.textBox));
+        // The preview draws the line in its band, and nothing else there.
+        const QImage image = draw_slide(plan, int(i), QSize(1333, 750), pictures);
+        const QRectF band = slide_box_pt(slide_geometry::kCredits);
+        const double toPixels = 1333.0 / slide_width_pt();
+        int ink = 0;
+        for (int y = int(band.top() * toPixels) + 2; y < int(band.bottom() * toPixels) - 2; ++y)
+            for (int x = int(band.left() * toPixels); x < int(band.right() * toPixels); ++x)
+                ink += QColor(image.pixel(x, y)).lightness() < 180 ? 1 : 0;
+        QCOMPARE(ink > 0, carrying.contains(int(i)));
     }
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")))
         QVERIFY(passesPptxCheck(deck));
