@@ -19,6 +19,7 @@
 #include "library/song_index.h"
 #include "library/verse_index.h"
 #include "session/pasted_bulletin.h"
+#include "session/song_usage_log.h"
 #include "shell/crash_recovery.h"
 #include "shell/fading_note.h"
 #include "shell/focus_chain.h"
@@ -164,11 +165,28 @@ QMenu* SunumUygulamasi::showRowMenu(int index, const QPoint& at)
     return menu;
 }
 
+QString SunumUygulamasi::logSongUsage(const std::vector<WorkspaceEntry>& entries,
+                                      const TextMap& run) const
+{
+    // The deck is written whatever becomes of the log; a failure is said
+    // once, after the deck's own words.
+    const QDateTime now = m_context.today ? QDateTime(m_context.today(), QTime::currentTime())
+                                          : QDateTime::currentDateTime();
+    const QString log = song_usage_log_path(m_context.paths);
+    const int error = append_song_usage(log, entries, now);
+    if (error == 0)
+        return {};
+    return QStringLiteral("\n\n") +
+           run.value(QStringLiteral("kullanim_kaydi_yazilamadi"))
+               .arg(QDir::toNativeSeparators(log), system_error_words(error));
+}
+
 DeckOptions SunumUygulamasi::deckOptions() const
 {
     DeckOptions options = m_settings->church().deck;
     options.bilingual = m_bilingual;
     options.translations = m_translationMenu ? m_translationMenu->choice() : TranslationChoice::First;
+    options.language = m_current_lang;
     return options;
 }
 
@@ -572,6 +590,7 @@ void SunumUygulamasi::sunumu_hazirla()
             words += QStringLiteral("\n\n") + run.value(QStringLiteral("sunum_baskasi_yazmisti"));
         if (church.orderSheet)
             words += QStringLiteral("\n\n") + writeOrderSheet(snapshot, masaustu, church, run);
+        words += logSongUsage(snapshot, run);
         boxes.information(this, run.value(QStringLiteral("basarili_baslik")), words);
     } catch (const pptx::Error& error) {
         boxes.error(this, run.value(QStringLiteral("hata_baslik")), error.description() + notFound);

@@ -3,6 +3,7 @@
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
 #include "library/hymn_numbers.h"
+#include "deck/deck_options.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
 #include "deck/bilingual_slides.h"
@@ -151,6 +152,9 @@ private:
     // The church's deck options with this service's translations.
     DeckOptions deckOptions() const;
     void serviceTranslationsChanged();
+    // Logs the songs of a deck just written; the words for the success box
+    // when the log could not take them, else nothing.
+    QString logSongUsage(const std::vector<WorkspaceEntry>& entries, const TextMap& run) const;
 
 public:
     // The translations menu of the workspace row at index (a verse row, with
