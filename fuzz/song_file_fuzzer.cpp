@@ -37,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(plain->title == general->title && plain->lyrics == general->lyrics,
                        fuzz_show(plain->title) + QStringLiteral(" / ") + fuzz_show(plain->lyrics));
             FUZZ_CHECK(plain->hymnNumbers == general->hymnNumbers, fuzz_show(plain->title));
+            FUZZ_CHECK(plain->authors == general->authors &&
+                           plain->copyright == general->copyright && plain->ccli == general->ccli,
+                       fuzz_show(plain->copyright) + QStringLiteral(" / ") +
+                           fuzz_show(plain->ccli));
+            FUZZ_CHECK(plain->authors.size() <= kMaxSongAuthors, fuzz_show(plain->title));
         }
     }
 

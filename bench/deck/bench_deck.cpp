@@ -71,7 +71,8 @@ int slideCount(const std::vector<WorkspaceEntry>& entries)
     return slides;
 }
 
-void runDeck(benchmark::State& state, const std::vector<WorkspaceEntry>& entries)
+void runDeck(benchmark::State& state, const std::vector<WorkspaceEntry>& entries,
+             const DeckOptions& options = {})
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("home/Desktop"));
@@ -79,14 +80,14 @@ void runDeck(benchmark::State& state, const std::vector<WorkspaceEntry>& entries
     const QString data = dir.filePath(QStringLiteral("data"));
     const QString output = deck_output_path(dir.filePath(QStringLiteral("home")));
     static std::map<std::size_t, long> peakKbByEntries; // measured once, on the cold first run
-    long& peakKb = peakKbByEntries[entries.size()];
+    long& peakKb = peakKbByEntries[2 * entries.size() + (options == DeckOptions{} ? 0 : 1)];
     if (peakKb == 0) { // once per process, on the cold first run
         MemoryPeak peak;
-        write_service_deck(entries, data, output);
+        write_service_deck(entries, data, output, options);
         peakKb = peak.aboveStartKb();
     }
     for (auto _ : state)
-        write_service_deck(entries, data, output);
+        write_service_deck(entries, data, output, options);
     state.counters["entries"] = double(entries.size());
     state.counters["slides"] = slideCount(entries);
     state.counters["peak_MB"] = double(peakKb) / 1024.0;
@@ -103,6 +104,25 @@ void BM_ThousandSlideDeck(benchmark::State& state)
 {
     static const std::vector<WorkspaceEntry> entries = thousandSlideEntries();
     runDeck(state, entries);
+}
+
+// The same deck with a credits line on every slide of every song and a
+// notes page on every content slide: at most 1.3 times the plain deck's time.
+void BM_ThousandSlideDeckWithNotesAndCredits(benchmark::State& state)
+{
+    static const std::vector<WorkspaceEntry> entries = [] {
+        std::vector<WorkspaceEntry> credited = thousandSlideEntries();
+        for (WorkspaceEntry& entry : credited)
+            entry.credits = {{QStringLiteral("Ayşe Yazar"), QStringLiteral("Mehmet Besteci")},
+                             QStringLiteral("2001 Örnek Müzik Yayınları"),
+                             QStringLiteral("1234567")};
+        return credited;
+    }();
+    DeckOptions options;
+    options.songCredits = CreditSlides::Every;
+    options.ccliLicence = QStringLiteral("998877");
+    options.slideNotes = true;
+    runDeck(state, entries, options);
 }
 
 // 1,000 slide groups of four lines each: short lines that fit at full size,
@@ -174,6 +194,7 @@ BENCHMARK(BM_FitThousandGroups)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanThousandSlideDeck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HundredGeneratedSongs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandSlideDeck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandSlideDeckWithNotesAndCredits)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -3,6 +3,7 @@
 #include "deck/order_sheet.h"
 #include "deck_reader.h"
 #include "package_reader.h"
+#include "session/song_usage_log.h"
 #include "support/test_files.h"
 #include "support/workspace_values.h"
 
@@ -45,6 +46,7 @@ private slots:
     void otherKorivelsDeckIsSaid_data();
     void otherKorivelsDeckIsSaid();
     void orderSheetBesideTheDeck();
+    void songsGoToTheUsageLog();
     void wordsRenderInTheLanguageGiven();
     void writerFailuresInTheTablesWords_data();
     void writerFailuresInTheTablesWords();
@@ -197,6 +199,40 @@ void TestDeckRun::orderSheetBesideTheDeck()
     QCOMPARE(said.args.size(), 2);
     QCOMPARE(said.args[0], QDir::toNativeSeparators(sheet));
     QVERIFY(!said.args[1].isEmpty());
+}
+
+void TestDeckRun::songsGoToTheUsageLog()
+{
+    DeckRunInput in = input();
+    in.usageLog = m_root->path() + QStringLiteral("/song_usage.csv");
+    in.usageTime = QDateTime(QDate(2026, 12, 20), QTime(10, 30));
+
+    DeckRunOutcome outcome = run_deck(in);
+    QVERIFY(outcome.written());
+    QCOMPARE(outcome.paragraphs.size(), 1);
+    QCOMPARE(readAll(in.usageLog),
+             song_usage_header() + song_usage_lines(in.entries, in.usageTime));
+
+    // A log that cannot take the lines is said after the deck's words.
+    QVERIFY(QFile::remove(in.usageLog));
+    QVERIFY(QDir().mkdir(in.usageLog));
+    in.lastDeck = outcome.deckPath;
+    in.lastDeckTime = outcome.deckTime;
+    outcome = run_deck(in);
+    QVERIFY(outcome.written());
+    QVERIFY(QFileInfo(outcome.deckPath).isFile());
+    QCOMPARE(outcome.paragraphs.size(), 2);
+    const DeckRunText said = outcome.paragraphs.last().first();
+    QCOMPARE(said.key, QStringLiteral("kullanim_kaydi_yazilamadi"));
+    QCOMPARE(said.args.value(0), QDir::toNativeSeparators(in.usageLog));
+
+    // A deck that fails logs nothing.
+    QVERIFY(QDir().rmdir(in.usageLog));
+    QVERIFY(QFile::remove(outcome.deckPath));
+    QVERIFY(QDir().mkdir(outcome.deckPath));
+    outcome = run_deck(in);
+    QCOMPARE(outcome.failure, DeckRunFailure::Writer);
+    QVERIFY(!QFileInfo::exists(in.usageLog));
 }
 
 void TestDeckRun::wordsRenderInTheLanguageGiven()

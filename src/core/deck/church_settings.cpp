@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -122,6 +123,30 @@ std::optional<int> int_member(const Settings& settings, const char* name, int le
     return int(value->get<std::int64_t>());
 }
 
+constexpr const char* kSongCredits = "song_credits";
+constexpr const char* kCcliLicence = "ccli_licence";
+constexpr const char* kSlideNotes = "slide_notes";
+
+constexpr std::pair<CreditSlides, const char*> kCreditSlideNames[] = {
+    {CreditSlides::None, "none"},
+    {CreditSlides::First, "first"},
+    {CreditSlides::Last, "last"},
+    {CreditSlides::Every, "every"},
+};
+
+const char* credit_slides_name(CreditSlides slides)
+{
+    for (const auto& [value, name] : kCreditSlideNames)
+        if (value == slides)
+            return name;
+    return "none";
+}
+
+bool is_acceptable_licence(const QString& text)
+{
+    return text.isEmpty() || (is_acceptable_text(text) && is_ccli_licence(text));
+}
+
 } // namespace
 
 ChurchSettings church_settings(const Settings& settings)
@@ -164,6 +189,16 @@ ChurchSettings church_settings(const Settings& settings)
         church.mainHymnal = *hymnal;
     if (const std::optional<QString> choice = string_member(settings, kTranslations))
         church.deck.translations = translation_choice(*choice).value_or(TranslationChoice::First);
+    if (const std::optional<QString> credits = string_member(settings, kSongCredits)) {
+        for (const auto& [value, name] : kCreditSlideNames)
+            if (*credits == QLatin1String(name))
+                church.deck.songCredits = value;
+    }
+    if (const std::optional<QString> licence = string_member(settings, kCcliLicence);
+        licence && is_acceptable_licence(*licence))
+        church.deck.ccliLicence = *licence;
+    if (const Settings* notes = member(settings, kSlideNotes); notes && notes->is_boolean())
+        church.deck.slideNotes = notes->get<bool>();
     return church;
 }
 
@@ -203,6 +238,12 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
         settings.erase(kMainHymnal);
     put(settings, kTranslations, translation_choice_name(church.deck.translations).toStdString(),
         church.deck.translations == defaults.deck.translations);
+    put(settings, kSongCredits, credit_slides_name(church.deck.songCredits),
+        church.deck.songCredits == CreditSlides::None);
+    const QString licence =
+        is_acceptable_licence(church.deck.ccliLicence) ? church.deck.ccliLicence : QString();
+    put(settings, kCcliLicence, licence.toStdString(), licence.isEmpty());
+    put(settings, kSlideNotes, church.deck.slideNotes, !church.deck.slideNotes);
 }
 
 QString start_language(const ChurchSettings& church)

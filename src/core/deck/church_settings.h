@@ -32,6 +32,11 @@
 //                           only or most common hymnal (main_hymnal())
 //   translations            "first" | "second" | "both": which translation
 //                           verses show in a new service (deck.translations)
+//   song_credits            "none" | "first" | "last" | "every"
+//   ccli_licence            string: "" or a CCLI licence number
+//                           (is_ccli_licence(), deck_options.h), which also
+//                           keeps the own-text-entry rule
+//   slide_notes             bool
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
 

@@ -49,3 +49,10 @@ QString translation_choice_name(TranslationChoice choice)
     }
     return QStringLiteral("first");
 }
+
+bool is_ccli_licence(const QString& text)
+{
+    if (text.isEmpty() || text.size() > kMaxCcliLicenceDigits)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}

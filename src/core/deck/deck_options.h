@@ -34,6 +34,8 @@ enum class TranslationChoice { First, Second, Both };
 // "first", "second", "both"; any other text gives nothing.
 std::optional<TranslationChoice> translation_choice(const QString& name);
 QString translation_choice_name(TranslationChoice choice);
+// Which slides of a song carry its credits line.
+enum class CreditSlides { None, First, Last, Every };
 
 struct DeckOptions {
     // A song's or own text's marker line (one the cut drops because it
@@ -53,6 +55,17 @@ struct DeckOptions {
     // source every choice shows the first.
     TranslationChoice translations = TranslationChoice::First;
     std::shared_ptr<const BilingualSource> bilingual{};
+    // A song with credits shows them on these of its slides (deck_plan.h);
+    // None leaves every slide as it always was.
+    CreditSlides songCredits = CreditSlides::None;
+    // The church's CCLI licence number (is_ccli_licence()), or empty.
+    QString ccliLicence = {};
+    // The interface language ("tr" or "en") of the deck's own words: the
+    // licence's label on the credits line.
+    QString language = QStringLiteral("tr");
+    // Every content slide gets a notes page for the presenter's view
+    // (deck_plan.h); off, no slide has one.
+    bool slideNotes = false;
 
     friend bool operator==(const DeckOptions&, const DeckOptions&) = default;
 };
@@ -62,3 +75,10 @@ int clamped_lines_per_slide(int linesPerSlide);
 
 // versesPerSlide brought into kMinVersesPerSlide..kMaxVersesPerSlide.
 int clamped_verses_per_slide(int versesPerSlide);
+
+// The most digits a CCLI licence number is given.
+inline constexpr int kMaxCcliLicenceDigits = 12;
+
+// Whether text is a plausible CCLI licence number: 1..kMaxCcliLicenceDigits
+// ASCII digits and nothing else (no letters, spaces or signs).
+bool is_ccli_licence(const QString& text);

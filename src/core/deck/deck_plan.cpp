@@ -1,12 +1,17 @@
 #include "deck/deck_plan.h"
 
+#include "app/lang_data.h"
 #include "common/regular_file.h"
 #include "common/utf8.h"
 #include "deck/bilingual_slides.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_groups.h"
+#include "deck/slide_text.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -149,6 +154,23 @@ std::optional<QStringList> read_closing_text_lines(const QString& dataDir)
     return lines;
 }
 
+ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik,
+                                    const QString& credits, const TextFit& creditsFit)
+{
+    ContentSlidePlan slide;
+    slide.group = group;
+    slide.text = {group.join(u'\n'), slide_geometry::kGroupTextPt, true,
+                  slide_geometry::kGroupTextColor, Alignment::Center};
+    slide.textBox = slide_geometry::kGroupTextWithCredits;
+    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
+    slide.footer = {orijinal_baslik, slide_geometry::kFooterPt, std::nullopt,
+                    slide_geometry::kFooterColor, Alignment::Right};
+    slide.credits = PlannedParagraph{credits, slide_geometry::kCreditsPt, std::nullopt,
+                                     slide_geometry::kFooterColor, Alignment::Center};
+    slide.creditsFit = creditsFit;
+    return slide;
+}
+
 ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik)
 {
     ContentSlidePlan slide;
@@ -179,10 +201,206 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
     return closing;
 }
 
+namespace {
+
+bool slide_has_credits(CreditSlides slides, int index, int count)
+{
+    switch (slides) {
+    case CreditSlides::None:
+        return false;
+    case CreditSlides::First:
+        return index == 0;
+    case CreditSlides::Last:
+        return index == count - 1;
+    case CreditSlides::Every:
+        return true;
+    }
+    return false;
+}
+
+QString one_line(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    return text.simplified();
+}
+
+// The table is made once: planning asks for its words slide by slide.
+const TextMap& deck_texts(const QString& language)
+{
+    static const LangData table = make_lang_data();
+    static const TextMap turkish = table.value(QStringLiteral("tr"));
+    static const TextMap english = table.value(QStringLiteral("en"));
+    return language == QLatin1String("en") ? english : turkish;
+}
+
+QString licence_label(const QString& language)
+{
+    return deck_texts(language).value(QStringLiteral("kunye_lisans"));
+}
+
+// The section marker of each slide group of entry, from the marker lines
+// the cut drops: groups are runs of the prepared lines, in order.
+QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>& groups)
+{
+    const QStringList markers = prepared_line_markers(entry.text);
+    QStringList out;
+    qsizetype line = 0;
+    for (const QStringList& group : groups) {
+        out << (line < markers.size() ? markers[line] : QString());
+        line += group.size();
+    }
+    return out;
+}
+
+void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries, const QString& language)
+{
+    const TextMap& texts = deck_texts(language);
+    const QString next = texts.value(QStringLiteral("notlar_sonraki"));
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const WorkspaceEntry& entry = entries[e];
+        const SectionPlan& section = plan.sections[e];
+        QList<QStringList> groups;
+        for (int i = 0; i < section.slideCount; ++i)
+            groups << plan.contentSlides[std::size_t(section.firstSlide + i)].group;
+        const QStringList markers = entry.kind == EntryKind::Verse
+                                        ? QStringList(groups.size(), QString())
+                                        : group_markers(entry, groups);
+        const QString nextEntry =
+            e + 1 < entries.size() ? next.arg(section_name(entries[e + 1].title)) : QString();
+        for (int i = 0; i < section.slideCount; ++i) {
+            QStringList notes;
+            if (entry.kind == EntryKind::Verse) {
+                notes << section_name(entry.title);
+                if (!nextEntry.isEmpty())
+                    notes << nextEntry;
+            } else {
+                if (const QString name = section_marker_name(markers[i], language); !name.isEmpty())
+                    notes << name;
+                if (i + 1 < section.slideCount)
+                    notes << next.arg(groups[i + 1].value(0));
+                else if (!nextEntry.isEmpty())
+                    notes << nextEntry;
+            }
+            plan.contentSlides[std::size_t(section.firstSlide + i)].notes = notes;
+        }
+    }
+}
+
+} // namespace
+
+QString section_marker_name(const QString& marker, const QString& language)
+{
+    QString inner = marker.trimmed();
+    if (inner.startsWith(u'['))
+        inner.remove(0, 1);
+    if (inner.endsWith(u']'))
+        inner.chop(1);
+    inner = one_line(inner);
+    if (inner.isEmpty())
+        return {};
+    static const std::pair<char16_t, const char*> kKinds[] = {
+        {u'v', "notlar_kita"},       {u'c', "notlar_nakarat"}, {u'b', "notlar_kopru"},
+        {u'p', "notlar_on_nakarat"}, {u'i', "notlar_giris"},   {u'e', "notlar_bitis"}};
+    const QString number = inner.mid(1).trimmed();
+    const bool numbered =
+        number.isEmpty() ||
+        std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (numbered) {
+        const char16_t letter = inner.front().toLower().unicode();
+        for (const auto& [kind, key] : kKinds) {
+            if (kind != letter)
+                continue;
+            const QString name = deck_texts(language).value(QString::fromLatin1(key));
+            return number.isEmpty() ? name : name + u' ' + number;
+        }
+    }
+    return inner;
+}
+
+QString credits_line(const SongCredits& credits, const QString& licence,
+                     const QString& licenceLabel)
+{
+    QStringList parts;
+    QStringList authors;
+    for (const QString& author : credits.authors)
+        if (const QString shown = one_line(author); !shown.isEmpty())
+            authors << shown;
+    if (!authors.isEmpty())
+        parts << authors.join(QStringLiteral(", "));
+    if (QString copyright = one_line(credits.copyright); !copyright.isEmpty()) {
+        // A copyright written with its sign keeps one.
+        if (copyright.startsWith(u'©'))
+            copyright = copyright.mid(1).trimmed();
+        parts << QStringLiteral("© ") + copyright;
+    }
+    if (const QString ccli = one_line(credits.ccli); !ccli.isEmpty())
+        parts << QStringLiteral("CCLI ") + ccli;
+    if (parts.isEmpty())
+        return {};
+    if (const QString shown = one_line(licence); !shown.isEmpty())
+        parts << licenceLabel + u' ' + shown;
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString fitted_credits_line(const QString& line)
+{
+    const auto fits = [](const QString& text) {
+        return text_fits_at_full_size({{text, slide_geometry::kCreditsPt}},
+                                      slide_geometry::kCredits);
+    };
+    if (fits(line))
+        return line;
+    // The longest start that fits with the ellipsis: fitting only shrinks
+    // as the start grows, so a binary search over its length finds it.
+    qsizetype low = 0;
+    qsizetype high = line.size();
+    const auto cut = [&line](qsizetype size) {
+        if (size > 0 && size < line.size() && line.at(size - 1).isHighSurrogate())
+            --size;
+        return line.left(size).trimmed() + QStringLiteral("…");
+    };
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cut(middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cut(low);
+}
+
+QString entry_credits_line(const WorkspaceEntry& entry, const DeckOptions& options)
+{
+    if (entry.kind != EntryKind::Song || options.songCredits == CreditSlides::None)
+        return {};
+    const QString line =
+        credits_line(entry.credits, options.ccliLicence, licence_label(options.language));
+    return line.isEmpty() ? line : fitted_credits_line(line);
+}
+
+void add_credits_line(ContentSlidePlan& slide, const QString& text)
+{
+    add_credits_line(slide, text,
+                     fit_text({{text, slide_geometry::kCreditsPt}}, slide_geometry::kCredits));
+}
+
+void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit)
+{
+    slide.textBox = slide_geometry::kGroupTextWithCredits;
+    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
+    slide.credits = PlannedParagraph{text, slide_geometry::kCreditsPt, std::nullopt,
+                                     slide_geometry::kFooterColor, Alignment::Center};
+    slide.creditsFit = creditsFit;
+}
+
 DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                    const DeckOptions& options)
 {
     DeckPlan plan;
+    const QString licenceLabel =
+        options.songCredits == CreditSlides::None ? QString() : licence_label(options.language);
     plan.emblemPicturePath = resim_yolu_bul(dataDir, QStringLiteral("hac"));
     plan.sections.reserve(entries.size() + 1);
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -190,14 +408,33 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
         if (plan_in_translations(entry, int(e), options, plan, section))
             continue;
-        for (const QStringList& group : entry_slide_groups(entry, options)) {
-            plan.contentSlides.push_back(plan_content_slide(group, entry.title));
+        // The credits line, cut and fitted once for all the song's slides.
+        QString credits;
+        TextFit creditsFit;
+        if (entry.kind == EntryKind::Song && options.songCredits != CreditSlides::None) {
+            credits = credits_line(entry.credits, options.ccliLicence, licenceLabel);
+            if (!credits.isEmpty()) {
+                credits = fitted_credits_line(credits);
+                creditsFit =
+                    fit_text({{credits, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
+            }
+        }
+        const QList<QStringList> groups = entry_slide_groups(entry, options);
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const bool withCredits =
+                !credits.isEmpty() &&
+                slide_has_credits(options.songCredits, int(g), int(groups.size()));
+            plan.contentSlides.push_back(
+                withCredits ? plan_content_slide(groups[g], entry.title, credits, creditsFit)
+                            : plan_content_slide(groups[g], entry.title));
             plan.contentSlides.back().entryIndex = int(e);
             ++section.slideCount;
         }
         plan.sections.push_back(section);
     }
     plan.closing = plan_closing_slide(dataDir, options.closingWords);
+    if (options.slideNotes)
+        plan_notes(plan, entries, options.language);
     plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
     return plan;
 }

@@ -39,6 +39,20 @@ struct ContentSlidePlan {
     std::optional<PlannedParagraph> secondText;
     TextFit fit;             // of text in kGroupText
     PlannedParagraph footer; // orijinal_baslik, 22 pt, right (not fitted)
+    // Where the text is fitted: kGroupText, or kGroupTextWithCredits on a
+    // slide with a credits line.
+    SlideBox textBox = slide_geometry::kGroupText;
+    // The song's credits line in kCredits (kCreditsPt, centred, at full
+    // size: cut with an ellipsis to what fits there), when the slide has one.
+    std::optional<PlannedParagraph> credits = {};
+    TextFit creditsFit = {}; // of credits in kCredits, at full size
+    // The notes page's paragraphs, with DeckOptions::slideNotes: for a song
+    // or an own text the section of its text the slide's lines come from
+    // ("Kıta 2" for "[V2]") and what comes next (the next slide's first
+    // line, or after the entry's last slide the next entry's title); for a
+    // verse its reference and the next entry's title. In the language of
+    // DeckOptions::language.
+    std::optional<QStringList> notes = {};
 };
 
 // The closing slide: the picture "arkaplan" over the whole slide, or the
@@ -82,6 +96,42 @@ inline constexpr qint64 kClosingTextMaxBytes = 64 * 1024;
 // closing slide the program always built.
 DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& dataDir,
                    const DeckOptions& options = {});
+
+// The credits line of a song as its slides show it: the authors (", "
+// between them), "© " and the copyright, "CCLI " and the song's number, and
+// when the song has any of these, licenceLabel and the church's licence;
+// the parts joined by " · ", line breaks and tabs as spaces. Empty for a
+// song without credits, whatever the licence.
+QString credits_line(const SongCredits& credits, const QString& licence,
+                     const QString& licenceLabel);
+
+// The credits line the slides of entry show under options, cut as
+// fitted_credits_line() cuts it: empty for a verse, an own text, a song
+// without credits, and with CreditSlides::None.
+QString entry_credits_line(const WorkspaceEntry& entry, const DeckOptions& options);
+
+// A section marker line ("[V2]", "[C]", "[Bu hafta]") as a notes page
+// names it in language ("tr" or "en"): V verse, C chorus, B bridge,
+// P pre-chorus, I intro, E ending, each with its number when it has one;
+// any other marker its words without the brackets; empty for "".
+QString section_marker_name(const QString& marker, const QString& language);
+
+// line cut at a character boundary, with "…", to the longest start that
+// fits kCredits at kCreditsPt at full size; line itself when it fits.
+QString fitted_credits_line(const QString& line);
+
+// Gives the content slide a credits line of text (not empty): the text box
+// becomes kGroupTextWithCredits and the text is fitted again there; the
+// second form takes the line's fit in kCredits as made already.
+void add_credits_line(ContentSlidePlan& slide, const QString& text);
+void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit);
+
+// The plan of one content slide with the credits line credits (as
+// fitted_credits_line() cut it; creditsFit its fit in kCredits): the same
+// as plan_content_slide() and then add_credits_line(), at the cost of one
+// fit of the group.
+ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik,
+                                    const QString& credits, const TextFit& creditsFit);
 
 // The plan of one content slide for one group (entryIndex 0).
 ContentSlidePlan plan_content_slide(const QStringList& group, const QString& orijinal_baslik);

@@ -6,6 +6,7 @@
 #include "deck/order_sheet.h"
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
+#include "session/song_usage_log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +83,13 @@ DeckRunOutcome run_deck(const DeckRunInput& input)
             outcome.paragraphs.append({{QStringLiteral("sunum_baskasi_yazmisti"), {}}});
         if (input.church.orderSheet)
             outcome.paragraphs.append({write_order_sheet(input, destination.path)});
+        // The deck is written whatever becomes of the log.
+        if (!input.usageLog.isEmpty()) {
+            if (const int error = append_song_usage(input.usageLog, input.entries, input.usageTime))
+                outcome.paragraphs.append(
+                    {{QStringLiteral("kullanim_kaydi_yazilamadi"),
+                      {QDir::toNativeSeparators(input.usageLog), system_error_words(error)}}});
+        }
     } catch (const pptx::Error& error) {
         outcome.failure = DeckRunFailure::Writer;
         outcome.titleKey = QStringLiteral("hata_baslik");

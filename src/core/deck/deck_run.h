@@ -17,7 +17,8 @@
 // the deck goes (the church's folder or the desktop found, deck_destination.h),
 // whether another Korivel wrote that file a moment ago (deck_overwrite.h),
 // the deck itself (service_deck.h) and, when the church asks for it, the
-// order of service beside it (order_sheet.h). The outcome is kept as text
+// order of service beside it (order_sheet.h), and the deck's songs in the
+// song-usage log (song_usage_log.h). The outcome is kept as text
 // keys and arguments until it is shown, so that it renders in the language
 // of the press.
 
@@ -45,7 +46,9 @@ struct DeckRunInput {
     QString lastDeck;       // the deck this program wrote last; empty for none
     QDateTime lastDeckTime; // its modification time seen after that write
     QDateTime now;
-    TextMap texts; // the language of the press, for the order of service's words
+    TextMap texts;       // the language of the press, for the order of service's words
+    QString usageLog;    // the song-usage log the deck's songs are added to (song_usage_log.h)
+    QDateTime usageTime; // when they were sung, as the log has it
 };
 
 struct DeckRunOutcome {
@@ -62,10 +65,10 @@ struct DeckRunOutcome {
 };
 
 // Runs the deck as above. Never throws: every failure is an outcome with
-// its words. A failed deck leaves an existing file as it was; an order of
-// service that cannot be written is said beside the success, never in
-// place of it. Without a desktop folder the save fails as it always did,
-// and the words then also name the folders looked for.
+// its words. A failed deck leaves an existing file as it was and logs
+// nothing; an order of service or a log line that cannot be written is
+// said beside the success, never in place of it. Without a desktop folder the save fails as it
+// always did, and the words then also name the folders looked for.
 DeckRunOutcome run_deck(const DeckRunInput& input);
 
 // The outcome's words in texts: lines joined by a line break, paragraphs by

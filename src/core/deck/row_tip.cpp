@@ -1,6 +1,7 @@
 #include "deck/row_tip.h"
 
 #include "deck/bilingual_slides.h"
+#include "deck/deck_plan.h"
 #include "deck/slide_groups.h"
 #include "deck/slide_tip.h"
 
@@ -34,9 +35,11 @@ QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKa
 {
     if (const std::optional<QString> translated = translated_tip(entry, options))
         return *translated;
-    const QString tip = slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
+    QString tip = slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
     if (entry.kind != EntryKind::Song)
         return tip;
+    if (const QString credits = entry_credits_line(entry, options); !credits.isEmpty())
+        tip += QStringLiteral("\n\n") + credits;
     const QString file = song_file_of(songs, entry.title, entry.text);
     return file.isEmpty() ? tip : fileLine.arg(file) + QStringLiteral("\n\n") + tip;
 }

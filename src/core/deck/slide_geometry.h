@@ -66,4 +66,11 @@ inline constexpr CrossPart kCross[] = {
     {{5907024, 6035040, 374904, 137160}, kBeam, true},    // h_beam
 };
 
+// A song slide with a credits line: the group's text in the upper part of
+// kGroupText and the credits, small, in the rest of it, down to the
+// emblem's top, so neither reaches the other, the emblem or the footer.
+inline constexpr SlideBox kGroupTextWithCredits{914400, 457200, 10362895, 4297680};
+inline constexpr SlideBox kCredits{914400, 4754880, 10362895, 822960};
+inline constexpr double kCreditsPt = 12;
+
 } // namespace slide_geometry

@@ -42,7 +42,8 @@ QString SlideImages::contentKey(int index) const
         const ContentSlidePlan& slide = m_plan.contentSlides[std::size_t(index)];
         return QStringLiteral("c") + m_plan.emblemPicturePath.value_or(QString()) + kSeparator +
                QString::number(slide.fit.fontScale.value_or(0)) + kSeparator + slide.footer.text +
-               kSeparator + slide.text.text;
+               kSeparator + slide.text.text + kSeparator +
+               (slide.credits ? slide.credits->text : QString());
     }
     const ClosingSlidePlan& closing = m_plan.closing;
     QString key = QStringLiteral("k") + closing.picturePath.value_or(QString()) + kSeparator +

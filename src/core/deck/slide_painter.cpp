@@ -161,6 +161,8 @@ void paint_content_slide(QPainter& painter, const DeckPlan& plan, const ContentS
         }
     }
     paint_footer(painter, slide.footer);
+    if (slide.credits)
+        paint_lines(painter, place_fitted_lines({*slide.credits}, slide.creditsFit, sg::kCredits));
 }
 
 void paint_closing_slide(QPainter& painter, const ClosingSlidePlan& closing,
@@ -227,8 +229,8 @@ std::vector<PlacedTextLine> place_fitted_lines(const std::vector<PlannedParagrap
 std::vector<PlacedTextLine> content_slide_lines(const ContentSlidePlan& slide)
 {
     if (slide.secondText)
-        return place_fitted_lines({slide.text, *slide.secondText}, slide.fit, sg::kGroupText);
-    return place_fitted_lines({slide.text}, slide.fit, sg::kGroupText);
+        return place_fitted_lines({slide.text, *slide.secondText}, slide.fit, slide.textBox);
+    return place_fitted_lines({slide.text}, slide.fit, slide.textBox);
 }
 
 std::vector<PlacedTextLine> closing_slide_lines(const ClosingSlidePlan& closing)

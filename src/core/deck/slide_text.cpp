@@ -128,3 +128,21 @@ QStringList prepared_slide_lines(const QString& text)
 {
     return prepare(text, SectionEnds::None).sections.front();
 }
+
+QStringList prepared_line_markers(const QString& text)
+{
+    // The same walk as prepare(), keeping the marker instead of dropping it.
+    QStringList markers;
+    QString marker;
+    for (const QStringView piece : QStringView(text).split(u'\n')) {
+        const QStringView line = trim_slide_text_line(piece);
+        if (line.isEmpty() || line.front() == u'.')
+            continue;
+        if (line.front() == u'[') {
+            marker = line.toString();
+            continue;
+        }
+        markers << marker;
+    }
+    return markers;
+}

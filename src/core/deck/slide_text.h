@@ -40,3 +40,8 @@ bool is_slide_text_space(char32_t c);
 
 // One line trimmed of those characters at both ends, as the cut trims it.
 QStringView trim_slide_text_line(QStringView line);
+
+// For each of prepared_slide_lines(text), in order, the section marker line
+// (trimmed, with its brackets: "[V2]") the text last had before it; empty
+// for the lines before any marker.
+QStringList prepared_line_markers(const QString& text);

@@ -35,7 +35,7 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
     pptx::Slide& slide = deck.addSlide(blankLayout);
     slide.setSolidBackground(sg::kGround);
 
-    pptx::Shape& text = add_rectangle(slide, sg::kGroupText);
+    pptx::Shape& text = add_rectangle(slide, plan.textBox);
     text.setNoFill();
     text.setNoOutline();
     pptx::TextFrame& frame = text.textFrame();
@@ -63,6 +63,19 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
     const SlideBox& f = sg::kFooter;
     pptx::Shape& footer = slide.addTextBox(f.left, f.top, f.width, f.height);
     append_paragraph(footer.textFrame(), plan.footer);
+
+    if (plan.notes)
+        slide.setNotes(*plan.notes);
+
+    if (plan.credits) {
+        pptx::Shape& credits = add_rectangle(slide, sg::kCredits);
+        credits.setNoFill();
+        credits.setNoOutline();
+        pptx::TextFrame& creditsFrame = credits.textFrame();
+        creditsFrame.setWordWrap();
+        creditsFrame.setMiddleAnchor();
+        append_paragraph(creditsFrame, *plan.credits);
+    }
 }
 
 void kapanis_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blankLayout,

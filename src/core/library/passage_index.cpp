@@ -13,54 +13,6 @@
 namespace {
 
 constexpr int kMinimumPrefixLetters = 2;
-constexpr int kMaxNumberDigits = 9;
-
-// A string of ASCII digits that reads as a whole number from 1 up.
-std::optional<int> digits_number(QStringView text)
-{
-    if (text.isEmpty() || text.size() > kMaxNumberDigits)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value > 0 ? std::optional<int>(value) : std::nullopt;
-}
-
-// A chapter or verse number the passages can use: a whole number from 1 up,
-// or a string of ASCII digits that reads as one.
-std::optional<int> verse_number(const AyetKaydi::Number& number)
-{
-    if (const auto* value = std::get_if<long long>(&number)) {
-        if (*value < 1 || *value > INT_MAX)
-            return std::nullopt;
-        return int(*value);
-    }
-    return digits_number(std::get<QString>(number));
-}
-
-// The verses a record's verse number covers: one verse, or a bridge
-// "14-15" (also "14\u201315") whose end does not lie before its start.
-std::optional<std::pair<int, int>> verse_range(const AyetKaydi::Number& number)
-{
-    if (const auto single = verse_number(number))
-        return std::make_pair(*single, *single);
-    const auto* text = std::get_if<QString>(&number);
-    if (!text)
-        return std::nullopt;
-    qsizetype dash = text->indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        dash = text->indexOf(QChar(0x2013));
-    if (dash < 0)
-        return std::nullopt;
-    const auto first = digits_number(QStringView(*text).left(dash));
-    const auto last = digits_number(QStringView(*text).mid(dash + 1));
-    if (!first || !last || *last < *first)
-        return std::nullopt;
-    return std::make_pair(*first, *last);
-}
 
 // How a numbered passage names a verse: "16", or "14-15" for a bridge.
 QString range_text(std::pair<int, int> range)
@@ -149,8 +101,8 @@ void PassageIndex::collectPlaces(const std::vector<AyetKaydi>& verses)
         }
         if (lastBook < 0)
             continue;
-        const auto chapter = verse_number(verse.bolum);
-        const auto range = verse_range(verse.ayet);
+        const auto chapter = record_number(verse.bolum);
+        const auto range = record_verse_range(verse.ayet);
         if (chapter && range) {
             Book& book = m_books[std::size_t(lastBook)];
             book.places.push_back({*chapter, range->first, range->second, std::uint32_t(record)});
@@ -340,8 +292,8 @@ QString PassageIndex::numbered_text(const Passage& passage) const
     for (const std::size_t record : passage.verses) {
         const AyetKaydi& verse = (*m_verses)[record];
         // Only records with whole chapter numbers and verses or bridges are indexed.
-        const int chapter = verse_number(verse.bolum).value_or(0);
-        const auto range = verse_range(verse.ayet).value_or(std::make_pair(0, 0));
+        const int chapter = record_number(verse.bolum).value_or(0);
+        const auto range = record_verse_range(verse.ayet).value_or(std::make_pair(0, 0));
         if (lastChapter)
             joined += QLatin1Char('\n');
         if (lastChapter && *lastChapter != chapter)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <deque>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -140,10 +141,17 @@ public:
     {
         if (!declaration() || !misc() || !at_char(u'<') || !element() || !misc() || m_at != m_size)
             return std::nullopt;
-        return IlahiKaydi{m_title ? m_title->take() : untitled_song_title(),
-                          m_lyrics ? m_lyrics->take() : QString(),
-                          {},
-                          std::move(m_numbers)};
+        IlahiKaydi song{m_title ? m_title->take() : untitled_song_title(),
+                        m_lyrics ? m_lyrics->take() : QString(),
+                        {},
+                        std::move(m_numbers),
+                        {},
+                        m_copyright ? m_copyright->take() : QString(),
+                        m_ccli ? m_ccli->take() : QString()};
+        for (Value& author : m_authors)
+            song.authors.append(author.take());
+        bound_song_credits(song);
+        return song;
     }
 
 private:
@@ -568,7 +576,8 @@ private:
     }
 
     // The value a child of the root with this name gives, when it is the
-    // first `title` or `lyrics`; nothing for any other child.
+    // first `title`, `lyrics`, `copyright` or `ccli`, or one of the first
+    // kMaxSongAuthors `author`s; nothing for any other child.
     Value* match_child(QStringView tagName, bool empty)
     {
         Value* value = nullptr;
@@ -576,6 +585,12 @@ private:
             value = &m_title.emplace();
         else if (!m_lyrics && same(tagName, u"lyrics"))
             value = &m_lyrics.emplace();
+        else if (m_authors.size() < std::size_t(kMaxSongAuthors) && same(tagName, u"author"))
+            value = &m_authors.emplace_back();
+        else if (!m_copyright && same(tagName, u"copyright"))
+            value = &m_copyright.emplace();
+        else if (!m_ccli && same(tagName, u"ccli"))
+            value = &m_ccli.emplace();
         return empty ? nullptr : value;
     }
 
@@ -586,6 +601,11 @@ private:
     std::optional<Value> m_title;
     std::optional<Value> m_lyrics;
     std::vector<HymnNumber> m_numbers;
+    // A deque, so that the value being gathered stays where it is while
+    // later authors are added.
+    std::deque<Value> m_authors;
+    std::optional<Value> m_copyright;
+    std::optional<Value> m_ccli;
 };
 
 } // namespace

@@ -12,8 +12,9 @@
 // element; elements and attributes with ASCII names and no namespace
 // prefix or declaration; character data, CDATA sections, comments, the five
 // predefined entities and character references in content (an attribute
-// value holding a reference goes to the general reader). The title, lyrics
-// and hymn numbers follow the same rules as read_song_xml() gives them.
+// value holding a reference goes to the general reader). The title, lyrics,
+// hymn numbers and credits follow the same rules as read_song_xml() gives
+// them.
 //
 // Anything outside that form gives nothing, also a document that is not
 // well-formed: a processing instruction, a document type declaration, any

@@ -63,6 +63,9 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
     std::optional<QString> title;
     std::optional<QString> lyrics;
     std::vector<HymnNumber> numbers;
+    QStringList authors;
+    std::optional<QString> copyright;
+    std::optional<QString> ccli;
     if (!reader.readNextStartElement())
         return std::nullopt; // no root element
     while (reader.readNextStartElement()) {
@@ -70,6 +73,12 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
             title = leading_text(reader);
         } else if (!lyrics && is_plain(reader, QLatin1String("lyrics"))) {
             lyrics = leading_text(reader);
+        } else if (authors.size() < kMaxSongAuthors && is_plain(reader, QLatin1String("author"))) {
+            authors.append(leading_text(reader));
+        } else if (!copyright && is_plain(reader, QLatin1String("copyright"))) {
+            copyright = leading_text(reader);
+        } else if (!ccli && is_plain(reader, QLatin1String("ccli"))) {
+            ccli = leading_text(reader);
         } else {
             if (numbers.size() < kMaxHymnNumbersPerSong &&
                 is_plain(reader, QLatin1String("songbook"))) {
@@ -84,8 +93,28 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{
-        title.value_or(untitled_song_title()), lyrics.value_or(QString()), {}, std::move(numbers)};
+    IlahiKaydi song{title.value_or(untitled_song_title()),
+                    lyrics.value_or(QString()),
+                    {},
+                    std::move(numbers),
+                    authors,
+                    copyright.value_or(QString()),
+                    ccli.value_or(QString())};
+    bound_song_credits(song);
+    return song;
+}
+
+QString bounded_credit(const QString& text)
+{
+    QString out = text.trimmed();
+    if (out.size() > kMaxSongCreditCharacters) {
+        qsizetype size = kMaxSongCreditCharacters;
+        if (out.at(size - 1).isHighSurrogate())
+            --size;
+        out.truncate(size);
+        out = out.trimmed();
+    }
+    return out;
 }
 
 } // namespace
@@ -100,6 +129,21 @@ void add_hymn_number(std::vector<HymnNumber>& numbers, QStringView hymnal, QStri
         added.number.size() > kMaxHymnNumberChars)
         return;
     numbers.push_back(std::move(added));
+}
+
+void bound_song_credits(IlahiKaydi& song)
+{
+    QStringList authors;
+    for (const QString& author : song.authors) {
+        if (authors.size() == kMaxSongAuthors)
+            break;
+        const QString bounded = bounded_credit(author);
+        if (!bounded.isEmpty())
+            authors.append(bounded);
+    }
+    song.authors = authors;
+    song.copyright = bounded_credit(song.copyright);
+    song.ccli = bounded_credit(song.ccli);
 }
 
 const QString& untitled_song_title()

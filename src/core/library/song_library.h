@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -26,6 +27,11 @@ struct IlahiKaydi {
     // The `songbook` children of the root (name and entry attributes), in
     // file order, as add_hymn_number() takes them.
     std::vector<HymnNumber> hymnNumbers = {};
+    // The song's credits from its file's `author` (each, in order),
+    // `copyright` and `ccli` elements, bounded by bound_song_credits().
+    QStringList authors = {};
+    QString copyright = {};
+    QString ccli = {};
 };
 
 // The bounds of a song's hymn numbers: at most kMaxHymnNumbersPerSong are
@@ -42,6 +48,18 @@ inline constexpr qsizetype kMaxHymnNumberChars = 16;
 // Every reader of song files takes its songbooks through this, so they all
 // give the same numbers.
 void add_hymn_number(std::vector<HymnNumber>& numbers, QStringView hymnal, QStringView number);
+
+// The most authors a song keeps, and the most characters of one author, the
+// copyright or the CCLI number: the rest is dropped, so a song file cannot
+// make credits of any size.
+inline constexpr int kMaxSongAuthors = 16;
+inline constexpr int kMaxSongCreditCharacters = 1024;
+
+// Applies those bounds to song's credits (authors beyond the first
+// kMaxSongAuthors dropped, every field cut to kMaxSongCreditCharacters
+// UTF-16 units, never inside a surrogate pair) and trims each field; an
+// author left empty is dropped.
+void bound_song_credits(IlahiKaydi& song);
 
 // The title of a song whose file has no title element: "İsimsiz".
 const QString& untitled_song_title();

@@ -12,51 +12,8 @@
 
 namespace {
 
-constexpr int kMaxNumberDigits = 9;
 constexpr int kPsalms = 18; // index of Psalms in bible_books()
 constexpr int kMaxTitleVerses = 2;
-
-std::optional<int> digits_number(QStringView text)
-{
-    if (text.isEmpty() || text.size() > kMaxNumberDigits)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value > 0 ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<int> place_number(const AyetKaydi::Number& number)
-{
-    if (const auto* value = std::get_if<long long>(&number)) {
-        if (*value < 1 || *value > INT_MAX)
-            return std::nullopt;
-        return int(*value);
-    }
-    return digits_number(std::get<QString>(number));
-}
-
-std::optional<std::pair<int, int>> verse_range(const AyetKaydi::Number& number)
-{
-    if (const auto single = place_number(number))
-        return std::make_pair(*single, *single);
-    const auto* text = std::get_if<QString>(&number);
-    if (!text)
-        return std::nullopt;
-    qsizetype dash = text->indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        dash = text->indexOf(QChar(0x2013));
-    if (dash < 0)
-        return std::nullopt;
-    const auto first = digits_number(QStringView(*text).left(dash));
-    const auto last = digits_number(QStringView(*text).mid(dash + 1));
-    if (!first || !last || *last < *first)
-        return std::nullopt;
-    return std::make_pair(*first, *last);
-}
 
 // Books by the compared form of every name the table knows; a name it does
 // not know gets a number of its own from 66 up, the same in both stores.
@@ -125,8 +82,8 @@ void add_entries(const std::vector<AyetKaydi>& verses, bool second, BookKeys& bo
 {
     for (std::size_t i = 0; i < verses.size(); ++i) {
         const AyetKaydi& verse = verses[i];
-        const auto chapter = place_number(verse.bolum);
-        const auto range = verse_range(verse.ayet);
+        const auto chapter = record_number(verse.bolum);
+        const auto range = record_verse_range(verse.ayet);
         if (!chapter || !range) {
             unplaced.push_back(std::uint32_t(i));
             continue;

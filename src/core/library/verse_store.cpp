@@ -4,6 +4,7 @@
 #include "common/utf8.h"
 
 #include <array>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +24,54 @@ QString number_text(const AyetKaydi::Number& number)
     if (const auto* text = std::get_if<QString>(&number))
         return *text;
     return QString::number(std::get<long long>(number));
+}
+
+namespace {
+
+constexpr int kMaxRecordNumberDigits = 9;
+
+std::optional<int> digits_number(QStringView text)
+{
+    if (text.isEmpty() || text.size() > kMaxRecordNumberDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> record_number(const AyetKaydi::Number& number)
+{
+    if (const auto* value = std::get_if<long long>(&number)) {
+        if (*value < 1 || *value > INT_MAX)
+            return std::nullopt;
+        return int(*value);
+    }
+    return digits_number(std::get<QString>(number));
+}
+
+std::optional<std::pair<int, int>> record_verse_range(const AyetKaydi::Number& number)
+{
+    if (const auto single = record_number(number))
+        return std::make_pair(*single, *single);
+    const auto* text = std::get_if<QString>(&number);
+    if (!text)
+        return std::nullopt;
+    qsizetype dash = text->indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        dash = text->indexOf(QChar(0x2013));
+    if (dash < 0)
+        return std::nullopt;
+    const auto first = digits_number(QStringView(*text).left(dash));
+    const auto last = digits_number(QStringView(*text).mid(dash + 1));
+    if (!first || !last || *last < *first)
+        return std::nullopt;
+    return std::make_pair(*first, *last);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,16 @@ struct AyetKaydi {
 // A chapter or verse number as text: a string as it is, a whole number in
 // decimal with a minus sign when negative.
 QString number_text(const AyetKaydi::Number& number);
+
+// A chapter or verse number as a place can be found by: a whole number from
+// 1 up, or a string of at most nine ASCII digits that reads as one; else
+// nothing.
+std::optional<int> record_number(const AyetKaydi::Number& number);
+
+// The verses a record's verse number covers: one verse (record_number()), or
+// a bridge "14-15" (also with U+2013) whose end does not lie before its
+// start; else nothing.
+std::optional<std::pair<int, int>> record_verse_range(const AyetKaydi::Number& number);
 
 // "kitap bolum:ayet", numbers in decimal with a minus sign when negative.
 QString reference_label(const AyetKaydi& verse);

@@ -7,11 +7,13 @@
 #include "common/safe_save.h"
 #include "common/storable_text.h"
 #include "common/utf8.h"
+#include "library/song_library.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -82,6 +84,57 @@ ServiceError check_text(const QString& text, int entry, const char* member)
     return {};
 }
 
+// A credit as the song library would keep it: storable text within its
+// bounds; else nothing.
+std::optional<QString> credit_text(const Json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string& utf8 = value.get_ref<const std::string&>();
+    if (utf8.size() > std::size_t(kMaxSongCreditCharacters) * 4)
+        return std::nullopt;
+    const QString text = QString::fromStdString(utf8);
+    if (text.size() > kMaxSongCreditCharacters || find_unstorable_character(text))
+        return std::nullopt;
+    return text;
+}
+
+// The credits member of a song entry. Credits are an addition the words of
+// the service do not depend on: a member of any other shape gives none and
+// the entry is read all the same.
+SongCredits read_credits(const Json& value)
+{
+    if (!value.is_object())
+        return {};
+    const auto authors = value.find("authors");
+    const auto copyright = value.find("copyright");
+    const auto ccli = value.find("ccli");
+    if (authors == value.end() || !authors->is_array() || authors->size() > kMaxSongAuthors ||
+        copyright == value.end() || ccli == value.end())
+        return {};
+    SongCredits credits;
+    for (const Json& author : *authors) {
+        const std::optional<QString> text = credit_text(author);
+        if (!text)
+            return {};
+        credits.authors.append(*text);
+    }
+    const std::optional<QString> copyrightText = credit_text(*copyright);
+    const std::optional<QString> ccliText = credit_text(*ccli);
+    if (!copyrightText || !ccliText)
+        return {};
+    credits.copyright = *copyrightText;
+    credits.ccli = *ccliText;
+    // Written only when the song has one.
+    if (const auto hymn = value.find("hymn_number"); hymn != value.end()) {
+        const std::optional<QString> hymnText = credit_text(*hymn);
+        if (!hymnText)
+            return {};
+        credits.hymnNumber = *hymnText;
+    }
+    return credits;
+}
+
 ServiceError read_entry(const Json& item, int entry, std::int64_t version, WorkspaceEntry& out)
 {
     if (!item.is_object())
@@ -110,7 +163,30 @@ ServiceError read_entry(const Json& item, int entry, std::int64_t version, Works
     if (const auto own = item.find("translations");
         own != item.end() && own->is_string() && own->get_ref<const std::string&>().size() <= 16)
         out.translations = QString::fromStdString(own->get_ref<const std::string&>());
+    if (kind == EntryKind::Song) {
+        if (const auto credits = item.find("credits"); credits != item.end())
+            out.credits = read_credits(*credits);
+    }
     return {};
+}
+
+void append_credits(QByteArray& line, const SongCredits& credits)
+{
+    line += R"(, "credits": {"authors": [)";
+    for (qsizetype i = 0; i < credits.authors.size(); ++i) {
+        if (i > 0)
+            line += ", ";
+        append_json_string(line, credits.authors[i]);
+    }
+    line += R"(], "copyright": )";
+    append_json_string(line, credits.copyright);
+    line += R"(, "ccli": )";
+    append_json_string(line, credits.ccli);
+    if (!credits.hymnNumber.isEmpty()) {
+        line += R"(, "hymn_number": )";
+        append_json_string(line, credits.hymnNumber);
+    }
+    line += '}';
 }
 
 } // namespace
@@ -138,6 +214,8 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
         line += R"(, "translations": )";
         append_json_string(line, entry.translations);
     }
+    if (entry.kind == EntryKind::Song && !entry.credits.isEmpty())
+        append_credits(line, entry.credits);
     line += '}';
     return line;
 }

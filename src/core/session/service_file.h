@@ -24,6 +24,13 @@
 // first, the default, is never written, so a service that never chose is
 // written byte for byte as before the member existed). A verse entry may
 // hold the same member for itself, over the service's.
+// A song entry with credits also holds
+//   "credits": {"authors": ["...", ...], "copyright": "...", "ccli": "..."}
+// and, when the song has a hymn number, "hymn_number": "..." inside it
+// (at most kMaxSongAuthors authors, each text at most
+// kMaxSongCreditCharacters long, storable); a song without credits is
+// written without it, byte for byte as before. A credits member of any
+// other shape is ignored, the entry read without credits.
 
 inline constexpr const char* kServiceFormat = "korivel-service";
 // The newest version this build reads; kind "text" needs it.

@@ -1,5 +1,7 @@
 #include "session/workspace_entry.h"
 
+#include "library/song_library.h"
+
 const QString& song_label_prefix()
 {
     static const QString prefix = QStringLiteral("\U0001F3B5 ");
@@ -44,4 +46,12 @@ WorkspaceEntry entry_from_strings(const QString& label, const QString& title, co
     else if (label.startsWith(text_label_prefix()))
         kind = EntryKind::Text;
     return {kind, label, title, text};
+}
+
+WorkspaceEntry make_song_entry(const IlahiKaydi& song)
+{
+    WorkspaceEntry entry = make_workspace_entry(EntryKind::Song, song.title, song.lyrics);
+    entry.credits = {song.authors, song.copyright, song.ccli,
+                     song.hymnNumbers.empty() ? QString() : song.hymnNumbers.front().number};
+    return entry;
 }

@@ -1,10 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What an entry of the workspace is. A switch over it names every kind,
 // so a new kind shows up wherever it needs handling.
 enum class EntryKind { Song, Verse, Text };
+
+// Who wrote a song and who holds its rights, as its song file names them:
+// shown on the song's slides when the church asks for it.
+struct SongCredits {
+    QStringList authors; // words and music, in the file's order
+    QString copyright;   // without the sign
+    QString ccli;        // the song's CCLI number
+    // The song's number in its first hymnal, for the song-usage log; the
+    // credits line never shows it.
+    QString hymnNumber = {};
+
+    bool isEmpty() const
+    {
+        return authors.isEmpty() && copyright.isEmpty() && ccli.isEmpty() && hymnNumber.isEmpty();
+    }
+    friend bool operator==(const SongCredits&, const SongCredits&) = default;
+};
 
 // One entry of the workspace: its kind, the text its row shows, the
 // title that becomes the footer of its slides and the text that is cut into
@@ -23,6 +41,10 @@ struct WorkspaceEntry {
     // A verse row's own translations ("first", "second", "both"), over the
     // service's; empty: the service's.
     QString translations{};
+    // A song's credits, carried from the library record it was added from
+    // and kept by service and recovery files; always empty for a verse or
+    // an own text.
+    SongCredits credits = {};
 
     friend bool operator==(const WorkspaceEntry&, const WorkspaceEntry&) = default;
 };
@@ -42,3 +64,9 @@ WorkspaceEntry make_workspace_entry(EntryKind kind, const QString& title, const 
 // a song.
 // Every other path carries the kind from where the entry was made.
 WorkspaceEntry entry_from_strings(const QString& label, const QString& title, const QString& text);
+
+struct IlahiKaydi;
+
+// The entry a song search result makes: make_workspace_entry() of its title
+// and lyrics, with its credits.
+WorkspaceEntry make_song_entry(const IlahiKaydi& song);

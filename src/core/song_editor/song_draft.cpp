@@ -146,7 +146,7 @@ SongDraftProblem check_song_draft(const SongDraft& draft)
                    {draft.alternativeTitle, Field::AlternativeTitle}};
     for (const auto& credit : credits)
         if (const SongDraftProblem problem =
-                too_long_or_bad(credit.value, credit.field, kMaxSongCreditCharacters);
+                too_long_or_bad(credit.value, credit.field, kMaxSongFieldCharacters);
             problem.failed())
             return problem;
     const QString ccli = draft.ccli.trimmed();

@@ -46,7 +46,7 @@ inline constexpr qsizetype kMaxSongTitleCharacters = 200;
 inline constexpr qsizetype kMaxSongLyricsCharacters = 200000;
 // The most characters of a credit field (authors, copyright, alternative
 // titles); the hymn number takes at most 6 digits, CCLI 10.
-inline constexpr qsizetype kMaxSongCreditCharacters = 1000;
+inline constexpr qsizetype kMaxSongFieldCharacters = 1000;
 
 struct SongDraftProblem {
     enum class Field {

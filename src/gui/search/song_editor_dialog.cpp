@@ -162,7 +162,7 @@ QLineEdit* SongEditorDialog::addLineField(const char* objectName, const char* la
     auto* field = new QLineEdit(value, this);
     field->setObjectName(QString::fromLatin1(objectName));
     field->setAccessibleName(say(labelKey));
-    field->setMaxLength(int(kMaxSongCreditCharacters) * 4);
+    field->setMaxLength(int(kMaxSongFieldCharacters) * 4);
     auto* label = new QLabel(say(labelKey), this);
     label->setBuddy(field);
     m_form->addRow(label, field);

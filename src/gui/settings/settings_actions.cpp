@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "guidance/tool_tip.h"
+#include "session/song_usage_log.h"
 #include "settings/settings_dialog.h"
 
 #include <QDir>
@@ -103,6 +104,8 @@ void SettingsActions::open()
     }
     m_dialog = new SettingsDialog(m_church, m_context.paths.dataDir, m_texts(),
                                   *m_context.fileDialogs, m_window);
+    m_dialog->setSongUsageLog(song_usage_log_path(m_context.paths),
+                              m_context.today ? m_context.today() : QDate::currentDate());
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (m_hymnals.size() > 1)
         m_dialog->addHymnalChoice(m_hymnals, m_mostCommonHymnal.value_or(QString()));

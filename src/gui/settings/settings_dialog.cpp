@@ -1,14 +1,18 @@
 #include "settings/settings_dialog.h"
 
 #include "app/desktop_folder.h"
+#include "common/file_error.h"
+#include "common/safe_save.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_plan.h"
 #include "seams/file_dialogs.h"
+#include "session/song_usage_log.h"
 #include "session/text_entry_check.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +35,8 @@
 namespace {
 
 const char* const kStyle = R"(
-QLabel#lbl_ayarlar_kapanis_sorun { color: #e0a050; }
+QLabel#lbl_ayarlar_kapanis_sorun, QLabel#lbl_ayarlar_lisans_sorun { color: #e0a050; }
+QLabel#lbl_ayarlar_rapor { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_ayarlar_kapanis_not, QLabel#lbl_ayarlar_klasor { font-size: 12px; color: #a8a8a8; }
 QLabel#lbl_ayarlar_klasor[missing="true"] { color: #e0a050; }
 )";
@@ -71,6 +76,8 @@ SettingsDialog::SettingsDialog(const ChurchSettings& start, QString dataDir, con
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildSlides());
+    left->addWidget(buildCredits());
+    left->addWidget(buildReport());
     left->addWidget(buildDestination());
     left->addWidget(buildStartLanguage());
     left->addWidget(buildTranslations());
@@ -447,4 +454,185 @@ QWidget* SettingsDialog::buildOrderSheet()
     layout->addWidget(m_orderSheet);
     layout->addWidget(m_orderSheetLarge);
     return group;
+}
+
+QWidget* SettingsDialog::buildCredits()
+{
+    auto* group = new QGroupBox(say("ayarlar_kunye"), this);
+    m_credits = new QComboBox(group);
+    name(m_credits, "ayarlar_kunye_slayt", "ayarlar_kunye_slayt");
+    for (const char* key :
+         {"ayarlar_kunye_yok", "ayarlar_kunye_ilk", "ayarlar_kunye_son", "ayarlar_kunye_her"})
+        m_credits->addItem(say(key));
+    m_credits->setCurrentIndex(int(m_settings.deck.songCredits));
+    m_credits->setToolTip(say("ayarlar_kunye_ipucu"));
+    auto* creditsLabel = new QLabel(say("ayarlar_kunye_slayt"), group);
+    creditsLabel->setBuddy(m_credits);
+    connect(m_credits, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0)
+            return;
+        m_settings.deck.songCredits = CreditSlides(index);
+        announce();
+    });
+    m_licence = new QLineEdit(m_settings.deck.ccliLicence, group);
+    name(m_licence, "ayarlar_lisans", "ayarlar_lisans");
+    // A pasted text of any length is named, not cut without a word.
+    m_licence->setMaxLength(int(kMaxTextEntryCharacters) * 2 + 1);
+    m_licence->setPlaceholderText(say("ayarlar_lisans_ornek"));
+    auto* licenceLabel = new QLabel(say("ayarlar_lisans"), group);
+    licenceLabel->setBuddy(m_licence);
+    m_licenceProblem = new QLabel(group);
+    m_licenceProblem->setObjectName(QStringLiteral("lbl_ayarlar_lisans_sorun"));
+    m_licenceProblem->setWordWrap(true);
+    m_licenceProblem->setTextFormat(Qt::PlainText);
+    m_licenceProblem->hide();
+    connect(m_licence, &QLineEdit::textChanged, this, &SettingsDialog::licenceEdited);
+    auto* form = new QFormLayout;
+    form->addRow(creditsLabel, m_credits);
+    form->addRow(licenceLabel, m_licence);
+    m_notes = new QCheckBox(say("ayarlar_notlar"), group);
+    name(m_notes, "ayarlar_notlar", "ayarlar_notlar");
+    m_notes->setChecked(m_settings.deck.slideNotes);
+    m_notes->setToolTip(say("ayarlar_notlar_ipucu"));
+    connect(m_notes, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.deck.slideNotes = on;
+        announce();
+    });
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(form);
+    layout->addWidget(m_licenceProblem);
+    layout->addWidget(m_notes);
+    return group;
+}
+
+void SettingsDialog::licenceEdited(const QString& text)
+{
+    const QString licence = text.trimmed();
+    QString problem;
+    if (!licence.isEmpty()) {
+        TextEntryProblem rule = check_text_entry(licence, licence);
+        rule.field = TextEntryProblem::Field::Text;
+        if (rule.failed())
+            problem = text_entry_problem_words(rule, m_texts);
+        else if (!is_ccli_licence(licence))
+            problem = say("ayarlar_lisans_gecersiz").arg(kMaxCcliLicenceDigits);
+    }
+    if (!problem.isEmpty()) {
+        m_licenceProblem->setText(QStringLiteral("%1: %2").arg(say("ayarlar_lisans"), problem));
+        m_licenceProblem->show();
+        return;
+    }
+    m_licenceProblem->hide();
+    m_licenceProblem->clear();
+    if (m_settings.deck.ccliLicence == licence)
+        return;
+    m_settings.deck.ccliLicence = licence;
+    announce();
+}
+
+QWidget* SettingsDialog::buildReport()
+{
+    auto* group = new QGroupBox(say("ayarlar_rapor"), this);
+    const QDate today = QDate::currentDate();
+    m_reportFrom = new QDateEdit(today.addYears(-1), group);
+    name(m_reportFrom, "ayarlar_rapor_bas", "ayarlar_rapor_bas");
+    m_reportFrom->setCalendarPopup(true);
+    m_reportFrom->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_reportTo = new QDateEdit(today, group);
+    name(m_reportTo, "ayarlar_rapor_son", "ayarlar_rapor_son");
+    m_reportTo->setCalendarPopup(true);
+    m_reportTo->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_reportButton = new QPushButton(say("ayarlar_rapor_kaydet"), group);
+    name(m_reportButton, "btn_ayarlar_rapor", "ayarlar_rapor_kaydet");
+    m_reportButton->setAutoDefault(false);
+    m_reportButton->setToolTip(say("ayarlar_rapor_ipucu"));
+    m_reportLine = new QLabel(group);
+    name(m_reportLine, "lbl_ayarlar_rapor", "ayarlar_rapor");
+    m_reportLine->setWordWrap(true);
+    m_reportLine->setTextFormat(Qt::PlainText);
+    m_reportLine->hide();
+    connect(m_reportButton, &QPushButton::clicked, this, &SettingsDialog::saveReport);
+    auto* range = new QHBoxLayout;
+    auto* fromLabel = new QLabel(say("ayarlar_rapor_bas"), group);
+    fromLabel->setBuddy(m_reportFrom);
+    auto* toLabel = new QLabel(say("ayarlar_rapor_son"), group);
+    toLabel->setBuddy(m_reportTo);
+    range->addWidget(fromLabel);
+    range->addWidget(m_reportFrom);
+    range->addWidget(toLabel);
+    range->addWidget(m_reportTo);
+    range->addStretch(1);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(range);
+    layout->addWidget(m_reportButton, 0, Qt::AlignLeft);
+    layout->addWidget(m_reportLine);
+    return group;
+}
+
+void SettingsDialog::setSongUsageLog(const QString& path, QDate today)
+{
+    m_usageLog = path;
+    if (today.isValid()) {
+        m_reportFrom->setDate(today.addYears(-1));
+        m_reportTo->setDate(today);
+    }
+}
+
+void SettingsDialog::saveReport()
+{
+    const QDate from = m_reportFrom->date();
+    const QDate to = m_reportTo->date();
+    const auto show = [this](const QString& words) {
+        m_reportLine->setText(words);
+        m_reportLine->show();
+    };
+    if (to < from) {
+        show(say("kullanim_ters_aralik"));
+        return;
+    }
+    const SongUsageLog log = read_song_usage_log(m_usageLog);
+    QStringList notes;
+    switch (log.problem) {
+    case SongUsageLog::Problem::None:
+    case SongUsageLog::Problem::Missing:
+        break;
+    case SongUsageLog::Problem::NotAFile:
+        notes << say("kullanim_dosya_degil").arg(QDir::toNativeSeparators(m_usageLog));
+        break;
+    case SongUsageLog::Problem::TooLarge:
+        notes << say("kullanim_cok_buyuk").arg(QDir::toNativeSeparators(m_usageLog));
+        break;
+    case SongUsageLog::Problem::Unreadable:
+        notes << say("kullanim_okunamadi")
+                     .arg(QDir::toNativeSeparators(m_usageLog),
+                          system_error_words(log.systemError));
+        break;
+    }
+    if (log.badLines > 0)
+        notes << say("kullanim_bozuk_satir").arg(log.badLines);
+    const std::vector<SongUsageReportRow> rows = song_usage_report(log.uses, from, to);
+    const QString start =
+        QDir(QDir::homePath())
+            .filePath(QStringLiteral("song_usage_%1_%2.csv")
+                          .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    const QString path = m_fileDialogs.saveFileName(this, say("ayarlar_rapor_penceresi"), start,
+                                                    say("ayarlar_rapor_suzgec"));
+    if (path.isEmpty()) {
+        if (!notes.isEmpty())
+            show(notes.join(u'\n'));
+        return;
+    }
+    const QStringList columns{say("kullanim_sutun_baslik"), say("kullanim_sutun_yazarlar"),
+                              say("kullanim_sutun_telif"),  say("kullanim_sutun_ccli"),
+                              say("kullanim_sutun_numara"), say("kullanim_sutun_sayi")};
+    const int error =
+        save_file_atomically(path, song_usage_report_csv(rows, columns), Durability::Synced);
+    if (error != 0)
+        notes.prepend(say("kullanim_rapor_yazilamadi")
+                          .arg(QDir::toNativeSeparators(path), system_error_words(error)));
+    else
+        notes.prepend(say("kullanim_rapor_kaydedildi")
+                          .arg(int(rows.size()))
+                          .arg(QDir::toNativeSeparators(path)));
+    show(notes.join(u'\n'));
 }

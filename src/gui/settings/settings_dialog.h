@@ -11,6 +11,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QVBoxLayout;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,18 +21,23 @@ class QSpinBox;
 
 // The church's own settings, each taking effect as it is changed: keep a
 // song's sections on slides of their own, lines per slide, verses of a
-// passage per slide, the closing
-// slide's three parts (with a picture of the slide as the deck will show
-// it), where the deck goes, the language the program starts in, and the
-// order of service written beside each deck (and its large print). Every
-// change is announced by changed() with all the settings; the dialog
-// stores nothing itself.
+// passage per slide, the closing slide's three parts (with a picture of the
+// slide as the deck will show it), the songs' credits line, the church's
+// CCLI licence and presenter notes, where the deck goes, the language the
+// program starts in, the main hymnal, which translation a new service
+// shows, and the order of service written beside each deck (and its large
+// print). Every change is announced by changed() with all the settings;
+// the dialog stores nothing itself. It also saves the song-usage report of
+// a range of days (setSongUsageLog()).
 //
 // A closing part is taken only when the own-text-entry rule
 // (session/text_entry_check.h) takes it, a blank part meaning the fixed
 // text: a refused part is named in the problem line and the settings keep
-// the last part taken. The chosen folder comes from the FileDialogs seam; a
-// cancelled chooser leaves the destination as it was.
+// the last part taken. A licence number is taken when it is empty or
+// is_ccli_licence() (and the own-text rule) takes it; a refused one is named
+// under its field and the settings keep the last one taken. The chosen
+// folder and the report's file come from the FileDialogs seam; a cancelled
+// chooser leaves the destination as it was and saves no report.
 //
 // texts: the interface text table of the language current when it opens.
 class SettingsDialog final : public QDialog {
@@ -71,6 +77,23 @@ public:
     // Which translation a new service's verses show; shown only when the
     // data folder holds a second translation (kutsal_kitap_2.json).
     QComboBox* translationsBox() const { return m_translations; }
+    // Which slides of a song carry its credits (CreditSlides' order), the
+    // church's CCLI licence number and the line that names a refused one.
+    QComboBox* creditsBox() const { return m_credits; }
+    QLineEdit* licenceField() const { return m_licence; }
+    QLabel* licenceProblemLine() const { return m_licenceProblem; }
+    // A notes page on every content slide.
+    QCheckBox* notesBox() const { return m_notes; }
+    // The song-usage report: its first and last day, the button that saves
+    // it (the file named through the FileDialogs seam) and the line that
+    // says what became of it.
+    QDateEdit* reportFromBox() const { return m_reportFrom; }
+    QDateEdit* reportToBox() const { return m_reportTo; }
+    QPushButton* reportButton() const { return m_reportButton; }
+    QLabel* reportLine() const { return m_reportLine; }
+    // The log the report is made from, and the day the range ends on by
+    // default (a year back to that day).
+    void setSongUsageLog(const QString& path, QDate today);
 
 signals:
     void changed(const ChurchSettings& settings);
@@ -91,6 +114,10 @@ private:
     void announce();
     void addVersesRow(QWidget* group, QBoxLayout* layout);
     QWidget* buildOrderSheet();
+    QWidget* buildCredits();
+    void licenceEdited(const QString& text);
+    QWidget* buildReport();
+    void saveReport();
 
     ChurchSettings m_settings;
     QString m_dataDir;
@@ -118,4 +145,13 @@ private:
     QVBoxLayout* m_left = nullptr;
     QComboBox* m_hymnal = nullptr;
     QComboBox* m_translations = nullptr;
+    QComboBox* m_credits = nullptr;
+    QCheckBox* m_notes = nullptr;
+    QLineEdit* m_licence = nullptr;
+    QLabel* m_licenceProblem = nullptr;
+    QString m_usageLog;
+    QDateEdit* m_reportFrom = nullptr;
+    QDateEdit* m_reportTo = nullptr;
+    QPushButton* m_reportButton = nullptr;
+    QLabel* m_reportLine = nullptr;
 };

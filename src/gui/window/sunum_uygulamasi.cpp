@@ -22,6 +22,7 @@
 #include "service/order_sheet_printing.h"
 #include "service/service_file_actions.h"
 #include "session/pasted_bulletin.h"
+#include "session/song_usage_log.h"
 #include "settings/settings_actions.h"
 #include "widgets/fading_note.h"
 #include "widgets/scroll_list.h"
@@ -164,6 +165,7 @@ DeckOptions SunumUygulamasi::deckOptions() const
     DeckOptions options = m_settings->church().deck;
     options.bilingual = m_bilingual;
     options.translations = m_translationMenu ? m_translationMenu->choice() : TranslationChoice::First;
+    options.language = m_current_lang;
     return options;
 }
 
@@ -539,17 +541,20 @@ void SunumUygulamasi::sunumu_hazirla()
         }
     } restore{m_btn_hazirla, run.value(QStringLiteral("hazirla_btn"))};
 
-    DeckRunInput input{snapshot,
-                       paths().dataDir,
-                       m_settings->church(),
-                       {},
-                       QDir::homePath(),
-                       m_lastDeck,
-                       m_lastDeckTime,
-                       QDateTime::currentDateTime(),
-                       run};
+    DeckRunInput input;
+    input.entries = snapshot;
+    input.dataDir = paths().dataDir;
+    input.church = m_settings->church();
     input.church.deck = deckOptions();
+    input.homeDir = QDir::homePath();
     input.desktop = find_desktop_folder(input.homeDir, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    input.lastDeck = m_lastDeck;
+    input.lastDeckTime = m_lastDeckTime;
+    input.now = QDateTime::currentDateTime();
+    input.texts = run;
+    input.usageLog = song_usage_log_path(m_context.paths);
+    input.usageTime = m_context.today ? QDateTime(m_context.today(), QTime::currentTime())
+                                      : QDateTime::currentDateTime();
     const DeckRunOutcome outcome = run_deck(input);
     if (outcome.deckSaved) {
         m_lastDeck = outcome.deckPath;

@@ -3,6 +3,7 @@
 #include "app/lang_data.h"
 #include "app/qt_text_language.h"
 #include "library/hymn_numbers.h"
+#include "deck/deck_options.h"
 #include "library/passage_index.h"
 #include "library/song_library.h"
 #include "deck/bilingual_slides.h"

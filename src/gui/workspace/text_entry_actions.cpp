@@ -55,6 +55,7 @@ void TextEntryActions::edit(int index)
     // An own text is the operator's words already; a song or verse now differs
     // from the library's.
     replacement.edited = entry.kind != EntryKind::Text;
+    replacement.credits = entry.credits;
     std::vector<WorkspaceEntry> entries = m_workspace.entries();
     entries[std::size_t(index)] = replacement;
     m_workspace.setEntries(std::move(entries));

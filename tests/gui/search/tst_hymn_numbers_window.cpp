@@ -3,9 +3,9 @@
 #include "search/search_field.h"
 #include "search/song_editor_dialog.h"
 #include "settings/settings_dialog.h"
-#include "support/main_window_fixture.h"
 #include "support/recording_song_dialogs.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "widgets/scroll_list.h"
 #include "window/dark_theme.h"
 
@@ -145,7 +145,7 @@ private slots:
     void savedSongFoundByItsNumber();
 
 private:
-    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<WindowHarness> m_fixture;
     std::unique_ptr<SunumUygulamasi> window(const QList<Song>& songs = kSongs);
 };
 
@@ -156,7 +156,7 @@ void TestHymnNumbersWindow::initTestCase()
 
 void TestHymnNumbersWindow::init()
 {
-    m_fixture = std::make_unique<MainWindowFixture>();
+    m_fixture = std::make_unique<WindowHarness>();
 }
 
 std::unique_ptr<SunumUygulamasi> TestHymnNumbersWindow::window(const QList<Song>& songs)
@@ -253,8 +253,8 @@ void TestHymnNumbersWindow::badNumbersSearchAsText()
 
 void TestHymnNumbersWindow::mainHymnalFromTheSettings()
 {
-    m_fixture = std::make_unique<MainWindowFixture>(
-        MainWindowFixture::Data::Folder, R"({"show_tutorial": false, "main_hymnal": "Eski"})");
+    m_fixture = std::make_unique<WindowHarness>(
+        WindowHarness::Data::Folder, R"({"show_tutorial": false, "main_hymnal": "Eski"})");
     auto w = window();
     typeInto(songField(*w), QStringLiteral("317"));
     QCOMPARE(rowTexts(*w), (QStringList{"317. Gamma", "Alfa"}));
@@ -274,7 +274,7 @@ void TestHymnNumbersWindow::settingsOfferTheHymnalsOnlyWhenSeveral()
         QVERIFY(!dialog->findChild<QComboBox*>(QStringLiteral("ayarlar_ana_kitap")));
         dialog->close();
     }
-    m_fixture = std::make_unique<MainWindowFixture>();
+    m_fixture = std::make_unique<WindowHarness>();
     auto w = window();
     QTest::keyClick(w->windowHandle(), Qt::Key_Comma, Qt::ControlModifier);
     auto* dialog = w->findChild<SettingsDialog*>();

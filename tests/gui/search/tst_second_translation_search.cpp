@@ -1,6 +1,6 @@
 #include "search/result_button.h"
-#include "support/main_window_fixture.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "widgets/scroll_list.h"
 #include "workspace/calisma_ogesi.h"
 #include "workspace/workspace_list.h"
@@ -83,12 +83,12 @@ private slots:
 
 private:
     std::unique_ptr<SunumUygulamasi> makeWindow();
-    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<WindowHarness> m_fixture;
 };
 
 void TestSecondTranslationSearch::init()
 {
-    m_fixture = std::make_unique<MainWindowFixture>();
+    m_fixture = std::make_unique<WindowHarness>();
     QVERIFY(
         writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap.json"), verseFile(kTurkish)));
     QVERIFY(writeAll(m_fixture->dataDir() + QStringLiteral("/kutsal_kitap_2.json"),

@@ -117,7 +117,7 @@ QByteArray relationships_xml(const std::vector<Relationship>& relationships)
     return out;
 }
 
-QByteArray app_properties_xml(int slideCount)
+QByteArray app_properties_xml(int slideCount, int notesCount)
 {
     QByteArray out;
     XmlWriter w(out);
@@ -135,7 +135,7 @@ QByteArray app_properties_xml(int slideCount)
     element("Application", QStringLiteral("Korivel"));
     element("PresentationFormat", QStringLiteral("Custom"));
     element("Slides", QString::number(slideCount));
-    element("Notes", QStringLiteral("0"));
+    element("Notes", QString::number(notesCount));
     element("HiddenSlides", QStringLiteral("0"));
     element("MMClips", QStringLiteral("0"));
     element("ScaleCrop", QStringLiteral("false"));
@@ -148,7 +148,7 @@ QByteArray app_properties_xml(int slideCount)
 
 QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu height,
                             const QString& masterRelId, const std::vector<QString>& slideRelIds,
-                            const std::vector<Section>& sections)
+                            const std::vector<Section>& sections, const QString& notesMasterRelId)
 {
     QByteArray out;
     out.reserve(templatePart.size() + 64 * qsizetype(slideRelIds.size() + sections.size()));
@@ -191,6 +191,17 @@ QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu heigh
             break;
         }
         case QXmlStreamReader::EndElement:
+            // The notes master's list follows the slide masters'.
+            if (!notesMasterRelId.isEmpty() &&
+                reader.qualifiedName() == QLatin1String("p:sldMasterIdLst")) {
+                w.endElement();
+                w.startElement("p:notesMasterIdLst");
+                w.startElement("p:notesMasterId");
+                w.attribute("r:id", notesMasterRelId);
+                w.endElement();
+                w.endElement();
+                break;
+            }
             // The extension list is the last child of p:presentation.
             if (!sections.empty() && reader.qualifiedName() == QLatin1String("p:presentation"))
                 write_sections(w, sections);
@@ -206,6 +217,85 @@ QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu heigh
     if (reader.hasError())
         throw Error(
             QStringLiteral("The presentation template is damaged: %1").arg(reader.errorString()));
+    return out;
+}
+
+QByteArray notes_slide_xml(const QStringList& paragraphs)
+{
+    QByteArray out;
+    out.reserve(1200 + 120 * paragraphs.size());
+    XmlWriter w(out);
+    w.writeDeclaration();
+    w.startElement("p:notes");
+    w.attribute("xmlns:a", ns::kDrawing);
+    w.attribute("xmlns:r", ns::kOfficeRel);
+    w.attribute("xmlns:p", ns::kPresentation);
+    w.startElement("p:cSld");
+    w.startElement("p:spTree");
+    w.startElement("p:nvGrpSpPr");
+    w.startElement("p:cNvPr");
+    w.attribute("id", 1);
+    w.attribute("name", u"");
+    w.endElement();
+    w.emptyElement("p:cNvGrpSpPr");
+    w.emptyElement("p:nvPr");
+    w.endElement();
+    w.emptyElement("p:grpSpPr");
+    const auto placeholder = [&w](int id, const char16_t* name, const char16_t* type, int idx,
+                                  bool image) {
+        w.startElement("p:sp");
+        w.startElement("p:nvSpPr");
+        w.startElement("p:cNvPr");
+        w.attribute("id", id);
+        w.attribute("name", name);
+        w.endElement();
+        w.startElement("p:cNvSpPr");
+        w.startElement("a:spLocks");
+        w.attribute("noGrp", 1);
+        if (image) {
+            w.attribute("noRot", 1);
+            w.attribute("noChangeAspect", 1);
+        }
+        w.endElement();
+        w.endElement();
+        w.startElement("p:nvPr");
+        w.startElement("p:ph");
+        w.attribute("type", type);
+        if (idx > 0)
+            w.attribute("idx", idx);
+        w.endElement();
+        w.endElement();
+        w.endElement();
+        w.emptyElement("p:spPr");
+    };
+    placeholder(2, u"Slide Image Placeholder 1", u"sldImg", 0, true);
+    w.endElement(); // p:sp
+    placeholder(3, u"Notes Placeholder 2", u"body", 1, false);
+    w.startElement("p:txBody");
+    w.emptyElement("a:bodyPr");
+    w.emptyElement("a:lstStyle");
+    if (paragraphs.isEmpty())
+        w.emptyElement("a:p");
+    for (const QString& paragraph : paragraphs) {
+        w.startElement("a:p");
+        if (!paragraph.isEmpty()) {
+            w.startElement("a:r");
+            w.emptyElement("a:rPr");
+            w.startElement("a:t");
+            w.characters(paragraph);
+            w.endElement();
+            w.endElement();
+        }
+        w.endElement();
+    }
+    w.endElement(); // p:txBody
+    w.endElement(); // p:sp
+    w.endElement(); // p:spTree
+    w.endElement(); // p:cSld
+    w.startElement("p:clrMapOvr");
+    w.emptyElement("a:masterClrMapping");
+    w.endElement();
+    w.endElement();
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,6 +36,10 @@ inline constexpr char16_t kTheme[] =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
 inline constexpr char16_t kImage[] =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr char16_t kNotesSlide[] =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide";
+inline constexpr char16_t kNotesMaster[] =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesMaster";
 } // namespace type
 
 struct Relationship {
@@ -62,7 +67,7 @@ QByteArray content_types_xml(const std::vector<PackagePart>& parts);
 QByteArray relationships_xml(const std::vector<Relationship>& relationships);
 
 // docProps/app.xml
-QByteArray app_properties_xml(int slideCount);
+QByteArray app_properties_xml(int slideCount, int notesCount = 0);
 
 // A PowerPoint section: its name, a braced GUID and its slides, as
 // indexes into the slide list.
@@ -79,6 +84,11 @@ struct Section {
 // PowerPoint's section list in the part's extension list.
 QByteArray presentation_xml(const QByteArray& templatePart, Emu width, Emu height,
                             const QString& masterRelId, const std::vector<QString>& slideRelIds,
-                            const std::vector<Section>& sections = {});
+                            const std::vector<Section>& sections = {},
+                            const QString& notesMasterRelId = {});
+
+// ppt/notesSlides/notesSlideN.xml: the slide's picture and the notes
+// placeholder holding paragraphs, as the notes master places them.
+QByteArray notes_slide_xml(const QStringList& paragraphs);
 
 } // namespace pptx::parts

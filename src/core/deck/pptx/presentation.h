@@ -136,6 +136,12 @@ public:
     // distinct content) and stretches it to exactly width x height.
     // Throws Error when the file cannot be read or is not a PNG or JPEG.
     virtual void addPicture(const QString& imagePath, Emu left, Emu top, Emu width, Emu height) = 0;
+    // Gives the slide a notes page (a presenter's view shows it) holding
+    // paragraphs, one a line of the page; an empty list gives an empty page.
+    // A deck with a notes page also gets the notes master the pages rest
+    // on; a deck without one is written as if notes did not exist. Text
+    // that cannot be stored throws Error.
+    virtual void setNotes(const QStringList& paragraphs) = 0;
 };
 
 class Presentation {

@@ -7,6 +7,7 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <utility>
 
 namespace pptx {
@@ -29,10 +30,10 @@ void add_template_part(std::vector<PackagePart>& out, const QString& name, const
 }
 
 void add_relationships(std::vector<PackagePart>& out, const QString& name,
-                       const parts::RelationshipList& rels)
+                       const parts::RelationshipList& rels, bool compress = true)
 {
     out.push_back({name, QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"),
-                   parts::relationships_xml(rels.items()), true});
+                   parts::relationships_xml(rels.items()), compress});
 }
 
 template <std::size_t... I>
@@ -177,6 +178,8 @@ std::vector<PackagePart> PresentationImpl::packageParts() const
     addSlideMaster(out);
     addSlideLayouts(out);
     addSlides(out);
+    if (notesCount() > 0)
+        addNotesMaster(out);
     for (const MediaStore::Media& media : m_media.media())
         out.push_back({media.partName, media.contentType, media.bytes, false});
     out.front().data = parts::content_types_xml(out);
@@ -203,7 +206,7 @@ void PresentationImpl::addDocumentProperties(std::vector<PackagePart>& out) cons
     out.push_back({QStringLiteral("docProps/app.xml"),
                    QStringLiteral("application/vnd.openxmlformats-officedocument.extended-"
                                   "properties+xml"),
-                   parts::app_properties_xml(slideCount()), true});
+                   parts::app_properties_xml(slideCount(), notesCount()), true});
 }
 
 // The presentation part, its relationships and the fixed parts only it
@@ -223,11 +226,17 @@ void PresentationImpl::addPresentation(std::vector<PackagePart>& out) const
         slides.push_back(rels.add(QString::fromUtf16(parts::type::kSlide),
                                   QStringLiteral("slides/slide%1.xml").arg(i + 1)));
 
-    out.push_back({QStringLiteral("ppt/presentation.xml"),
-                   presentation_type("presentation.main+xml"),
-                   parts::presentation_xml(template_part(QStringLiteral("ppt/presentation.xml")),
-                                           m_width, m_height, master, slides, sections()),
-                   true});
+    // Only a deck with notes names a notes master, after every other
+    // relationship, so a deck without notes keeps its bytes.
+    const QString notesMaster = notesCount() > 0
+                                    ? rels.add(QString::fromUtf16(parts::type::kNotesMaster),
+                                               QStringLiteral("notesMasters/notesMaster1.xml"))
+                                    : QString();
+    out.push_back(
+        {QStringLiteral("ppt/presentation.xml"), presentation_type("presentation.main+xml"),
+         parts::presentation_xml(template_part(QStringLiteral("ppt/presentation.xml")), m_width,
+                                 m_height, master, slides, sections(), notesMaster),
+         true});
     add_relationships(out, QStringLiteral("ppt/_rels/presentation.xml.rels"), rels);
     add_template_part(out, QStringLiteral("ppt/presProps.xml"), presentation_type("presProps+xml"));
     add_template_part(out, QStringLiteral("ppt/viewProps.xml"), presentation_type("viewProps+xml"));
@@ -270,9 +279,52 @@ void PresentationImpl::addSlides(std::vector<PackagePart>& out) const
         const SlideImpl& slide = *m_slides[std::size_t(i)];
         out.push_back({QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1),
                        presentation_type("slide+xml"), slide.xml(), true});
-        add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
-                          slide.relationships());
+        if (!slide.notes()) {
+            add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1),
+                              slide.relationships());
+            continue;
+        }
+        // A slide's notes page: numbered as its slide, related both ways.
+        // The page and both parts' relationships are stored, not deflated:
+        // they are small, and setting up deflate for each of a thousand
+        // small parts costs more than the whole deck's other parts.
+        parts::RelationshipList rels = slide.relationships();
+        rels.add(QString::fromUtf16(parts::type::kNotesSlide),
+                 QStringLiteral("../notesSlides/notesSlide%1.xml").arg(i + 1));
+        add_relationships(out, QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1), rels,
+                          false);
+        out.push_back({QStringLiteral("ppt/notesSlides/notesSlide%1.xml").arg(i + 1),
+                       presentation_type("notesSlide+xml"), parts::notes_slide_xml(*slide.notes()),
+                       false});
+        parts::RelationshipList notesRels;
+        notesRels.add(QString::fromUtf16(parts::type::kNotesMaster),
+                      QStringLiteral("../notesMasters/notesMaster1.xml"));
+        notesRels.add(QString::fromUtf16(parts::type::kSlide),
+                      QStringLiteral("../slides/slide%1.xml").arg(i + 1));
+        add_relationships(out,
+                          QStringLiteral("ppt/notesSlides/_rels/notesSlide%1.xml.rels").arg(i + 1),
+                          notesRels, false);
     }
+}
+
+int PresentationImpl::notesCount() const
+{
+    return int(std::count_if(m_slides.begin(), m_slides.end(),
+                             [](const auto& slide) { return slide->notes().has_value(); }));
+}
+
+// The notes master, on a theme of its own (a copy of the slides' theme), as
+// PowerPoint keeps it.
+void PresentationImpl::addNotesMaster(std::vector<PackagePart>& out) const
+{
+    add_template_part(out, QStringLiteral("ppt/notesMasters/notesMaster1.xml"),
+                      presentation_type("notesMaster+xml"));
+    parts::RelationshipList rels;
+    rels.add(QString::fromUtf16(parts::type::kTheme), QStringLiteral("../theme/theme2.xml"));
+    add_relationships(out, QStringLiteral("ppt/notesMasters/_rels/notesMaster1.xml.rels"), rels);
+    out.push_back({QStringLiteral("ppt/theme/theme2.xml"),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"),
+                   template_part(QStringLiteral("ppt/theme/theme1.xml")), true});
 }
 
 void PresentationImpl::save(const QString& path) const

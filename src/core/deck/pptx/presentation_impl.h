@@ -38,6 +38,8 @@ private:
     void addSlideMaster(std::vector<PackagePart>& out) const;
     void addSlideLayouts(std::vector<PackagePart>& out) const;
     void addSlides(std::vector<PackagePart>& out) const;
+    void addNotesMaster(std::vector<PackagePart>& out) const;
+    int notesCount() const;
     std::vector<parts::Section> sections() const;
 
     Emu m_width = 12192000;

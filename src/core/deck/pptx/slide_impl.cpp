@@ -4,6 +4,7 @@
 #include "deck/pptx/media_store.h"
 #include "deck/pptx/picture_item.h"
 #include "deck/pptx/shape_impl.h"
+#include "deck/pptx/storable_text.h"
 #include "deck/pptx/xml_writer.h"
 
 #include <algorithm>
@@ -77,6 +78,13 @@ void SlideImpl::addPicture(const QString& imagePath, Emu left, Emu top, Emu widt
                                            part.mid(part.lastIndexOf(u'/') + 1)));
     }
     m_items.push_back(std::make_unique<PictureItem>(used.value(), left, top, width, height));
+}
+
+void SlideImpl::setNotes(const QStringList& paragraphs)
+{
+    for (const QString& paragraph : paragraphs)
+        require_storable_text(paragraph);
+    m_notes = paragraphs;
 }
 
 QByteArray SlideImpl::xml() const

@@ -24,6 +24,9 @@ public:
     Shape& addRectangle(Emu left, Emu top, Emu width, Emu height) override;
     Shape& addTextBox(Emu left, Emu top, Emu width, Emu height) override;
     void addPicture(const QString& imagePath, Emu left, Emu top, Emu width, Emu height) override;
+    void setNotes(const QStringList& paragraphs) override;
+    // The notes page's paragraphs, when the slide has one.
+    const std::optional<QStringList>& notes() const { return m_notes; }
 
     QByteArray xml() const;
     // The layout first, then the pictures in the order first used.
@@ -38,6 +41,7 @@ private:
     std::vector<std::unique_ptr<SlideItem>> m_items;
     parts::RelationshipList m_relationships;
     QHash<int, QString> m_relationshipByMedia;
+    std::optional<QStringList> m_notes;
 };
 
 } // namespace pptx
