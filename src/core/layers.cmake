@@ -23,41 +23,69 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
 
-function(korivel_check_core_layers core_dir gui_dir)
+# The pieces both tables' checks share (src/gui/layers.cmake includes this
+# file for them).
+#
+# korivel_layer_rows(<table> <table's name> <dir> <table file>): sets, in the
+# caller, _folders to the table's folders and _below_<folder> to what each
+# row names, and stops at a folder of dir that has no row.
+macro(korivel_layer_rows table what dir table_file)
   set(_folders "")
-  foreach(_row IN LISTS KORIVEL_CORE_LAYERS)
+  foreach(_row IN LISTS ${table})
     string(REGEX MATCH "^([a-z_]+):(.*)$" _ "${_row}")
     set(_folder "${CMAKE_MATCH_1}")
     string(REGEX MATCHALL "[a-z_]+" _below "${CMAKE_MATCH_2}")
     list(APPEND _folders ${_folder})
     set(_below_${_folder} ${_below})
   endforeach()
-
-  file(GLOB _entries LIST_DIRECTORIES true RELATIVE ${core_dir} ${core_dir}/*)
+  file(GLOB _entries LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
   foreach(_entry IN LISTS _entries)
-    if(IS_DIRECTORY ${core_dir}/${_entry} AND NOT _entry IN_LIST _folders)
-      message(FATAL_ERROR "${core_dir}/${_entry}/ has no row in the table of "
-        "core layers (${CMAKE_CURRENT_FUNCTION_LIST_FILE}): name the folders it may include there")
+    if(IS_DIRECTORY ${dir}/${_entry} AND NOT _entry IN_LIST _folders)
+      message(FATAL_ERROR "${dir}/${_entry}/ has no row in the table of "
+        "${what} (${table_file}): name the folders it may include there")
     endif()
   endforeach()
-  file(GLOB _entries LIST_DIRECTORIES true RELATIVE ${gui_dir} ${gui_dir}/*)
-  set(_gui_folders "")
+endmacro()
+
+# korivel_layer_folders(<dir> <out>): the folders of dir.
+function(korivel_layer_folders dir out)
+  file(GLOB _entries LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  set(_found "")
   foreach(_entry IN LISTS _entries)
-    if(IS_DIRECTORY ${gui_dir}/${_entry})
-      list(APPEND _gui_folders ${_entry})
+    if(IS_DIRECTORY ${dir}/${_entry})
+      list(APPEND _found ${_entry})
     endif()
   endforeach()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
 
+# korivel_layer_files(<dir> <out>): the headers and sources below dir, which
+# a configured build globs again when one is added.
+function(korivel_layer_files dir out)
   if(CMAKE_SCRIPT_MODE_FILE)
-    file(GLOB_RECURSE _files ${core_dir}/*.h ${core_dir}/*.cpp)
+    file(GLOB_RECURSE _found ${dir}/*.h ${dir}/*.cpp)
   else()
-    file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${core_dir}/*.h ${core_dir}/*.cpp)
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
   endif()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+# korivel_layer_includes(<dir> <file>): sets _from to the folder of file
+# below dir (empty for a file at dir itself) and _includes to its include
+# lines.
+macro(korivel_layer_includes dir file)
+  file(RELATIVE_PATH _path ${dir} ${file})
+  string(REGEX MATCH "^[^/]+/" _from "${_path}")
+  string(REGEX REPLACE "/$" "" _from "${_from}")
+  file(STRINGS ${file} _includes REGEX "^[ \t]*#[ \t]*include")
+endmacro()
+
+function(korivel_check_core_layers core_dir gui_dir)
+  korivel_layer_rows(KORIVEL_CORE_LAYERS "core layers" ${core_dir} ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
+  korivel_layer_folders(${gui_dir} _gui_folders)
+  korivel_layer_files(${core_dir} _files)
   foreach(_file IN LISTS _files)
-    file(RELATIVE_PATH _path ${core_dir} ${_file})
-    string(REGEX MATCH "^[^/]+/" _from "${_path}")
-    string(REGEX REPLACE "/$" "" _from "${_from}")
-    file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include")
+    korivel_layer_includes(${core_dir} ${_file})
     foreach(_line IN LISTS _includes)
       set(_rule "")
       if(_line MATCHES "<(QtWidgets/|QWidget|QApplication|QMainWindow|QDialog|QPushButton|QLabel|QMessageBox)")
