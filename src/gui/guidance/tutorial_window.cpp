@@ -1,6 +1,7 @@
 #include "guidance/tutorial_window.h"
 
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "guidance/tool_tip.h"
 
 #include <QCheckBox>
@@ -137,9 +138,13 @@ void TutorialWindow::openSupportLink()
 void TutorialWindow::close_window()
 {
     if (m_check_var) {
-        Settings settings = load_settings(m_context.settingsFile);
-        settings["show_tutorial"] = false;
-        save_settings(settings, m_context.settingsFile);
+        const auto dontShow = [](Settings& settings) { settings["show_tutorial"] = false; };
+        if (m_context.settings) {
+            m_context.settings->change(dontShow);
+        } else {
+            SettingsFile file(m_context.settingsFile);
+            file.change(dontShow);
+        }
     }
     close();
 }

@@ -13,9 +13,12 @@ class QPlainTextEdit;
 class QPushButton;
 
 // What a guide window needs from outside besides its texts.
+class SettingsFile;
+
 struct TutorialContext {
     QString settingsFile;
-    LinkOpener openLink; // empty: the desktop's handler
+    LinkOpener openLink;            // empty: the desktop's handler
+    SettingsFile* settings = nullptr; // the run's settings.json; nullptr: settingsFile read at close
 };
 
 // The first-run guide: a fixed-size window over the main window that holds

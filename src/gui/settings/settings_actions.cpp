@@ -1,6 +1,7 @@
 #include "settings/settings_actions.h"
 
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "guidance/tool_tip.h"
 #include "session/song_usage_log.h"
 #include "settings/settings_dialog.h"
@@ -52,10 +53,11 @@ QIcon settingsIcon()
 
 } // namespace
 
-SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, CurrentTexts texts,
-                                 QWidget* corner, ChurchSettings church,
+SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, SettingsFile& file,
+                                 CurrentTexts texts, QWidget* corner, ChurchSettings church,
                                  std::function<QString()> currentLanguage)
-    : QObject(window), m_window(window), m_context(context), m_texts(std::move(texts)),
+    : QObject(window), m_window(window), m_context(context), m_file(file),
+      m_texts(std::move(texts)),
       m_currentLanguage(std::move(currentLanguage)), m_church(std::move(church)), m_corner(corner),
       m_button(new QPushButton(corner))
 {
@@ -137,10 +139,7 @@ void SettingsActions::languageSwitched(const QString& language)
 
 void SettingsActions::store()
 {
-    const QString& file = m_context.paths.settingsFile;
-    Settings settings = load_settings(file);
-    store_church_settings(settings, m_church);
-    save_settings(settings, file);
+    m_file.change([this](Settings& settings) { store_church_settings(settings, m_church); });
 }
 
 bool SettingsActions::eventFilter(QObject* watched, QEvent* event)

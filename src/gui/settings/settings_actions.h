@@ -13,6 +13,7 @@
 class QPushButton;
 class QWidget;
 class SettingsDialog;
+class SettingsFile;
 
 // The church's own settings from the main window: Ctrl+, and a small
 // button in the top left corner of a panel (beside its centred heading,
@@ -34,8 +35,10 @@ public:
     // texts: the window's texts in its current language; corner: the panel
     // whose top left corner holds the button; church: the settings as read
     // at start; currentLanguage: the window's language now ("tr" or "en").
-    SettingsActions(QWidget* window, const ShellContext& context, CurrentTexts texts,
-                    QWidget* corner, ChurchSettings church,
+    // file: the run's settings.json, which the church's members are stored
+    // into on every change.
+    SettingsActions(QWidget* window, const ShellContext& context, SettingsFile& file,
+                    CurrentTexts texts, QWidget* corner, ChurchSettings church,
                     std::function<QString()> currentLanguage);
 
     const ChurchSettings& church() const { return m_church; }
@@ -64,6 +67,7 @@ private:
 
     QWidget* m_window;
     const ShellContext& m_context;
+    SettingsFile& m_file;
     CurrentTexts m_texts;
     std::function<QString()> m_currentLanguage;
     ChurchSettings m_church;

@@ -2,6 +2,7 @@
 
 #include "app/desktop_folder.h"
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "deck/church_settings.h"
 #include "deck/deck_run.h"
 #include "deck/row_tip.h"
@@ -85,14 +86,14 @@ SunumUygulamasi::SunumUygulamasi(ShellContext context, QWidget* parent)
 
     // Read once: the language to start in, and the settings the settings
     // flow starts from.
-    const SettingsRead settings = read_settings(m_context.paths.settingsFile);
-    const ChurchSettings church = church_settings(settings.settings);
+    m_settingsFile = std::make_unique<SettingsFile>(m_context.paths.settingsFile);
+    const ChurchSettings church = church_settings(m_settingsFile->settings());
     m_current_lang = start_language(church);
     m_qtTexts = std::make_unique<QtTextLanguage>(m_context.qtTranslationsDir);
     m_qtTexts->setLanguage(m_current_lang);
     m_lang_data = make_lang_data();
     checkDataFolder();
-    if (settings.tooLarge)
+    if (m_settingsFile->tooLarge())
         tellSettingsTooLarge();
     m_kutsal_kitap_verisi = kutsal_kitabi_yukle();
     m_ikinci_ceviri = ikinci_ceviriyi_yukle();
@@ -325,7 +326,7 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     m_textEntries = new TextEntryActions(this, *m_context.textDialogs, m_workspace, texts,
                                          m_sag_panel->addTextButton(), m_liste_calisma,
                                          [this] { return m_settings->church().deck; });
-    m_settings = new SettingsActions(this, m_context, texts, m_songs->panel(), church,
+    m_settings = new SettingsActions(this, m_context, *m_settingsFile, texts, m_songs->panel(), church,
                                      [this] { return m_current_lang; });
     connect(m_serviceFiles, &ServiceFileActions::saved, this, [this](const QString& path) {
         m_sag_panel->noteLine()->showNote(
@@ -366,7 +367,7 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
 void SunumUygulamasi::startTutorialTimerIfAsked()
 {
     // The recovery question comes first: the guide would stand over it.
-    if (show_tutorial_requested(load_settings(m_context.paths.settingsFile)))
+    if (show_tutorial_requested(m_settingsFile->settings()))
         QTimer::singleShot(kTutorialDelayMs, this, [this] {
             m_recovery->afterQuestion([this] { open_tutorial_manually(); });
         });
@@ -398,7 +399,7 @@ void SunumUygulamasi::open_tutorial_manually()
     // The guide owns itself (it is deleted when closed); no handle is kept,
     // and every call opens a new one.
     new TutorialWindow(this, m_lang_data, m_current_lang,
-                       {m_context.paths.settingsFile, m_context.openLink});
+                       {m_context.paths.settingsFile, m_context.openLink, m_settingsFile.get()});
 }
 
 std::vector<AyetKaydi> SunumUygulamasi::kutsal_kitabi_yukle()

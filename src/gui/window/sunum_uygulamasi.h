@@ -26,6 +26,7 @@
 
 class CrashRecovery;
 class OrderSheetPrinting;
+class SettingsFile;
 struct ChurchSettings;
 struct ChurchSettings;
 class WorkspaceUndo;
@@ -169,6 +170,9 @@ private:
     // State.
     QString m_current_lang;
     // Qt's own texts (box buttons, context menus) follow m_current_lang.
+    // settings.json, read once at the start; the settings flow and the guide
+    // write through it (neither writes while it is being deleted).
+    std::unique_ptr<SettingsFile> m_settingsFile;
     std::unique_ptr<QtTextLanguage> m_qtTexts;
     LangData m_lang_data;
     std::vector<AyetKaydi> m_kutsal_kitap_verisi;
