@@ -20,8 +20,6 @@ constexpr const char* kClosingTurkish = "closing_turkish_line";
 constexpr const char* kClosingEnglish = "closing_english_line";
 constexpr const char* kClosingVerse = "closing_verse";
 constexpr const char* kDeckFolder = "deck_folder";
-constexpr const char* kStartLanguage = "start_language";
-constexpr const char* kLastLanguage = "last_language";
 constexpr const char* kMainHymnal = "main_hymnal";
 constexpr const char* kTranslations = "translations";
 
@@ -73,11 +71,6 @@ bool is_acceptable_hymnal(const QString& name)
 {
     return name.size() <= kMaxHymnalNameChars && name == name.simplified() &&
            is_acceptable_text(name);
-}
-
-const char* start_language_name(StartLanguage language)
-{
-    return language == StartLanguage::LastUsed ? "last_used" : "turkish";
 }
 
 // Writes value under name unless it is the default and the member is absent.
@@ -172,13 +165,9 @@ ChurchSettings church_settings(const Settings& settings)
     if (const std::optional<QString> folder = string_member(settings, kDeckFolder);
         folder && is_acceptable_folder(*folder))
         church.deckFolder = *folder;
-    if (const std::optional<QString> start = string_member(settings, kStartLanguage)) {
-        if (*start == QLatin1String("last_used"))
-            church.startLanguage = StartLanguage::LastUsed;
-    }
-    if (const std::optional<QString> last = string_member(settings, kLastLanguage);
-        last && (*last == QLatin1String("tr") || *last == QLatin1String("en")))
-        church.lastLanguage = *last;
+    const StartLanguageSetting start = start_language_setting(settings);
+    church.startLanguage = start.start;
+    church.lastLanguage = start.last;
     church.deck.versesPerSlide =
         int_member(settings, kVersesPerSlide, kMinVersesPerSlide, kMaxVersesPerSlide)
             .value_or(kDefaultVersesPerSlide);
@@ -219,11 +208,7 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
     put_text(settings, kClosingVerse, church.deck.closingWords.verse);
     const QString folder = is_acceptable_folder(church.deckFolder) ? church.deckFolder : QString();
     put(settings, kDeckFolder, folder.toStdString(), folder.isEmpty());
-    put(settings, kStartLanguage, start_language_name(church.startLanguage),
-        church.startLanguage == defaults.startLanguage);
-    const QString last =
-        church.lastLanguage == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
-    put(settings, kLastLanguage, last.toStdString(), last == defaults.lastLanguage);
+    store_start_language(settings, {church.startLanguage, church.lastLanguage});
     const int verses = church.deck.versesPerSlide >= kMinVersesPerSlide &&
                                church.deck.versesPerSlide <= kMaxVersesPerSlide
                            ? church.deck.versesPerSlide
@@ -248,8 +233,5 @@ void store_church_settings(Settings& settings, const ChurchSettings& church)
 
 QString start_language(const ChurchSettings& church)
 {
-    if (church.startLanguage == StartLanguage::LastUsed &&
-        church.lastLanguage == QLatin1String("en"))
-        return QStringLiteral("en");
-    return QStringLiteral("tr");
+    return start_language(StartLanguageSetting{church.startLanguage, church.lastLanguage});
 }

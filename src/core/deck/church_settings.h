@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "app/start_language.h"
 #include "deck/deck_options.h"
 
 #include <QString>
@@ -19,8 +20,8 @@
 //                           character but tab, line feed and carriage return,
 //                           no lone surrogate, no U+FFFE or U+FFFF
 //   deck_folder             string, an absolute path ("" is the desktop)
-//   start_language          "turkish" | "last_used"
-//   last_language           "tr" | "en"
+//   start_language,
+//   last_language           the start language (app/start_language.h)
 //   verses_per_slide        integer kMinVersesPerSlide..kMaxVersesPerSlide
 //   order_sheet             bool: each deck run also writes the order of
 //                           service, Pazar_Programi.pdf, beside the deck
@@ -39,8 +40,6 @@
 //   slide_notes             bool
 // Each member is read on its own: one that is wrong leaves the others as
 // they are.
-
-enum class StartLanguage { Turkish, LastUsed };
 
 struct ChurchSettings {
     DeckOptions deck;
@@ -68,5 +67,5 @@ ChurchSettings church_settings(const Settings& settings);
 // is stored always reads back as what is meant.
 void store_church_settings(Settings& settings, const ChurchSettings& church);
 
-// "tr" unless startLanguage is LastUsed and lastLanguage is "en".
+// start_language() of the church's startLanguage and lastLanguage.
 QString start_language(const ChurchSettings& church);
