@@ -40,7 +40,7 @@ enum class DeckRunFailure {
 struct DeckRunInput {
     std::vector<WorkspaceEntry> entries; // the workspace at the press; not empty
     QString dataDir;
-    ChurchSettings church;
+    ChurchSettings church; // its deck: the options of this run (the translation chosen)
     DesktopFolder desktop; // find_desktop_folder() of homeDir
     QString homeDir;
     QString lastDeck;       // the deck this program wrote last; empty for none
