@@ -43,4 +43,16 @@ void write_non_visual_name(XmlWriter& w, int shapeId, const char16_t* baseName)
     w.endElement();
 }
 
+void write_tree_group_names(XmlWriter& w)
+{
+    w.startElement("p:nvGrpSpPr");
+    w.startElement("p:cNvPr");
+    w.attribute("id", 1);
+    w.attribute("name", u"");
+    w.endElement();
+    w.emptyElement("p:cNvGrpSpPr");
+    w.emptyElement("p:nvPr");
+    w.endElement();
+}
+
 } // namespace pptx

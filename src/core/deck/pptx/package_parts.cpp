@@ -1,5 +1,6 @@
 #include "deck/pptx/package_parts.h"
 
+#include "deck/pptx/drawing_xml.h"
 #include "deck/pptx/xml_writer.h"
 
 #include <QMap>
@@ -232,14 +233,7 @@ QByteArray notes_slide_xml(const QStringList& paragraphs)
     w.attribute("xmlns:p", ns::kPresentation);
     w.startElement("p:cSld");
     w.startElement("p:spTree");
-    w.startElement("p:nvGrpSpPr");
-    w.startElement("p:cNvPr");
-    w.attribute("id", 1);
-    w.attribute("name", u"");
-    w.endElement();
-    w.emptyElement("p:cNvGrpSpPr");
-    w.emptyElement("p:nvPr");
-    w.endElement();
+    write_tree_group_names(w);
     w.emptyElement("p:grpSpPr");
     const auto placeholder = [&w](int id, const char16_t* name, const char16_t* type, int idx,
                                   bool image) {

@@ -107,14 +107,7 @@ QByteArray SlideImpl::xml() const
         w.endElement();
     }
     w.startElement("p:spTree");
-    w.startElement("p:nvGrpSpPr");
-    w.startElement("p:cNvPr");
-    w.attribute("id", 1);
-    w.attribute("name", u"");
-    w.endElement();
-    w.emptyElement("p:cNvGrpSpPr");
-    w.emptyElement("p:nvPr");
-    w.endElement();
+    write_tree_group_names(w);
     w.startElement("p:grpSpPr");
     w.startElement("a:xfrm");
     const auto zeroPair = [&w](const char* element, const char* first, const char* second) {
