@@ -23,10 +23,11 @@ using Entries = std::vector<WorkspaceEntry>;
 Q_DECLARE_METATYPE(Entries)
 
 // The window harness over four songs (Amin, Büyüksün, Işık Sensin,
-// Övgüler) and three verses (Yuhanna 3:16-18).
+// Övgüler) and three verses (Yuhanna 3:16-18); HOME is its home folder while
+// it stands.
 class FourSongsHarness : public WindowHarness {
 public:
-    FourSongsHarness()
+    FourSongsHarness() : m_oldHome(qgetenv("HOME"))
     {
         const QList<std::pair<QString, QString>> songs{
             {QStringLiteral("Amin"), QStringLiteral("amin amin")},
@@ -43,7 +44,12 @@ public:
                                       {"ayet", 15 + v},
                                       {"metin", QStringLiteral("Ayet %1").arg(v)}});
         writeVerses(verses);
+        qputenv("HOME", home().toUtf8());
     }
+    ~FourSongsHarness() override { qputenv("HOME", m_oldHome); }
+
+private:
+    QByteArray m_oldHome;
 };
 
 inline WorkspaceList* workspaceList(const SunumUygulamasi& w)

@@ -53,19 +53,15 @@ private slots:
 
 private:
     std::unique_ptr<Harness> m_harness;
-    QByteArray m_oldHome;
 };
 
 void TestWorkspaceList::init()
 {
     m_harness = std::make_unique<Harness>();
-    m_oldHome = qgetenv("HOME");
-    qputenv("HOME", m_harness->home().toUtf8());
 }
 
 void TestWorkspaceList::cleanup()
 {
-    qputenv("HOME", m_oldHome);
     m_harness.reset();
 }
 
