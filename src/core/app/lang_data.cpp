@@ -1626,6 +1626,39 @@ const QList<TextRow>& rows()
         {QStringLiteral("ceviri_servisin"), QStringLiteral("Servisin seçimi"),
          QStringLiteral("As the service")},
         // --- end of two translations ---
+        // --- songs in two languages ---
+        {QStringLiteral("sarki_aktar_yardim_diller"),
+         QStringLiteral(
+             "songs: iki dilli ilahiler. OpenLyrics: kıtaların lang değeri (ve başlıkların). "
+             "Düz metin: her dilin bölümü kendi satırında bir dil işaretiyle başlar, "
+             "\"[dil: tr]\" ya da \"[language: en]\", sonra o dilde başlık ve kıtalar. "
+             "ChordPro: \"{meta: language en}\" satırı ikinci dili başlatır, kendi {title: ...} "
+             "satırıyla. İlk iki dil tutulur; ikinci dil ilahi dosyasında <lyrics_2> içinde "
+             "saklanır."),
+         QStringLiteral(
+             "songs: songs in two languages. OpenLyrics: the lang of the verses (and titles). "
+             "Plain text: each language's part starts with a language mark on a line of its "
+             "own, \"[language: en]\" or \"[dil: tr]\", then its title and sections in that "
+             "language. ChordPro: a line \"{meta: language en}\" starts the second language, "
+             "with its own {title: ...} line. The first two languages are kept; the second is "
+             "stored in the song file's <lyrics_2>.")},
+        {QStringLiteral("sarki_aktar_not_diger_diller"),
+         QStringLiteral("ilahi ikiden fazla dilde; ilk iki dil tutuldu, şunlar tutulmadı: %1"),
+         QStringLiteral("the song is in more than two languages; the first two were kept, not "
+                        "these: %1")},
+        {QStringLiteral("sarki_aktar_not_dil_bos"),
+         QStringLiteral("\"%1\" dil işaretinden (%2. satır) sonra söz yok"),
+         QStringLiteral("the language mark \"%1\" (line %2) has no lyrics after it")},
+        {QStringLiteral("sarki_duzenle_ikinci_dil"), QStringLiteral("İkinci dilde sözler:"),
+         QStringLiteral("Lyrics in a second language:")},
+        {QStringLiteral("erisim_sarki_ikinci_dil"), QStringLiteral("İkinci dilde sözler"),
+         QStringLiteral("Lyrics in the second language")},
+        {QStringLiteral("erisim_sarki_ikinci_dil_aciklama"),
+         QStringLiteral("İlahinin ikinci dildeki sözleri, ilk dildeki gibi bölüm bölüm; boş "
+                        "bırakılabilir"),
+         QStringLiteral("The song's lyrics in its second language, section by section as in the "
+                        "first; may be left empty")},
+        // --- end of songs in two languages ---
     };
     return table;
 }

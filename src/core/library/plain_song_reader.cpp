@@ -143,7 +143,9 @@ public:
         return IlahiKaydi{m_title ? m_title->take() : untitled_song_title(),
                           m_lyrics ? m_lyrics->take() : QString(),
                           {},
-                          std::move(m_numbers)};
+                          std::move(m_numbers),
+                          m_title2 ? m_title2->take() : QString(),
+                          m_lyrics2 ? m_lyrics2->take() : QString()};
     }
 
 private:
@@ -568,7 +570,8 @@ private:
     }
 
     // The value a child of the root with this name gives, when it is the
-    // first `title` or `lyrics`; nothing for any other child.
+    // first `title`, `lyrics`, `title_2` or `lyrics_2`; nothing for any
+    // other child.
     Value* match_child(QStringView tagName, bool empty)
     {
         Value* value = nullptr;
@@ -576,6 +579,10 @@ private:
             value = &m_title.emplace();
         else if (!m_lyrics && same(tagName, u"lyrics"))
             value = &m_lyrics.emplace();
+        else if (!m_title2 && same(tagName, u"title_2"))
+            value = &m_title2.emplace();
+        else if (!m_lyrics2 && same(tagName, u"lyrics_2"))
+            value = &m_lyrics2.emplace();
         return empty ? nullptr : value;
     }
 
@@ -585,6 +592,8 @@ private:
     qsizetype m_at = 0;
     std::optional<Value> m_title;
     std::optional<Value> m_lyrics;
+    std::optional<Value> m_title2;
+    std::optional<Value> m_lyrics2;
     std::vector<HymnNumber> m_numbers;
 };
 

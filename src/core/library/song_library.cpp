@@ -62,6 +62,8 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
 {
     std::optional<QString> title;
     std::optional<QString> lyrics;
+    std::optional<QString> title2;
+    std::optional<QString> lyrics2;
     std::vector<HymnNumber> numbers;
     if (!reader.readNextStartElement())
         return std::nullopt; // no root element
@@ -70,6 +72,10 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
             title = leading_text(reader);
         } else if (!lyrics && is_plain(reader, QLatin1String("lyrics"))) {
             lyrics = leading_text(reader);
+        } else if (!title2 && is_plain(reader, QLatin1String("title_2"))) {
+            title2 = leading_text(reader);
+        } else if (!lyrics2 && is_plain(reader, QLatin1String("lyrics_2"))) {
+            lyrics2 = leading_text(reader);
         } else {
             if (numbers.size() < kMaxHymnNumbersPerSong &&
                 is_plain(reader, QLatin1String("songbook"))) {
@@ -84,8 +90,8 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{
-        title.value_or(untitled_song_title()), lyrics.value_or(QString()), {}, std::move(numbers)};
+    return IlahiKaydi{title.value_or(untitled_song_title()), lyrics.value_or(QString()), {},
+                      std::move(numbers), title2.value_or(QString()), lyrics2.value_or(QString())};
 }
 
 } // namespace

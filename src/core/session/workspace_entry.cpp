@@ -1,5 +1,7 @@
 #include "session/workspace_entry.h"
 
+#include "library/song_library.h"
+
 const QString& song_label_prefix()
 {
     static const QString prefix = QStringLiteral("\U0001F3B5 ");
@@ -34,6 +36,16 @@ const QString& label_prefix(EntryKind kind)
 WorkspaceEntry make_workspace_entry(EntryKind kind, const QString& title, const QString& text)
 {
     return {kind, label_prefix(kind) + title, title, text};
+}
+
+WorkspaceEntry song_workspace_entry(const IlahiKaydi& song)
+{
+    WorkspaceEntry entry = make_workspace_entry(EntryKind::Song, song.title, song.lyrics);
+    if (!song.lyrics2.trimmed().isEmpty()) {
+        entry.title2 = song.title2;
+        entry.text2 = song.lyrics2;
+    }
+    return entry;
 }
 
 WorkspaceEntry entry_from_strings(const QString& label, const QString& title, const QString& text)

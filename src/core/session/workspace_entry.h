@@ -23,6 +23,10 @@ struct WorkspaceEntry {
     // A verse row's own translations ("first", "second", "both"), over the
     // service's; empty: the service's.
     QString translations{};
+    // A song in two languages: its title and text in the second language
+    // (the song file's `title_2` and `lyrics_2`); empty for a song in one.
+    QString title2{};
+    QString text2{};
 
     friend bool operator==(const WorkspaceEntry&, const WorkspaceEntry&) = default;
 };
@@ -36,6 +40,13 @@ const QString& label_prefix(EntryKind kind);
 
 // An entry as a search result makes it: the prefix of its kind, then the title.
 WorkspaceEntry make_workspace_entry(EntryKind kind, const QString& title, const QString& text);
+
+struct IlahiKaydi;
+
+// A song of the library as a search result makes it: make_workspace_entry()
+// of its title and lyrics, with its second language (title2, text2) when
+// it has one.
+WorkspaceEntry song_workspace_entry(const IlahiKaydi& song);
 
 // An entry given as its three strings only (calisma_alanina_ekle(n, b, m)):
 // a verse or an own text when the label starts with that prefix, otherwise

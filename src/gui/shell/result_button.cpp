@@ -41,7 +41,7 @@ ResultButton::ResultButton(WorkspaceEntry entry, QWidget* parent)
 ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
 {
     auto* button =
-        new ResultButton(make_workspace_entry(EntryKind::Song, song.title, song.lyrics), parent);
+        new ResultButton(song_workspace_entry(song), parent);
     new ToolTip(button, song.lyrics);
     return button;
 }

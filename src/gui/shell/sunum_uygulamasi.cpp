@@ -460,7 +460,7 @@ SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
     if (found.empty())
         return SearchColumn::EnterTaken::No;
     const IlahiKaydi& song = ilahi_verisi()[found.front()];
-    calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, song.title, song.lyrics));
+    calisma_alanina_ekle(song_workspace_entry(song));
     return SearchColumn::EnterTaken::WithEntry;
 }
 

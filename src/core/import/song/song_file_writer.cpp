@@ -32,6 +32,15 @@ QByteArray song_file_bytes(const SongFileContent& content)
     if (!content.source.isEmpty())
         writer.writeTextElement(QStringLiteral("source"), content.source);
     writer.writeTextElement(QStringLiteral("lyrics"), content.lyrics);
+    if (!content.lyrics2.isEmpty()) {
+        writer.writeStartElement(QStringLiteral("lyrics_2"));
+        if (!content.language2.isEmpty())
+            writer.writeAttribute(QStringLiteral("lang"), content.language2);
+        writer.writeCharacters(content.lyrics2);
+        writer.writeEndElement();
+        if (!content.title2.isEmpty())
+            writer.writeTextElement(QStringLiteral("title_2"), content.title2);
+    }
     writer.writeEndElement();
     writer.writeEndDocument();
     return bytes;

@@ -519,9 +519,13 @@ private:
         }
         content.songbooks = storable_songbooks(song.songbooks);
         content.source = source;
+        content.title2 = sung.title2;
+        content.lyrics2 = sung.lyrics2;
+        content.language2 = sung.language2;
         const QByteArray written = song_file_bytes(content);
         const std::optional<IlahiKaydi> readBack = parse_song_document(written);
-        if (!readBack || readBack->title != sung.title || readBack->lyrics != sung.lyrics) {
+        if (!readBack || readBack->title != sung.title || readBack->lyrics != sung.lyrics ||
+            readBack->lyrics2 != sung.lyrics2) {
             result.problem = Problem::NotReadBack;
             finish(result);
             return;
