@@ -28,6 +28,11 @@ public:
     // Chosen from outside (a test, a service that brings its own).
     void setChoice(TranslationChoice choice);
     void retranslate(const TextMap& texts);
+    // Shows or hides the button as a second translation or a song in two
+    // languages comes or goes. Coming, the choice becomes the start one
+    // where it had been held at the first; going, it is kept (a service's
+    // choice that nothing uses changes no slide).
+    void setAvailable(bool available);
 
 signals:
     void changed(TranslationChoice choice);
@@ -47,5 +52,6 @@ private:
     QMenu* m_menu;
     QAction* m_actions[3];
     TranslationChoice m_choice;
+    TranslationChoice m_start;
     bool m_available;
 };

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cctype>
+
 QByteArray song_file_bytes(const SongFileContent& content)
 {
     QByteArray bytes;
@@ -61,6 +63,23 @@ QString source_in_song_file(const QByteArray& bytes)
         return {};
     const QString text = reader.readElementText();
     return reader.hasError() ? QString() : text;
+}
+
+QString second_language_in_song_file(const QByteArray& bytes)
+{
+    constexpr QByteArrayView start("<lyrics_2 lang=\"");
+    const qsizetype at = bytes.indexOf(start);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + start.size();
+    const qsizetype end = bytes.indexOf('"', from);
+    if (end < 0 || end - from > 35 || end == from)
+        return {};
+    const QByteArray code = bytes.mid(from, end - from);
+    for (const char c : code)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-'))
+            return {};
+    return QString::fromLatin1(code);
 }
 
 namespace {

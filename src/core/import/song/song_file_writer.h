@@ -51,6 +51,11 @@ QByteArray song_file_bytes(const SongFileContent& content);
 // no more than the element itself, whatever the rest of bytes holds.
 QString source_in_song_file(const QByteArray& bytes);
 
+// The `lang` attribute of the `lyrics_2` element as song_file_bytes()
+// writes it (a language code: letters, digits and "-", at most 35); empty
+// when there is none or it is no such code.
+QString second_language_in_song_file(const QByteArray& bytes);
+
 // Why a song file could not be written.
 struct SongWriteFailure {
     enum class Kind {
