@@ -3,6 +3,7 @@
 #include "import/song/song_languages.h"
 #include "import/song/song_order.h"
 #include "library/plain_song_reader.h"
+#include "library/song_catalog.h"
 #include "library/song_library.h"
 #include "support/test_files.h"
 
@@ -184,6 +185,24 @@ private slots:
         }
         const std::optional<IlahiKaydi> alone = read_plain_song(QString::fromUtf8(one));
         QVERIFY(alone && alone->lyrics2.isEmpty() && alone->title2.isEmpty());
+    }
+
+    // The second language's words find the song, in the library as read and
+    // in a song added since.
+    void searchFindsTheSecondLanguage()
+    {
+        IlahiKaydi first{QStringLiteral("Sabah"), QStringLiteral("[V1]\nSabah geldi")};
+        first.title2 = QStringLiteral("Morning");
+        first.lyrics2 = QStringLiteral("[V1]\nLight poured in");
+        IlahiKaydi other{QStringLiteral("Tek"), QStringLiteral("[V1]\nBir satır")};
+        SongCatalog catalog({first, other});
+        QCOMPARE(catalog.find(QStringLiteral("poured")), std::vector<std::size_t>{0});
+        QCOMPARE(catalog.find(QStringLiteral("morning")), std::vector<std::size_t>{0});
+        IlahiKaydi added{QStringLiteral("Akşam"), QStringLiteral("[V1]\nAkşam indi")};
+        added.lyrics2 = QStringLiteral("[V1]\nEvening fell");
+        const std::size_t at = catalog.insert(added);
+        QCOMPARE(catalog.find(QStringLiteral("evening")), std::vector<std::size_t>{at});
+        QVERIFY(catalog.find(QStringLiteral("nowhere")).empty());
     }
 
     // Second lyrics of 200,000 characters are kept whole.
