@@ -1629,19 +1629,23 @@ const QList<TextRow>& rows()
         // --- songs in two languages ---
         {QStringLiteral("sarki_aktar_yardim_diller"),
          QStringLiteral(
-             "songs: iki dilli ilahiler. OpenLyrics: kıtaların lang değeri (ve başlıkların). "
-             "Düz metin: her dilin bölümü kendi satırında bir dil işaretiyle başlar, "
-             "\"[dil: tr]\" ya da \"[language: en]\", sonra o dilde başlık ve kıtalar. "
-             "ChordPro: \"{meta: language en}\" satırı ikinci dili başlatır, kendi {title: ...} "
-             "satırıyla. İlk iki dil tutulur; ikinci dil ilahi dosyasında <lyrics_2> içinde "
-             "saklanır."),
+             "songs, iki dilli ilahiler: ilk iki dil tutulur, ikincisi ilahi dosyasının "
+             "<lyrics_2> öğesinde.\n"
+             "  OpenLyrics: kıtaların ve başlıkların lang değeri. Düz metin: her dil kendi "
+             "satırındaki bir dil\n"
+             "  işaretiyle başlar, \"[dil: tr]\" ya da \"[language: en]\", sonra o dilde "
+             "başlık ve kıtalar.\n"
+             "  ChordPro: \"{meta: language en}\" satırı ikinci dili başlatır, kendi "
+             "{title: ...} satırıyla."),
          QStringLiteral(
-             "songs: songs in two languages. OpenLyrics: the lang of the verses (and titles). "
-             "Plain text: each language's part starts with a language mark on a line of its "
-             "own, \"[language: en]\" or \"[dil: tr]\", then its title and sections in that "
-             "language. ChordPro: a line \"{meta: language en}\" starts the second language, "
-             "with its own {title: ...} line. The first two languages are kept; the second is "
-             "stored in the song file's <lyrics_2>.")},
+             "songs in two languages: the first two languages are kept, the second in the song "
+             "file's <lyrics_2>.\n"
+             "  OpenLyrics: the lang of the verses and titles. Plain text: each language starts "
+             "with a language\n"
+             "  mark on a line of its own, \"[language: en]\" or \"[dil: tr]\", then its "
+             "title and sections.\n"
+             "  ChordPro: a line \"{meta: language en}\" starts the second language, with its "
+             "own {title: ...} line.")},
         {QStringLiteral("sarki_aktar_not_diger_diller"),
          QStringLiteral("ilahi ikiden fazla dilde; ilk iki dil tutuldu, şunlar tutulmadı: %1"),
          QStringLiteral("the song is in more than two languages; the first two were kept, not "
