@@ -141,7 +141,8 @@ std::unique_ptr<SunumUygulamasi> TestBilingualSongDecks::makeWindow(const QByteA
 void TestBilingualSongDecks::addSongResult(SunumUygulamasi& window, const QString& title)
 {
     for (QWidget* row : window.findChild<ScrollList*>(QStringLiteral("liste_ilahiler"))->rows())
-        if (auto* button = qobject_cast<ResultButton*>(row); button && button->entry().title == title) {
+        if (auto* button = qobject_cast<ResultButton*>(row);
+            button && button->entry().title == title) {
             button->click();
             return;
         }
@@ -199,9 +200,8 @@ void TestBilingualSongDecks::deckPerChoice_data()
         << "Morning came, the light poured in";
     // V1 at four lines: two pairs a slide; the chorus one slide; V2 unequal:
     // the Turkish, then the English on its own.
-    QTest::newRow("both, from the menu")
-        << "ceviri_ikisi" << plain << both << QList<int>{4, 4, 4, 1, 1}
-        << "Sabah geldi, ışık doldu";
+    QTest::newRow("both, from the menu") << "ceviri_ikisi" << plain << both
+                                         << QList<int>{4, 4, 4, 1, 1} << "Sabah geldi, ışık doldu";
     QTest::newRow("both, from the settings, six lines a slide")
         << QString() << QByteArray(R"({"show_tutorial": false, "lines_per_slide": 6,
                                        "translations": "both"})")

@@ -108,9 +108,8 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("linesPerSlide");
         QTest::addColumn<QStringList>("slides");
-        QTest::newRow("equal, one slide")
-            << lyrics({{"a", "b"}}) << lyrics({{"A", "B"}}) << 6
-            << QStringList{"F:a / S:A / F:b / S:B"};
+        QTest::newRow("equal, one slide") << lyrics({{"a", "b"}}) << lyrics({{"A", "B"}}) << 6
+                                          << QStringList{"F:a / S:A / F:b / S:B"};
         QTest::newRow("equal, six lines a slide: three pairs each")
             << lyrics({{"a", "b", "c", "d", "e", "f"}}) << lyrics({{"A", "B", "C", "D", "E", "F"}})
             << 6
@@ -188,12 +187,18 @@ private slots:
         QTest::addColumn<QStringList>("slides");
         QTest::addColumn<QString>("footer");
         QTest::addColumn<QString>("section");
-        QTest::newRow("first") << "first" << "" << QStringList{"F:a|b"} << "Tr" << "Tr";
-        QTest::newRow("second") << "second" << "" << QStringList{"F:A|B"} << "En" << "En";
-        QTest::newRow("both") << "both" << "" << QStringList{"F:a / S:A / F:b / S:B"}
-                              << "Tr · En" << "Tr";
-        QTest::newRow("row over the service") << "both" << "second" << QStringList{"F:A|B"}
-                                              << "En" << "En";
+        QTest::newRow("first") << "first"
+                               << "" << QStringList{"F:a|b"} << "Tr"
+                               << "Tr";
+        QTest::newRow("second") << "second"
+                                << "" << QStringList{"F:A|B"} << "En"
+                                << "En";
+        QTest::newRow("both") << "both"
+                              << "" << QStringList{"F:a / S:A / F:b / S:B"} << "Tr · En"
+                              << "Tr";
+        QTest::newRow("row over the service") << "both"
+                                              << "second" << QStringList{"F:A|B"} << "En"
+                                              << "En";
     }
     void deckFollowsTheChoice()
     {
@@ -202,8 +207,8 @@ private slots:
         QFETCH(QStringList, slides);
         QFETCH(QString, footer);
         QFETCH(QString, section);
-        WorkspaceEntry song = make_workspace_entry(EntryKind::Song, QStringLiteral("Tr"),
-                                                   lyrics({{"a", "b"}}));
+        WorkspaceEntry song =
+            make_workspace_entry(EntryKind::Song, QStringLiteral("Tr"), lyrics({{"a", "b"}}));
         song.title2 = QStringLiteral("En");
         song.text2 = lyrics({{"A", "B"}});
         song.translations = row;
@@ -227,7 +232,8 @@ private slots:
         const WorkspaceEntry song = make_workspace_entry(EntryKind::Song, QStringLiteral("Tr"),
                                                          lyrics({{"a", "b"}, {"c"}}));
         const DeckPlan today = plan_deck({song}, QStringLiteral("/nonexistent"), {});
-        for (const TranslationChoice choice : {TranslationChoice::Second, TranslationChoice::Both}) {
+        for (const TranslationChoice choice :
+             {TranslationChoice::Second, TranslationChoice::Both}) {
             DeckOptions options;
             options.translations = choice;
             const DeckPlan plan = plan_deck({song}, QStringLiteral("/nonexistent"), options);

@@ -170,9 +170,10 @@ void TestServiceTranslations::badSecondLanguage()
 {
     QFETCH(QByteArray, members);
     QFETCH(bool, fails);
-    const ServiceRead read = parse_service(
-        R"({"format": "korivel-service", "version": 1, "entries": [{"kind": "song", )"
-        R"("title": "a", "text": "b", )" + members + "}]}");
+    const ServiceRead read =
+        parse_service(R"({"format": "korivel-service", "version": 1, "entries": [{"kind": "song", )"
+                      R"("title": "a", "text": "b", )" +
+                      members + "}]}");
     QCOMPARE(read.error.failed(), fails);
     if (!fails) {
         QVERIFY(read.entries.front().title2.isEmpty());

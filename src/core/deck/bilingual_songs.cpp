@@ -110,8 +110,8 @@ void add_alone(const QStringList& lines, bool second, const QString& footer,
     DeckOptions cut;
     cut.linesPerSlide = options.linesPerSlide;
     cut.keepSectionsTogether = true;
-    for (const QStringList& group : metni_gruplara_bol(QStringLiteral("[S]\n") + lines.join(u'\n'),
-                                                       cut)) {
+    for (const QStringList& group :
+         metni_gruplara_bol(QStringLiteral("[S]\n") + lines.join(u'\n'), cut)) {
         ContentSlidePlan slide = plan_content_slide(group, footer);
         if (second)
             slide.text.color = kSecondTextColor;

@@ -98,7 +98,8 @@ QString section_name(const QString& orijinal_baslik)
 bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
                           DeckPlan& plan, SectionPlan& section)
 {
-    if (std::optional<std::vector<ContentSlidePlan>> song = plan_song_in_languages(entry, options)) {
+    if (std::optional<std::vector<ContentSlidePlan>> song =
+            plan_song_in_languages(entry, options)) {
         if (translations_for(entry, options) == TranslationChoice::Second)
             section.name = section_name(second_language_song(entry).title);
         for (ContentSlidePlan& slide : *song) {

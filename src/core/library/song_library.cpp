@@ -90,8 +90,12 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
         reader.readNext(); // after the root: only comments, PIs and white space are allowed
     if (reader.hasError())
         return std::nullopt;
-    return IlahiKaydi{title.value_or(untitled_song_title()), lyrics.value_or(QString()), {},
-                      std::move(numbers), title2.value_or(QString()), lyrics2.value_or(QString())};
+    return IlahiKaydi{title.value_or(untitled_song_title()),
+                      lyrics.value_or(QString()),
+                      {},
+                      std::move(numbers),
+                      title2.value_or(QString()),
+                      lyrics2.value_or(QString())};
 }
 
 } // namespace

@@ -40,8 +40,7 @@ ResultButton::ResultButton(WorkspaceEntry entry, QWidget* parent)
 
 ResultButton* ResultButton::forSong(const IlahiKaydi& song, QWidget* parent)
 {
-    auto* button =
-        new ResultButton(song_workspace_entry(song), parent);
+    auto* button = new ResultButton(song_workspace_entry(song), parent);
     new ToolTip(button, song.lyrics);
     return button;
 }

@@ -31,8 +31,9 @@ constexpr int kThumbHeight = 90;
 
 SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     : QDialog(parent), m_setup(std::move(setup)), m_title(new QLineEdit(this)),
-      m_lyrics(new QPlainTextEdit(this)), m_lyrics2(new QPlainTextEdit(this)), m_sung(new QLabel(this)), m_slideCount(new QLabel(this)),
-      m_strip(new QWidget), m_stripLayout(new QHBoxLayout(m_strip)), m_problem(new QLabel(this)),
+      m_lyrics(new QPlainTextEdit(this)), m_lyrics2(new QPlainTextEdit(this)),
+      m_sung(new QLabel(this)), m_slideCount(new QLabel(this)), m_strip(new QWidget),
+      m_stripLayout(new QHBoxLayout(m_strip)), m_problem(new QLabel(this)),
       m_save(new QPushButton(this)), m_replan(new QTimer(this))
 {
     const bool editing = m_setup.mode == Mode::Edit;

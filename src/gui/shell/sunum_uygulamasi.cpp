@@ -353,9 +353,8 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
     placeInColumn(m_sag_panel, 2);
-    m_translationMenu =
-        new TranslationMenu(m_sag_panel->translationsButton(), currentTexts(),
-                            church.deck.translations, languagesToChoose(), this);
+    m_translationMenu = new TranslationMenu(m_sag_panel->translationsButton(), currentTexts(),
+                                            church.deck.translations, languagesToChoose(), this);
     m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_order,
                                   paths().dataDir, texts, deckOptions());
     connect(m_settings, &SettingsActions::changed, m_preview,

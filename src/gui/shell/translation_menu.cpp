@@ -28,8 +28,7 @@ QString button_text(TranslationChoice choice)
 TranslationMenu::TranslationMenu(QPushButton* button, const TextMap& texts, TranslationChoice start,
                                  bool available, QObject* parent)
     : QObject(parent), m_button(button), m_menu(new QMenu(button)),
-      m_choice(available ? start : TranslationChoice::First), m_start(start),
-      m_available(available)
+      m_choice(available ? start : TranslationChoice::First), m_start(start), m_available(available)
 {
     m_menu->setObjectName(QStringLiteral("menu_ceviri"));
     auto* group = new QActionGroup(m_menu);

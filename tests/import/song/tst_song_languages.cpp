@@ -84,16 +84,21 @@ private slots:
             << QStringList{};
         QTest::newRow("ChordPro: a second part after {meta: language en}")
             << fixture("two.cho") << "Sabah Işığı"
-            << "[V1]\nSabah geldi\nIşık doldu\n\n[C]\nŞükür olsun" << "Morning Light"
-            << "[V1]\nMorning came\nLight poured in\n\n[C]\nThanks be given" << "en"
-            << QStringList{};
+            << "[V1]\nSabah geldi\nIşık doldu\n\n[C]\nŞükür olsun"
+            << "Morning Light"
+            << "[V1]\nMorning came\nLight poured in\n\n[C]\nThanks be given"
+            << "en" << QStringList{};
         QTest::newRow("OpenLyrics in three languages: the first two kept")
-            << fixture("three.xml") << "Üç Dil" << "[V1]\nOne line" << "Üç Dil"
-            << "[V1]\nBir satır" << "tr" << QStringList{"others:de"};
-        QTest::newRow("a language mark with no text")
-            << fixture("empty_mark.txt") << "Sabah Işığı"
-            << "[V1]\nSabah geldi\nIşık doldu" << "Morgenlicht" << "[V1]\nDer Morgen kam"
-            << "de" << QStringList{"empty:en@6"};
+            << fixture("three.xml") << "Üç Dil"
+            << "[V1]\nOne line"
+            << "Üç Dil"
+            << "[V1]\nBir satır"
+            << "tr" << QStringList{"others:de"};
+        QTest::newRow("a language mark with no text") << fixture("empty_mark.txt") << "Sabah Işığı"
+                                                      << "[V1]\nSabah geldi\nIşık doldu"
+                                                      << "Morgenlicht"
+                                                      << "[V1]\nDer Morgen kam"
+                                                      << "de" << QStringList{"empty:en@6"};
     }
     void readers()
     {
@@ -143,13 +148,13 @@ private slots:
     void noMarkReadsAsBefore()
     {
         const QString text = QStringLiteral("Başlık\n\nBir\nİki\n\nÜç");
-        const SongReadResult direct = read_in_languages(text, LanguageMarks::PlainText,
-                                                        [](const QString& t) {
-                                                            SongReadResult r;
-                                                            r.song.emplace();
-                                                            r.song->title = t;
-                                                            return r;
-                                                        });
+        const SongReadResult direct =
+            read_in_languages(text, LanguageMarks::PlainText, [](const QString& t) {
+                SongReadResult r;
+                r.song.emplace();
+                r.song->title = t;
+                return r;
+            });
         QCOMPARE(direct.song->title, text);
     }
 
@@ -208,7 +213,8 @@ private slots:
     // Second lyrics of 200,000 characters are kept whole.
     void longSecondLyrics()
     {
-        QString text = QStringLiteral("[dil: tr]\nBaşlık\n\nBir satır\n\n[language: en]\nTitle\n\n");
+        QString text =
+            QStringLiteral("[dil: tr]\nBaşlık\n\nBir satır\n\n[language: en]\nTitle\n\n");
         const QString line = QStringLiteral("a long line of our own words\n");
         while (text.size() < 200000)
             text += line;

@@ -25,7 +25,10 @@ struct SongSection {
 struct SongbookEntry { QString name; QString entry; };
 
 // A title the file gives in one language.
-struct LanguageTitle { QString lang; QString title; };
+struct LanguageTitle {
+    QString lang;
+    QString title;
+};
 
 // Something a reader or the order expansion met and dealt with, for the
 // report: what it was and where (a line of the input, when known; 0 if not).
