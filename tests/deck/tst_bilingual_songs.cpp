@@ -3,6 +3,7 @@
 #include "deck/deck_plan.h"
 #include "deck/row_tip.h"
 #include "deck/slide_geometry.h"
+#include "deck/slide_painter.h"
 #include "deck/slide_tip.h"
 #include "deck/text_fit.h"
 
@@ -224,6 +225,29 @@ private slots:
             groups << slide.group;
         QCOMPARE(workspace_row_tip(song, {}, QStringLiteral("%1"), options),
                  slide_tip_text(groups, 60));
+    }
+
+    // The preview draws the slide's lines as the deck holds them: the two
+    // languages alternating, the second smaller, regular and brown.
+    void previewDrawsTheSameLines()
+    {
+        DeckOptions options;
+        options.linesPerSlide = 6;
+        const auto plan = plan_bilingual_song_slides(lyrics({{"bir", "iki"}}),
+                                                     lyrics({{"one", "two"}}), QStringLiteral("x"),
+                                                     options);
+        QCOMPARE(int(plan.size()), 1);
+        const std::vector<PlacedTextLine> lines = content_slide_lines(plan.front());
+        QStringList texts;
+        for (const PlacedTextLine& line : lines)
+            texts << line.text;
+        QCOMPARE(texts, (QStringList{"bir", "one", "iki", "two"}));
+        for (std::size_t i = 0; i < lines.size(); i += 2) {
+            QVERIFY(lines[i].bold && !lines[i + 1].bold);
+            QVERIFY(lines[i + 1].sizePt < lines[i].sizePt);
+            QVERIFY(lines[i + 1].color == kSecondTextColor);
+            QVERIFY(lines[i].topPt < lines[i + 1].topPt);
+        }
     }
 
     // A song in one language, under any choice, is planned as it always was.
