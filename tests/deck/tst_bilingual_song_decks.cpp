@@ -92,6 +92,7 @@ private slots:
     void deckPerChoice();
     void withoutBilingualSongsTheDeckIsTodays();
     void rowOverridesTheService();
+    void aServiceBringsItsSongAndChoice();
 
 private:
     std::unique_ptr<SunumUygulamasi> makeWindow(const QByteArray& settings, bool bilingual);
@@ -289,6 +290,30 @@ void TestBilingualSongDecks::rowOverridesTheService()
     QVERIFY(!slides.empty());
     QCOMPARE(slides.front().footer, QStringLiteral("Morning Light"));
     QCOMPARE(slides.back().footer, QStringLiteral("Tek Dil"));
+}
+
+// A library with no song in two languages: a service that brings one, with
+// its choice, shows the button with that choice and the deck follows it.
+void TestBilingualSongDecks::aServiceBringsItsSongAndChoice()
+{
+    auto window = makeWindow(R"({"show_tutorial": false})", false);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("btn_ceviri"));
+    QVERIFY(!button->isVisibleTo(window.get()));
+    WorkspaceEntry song = make_workspace_entry(EntryKind::Song, QStringLiteral("Işık"),
+                                               QStringLiteral("[V1]\nIşık geldi"));
+    song.title2 = QStringLiteral("Light");
+    song.text2 = QStringLiteral("[V1]\nLight came");
+    WorkspaceModel& order = window->workspaceModel();
+    order.setTranslations(QStringLiteral("both"));
+    order.setEntries({song});
+    QVERIFY(button->isVisibleTo(window.get()));
+    QCOMPARE(button->text(), QStringLiteral("1+2"));
+    QCOMPARE(order.translations(), QStringLiteral("both"));
+    const std::vector<Shown> slides = runDeck(*window);
+    QVERIFY2(m_checkOutput.isEmpty(), qPrintable(m_checkOutput));
+    QCOMPARE(int(slides.size()), 1);
+    QCOMPARE(slides.front().texts, (QStringList{"Işık geldi", "Light came"}));
+    QCOMPARE(slides.front().footer, QStringLiteral("Işık \u00B7 Light"));
 }
 
 QTEST_MAIN(TestBilingualSongDecks)

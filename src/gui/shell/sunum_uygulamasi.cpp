@@ -370,9 +370,16 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     connect(m_liste_calisma, &WorkspaceList::menuRequested, this, &SunumUygulamasi::showRowMenu);
     if (languagesToChoose() && m_translationMenu->choice() != TranslationChoice::First)
         m_order.setTranslations(translation_choice_name(m_translationMenu->choice()));
-    // A song in two languages added to the workspace brings the choice.
-    connect(&m_order, &WorkspaceModel::changed, this,
-            [this] { m_translationMenu->setAvailable(languagesToChoose()); });
+    // A song in two languages added to the workspace brings the choice: the
+    // service's own when it names one, else the settings' for a new service.
+    connect(&m_order, &WorkspaceModel::changed, this, [this] {
+        if (!m_translationMenu->setAvailable(languagesToChoose()))
+            return;
+        if (!m_order.translations().isEmpty())
+            serviceTranslationsChanged();
+        else if (m_translationMenu->startChoice() != TranslationChoice::First)
+            m_order.setTranslations(translation_choice_name(m_translationMenu->startChoice()));
+    });
     // Tips already made show the slides of the settings as they were.
     connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });

@@ -56,16 +56,13 @@ void TranslationMenu::setChoice(TranslationChoice choice)
     m_button->setText(button_text(m_choice));
 }
 
-void TranslationMenu::setAvailable(bool available)
+bool TranslationMenu::setAvailable(bool available)
 {
     if (available == m_available)
-        return;
+        return false;
     m_available = available;
     m_button->setVisible(available);
-    if (available && m_choice == TranslationChoice::First && m_start != TranslationChoice::First) {
-        setChoice(m_start);
-        emit changed(m_choice);
-    }
+    return available;
 }
 
 void TranslationMenu::retranslate(const TextMap& texts)

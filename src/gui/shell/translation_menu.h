@@ -29,10 +29,10 @@ public:
     void setChoice(TranslationChoice choice);
     void retranslate(const TextMap& texts);
     // Shows or hides the button as a second translation or a song in two
-    // languages comes or goes. Coming, the choice becomes the start one
-    // where it had been held at the first; going, it is kept (a service's
-    // choice that nothing uses changes no slide).
-    void setAvailable(bool available);
+    // languages comes or goes; the choice is kept (setChoice() then takes
+    // any). Gives whether it came.
+    bool setAvailable(bool available);
+    TranslationChoice startChoice() const { return m_start; }
 
 signals:
     void changed(TranslationChoice choice);
