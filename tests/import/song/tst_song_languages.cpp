@@ -210,6 +210,24 @@ private slots:
         QVERIFY(catalog.find(QStringLiteral("nowhere")).empty());
     }
 
+    // Marks without end: read in a bounded number of parts, the notes bounded.
+    void manyMarks()
+    {
+        QString text = QStringLiteral("Başlık\n\nBir satır\n");
+        for (int i = 0; i < 5000; ++i)
+            text += QStringLiteral("[language: en]\n");
+        text += QStringLiteral("[language: de]\nZeile\n");
+        std::vector<SongNote> notes;
+        const SungSong sung = sung_of(text.toUtf8(), &notes);
+        QCOMPARE(sung.lyrics, QStringLiteral("[V1]\nBir satır"));
+        // Marks past the bound stay lines of the part before them, which the
+        // slides leave out.
+        for (const QString& line : sung.lyrics2.split(u'\n'))
+            QVERIFY2(line.isEmpty() || line.startsWith(u'[') || line == QStringLiteral("Zeile"),
+                     qPrintable(line));
+        QVERIFY(note_words(notes).size() <= 20);
+    }
+
     // Second lyrics of 200,000 characters are kept whole.
     void longSecondLyrics()
     {

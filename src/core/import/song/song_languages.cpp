@@ -1,5 +1,7 @@
 #include "import/song/song_languages.h"
 
+#include "import/song/song_order.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -59,7 +61,8 @@ SongReadResult read_in_languages(const QString& text, LanguageMarks marks,
     std::vector<Part> parts(1);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString lang = language_mark(lines[i], marks);
+        const QString lang = parts.size() > kMaxLanguageParts ? QString()
+                                                              : language_mark(lines[i], marks);
         if (lang.isEmpty()) {
             parts.back().text += lines[i];
             parts.back().text += QLatin1Char('\n');
@@ -92,7 +95,8 @@ SongReadResult read_in_languages(const QString& text, LanguageMarks marks,
         if (!has_lyric(partRead)) {
             if (first && partRead.error != SongReadError::None)
                 return partRead;
-            notes.push_back({SongNote::Kind::LanguageWithoutText, part.lang, part.markLine});
+            if (notes.size() < kMaxSongNotes)
+                notes.push_back({SongNote::Kind::LanguageWithoutText, part.lang, part.markLine});
             continue;
         }
         add_notes(notes, partRead.notes, part.firstLine);

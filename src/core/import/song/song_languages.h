@@ -15,6 +15,10 @@
 // is a song of its own as the format writes one, its own title line first.
 enum class LanguageMarks { PlainText, ChordPro };
 
+// The most marks a text is read in parts at; later mark lines stay lines of
+// the part before them (the slides leave lines beginning "[" out).
+inline constexpr std::size_t kMaxLanguageParts = 16;
+
 // The language of line when it is a mark of this kind; empty otherwise.
 QString language_mark(const QString& line, LanguageMarks marks);
 
@@ -27,7 +31,7 @@ QString language_mark(const QString& line, LanguageMarks marks);
 // "und"), and every later part adds its sections, marked with its language,
 // and its title as that language's title (ImportedSong::languageTitles). A
 // part without a lyric line adds nothing and is noted
-// (LanguageWithoutText, with the mark's line). Notes keep their lines in
+// (LanguageWithoutText, with the mark's line; at most kMaxSongNotes such). Notes keep their lines in
 // the whole text. Which languages are kept is sing()'s choice. Fails as the
 // first part's read fails.
 SongReadResult read_in_languages(const QString& text, LanguageMarks marks,
