@@ -1,5 +1,6 @@
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
+#include "import/song/song_import.h"
 #include "import/song/song_languages.h"
 #include "import/song/song_order.h"
 #include "library/plain_song_reader.h"
@@ -8,6 +9,7 @@
 #include "support/test_files.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Songs in two languages: what each format's reader and the sung order make
@@ -208,6 +210,24 @@ private slots:
         const std::size_t at = catalog.insert(added);
         QCOMPARE(catalog.find(QStringLiteral("evening")), std::vector<std::size_t>{at});
         QVERIFY(catalog.find(QStringLiteral("nowhere")).empty());
+    }
+
+    // The song in two languages is no duplicate of the same song in its
+    // first language alone; given again, it is.
+    void bilingualIsNoDuplicateOfTheFirstAlone()
+    {
+        QTemporaryDir data;
+        const QString one = data.filePath(QStringLiteral("one.txt"));
+        const QString two = data.filePath(QStringLiteral("two.txt"));
+        QVERIFY(writeAll(one, QByteArray("Sabah Işığı\n\nSabah geldi\n")));
+        QVERIFY(writeAll(two, QByteArray("[dil: tr]\nSabah Işığı\n\nSabah geldi\n\n"
+                                         "[language: en]\nMorning Light\n\nMorning came\n")));
+        SongImportOptions options;
+        options.dataFolder = data.path();
+        QCOMPARE(import_songs({one}, options).summary.imported, 1);
+        QCOMPARE(import_songs({two}, options).summary.imported, 1);
+        const SongImportResult again = import_songs({two}, options);
+        QCOMPARE(again.files.front().problem, SongFileResult::Problem::SameSong);
     }
 
     // Marks without end: read in a bounded number of parts, the notes bounded.
