@@ -1,8 +1,10 @@
 #include "deck/slide_geometry.h"
 #include "deck/text_fit.h"
 #include "import/song/song_file_writer.h"
+#include "shell/preview_window.h"
 #include "shell/result_button.h"
 #include "shell/scroll_list.h"
+#include "shell/slide_view.h"
 #include "shell/sunum_uygulamasi.h"
 
 #include "deck_option_samples.h"
@@ -309,6 +311,16 @@ void TestBilingualSongDecks::aServiceBringsItsSongAndChoice()
     QVERIFY(button->isVisibleTo(window.get()));
     QCOMPARE(button->text(), QStringLiteral("1+2"));
     QCOMPARE(order.translations(), QStringLiteral("both"));
+    // The preview shows the deck's slides (with KORIVEL_KEEP_SHOT set, its
+    // large view is grabbed there).
+    window->findChild<QPushButton*>(QStringLiteral("btn_onizleme"))->click();
+    PreviewWindow* preview = window->previewWindow();
+    QVERIFY(preview);
+    QCOMPARE(preview->slideCount(), 2);
+    if (const QByteArray keep = qgetenv("KORIVEL_KEEP_SHOT"); !keep.isEmpty()) {
+        static_cast<void>(QTest::qWaitForWindowExposed(preview));
+        preview->view()->grab().save(QString::fromLocal8Bit(keep));
+    }
     const std::vector<Shown> slides = runDeck(*window);
     QVERIFY2(m_checkOutput.isEmpty(), qPrintable(m_checkOutput));
     QCOMPARE(int(slides.size()), 1);
