@@ -2,7 +2,7 @@
 // crashes or hangs, gives at most kMaxSongbookEntries hymn numbers, and a
 // song it gives can be sung and, when its fields pass the editor's check,
 // written as a song file that the library reads back with the same title
-// and lyrics.
+// and lyrics in both languages.
 #include "fuzz_support.h"
 #include "import/song/song_file_writer.h"
 #include "library/song_library.h"
@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(back.has_value(), fuzz_show(content.title));
     FUZZ_CHECK(back->title == content.title && back->lyrics == content.lyrics,
                fuzz_show(content.title));
+    FUZZ_CHECK(back->lyrics2 == content.lyrics2, fuzz_show(content.lyrics2));
     return 0;
 }

@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        fuzz_show(plain->copyright) + QStringLiteral(" / ") +
                            fuzz_show(plain->ccli));
             FUZZ_CHECK(plain->authors.size() <= kMaxSongAuthors, fuzz_show(plain->title));
+            FUZZ_CHECK(plain->title2 == general->title2 && plain->lyrics2 == general->lyrics2,
+                       fuzz_show(plain->title2) + QStringLiteral(" / ") +
+                           fuzz_show(plain->lyrics2));
         }
     }
 

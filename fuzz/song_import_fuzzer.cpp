@@ -46,11 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(sung.lyrics.startsWith(QLatin1Char('[')), fuzz_show(sung.lyrics));
     FUZZ_CHECK(!find_unstorable_character(sung.title), fuzz_show(sung.title));
     FUZZ_CHECK(!find_unstorable_character(sung.lyrics), fuzz_show(sung.lyrics));
+    FUZZ_CHECK(!find_unstorable_character(sung.lyrics2), fuzz_show(sung.lyrics2));
+    FUZZ_CHECK(!find_unstorable_character(sung.title2), fuzz_show(sung.title2));
+    // The second language follows the first's marks.
+    FUZZ_CHECK(sung.lyrics2.isEmpty() || sung.lyrics2.startsWith(QLatin1Char('[')),
+               fuzz_show(sung.lyrics2));
 
     SongFileContent content;
     content.title = sung.title;
     content.lyrics = sung.lyrics;
     content.ccli = file.read.song->ccli;
+    content.title2 = sung.title2;
+    content.lyrics2 = sung.lyrics2;
+    content.language2 = sung.language2;
     // The source is a file name, at most 255 bytes; the title stands in for
     // one, cut to a file name's length (a title may be far longer).
     QString source = sung.title.left(255);
@@ -74,5 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                fuzz_show(back->title) + QStringLiteral(" / ") + fuzz_show(sung.title));
     FUZZ_CHECK(back->lyrics == sung.lyrics, fuzz_show(back->lyrics));
     FUZZ_CHECK(back->hymnNumbers == numbers, fuzz_show(sung.title));
+    FUZZ_CHECK(back->lyrics2 == sung.lyrics2, fuzz_show(back->lyrics2));
+    FUZZ_CHECK(back->title2 == (sung.lyrics2.isEmpty() ? QString() : sung.title2),
+               fuzz_show(back->title2));
     return 0;
 }

@@ -143,7 +143,8 @@ int main(int argc, char* argv[])
     }
     if (parsed.line->help) {
         out << render_message({QStringLiteral("ice_aktar_yardim"), {program}}, texts) << '\n'
-            << render_message({QStringLiteral("ice_aktar_yardim_ikinci"), {}}, texts) << '\n';
+            << render_message({QStringLiteral("ice_aktar_yardim_ikinci"), {}}, texts) << '\n'
+            << render_message({QStringLiteral("sarki_aktar_yardim_diller"), {}}, texts) << '\n';
         return 0;
     }
     if (parsed.line->flags.contains(QStringLiteral("--keep-verse-digits")) &&

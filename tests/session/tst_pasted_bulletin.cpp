@@ -129,9 +129,12 @@ void TestPastedBulletin::entriesAreWhatTheSearchesAdd()
 {
     const PastedBulletin bulletin = m_sources.read(QStringLiteral("23\nYuhanna 3:16-17"));
     QCOMPARE(bulletin.entries.size(), std::size_t(2));
-    QCOMPARE(bulletin.entries[0],
-             make_workspace_entry(EntryKind::Song, QStringLiteral("Rab Benim Çobanım"),
-                                  QStringLiteral("Hiçbir eksiğim olmaz")));
+    // The entry a click on the song's result adds: its words, its hymn number
+    // among its credits.
+    WorkspaceEntry song = make_workspace_entry(EntryKind::Song, QStringLiteral("Rab Benim Çobanım"),
+                                               QStringLiteral("Hiçbir eksiğim olmaz"));
+    song.credits.hymnNumber = QStringLiteral("23");
+    QCOMPARE(bulletin.entries[0], song);
     QCOMPARE(bulletin.entries[1].kind, EntryKind::Verse);
     QCOMPARE(bulletin.entries[1].text,
              m_sources.passages.numbered_text(m_sources.passages.find(u"Yuhanna 3:16-17")));

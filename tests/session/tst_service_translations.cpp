@@ -21,6 +21,9 @@ private slots:
     void readAsWritten();
     void modelCarriesItIntoTheRecoveryFile();
     void aRowKeepsItsOwn();
+    void aSongKeepsItsSecondLanguage();
+    void badSecondLanguage_data();
+    void badSecondLanguage();
 };
 
 namespace {
@@ -131,6 +134,51 @@ void TestServiceTranslations::aRowKeepsItsOwn()
         R"("title": "a", "text": "b", "translations": ["both"]}]})");
     QVERIFY(!odd.error.failed());
     QVERIFY(odd.entries.front().translations.isEmpty());
+}
+
+void TestServiceTranslations::aSongKeepsItsSecondLanguage()
+{
+    std::vector<WorkspaceEntry> entries = service();
+    const QByteArray today = service_entry_line(entries[0]);
+    entries[0].title2 = QStringLiteral("Praise");
+    entries[0].text2 = QStringLiteral("A\nB");
+    QCOMPARE(service_entry_line(entries[0]),
+             today.chopped(1) + R"(, "title_2": "Praise", "text_2": "A\nB"})");
+    const ServiceRead read = parse_service(service_to_json(entries));
+    QVERIFY(!read.error.failed());
+    QCOMPARE(read.entries, entries);
+
+    // Through the model into the recovery file and back.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.json"));
+    WorkspaceModel model;
+    model.setEntries(entries);
+    QVERIFY(writeAll(path, model.serviceJson()));
+    QCOMPARE(take_recovery(path, QDateTime::currentDateTime()).entries, entries);
+}
+
+void TestServiceTranslations::badSecondLanguage_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("not a string") << QByteArray(R"("text_2": 7)") << true;
+    QTest::newRow("a control character") << QByteArray(R"("text_2": "a\u0001")") << true;
+    QTest::newRow("a title without a text is dropped") << QByteArray(R"("title_2": "x")") << false;
+}
+
+void TestServiceTranslations::badSecondLanguage()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(bool, fails);
+    const ServiceRead read =
+        parse_service(R"({"format": "korivel-service", "version": 1, "entries": [{"kind": "song", )"
+                      R"("title": "a", "text": "b", )" +
+                      members + "}]}");
+    QCOMPARE(read.error.failed(), fails);
+    if (!fails) {
+        QVERIFY(read.entries.front().title2.isEmpty());
+        QVERIFY(read.entries.front().text2.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestServiceTranslations)

@@ -12,6 +12,8 @@ class TestSongDraft final : public QObject {
     Q_OBJECT
 
 private slots:
+    void secondLanguageSavedAndBack();
+    void secondLanguageProblems();
     void sungOrder_data();
     void sungOrder();
     void fileContentTakesFieldsAndFooter();
@@ -249,6 +251,57 @@ void TestSongDraft::songbooksOfHostileFiles()
     QCOMPARE(int(books.size()), count);
     for (const SongbookEntry& book : books)
         QVERIFY(book.name.size() < 100000);
+}
+
+// The second box: sung after the first's marks, kept in lyrics_2, and given
+// back to the box when the file is edited again.
+void TestSongDraft::secondLanguageSavedAndBack()
+{
+    SongDraft draft;
+    draft.title = QStringLiteral("Sabah");
+    draft.lyrics = QStringLiteral("1.\nSabah geldi\n\nNakarat:\nŞükür\n\n2.\nAkşam indi");
+    draft.lyrics2 = QStringLiteral("1.\nMorning came\n\nChorus:\nThanks be\nto you");
+    QVERIFY(!check_song_draft(draft).failed());
+    const SungDraft sung = sing_draft(draft);
+    QCOMPARE(sung.sung.lyrics2, QStringLiteral("[V1]\nMorning came\n\n[C]\nThanks be\nto you\n\n"
+                                               "[V2]\n\n[C]\nThanks be\nto you"));
+    const SongFileContent content = song_file_content(draft, sung);
+    QVERIFY(content.language2.isEmpty()); // the editor's own keys are never written
+    const QByteArray bytes = song_file_bytes(content);
+    QVERIFY(bytes.contains("<lyrics_2>"));
+    const std::optional<IlahiKaydi> record = parse_song_document(bytes);
+    QVERIFY(record);
+    QCOMPARE(record->lyrics, sung.sung.lyrics);
+    QCOMPARE(record->lyrics2, sung.sung.lyrics2);
+    const WorkspaceEntry entry = song_preview_entry(content);
+    QCOMPARE(entry.text2, sung.sung.lyrics2);
+
+    const std::optional<SongDraft> again = song_draft_from_file(bytes);
+    QVERIFY(again);
+    QCOMPARE(sing_draft(*again).sung.lyrics2, sung.sung.lyrics2);
+    // Without the second box the file is a song in one language.
+    draft.lyrics2.clear();
+    QVERIFY(!song_file_bytes(song_file_content(draft, sing_draft(draft))).contains("_2"));
+}
+
+void TestSongDraft::secondLanguageProblems()
+{
+    SongDraft draft;
+    draft.title = QStringLiteral("Sabah");
+    draft.lyrics = QStringLiteral("Sabah geldi");
+    draft.lyrics2 = QString(200001, u'a');
+    SongDraftProblem problem = check_song_draft(draft);
+    QCOMPARE(problem.field, SongDraftProblem::Field::Lyrics2);
+    QCOMPARE(problem.kind, SongDraftProblem::Kind::TooLong);
+    draft.lyrics2 = QString(200000, u'a');
+    QVERIFY(!check_song_draft(draft).failed());
+    draft.lyrics2 = QStringLiteral("a\u0001b");
+    problem = check_song_draft(draft);
+    QCOMPARE(problem.field, SongDraftProblem::Field::Lyrics2);
+    QCOMPARE(problem.kind, SongDraftProblem::Kind::BadCharacter);
+    const LangData texts = make_lang_data();
+    QVERIFY(song_draft_problem_words(problem, texts.value(QStringLiteral("en")))
+                .contains(QStringLiteral("second language")));
 }
 
 QTEST_GUILESS_MAIN(TestSongDraft)

@@ -1720,6 +1720,43 @@ const QList<TextRow>& rows()
          QStringLiteral("Pre-chorus")},
         {QStringLiteral("notlar_giris"), QStringLiteral("Giriş"), QStringLiteral("Intro")},
         {QStringLiteral("notlar_bitis"), QStringLiteral("Bitiş"), QStringLiteral("Ending")},
+        // --- songs in two languages ---
+        {QStringLiteral("sarki_aktar_yardim_diller"),
+         QStringLiteral(
+             "songs, iki dilli ilahiler: ilk iki dil tutulur, ikincisi ilahi dosyasının "
+             "<lyrics_2> öğesinde.\n"
+             "  OpenLyrics: kıtaların ve başlıkların lang değeri. Düz metin: her dil kendi "
+             "satırındaki bir dil\n"
+             "  işaretiyle başlar, \"[dil: tr]\" ya da \"[language: en]\", sonra o dilde "
+             "başlık ve kıtalar.\n"
+             "  ChordPro: \"{meta: language en}\" satırı ikinci dili başlatır, kendi "
+             "{title: ...} satırıyla."),
+         QStringLiteral(
+             "songs in two languages: the first two languages are kept, the second in the song "
+             "file's <lyrics_2>.\n"
+             "  OpenLyrics: the lang of the verses and titles. Plain text: each language starts "
+             "with a language\n"
+             "  mark on a line of its own, \"[language: en]\" or \"[dil: tr]\", then its "
+             "title and sections.\n"
+             "  ChordPro: a line \"{meta: language en}\" starts the second language, with its "
+             "own {title: ...} line.")},
+        {QStringLiteral("sarki_aktar_not_diger_diller"),
+         QStringLiteral("ilahi ikiden fazla dilde; ilk iki dil tutuldu, şunlar tutulmadı: %1"),
+         QStringLiteral("the song is in more than two languages; the first two were kept, not "
+                        "these: %1")},
+        {QStringLiteral("sarki_aktar_not_dil_bos"),
+         QStringLiteral("\"%1\" dil işaretinden (%2. satır) sonra söz yok"),
+         QStringLiteral("the language mark \"%1\" (line %2) has no lyrics after it")},
+        {QStringLiteral("sarki_duzenle_ikinci_dil"), QStringLiteral("İkinci dilde sözler:"),
+         QStringLiteral("Lyrics in a second language:")},
+        {QStringLiteral("erisim_sarki_ikinci_dil"), QStringLiteral("İkinci dilde sözler"),
+         QStringLiteral("Lyrics in the second language")},
+        {QStringLiteral("erisim_sarki_ikinci_dil_aciklama"),
+         QStringLiteral("İlahinin ikinci dildeki sözleri, ilk dildeki gibi bölüm bölüm; boş "
+                        "bırakılabilir"),
+         QStringLiteral("The song's lyrics in its second language, section by section as in the "
+                        "first; may be left empty")},
+        // --- end of songs in two languages ---
         // --- the deck writer's failures (%1: the deck, unless said otherwise) ---
         // %1: the writer's own description.
         {QStringLiteral("sunum_hata_ic"),

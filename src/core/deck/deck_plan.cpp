@@ -4,6 +4,7 @@
 #include "common/regular_file.h"
 #include "common/utf8.h"
 #include "deck/bilingual_slides.h"
+#include "deck/bilingual_songs.h"
 #include "deck/data_pictures.h"
 #include "deck/slide_groups.h"
 #include "deck/slide_text.h"
@@ -102,6 +103,18 @@ QString section_name(const QString& orijinal_baslik)
 bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
                           DeckPlan& plan, SectionPlan& section)
 {
+    if (std::optional<std::vector<ContentSlidePlan>> song =
+            plan_song_in_languages(entry, options)) {
+        if (translations_for(entry, options) == TranslationChoice::Second)
+            section.name = section_name(second_language_song(entry).title);
+        for (ContentSlidePlan& slide : *song) {
+            slide.entryIndex = index;
+            plan.contentSlides.push_back(std::move(slide));
+            ++section.slideCount;
+        }
+        plan.sections.push_back(section);
+        return true;
+    }
     const TranslationChoice choice = translations_for(entry, options);
     if (choice == TranslationChoice::First || !options.bilingual || entry.kind != EntryKind::Verse)
         return false;

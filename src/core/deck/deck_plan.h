@@ -37,6 +37,9 @@ struct ContentSlidePlan {
     // A verse in both translations: the second's text, below the first in
     // the same body (bilingual_slides.h); fit is then of the two together.
     std::optional<PlannedParagraph> secondText;
+    // A song in both languages line by line (bilingual_songs.h): the
+    // paragraphs after secondText, the two languages' lines alternating.
+    std::vector<PlannedParagraph> moreText;
     TextFit fit;             // of text in kGroupText
     PlannedParagraph footer; // orijinal_baslik, 22 pt, right (not fitted)
     // Where the text is fitted: kGroupText, or kGroupTextWithCredits on a

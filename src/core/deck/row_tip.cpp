@@ -2,6 +2,7 @@
 
 #include "deck/bilingual_slides.h"
 #include "deck/deck_plan.h"
+#include "deck/bilingual_songs.h"
 #include "deck/slide_groups.h"
 #include "deck/slide_tip.h"
 
@@ -13,6 +14,12 @@ constexpr qsizetype kRowTipColumns = 60;
 // plan_deck() gives it, one group after another.
 std::optional<QString> translated_tip(const WorkspaceEntry& entry, const DeckOptions& options)
 {
+    if (const auto song = plan_song_in_languages(entry, options)) {
+        QList<QStringList> groups;
+        for (const ContentSlidePlan& slide : *song)
+            groups << slide.group;
+        return slide_tip_text(groups, kRowTipColumns);
+    }
     const TranslationChoice choice = translations_for(entry, options);
     if (entry.kind != EntryKind::Verse || !options.bilingual || choice == TranslationChoice::First)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "deck/slide_painter.h"
 
+#include "deck/bilingual_songs.h"
 #include "deck/bundled_font.h"
 #include "deck/bundled_font_widths.h"
 #include "deck/pptx/image_check.h"
@@ -228,9 +229,7 @@ std::vector<PlacedTextLine> place_fitted_lines(const std::vector<PlannedParagrap
 
 std::vector<PlacedTextLine> content_slide_lines(const ContentSlidePlan& slide)
 {
-    if (slide.secondText)
-        return place_fitted_lines({slide.text, *slide.secondText}, slide.fit, slide.textBox);
-    return place_fitted_lines({slide.text}, slide.fit, slide.textBox);
+    return place_fitted_lines(content_paragraphs(slide), slide.fit, slide.textBox);
 }
 
 std::vector<PlacedTextLine> closing_slide_lines(const ClosingSlidePlan& closing)

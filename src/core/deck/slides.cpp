@@ -45,6 +45,8 @@ void icerik_slaydi_ekle(pptx::Presentation& deck, const pptx::SlideLayout& blank
     append_paragraph(frame, plan.text);
     if (plan.secondText)
         append_paragraph(frame, *plan.secondText);
+    for (const PlannedParagraph& more : plan.moreText)
+        append_paragraph(frame, more);
 
     if (emblemPicturePath) {
         const SlideBox& b = sg::kEmblemPicture;

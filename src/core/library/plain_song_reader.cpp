@@ -147,7 +147,9 @@ public:
                         std::move(m_numbers),
                         {},
                         m_copyright ? m_copyright->take() : QString(),
-                        m_ccli ? m_ccli->take() : QString()};
+                        m_ccli ? m_ccli->take() : QString(),
+                        m_title2 ? m_title2->take() : QString(),
+                        m_lyrics2 ? m_lyrics2->take() : QString()};
         for (Value& author : m_authors)
             song.authors.append(author.take());
         bound_song_credits(song);
@@ -576,8 +578,9 @@ private:
     }
 
     // The value a child of the root with this name gives, when it is the
-    // first `title`, `lyrics`, `copyright` or `ccli`, or one of the first
-    // kMaxSongAuthors `author`s; nothing for any other child.
+    // first `title`, `lyrics`, `title_2`, `lyrics_2`, `copyright` or `ccli`,
+    // or one of the first kMaxSongAuthors `author`s; nothing for any other
+    // child.
     Value* match_child(QStringView tagName, bool empty)
     {
         Value* value = nullptr;
@@ -591,6 +594,10 @@ private:
             value = &m_copyright.emplace();
         else if (!m_ccli && same(tagName, u"ccli"))
             value = &m_ccli.emplace();
+        else if (!m_title2 && same(tagName, u"title_2"))
+            value = &m_title2.emplace();
+        else if (!m_lyrics2 && same(tagName, u"lyrics_2"))
+            value = &m_lyrics2.emplace();
         return empty ? nullptr : value;
     }
 
@@ -600,6 +607,8 @@ private:
     qsizetype m_at = 0;
     std::optional<Value> m_title;
     std::optional<Value> m_lyrics;
+    std::optional<Value> m_title2;
+    std::optional<Value> m_lyrics2;
     std::vector<HymnNumber> m_numbers;
     // A deque, so that the value being gathered stays where it is while
     // later authors are added.

@@ -76,7 +76,7 @@ std::size_t SongCatalog::insert(IlahiKaydi song)
     for (std::ptrdiff_t& at : m_addedAt)
         if (at >= std::ptrdiff_t(position))
             ++at;
-    m_added.addRecord({song.title, song.lyrics});
+    m_added.addRecord({song.title, song.lyrics, song.title2, song.lyrics2});
     m_addedAt.push_back(std::ptrdiff_t(position));
     m_recordOf.insert(m_recordOf.begin() + std::ptrdiff_t(position), {true, m_added.size() - 1});
     m_songs.insert(place, std::move(song));

@@ -14,7 +14,8 @@
 // the two are merged: every song the first rule finds is kept, in place).
 class SongIndex final {
 public:
-    // Lower-cases and folds every title and lyrics once; the index keeps no
+    // Lower-cases and folds every title and lyrics once (a second
+    // language's title and lyrics too: its words find the song); the index keeps no
     // link to the records, whose order its results refer to.
     explicit SongIndex(const std::vector<IlahiKaydi>& songs);
 

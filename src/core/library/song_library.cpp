@@ -62,6 +62,8 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
 {
     std::optional<QString> title;
     std::optional<QString> lyrics;
+    std::optional<QString> title2;
+    std::optional<QString> lyrics2;
     std::vector<HymnNumber> numbers;
     QStringList authors;
     std::optional<QString> copyright;
@@ -79,6 +81,10 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
             copyright = leading_text(reader);
         } else if (!ccli && is_plain(reader, QLatin1String("ccli"))) {
             ccli = leading_text(reader);
+        } else if (!title2 && is_plain(reader, QLatin1String("title_2"))) {
+            title2 = leading_text(reader);
+        } else if (!lyrics2 && is_plain(reader, QLatin1String("lyrics_2"))) {
+            lyrics2 = leading_text(reader);
         } else {
             if (numbers.size() < kMaxHymnNumbersPerSong &&
                 is_plain(reader, QLatin1String("songbook"))) {
@@ -99,7 +105,9 @@ std::optional<IlahiKaydi> read_song(QXmlStreamReader& reader)
                     std::move(numbers),
                     authors,
                     copyright.value_or(QString()),
-                    ccli.value_or(QString())};
+                    ccli.value_or(QString()),
+                    title2.value_or(QString()),
+                    lyrics2.value_or(QString())};
     bound_song_credits(song);
     return song;
 }

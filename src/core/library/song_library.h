@@ -32,6 +32,12 @@ struct IlahiKaydi {
     QStringList authors = {};
     QString copyright = {};
     QString ccli = {};
+    // The song in its second language: the first `title_2` and `lyrics_2`
+    // children of the root (song_file_writer.h), each up to its own first
+    // child; empty when the file has none. Readers that know only `title`
+    // and `lyrics` pass over them.
+    QString title2 = {};
+    QString lyrics2 = {};
 };
 
 // The bounds of a song's hymn numbers: at most kMaxHymnNumbersPerSong are

@@ -58,7 +58,7 @@ QString cut_line(const QString& line)
 
 WorkspaceEntry song_entry(const IlahiKaydi& song)
 {
-    return make_workspace_entry(EntryKind::Song, song.title, song.lyrics);
+    return make_song_entry(song);
 }
 
 // The song titles alone, searched by the song search's two rules; made

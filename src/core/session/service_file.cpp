@@ -167,6 +167,22 @@ ServiceError read_entry(const Json& item, int entry, std::int64_t version, Works
         if (const auto credits = item.find("credits"); credits != item.end())
             out.credits = read_credits(*credits);
     }
+    // A song's second language: optional strings, checked as the text is.
+    const char* const second[2] = {"title_2", "text_2"};
+    QString* const secondValues[2] = {&out.title2, &out.text2};
+    for (int i = 0; i < 2; ++i) {
+        const auto found = item.find(second[i]);
+        if (found == item.end())
+            continue;
+        if (!found->is_string())
+            return entry_error(Problem::BadEntry, entry, second[i]);
+        const QString value = utf8_text(found->get_ref<const std::string&>());
+        if (ServiceError error = check_text(value, entry, second[i]); error.failed())
+            return error;
+        *secondValues[i] = value;
+    }
+    if (out.text2.isEmpty())
+        out.title2.clear();
     return {};
 }
 
@@ -194,7 +210,7 @@ void append_credits(QByteArray& line, const SongCredits& credits)
 QByteArray service_entry_line(const WorkspaceEntry& entry)
 {
     QByteArray line;
-    line.reserve(3 * (entry.title.size() + entry.text.size()) / 2 + 48);
+    line.reserve(3 * (entry.title.size() + entry.text.size() + entry.text2.size()) / 2 + 48);
     switch (entry.kind) {
     case EntryKind::Song:
         line += R"({"kind": "song", "title": )";
@@ -216,6 +232,14 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
     }
     if (entry.kind == EntryKind::Song && !entry.credits.isEmpty())
         append_credits(line, entry.credits);
+    if (!entry.text2.isEmpty()) {
+        if (!entry.title2.isEmpty()) {
+            line += R"(, "title_2": )";
+            append_json_string(line, entry.title2);
+        }
+        line += R"(, "text_2": )";
+        append_json_string(line, entry.text2);
+    }
     line += '}';
     return line;
 }
@@ -398,6 +422,10 @@ ServiceError check_saveable(const std::vector<WorkspaceEntry>& entries)
         if (ServiceError error = check_text(entry.title, number, "title"); error.failed())
             return error;
         if (ServiceError error = check_text(entry.text, number, "text"); error.failed())
+            return error;
+        if (ServiceError error = check_text(entry.text2, number, "text_2"); error.failed())
+            return error;
+        if (ServiceError error = check_text(entry.title2, number, "title_2"); error.failed())
             return error;
     }
     return {};

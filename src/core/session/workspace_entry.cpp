@@ -53,5 +53,9 @@ WorkspaceEntry make_song_entry(const IlahiKaydi& song)
     WorkspaceEntry entry = make_workspace_entry(EntryKind::Song, song.title, song.lyrics);
     entry.credits = {song.authors, song.copyright, song.ccli,
                      song.hymnNumbers.empty() ? QString() : song.hymnNumbers.front().number};
+    if (!song.lyrics2.trimmed().isEmpty()) {
+        entry.title2 = song.title2;
+        entry.text2 = song.lyrics2;
+    }
     return entry;
 }

@@ -45,6 +45,10 @@ struct WorkspaceEntry {
     // and kept by service and recovery files; always empty for a verse or
     // an own text.
     SongCredits credits = {};
+    // A song in two languages: its title and text in the second language
+    // (the song file's `title_2` and `lyrics_2`); empty for a song in one.
+    QString title2{};
+    QString text2{};
 
     friend bool operator==(const WorkspaceEntry&, const WorkspaceEntry&) = default;
 };
@@ -67,6 +71,7 @@ WorkspaceEntry entry_from_strings(const QString& label, const QString& title, co
 
 struct IlahiKaydi;
 
-// The entry a song search result makes: make_workspace_entry() of its title
-// and lyrics, with its credits.
+// The entry a song of the library makes (a search result, Enter, a pasted
+// list): make_workspace_entry() of its title and lyrics, with its credits
+// and, when it has one, its second language (title2, text2).
 WorkspaceEntry make_song_entry(const IlahiKaydi& song);

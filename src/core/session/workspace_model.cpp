@@ -18,7 +18,8 @@ bool same_text(const QString& a, const QString& b)
 bool same_entry(const WorkspaceEntry& a, const WorkspaceEntry& b)
 {
     return a.kind == b.kind && same_text(a.label, b.label) && same_text(a.title, b.title) &&
-           same_text(a.text, b.text) && a.translations == b.translations;
+           same_text(a.text, b.text) && a.translations == b.translations &&
+           same_text(a.title2, b.title2) && same_text(a.text2, b.text2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "import/song/song_xml.h"
 #include "import/white_space.h"
 #include "library/search_text.h"
+#include "library/song_library.h"
 #include "library/xml_text_decoder.h"
 #include "session/text_entry_check.h"
 
@@ -134,6 +135,11 @@ SongDraftProblem check_song_draft(const SongDraft& draft)
         return {Field::Lyrics, Kind::BadCharacter, bad->codePoint, 0};
     if (sing_draft(draft).sung.marks.isEmpty())
         return {Field::Lyrics, Kind::Blank, 0, 0};
+    if (draft.lyrics2.size() > kMaxSongLyricsCharacters &&
+        code_point_count(draft.lyrics2) > kMaxSongLyricsCharacters)
+        return {Field::Lyrics2, Kind::TooLong, 0, kMaxSongLyricsCharacters};
+    if (const auto bad = find_unstorable_character(draft.lyrics2))
+        return {Field::Lyrics2, Kind::BadCharacter, bad->codePoint, 0};
     const QString number = draft.hymnNumber.trimmed();
     if (!number.isEmpty() && (!all_digits(number) || number.size() > 6 || number.toInt() == 0))
         return {Field::HymnNumber, Kind::NotANumber, 0, 0};
@@ -164,7 +170,8 @@ QString song_draft_problem_words(const SongDraftProblem& problem, const TextMap&
         {Field::Authors, QStringLiteral("ilahi_alan_yazarlar")},
         {Field::Copyright, QStringLiteral("ilahi_alan_telif")},
         {Field::Ccli, QStringLiteral("ilahi_alan_ccli")},
-        {Field::AlternativeTitle, QStringLiteral("ilahi_alan_diger_baslik")}};
+        {Field::AlternativeTitle, QStringLiteral("ilahi_alan_diger_baslik")},
+        {Field::Lyrics2, QStringLiteral("erisim_sarki_ikinci_dil")}};
     const QString field = texts.value(fieldKeys.value(problem.field));
     switch (problem.kind) {
     case Kind::None:
@@ -193,6 +200,22 @@ SungDraft sing_draft(const SongDraft& draft)
         result.song = std::move(*read.song);
     result.song.title = draft.title;
     result.repeatedChorus = repeat_chorus_after_verses(result.song);
+    if (!draft.lyrics2.trimmed().isEmpty()) {
+        SongReadResult second =
+            read_plain_text_song(QStringLiteral("-- Title: -\n") + draft.lyrics2);
+        if (second.song) {
+            // Two languages by two keys of our own; the file names neither
+            // unless it named the second before.
+            for (SongSection& section : result.song.sections)
+                section.lang = QStringLiteral("1");
+            for (SongSection& section : second.song->sections) {
+                section.lang = QStringLiteral("2");
+                result.song.sections.push_back(std::move(section));
+            }
+            result.song.language = QStringLiteral("1");
+            result.song.languageTitles.push_back({QStringLiteral("2"), draft.title2});
+        }
+    }
     result.sung = sing(result.song);
     return result;
 }
@@ -254,12 +277,22 @@ SongFileContent song_file_content(const SongDraft& draft, const SungDraft& sung)
         content.songbooks.push_back({cleaned(draft.hymnalName), number});
     for (const SongbookEntry& book : draft.otherSongbooks)
         content.songbooks.push_back({cleaned(book.name), cleaned(book.entry)});
+    content.lyrics2 = sung.sung.lyrics2;
+    if (!content.lyrics2.isEmpty()) {
+        content.title2 = cleaned(draft.title2);
+        content.language2 = cleaned(draft.language2);
+    }
     return content;
 }
 
 WorkspaceEntry song_preview_entry(const SongFileContent& content)
 {
-    return make_workspace_entry(EntryKind::Song, content.title, content.lyrics);
+    WorkspaceEntry entry = make_workspace_entry(EntryKind::Song, content.title, content.lyrics);
+    if (!content.lyrics2.trimmed().isEmpty()) {
+        entry.title2 = content.title2;
+        entry.text2 = content.lyrics2;
+    }
+    return entry;
 }
 
 std::optional<SongDraft> song_draft_from_file(const QByteArray& bytes)
@@ -295,6 +328,26 @@ std::optional<SongDraft> song_draft_from_file(const QByteArray& bytes)
     compact.lyrics = sections_text(once);
     draft.lyrics = sung_lines(sing_draft(compact).sung.lyrics) == wanted ? compact.lyrics
                                                                          : sections_text(sung);
+    if (const std::optional<IlahiKaydi> record = parse_song_document(bytes);
+        record && !record->lyrics2.trimmed().isEmpty()) {
+        // The second lyrics as sung, each section under its name.
+        std::vector<SongSection> second;
+        for (const QString& line : record->lyrics2.split(u'\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+                second.push_back({trimmed.mid(1, trimmed.size() - 2), {}, {}, {}});
+            } else if (!second.empty()) {
+                second.back().lines << line;
+            }
+        }
+        std::vector<const SongSection*> all;
+        for (const SongSection& section : second)
+            if (!section.lines.join(QString()).trimmed().isEmpty())
+                all.push_back(&section);
+        draft.lyrics2 = sections_text(all);
+        draft.title2 = record->title2;
+        draft.language2 = second_language_in_song_file(bytes);
+    }
     return draft;
 }
 

@@ -35,6 +35,13 @@ struct SongDraft {
     // the number (its name) and the song's other hymnals.
     QString hymnalName;
     std::vector<SongbookEntry> otherSongbooks;
+    // The song in a second language: its lyrics as typed, written as the
+    // first's are (each section under the same name, so the two pair
+    // section by section); empty for a song in one language. Its title and
+    // language are not shown and kept as the file had them.
+    QString lyrics2;
+    QString title2;
+    QString language2;
 };
 
 // The longest title the editor takes: it stands in the footer of every
@@ -57,7 +64,8 @@ struct SongDraftProblem {
         Authors,
         Copyright,
         Ccli,
-        AlternativeTitle
+        AlternativeTitle,
+        Lyrics2,
     };
     enum class Kind {
         None,
@@ -84,6 +92,9 @@ QString song_draft_problem_words(const SongDraftProblem& problem, const TextMap&
 
 // The draft read and sung: the song the reader gives (with the fields'
 // credits), its sung form (sing()), and whether a chorus was repeated.
+// Second lyrics are read alike and sung after the first's marks
+// (SungSong::lyrics2): a section of the first with no section of that name
+// in the second has none there.
 struct SungDraft {
     ImportedSong song;
     SungSong sung;

@@ -31,8 +31,9 @@ constexpr int kThumbHeight = 90;
 
 SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     : QDialog(parent), m_setup(std::move(setup)), m_title(new QLineEdit(this)),
-      m_lyrics(new QPlainTextEdit(this)), m_sung(new QLabel(this)), m_slideCount(new QLabel(this)),
-      m_strip(new QWidget), m_stripLayout(new QHBoxLayout(m_strip)), m_problem(new QLabel(this)),
+      m_lyrics(new QPlainTextEdit(this)), m_lyrics2(new QPlainTextEdit(this)),
+      m_sung(new QLabel(this)), m_slideCount(new QLabel(this)), m_strip(new QWidget),
+      m_stripLayout(new QHBoxLayout(m_strip)), m_problem(new QLabel(this)),
       m_save(new QPushButton(this)), m_replan(new QTimer(this))
 {
     const bool editing = m_setup.mode == Mode::Edit;
@@ -53,6 +54,12 @@ SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     m_lyrics->setPlaceholderText(say("ilahi_sozler_ipucu"));
     m_lyrics->setTabChangesFocus(true);
     m_lyrics->setAccessibleName(say("ilahi_alan_sozler"));
+    m_lyrics2->setObjectName(QStringLiteral("ilahi_sozler_2"));
+    m_lyrics2->setPlainText(start.lyrics2);
+    m_lyrics2->setTabChangesFocus(true);
+    m_lyrics2->setAccessibleName(say("erisim_sarki_ikinci_dil"));
+    m_lyrics2->setAccessibleDescription(say("erisim_sarki_ikinci_dil_aciklama"));
+    m_lyrics2->setToolTip(say("erisim_sarki_ikinci_dil_aciklama"));
     m_sung->setObjectName(QStringLiteral("lbl_ilahi_sira"));
     m_sung->setTextFormat(Qt::PlainText);
     m_sung->setWordWrap(true);
@@ -116,12 +123,18 @@ SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &SongEditorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SongEditorDialog::reject);
 
-    // The lyrics column; a second language's lyrics would stand beside it.
+    // The lyrics column, and the second language's lyrics beside it.
     auto* lyricsColumn = new QVBoxLayout;
     lyricsColumn->addWidget(lyricsLabel);
     lyricsColumn->addWidget(m_lyrics, 1);
     auto* lyricsRow = new QHBoxLayout;
     lyricsRow->addLayout(lyricsColumn, 1);
+    auto* secondLabel = new QLabel(say("sarki_duzenle_ikinci_dil"), this);
+    secondLabel->setBuddy(m_lyrics2);
+    auto* secondColumn = new QVBoxLayout;
+    secondColumn->addWidget(secondLabel);
+    secondColumn->addWidget(m_lyrics2, 1);
+    lyricsRow->addLayout(secondColumn, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);
@@ -141,7 +154,8 @@ SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     layout->addWidget(buttons);
 
     setTabOrder(m_title, m_lyrics);
-    setTabOrder(m_lyrics, m_number);
+    setTabOrder(m_lyrics, m_lyrics2);
+    setTabOrder(m_lyrics2, m_number);
     setTabOrder(m_number, m_authors);
     setTabOrder(m_authors, m_copyright);
     setTabOrder(m_copyright, m_ccli);
@@ -151,6 +165,7 @@ SongEditorDialog::SongEditorDialog(Setup setup, QWidget* parent)
     m_replan->setInterval(kReplanDelayMs);
     connect(m_replan, &QTimer::timeout, this, &SongEditorDialog::updatePreview);
     connect(m_lyrics, &QPlainTextEdit::textChanged, m_replan, qOverload<>(&QTimer::start));
+    connect(m_lyrics2, &QPlainTextEdit::textChanged, m_replan, qOverload<>(&QTimer::start));
     connect(m_title, &QLineEdit::textChanged, m_replan, qOverload<>(&QTimer::start));
     updatePreview();
     m_title->setFocus();
@@ -179,6 +194,7 @@ SongDraft SongEditorDialog::draft() const
     SongDraft draft = m_setup.start;
     draft.title = m_title->text();
     draft.lyrics = m_lyrics->toPlainText();
+    draft.lyrics2 = m_lyrics2->toPlainText();
     draft.hymnNumber = m_number->text();
     draft.authors = m_authors->text();
     draft.copyright = m_copyright->text();
@@ -229,6 +245,8 @@ QWidget* SongEditorDialog::fieldOf(SongDraftProblem::Field field) const
     switch (field) {
     case Field::Lyrics:
         return m_lyrics;
+    case Field::Lyrics2:
+        return m_lyrics2;
     case Field::HymnNumber:
         return m_number;
     case Field::Authors:

@@ -52,6 +52,7 @@ public:
 
     QLineEdit* titleField() const { return m_title; }
     QPlainTextEdit* lyricsField() const { return m_lyrics; }
+    QPlainTextEdit* secondLyricsField() const { return m_lyrics2; }
     QLineEdit* hymnNumberField() const { return m_number; }
     QLineEdit* authorsField() const { return m_authors; }
     QLineEdit* copyrightField() const { return m_copyright; }
@@ -78,6 +79,7 @@ private:
     Setup m_setup;
     QLineEdit* m_title;
     QPlainTextEdit* m_lyrics;
+    QPlainTextEdit* m_lyrics2;
     QLineEdit* m_number = nullptr;
     QLineEdit* m_authors = nullptr;
     QLineEdit* m_copyright = nullptr;

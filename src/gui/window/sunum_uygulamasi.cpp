@@ -3,6 +3,7 @@
 #include "app/desktop_folder.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
+#include "deck/bilingual_songs.h"
 #include "deck/church_settings.h"
 #include "deck/deck_run.h"
 #include "deck/row_tip.h"
@@ -141,12 +142,29 @@ void SunumUygulamasi::serviceTranslationsChanged()
     m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
 }
 
+bool SunumUygulamasi::languagesToChoose() const
+{
+    // A second translation, or a song in two languages in the library or
+    // the workspace.
+    if (m_translations->hasSecond())
+        return true;
+    const std::vector<IlahiKaydi>& songs = ilahi_verisi();
+    if (std::any_of(songs.begin(), songs.end(),
+                    [](const IlahiKaydi& song) { return !song.lyrics2.trimmed().isEmpty(); }))
+        return true;
+    const std::vector<WorkspaceEntry>& entries = m_workspace.entries();
+    return std::any_of(entries.begin(), entries.end(), song_in_two_languages);
+}
+
 QMenu* SunumUygulamasi::showRowMenu(int index, const QPoint& at)
 {
     // A verse row chooses its own translations, over the service's.
     const std::vector<WorkspaceEntry>& entries = m_workspace.entries();
-    if (!m_translations->hasSecond() || index < 0 || std::size_t(index) >= entries.size() ||
-        entries[std::size_t(index)].kind != EntryKind::Verse)
+    if (index < 0 || std::size_t(index) >= entries.size())
+        return nullptr;
+    const WorkspaceEntry& row = entries[std::size_t(index)];
+    if (!(m_translations->hasSecond() && row.kind == EntryKind::Verse) &&
+        !song_in_two_languages(row))
         return nullptr;
     QMenu* menu = TranslationMenu::rowMenu(
         this, currentTexts(), entries[std::size_t(index)].translations,
@@ -333,9 +351,8 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
             text(QStringLiteral("servis_kaydedildi")).arg(QFileInfo(path).fileName()));
     });
     placeInColumn(m_sag_panel, 2);
-    m_translationMenu =
-        new TranslationMenu(m_sag_panel->translationsButton(), currentTexts(),
-                            church.deck.translations, m_translations->hasSecond(), this);
+    m_translationMenu = new TranslationMenu(m_sag_panel->translationsButton(), currentTexts(),
+                                            church.deck.translations, languagesToChoose(), this);
     m_preview = new PreviewAccess(this, m_sag_panel->previewButton(), kPreviewKey, m_workspace,
                                   paths().dataDir, texts, deckOptions());
     connect(m_settings, &SettingsActions::changed, m_preview,
@@ -349,8 +366,18 @@ void SunumUygulamasi::buildRightPanel(const ChurchSettings& church)
     connect(&m_workspace, &WorkspaceModel::translationsChanged, this,
             &SunumUygulamasi::serviceTranslationsChanged);
     connect(m_liste_calisma, &WorkspaceList::menuRequested, this, &SunumUygulamasi::showRowMenu);
-    if (m_translations->hasSecond() && m_translationMenu->choice() != TranslationChoice::First)
+    if (languagesToChoose() && m_translationMenu->choice() != TranslationChoice::First)
         m_workspace.setTranslations(translation_choice_name(m_translationMenu->choice()));
+    // A song in two languages added to the workspace brings the choice: the
+    // service's own when it names one, else the settings' for a new service.
+    connect(&m_workspace, &WorkspaceModel::changed, this, [this] {
+        if (!m_translationMenu->setAvailable(languagesToChoose()))
+            return;
+        if (!m_workspace.translations().isEmpty())
+            serviceTranslationsChanged();
+        else if (m_translationMenu->startChoice() != TranslationChoice::First)
+            m_workspace.setTranslations(translation_choice_name(m_translationMenu->startChoice()));
+    });
     // Tips already made show the slides of the settings as they were.
     connect(m_settings, &SettingsActions::changed, m_liste_calisma, [this] {
         m_liste_calisma->setTipText([this](const WorkspaceEntry& entry) { return rowTip(entry); });
@@ -458,7 +485,7 @@ SearchColumn::EnterTaken SunumUygulamasi::takeHymnNumber()
     if (found.empty())
         return SearchColumn::EnterTaken::No;
     const IlahiKaydi& song = ilahi_verisi()[found.front()];
-    calisma_alanina_ekle(make_workspace_entry(EntryKind::Song, song.title, song.lyrics));
+    calisma_alanina_ekle(make_song_entry(song));
     return SearchColumn::EnterTaken::WithEntry;
 }
 

@@ -152,8 +152,13 @@ private:
 
 public:
     // The translations menu of the workspace row at index (a verse row, with
-    // a second translation), opened at a global position; null for none.
+    // a second translation, or a song in two languages), opened at a global
+    // position; null for none.
     QMenu* showRowMenu(int index, const QPoint& at);
+    // Whether the service's choice of languages has anything to choose: a
+    // second translation, or a song in two languages in the library or the
+    // workspace.
+    bool languagesToChoose() const;
 
 private:
     void markSecondInstance();

@@ -28,7 +28,7 @@ QString button_text(TranslationChoice choice)
 TranslationMenu::TranslationMenu(QPushButton* button, const TextMap& texts, TranslationChoice start,
                                  bool available, QObject* parent)
     : QObject(parent), m_button(button), m_menu(new QMenu(button)),
-      m_choice(available ? start : TranslationChoice::First), m_available(available)
+      m_choice(available ? start : TranslationChoice::First), m_start(start), m_available(available)
 {
     m_menu->setObjectName(QStringLiteral("menu_ceviri"));
     auto* group = new QActionGroup(m_menu);
@@ -54,6 +54,15 @@ void TranslationMenu::setChoice(TranslationChoice choice)
     for (int i = 0; i < 3; ++i)
         m_actions[i]->setChecked(kChoices[i] == m_choice);
     m_button->setText(button_text(m_choice));
+}
+
+bool TranslationMenu::setAvailable(bool available)
+{
+    if (available == m_available)
+        return false;
+    m_available = available;
+    m_button->setVisible(available);
+    return available;
 }
 
 void TranslationMenu::retranslate(const TextMap& texts)

@@ -28,6 +28,11 @@ public:
     // Chosen from outside (a test, a service that brings its own).
     void setChoice(TranslationChoice choice);
     void retranslate(const TextMap& texts);
+    // Shows or hides the button as a second translation or a song in two
+    // languages comes or goes; the choice is kept (setChoice() then takes
+    // any). Gives whether it came.
+    bool setAvailable(bool available);
+    TranslationChoice startChoice() const { return m_start; }
 
 signals:
     void changed(TranslationChoice choice);
@@ -47,5 +52,6 @@ private:
     QMenu* m_menu;
     QAction* m_actions[3];
     TranslationChoice m_choice;
+    TranslationChoice m_start;
     bool m_available;
 };

@@ -123,6 +123,7 @@ class TestSongEditor final : public QObject {
 
 private slots:
     void newSongThroughTheRealDialog();
+    void secondLanguageBox();
     void newSongIsSearchedAndAddedAtOnce();
     void editKeepsTheFileAndBacksUpTheOld();
     void titleClashAsks_data();
@@ -192,6 +193,49 @@ void TestSongEditor::newSongThroughTheRealDialog()
     QVERIFY(bytes.contains("<author>Can Demir</author>"));
     QVERIFY(harness.backupFiles().isEmpty());
     QVERIFY(harness.boxes.boxes.isEmpty());
+}
+
+// The second-language box: named, after the lyrics in the keyboard's
+// order, saved as the file's lyrics_2 and brought to the workspace entry.
+// With KORIVEL_KEEP_SHOT set, the dialog is grabbed there.
+void TestSongEditor::secondLanguageBox()
+{
+    Harness harness;
+    auto window = harness.window();
+    bool driven = false;
+    harness.dialogs.driver = [&](SongEditorDialog& dialog) {
+        driven = true;
+        QPlainTextEdit* second = dialog.secondLyricsField();
+        QVERIFY(second);
+        QVERIFY(!second->accessibleName().isEmpty());
+        QVERIFY(second->accessibleName() != dialog.lyricsField()->accessibleName());
+        dialog.lyricsField()->setFocus();
+        QTest::keyClick(dialog.lyricsField(), Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), second);
+        dialog.titleField()->setText(QStringLiteral("Sabah Işığı"));
+        dialog.lyricsField()->setPlainText(kHymnal);
+        second->setPlainText(QStringLiteral("1.\nThe first verse's line\nIts second line\n\n"
+                                            "Chorus:\nThe chorus line\n\n"
+                                            "2.\nThe second verse's line"));
+        dialog.updatePreview();
+        if (const QByteArray keep = qgetenv("KORIVEL_KEEP_SHOT"); !keep.isEmpty())
+            dialog.grab().save(QString::fromLocal8Bit(keep));
+        QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    };
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(driven);
+    const std::optional<IlahiKaydi> saved =
+        read_song_file(harness.songFolder().filePath(QStringLiteral("Sabah Işığı.xml")));
+    QVERIFY(saved);
+    QVERIFY(saved->lyrics2.startsWith(
+        QStringLiteral("[V1]\nThe first verse's line\nIts second line\n\n[C]\nThe chorus line")));
+    // Verse 3 has no English: its mark alone.
+    QVERIFY(saved->lyrics2.contains(QStringLiteral("[V3]\n\n[C]")));
+    // The song, added from the results, carries its second language.
+    search(*window, QStringLiteral("Sabah"));
+    QVERIFY(!results(*window).isEmpty());
+    QCOMPARE(results(*window).first()->entry().text2, saved->lyrics2);
 }
 
 void TestSongEditor::newSongIsSearchedAndAddedAtOnce()

@@ -167,6 +167,9 @@ SongReadResult read_openlyrics(const QString& document, const QStringList& title
         // shown is the operator's.
         if (song.language.isEmpty() && !titles.empty())
             song.language = titles.front().lang;
+        for (const SongTitleCandidate& title : titles)
+            if (!title.transliterated && !title.lang.isEmpty())
+                song.languageTitles.push_back({title.lang, title.text});
         const size_t chosen = choose_song_title(titles, titleLanguages);
         for (size_t i = 0; i < titles.size(); ++i) {
             if (i == chosen)

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cctype>
+
 QByteArray song_file_bytes(const SongFileContent& content)
 {
     QByteArray bytes;
@@ -32,6 +34,15 @@ QByteArray song_file_bytes(const SongFileContent& content)
     if (!content.source.isEmpty())
         writer.writeTextElement(QStringLiteral("source"), content.source);
     writer.writeTextElement(QStringLiteral("lyrics"), content.lyrics);
+    if (!content.lyrics2.isEmpty()) {
+        writer.writeStartElement(QStringLiteral("lyrics_2"));
+        if (!content.language2.isEmpty())
+            writer.writeAttribute(QStringLiteral("lang"), content.language2);
+        writer.writeCharacters(content.lyrics2);
+        writer.writeEndElement();
+        if (!content.title2.isEmpty())
+            writer.writeTextElement(QStringLiteral("title_2"), content.title2);
+    }
     writer.writeEndElement();
     writer.writeEndDocument();
     return bytes;
@@ -52,6 +63,23 @@ QString source_in_song_file(const QByteArray& bytes)
         return {};
     const QString text = reader.readElementText();
     return reader.hasError() ? QString() : text;
+}
+
+QString second_language_in_song_file(const QByteArray& bytes)
+{
+    constexpr QByteArrayView start("<lyrics_2 lang=\"");
+    const qsizetype at = bytes.indexOf(start);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + start.size();
+    const qsizetype end = bytes.indexOf('"', from);
+    if (end < 0 || end - from > 35 || end == from)
+        return {};
+    const QByteArray code = bytes.mid(from, end - from);
+    for (const char c : code)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-'))
+            return {};
+    return QString::fromLatin1(code);
 }
 
 namespace {

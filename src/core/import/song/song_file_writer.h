@@ -21,6 +21,13 @@ struct SongFileContent {
     QStringList alternativeTitles; // one `alternative_title` element each
     std::vector<SongbookEntry> songbooks; // one `songbook` element each: a hymnal and its number
     QString source;                // `source`, when not empty: the name of the file imported
+    // The song in a second language, when it has one: `lyrics_2` (with
+    // the language in its `lang` attribute when known) after `lyrics`, and
+    // `title_2` after it when the second title is not empty. A song without
+    // second lyrics is written exactly as before.
+    QString title2;
+    QString lyrics2;
+    QString language2;
 };
 
 // The bytes of a song file: UTF-8 without a byte-order mark, an XML
@@ -31,6 +38,7 @@ struct SongFileContent {
 //     <alternative_title>…</alternative_title> …
 //     <songbook name="…" entry="…"/> … <source>…</source>
 //     <lyrics>…</lyrics>
+//     <lyrics_2 lang="…">…</lyrics_2> <title_2>…</title_2>
 //   </song>
 // written by one QXmlStreamWriter, which escapes every value. The values
 // must hold only characters an XML document can carry (see
@@ -42,6 +50,11 @@ QByteArray song_file_bytes(const SongFileContent& content);
 // resolved); empty when there is none or it is not well-formed. Looks at
 // no more than the element itself, whatever the rest of bytes holds.
 QString source_in_song_file(const QByteArray& bytes);
+
+// The `lang` attribute of the `lyrics_2` element as song_file_bytes()
+// writes it (a language code: letters, digits and "-", at most 35); empty
+// when there is none or it is no such code.
+QString second_language_in_song_file(const QByteArray& bytes);
 
 // Why a song file could not be written.
 struct SongWriteFailure {

@@ -4,6 +4,7 @@
 #include "import/song/openlyrics_reader.h"
 #include "import/song/opensong_reader.h"
 #include "import/song/plain_text_song_reader.h"
+#include "import/song/song_languages.h"
 #include "library/xml_text_decoder.h"
 
 SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLanguages,
@@ -55,9 +56,14 @@ SongFileRead read_song_bytes(const QByteArray& bytes, const QStringList& titleLa
     file.encoding = decoded->encoding;
     if (is_chordpro(decoded->text)) {
         file.format = SongFormat::ChordPro;
-        file.read = read_chordpro(decoded->text, chorusAtMarks);
+        file.read =
+            read_in_languages(decoded->text, LanguageMarks::ChordPro, [&](const QString& part) {
+                return read_chordpro(part, chorusAtMarks);
+            });
     } else {
-        file.read = read_plain_text_song(decoded->text);
+        file.read =
+            read_in_languages(decoded->text, LanguageMarks::PlainText,
+                              [](const QString& part) { return read_plain_text_song(part); });
         file.format = file.read.song && !file.read.song->ccli.isEmpty() ? SongFormat::SongSelect
                                                                         : SongFormat::PlainText;
     }

@@ -50,12 +50,18 @@ std::vector<SongbookEntry> storable_songbooks(const std::vector<SongbookEntry>& 
 using Problem = SongFileResult::Problem;
 using Status = SongFileResult::Status;
 
-QByteArray song_key(const QString& title, const QString& lyrics)
+// A song in two languages differs from the same song in its first alone;
+// a song in one language keeps the key it always had.
+QByteArray song_key(const QString& title, const QString& lyrics, const QString& lyrics2)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(collapse_white_space(title).toUtf8());
     hash.addData(QByteArrayView("\0", 1));
     hash.addData(collapse_white_space(lyrics).toUtf8());
+    if (!lyrics2.isEmpty()) {
+        hash.addData(QByteArrayView("\0\0", 2));
+        hash.addData(collapse_white_space(lyrics2).toUtf8());
+    }
     return hash.result();
 }
 
@@ -226,7 +232,7 @@ private:
             if (!read_regular_file_at(m_folder.get(), entry->d_name, m_buffer, kMaxSongFileBytes))
                 continue;
             if (const std::optional<IlahiKaydi> song = parse_song_document(m_buffer)) {
-                m_songs.insert(song_key(song->title, song->lyrics), name);
+                m_songs.insert(song_key(song->title, song->lyrics, song->lyrics2), name);
                 const QString ccli = ccli_in_song_file(m_buffer);
                 if (!ccli.isEmpty())
                     m_cclis.insert(ccli, name);
@@ -463,7 +469,7 @@ private:
         }
 
         const QString wanted = song_file_name(sung.title);
-        const QByteArray key = song_key(sung.title, sung.lyrics);
+        const QByteArray key = song_key(sung.title, sung.lyrics, sung.lyrics2);
         QString source = QFileInfo(result.path).fileName();
         remove_unstorable_song_characters(source); // as the song file keeps it
         // A correction: the earlier import of this source under this title.
@@ -519,9 +525,13 @@ private:
         }
         content.songbooks = storable_songbooks(song.songbooks);
         content.source = source;
+        content.title2 = sung.title2;
+        content.lyrics2 = sung.lyrics2;
+        content.language2 = sung.language2;
         const QByteArray written = song_file_bytes(content);
         const std::optional<IlahiKaydi> readBack = parse_song_document(written);
-        if (!readBack || readBack->title != sung.title || readBack->lyrics != sung.lyrics) {
+        if (!readBack || readBack->title != sung.title || readBack->lyrics != sung.lyrics ||
+            readBack->lyrics2 != sung.lyrics2) {
             result.problem = Problem::NotReadBack;
             finish(result);
             return;

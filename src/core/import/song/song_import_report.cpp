@@ -183,6 +183,10 @@ ImportMessage note_message(const SongNote& note)
         return message("sarki_aktar_not_nakarat_isaret", {note.detail});
     case SongNote::Kind::ChorusMarkWithoutChorus:
         return message("sarki_aktar_not_nakarat_yok", {note.detail, QString::number(note.line)});
+    case SongNote::Kind::OtherLanguagesDropped:
+        return message("sarki_aktar_not_diger_diller", {note.detail});
+    case SongNote::Kind::LanguageWithoutText:
+        return message("sarki_aktar_not_dil_bos", {note.detail, QString::number(note.line)});
     }
     return {};
 }

@@ -24,6 +24,12 @@ struct SongSection {
 
 struct SongbookEntry { QString name; QString entry; };
 
+// A title the file gives in one language.
+struct LanguageTitle {
+    QString lang;
+    QString title;
+};
+
 // Something a reader or the order expansion met and dealt with, for the
 // report: what it was and where (a line of the input, when known; 0 if not).
 struct SongNote {
@@ -39,6 +45,8 @@ struct SongNote {
         SameTitleOtherSource,     // detail: the file of that title, kept beside the new one
         ChorusSungAtMarks,        // detail: the chorus's label, also sung where the file marks it
         ChorusMarkWithoutChorus,  // detail: the mark ("Chorus 2"); line: where (nothing inserted)
+        OtherLanguagesDropped,    // detail: the languages after the first two ("de, fr"), not kept
+        LanguageWithoutText,      // detail: the language of a mark with no lyric after it; line
     };
     Kind kind;
     QString detail;
@@ -52,7 +60,10 @@ struct ImportedSong {
     QString copyright;
     QString ccli;     // the CCLI song number, digits only; empty when not given
     std::vector<SongbookEntry> songbooks;
-    QString language; // the song's own language where the file says it (OpenLyrics)
+    QString language; // the song's own language where the file says it
+    // Titles the file gives per language (the second language's title is
+    // taken from here).
+    std::vector<LanguageTitle> languageTitles;
     std::vector<SongSection> sections; // in file order
     // The labels in the order they are sung, as the file gives them; empty
     // when the file gives no order (the sections are then sung in file order).

@@ -114,6 +114,96 @@ bool is_label_of(const QString& label, QLatin1Char kind)
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
+QString primary_subtag(const QString& lang)
+{
+    const qsizetype dash = lang.indexOf(QLatin1Char('-'));
+    return (dash < 0 ? lang : lang.left(dash)).trimmed().toLower();
+}
+
+// The section languages in file order, each once (by primary subtag).
+QStringList section_languages(const ImportedSong& song)
+{
+    QStringList languages;
+    QStringList primaries;
+    for (const SongSection& section : song.sections) {
+        if (!section.transliteration.isEmpty() || section.lang.trimmed().isEmpty())
+            continue;
+        const QString primary = primary_subtag(section.lang);
+        if (!primaries.contains(primary)) {
+            primaries << primary;
+            languages << section.lang.trimmed();
+        }
+    }
+    return languages;
+}
+
+// A section's line as the lyrics keep it ("..." becomes "…").
+QString sung_line(QString line, int& removed)
+{
+    removed += remove_unstorable_song_characters(line);
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1String("...")))
+        line = QChar(0x2026) + trimmed.mid(3);
+    return line;
+}
+
+// The second language's lyrics and title, following the sung marks.
+void sing_second_language(const ImportedSong& song, SungSong& sung, int& removed)
+{
+    const QStringList languages = section_languages(song);
+    if (languages.size() < 2)
+        return;
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < languages.size(); ++i)
+        if (!song.language.isEmpty() && languages[i] == song.language)
+            first = i;
+    const QString second = languages[first == 0 ? 1 : 0];
+    QStringList others;
+    for (qsizetype i = 0; i < languages.size(); ++i)
+        if (i != first && languages[i] != second)
+            others << languages[i];
+    if (!others.isEmpty())
+        sung.notes.push_back(
+            {SongNote::Kind::OtherLanguagesDropped, others.join(QLatin1String(", ")), 0});
+    const QString secondPrimary = primary_subtag(second);
+
+    QHash<QString, const SongSection*> byLabel;
+    for (const SongSection& section : song.sections)
+        if (section.transliteration.isEmpty() && primary_subtag(section.lang) == secondPrimary &&
+            !byLabel.contains(section.label.toUpper()))
+            byLabel.insert(section.label.toUpper(), &section);
+    QString lyrics;
+    bool anyLine = false;
+    for (const QString& label : sung.marks) {
+        if (!lyrics.isEmpty())
+            lyrics += QLatin1String("\n\n");
+        lyrics += mark_line(label);
+        if (const SongSection* section = byLabel.value(label.toUpper())) {
+            for (const QString& line : section->lines) {
+                lyrics += QLatin1Char('\n');
+                lyrics += sung_line(line, removed);
+                anyLine = anyLine || !line.trimmed().isEmpty();
+            }
+        }
+        if (lyrics.size() + sung.lyrics.size() > kMaxSungLyricsChars) {
+            sung.tooLong = true;
+            sung.lyrics.clear();
+            return;
+        }
+    }
+    if (!anyLine)
+        return;
+    sung.language2 = second;
+    sung.lyrics2 = std::move(lyrics);
+    for (const LanguageTitle& title : song.languageTitles)
+        if (primary_subtag(title.lang) == secondPrimary) {
+            QString text = title.title;
+            removed += remove_unstorable_song_characters(text);
+            sung.title2 = collapse_white_space(text);
+            break;
+        }
+}
+
 } // namespace
 
 QString repeat_chorus_after_verses(ImportedSong& song)
@@ -242,6 +332,9 @@ SungSong sing(const ImportedSong& song)
             sung.title = collapse_white_space(line);
         }
     }
+    sing_second_language(song, sung, removed);
+    if (sung.tooLong)
+        return sung;
     if (removed)
         sung.notes.push_back(
             {SongNote::Kind::ControlCharactersRemoved, QString::number(removed), 0});

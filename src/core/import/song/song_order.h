@@ -12,6 +12,11 @@ struct SungSong {
     QStringList marks;    // the sections in sung order ("V1", "C", "V2", "C")
     int sectionCount = 0; // distinct sections sung
     bool tooLong = false; // the sung lyrics would pass kMaxSungLyricsChars (lyrics empty then)
+    // The song in its second language (see sing()); all empty for a song
+    // in one language.
+    QString language2;
+    QString title2;
+    QString lyrics2;
     std::vector<SongNote> notes;
 };
 
@@ -41,6 +46,19 @@ inline constexpr size_t kMaxSongNotes = 20;
 // slides leave them out. Characters that an XML document cannot carry
 // (control characters other than tab and line feed, U+FFFE, U+FFFF, lone
 // surrogates) are removed from the title and lyrics, and noted.
+//
+// Two languages: the languages of the sections (SongSection::lang, never a
+// transliteration) in file order, compared by their primary subtag without
+// regard to case. The first is the song's own language when a section has
+// it, else the first met; the second is the next. Further languages are
+// not kept (noted once, OtherLanguagesDropped). lyrics2 then follows the
+// sung order of lyrics section for section: each sung section's mark line,
+// then the lines of the section of the same label in the second language
+// (none when it has no such section), so the two pair section by section;
+// the sections may differ in length. It is left empty when no second-language
+// section has a lyric line. title2 is the file's title in the second
+// language (languageTitles), if any. Both lyrics together stay within
+// kMaxSungLyricsChars (tooLong otherwise).
 SungSong sing(const ImportedSong& song);
 
 // Hymnals print the chorus once, after the first verse, and sing it after
