@@ -73,19 +73,6 @@ struct Shown {
     int fontScale = 100000;
 };
 
-int storedFontScale(const QByteArray& slideXml)
-{
-    const QByteArray attribute = "<a:normAutofit fontScale=\"";
-    const qsizetype start = slideXml.indexOf(attribute);
-    if (start < 0)
-        return 100000;
-    const qsizetype from = start + attribute.size();
-    const qsizetype end = slideXml.indexOf('"', from);
-    bool ok = false;
-    const int scale = end < 0 ? 0 : slideXml.mid(from, end - from).toInt(&ok);
-    return ok ? scale : -1;
-}
-
 } // namespace
 
 class TestBilingualDecks final : public QObject {

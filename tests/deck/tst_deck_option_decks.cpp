@@ -45,22 +45,6 @@ private:
 
 namespace {
 
-// The fontScale the shape holds, 100000 when it holds none.
-// Read without a regular expression: PCRE's compiled code reads memory that
-// valgrind takes for uninitialised.
-int storedFontScale(const QByteArray& slideXml)
-{
-    const QByteArray attribute = "<a:normAutofit fontScale=\"";
-    const qsizetype start = slideXml.indexOf(attribute);
-    if (start < 0)
-        return 100000;
-    const qsizetype from = start + attribute.size();
-    const qsizetype end = slideXml.indexOf('"', from);
-    bool ok = false;
-    const int scale = end < 0 ? 0 : slideXml.mid(from, end - from).toInt(&ok);
-    return ok ? scale : -1;
-}
-
 QString slidePart(int index)
 {
     return QStringLiteral("ppt/slides/slide%1.xml").arg(index + 1);

@@ -77,16 +77,6 @@ bool overlaps(const ShapeInfo& a, const ShapeInfo& b)
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
 }
 
-int storedFontScale(const QByteArray& slideXml)
-{
-    const QByteArray attribute = "<a:normAutofit fontScale=\"";
-    const qsizetype start = slideXml.indexOf(attribute);
-    if (start < 0)
-        return 100000;
-    const qsizetype from = start + attribute.size();
-    return slideXml.mid(from, slideXml.indexOf('"', from) - from).toInt();
-}
-
 } // namespace
 
 void TstSongCredits::init()

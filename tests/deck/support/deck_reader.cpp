@@ -175,3 +175,16 @@ std::vector<SlideInfo> readSlides(const PackageReader& package)
     }
     return slides;
 }
+
+int storedFontScale(const QByteArray& slideXml)
+{
+    const QByteArray attribute = "<a:normAutofit fontScale=\"";
+    const qsizetype start = slideXml.indexOf(attribute);
+    if (start < 0)
+        return 100000;
+    const qsizetype from = start + attribute.size();
+    const qsizetype end = slideXml.indexOf('"', from);
+    bool ok = false;
+    const int scale = end < 0 ? 0 : slideXml.mid(from, end - from).toInt(&ok);
+    return ok ? scale : -1;
+}

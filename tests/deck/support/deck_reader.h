@@ -2,6 +2,7 @@
 
 #include "package_reader.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -47,6 +48,11 @@ struct SlideInfo {
 
 // Throws std::runtime_error when the deck's structure cannot be followed.
 std::vector<SlideInfo> readSlides(const PackageReader& package);
+
+// The fontScale of a slide's first a:normAutofit, 100000 when it holds
+// none, -1 when it is not a number. Read without a regular expression:
+// PCRE's compiled code reads memory that valgrind takes for uninitialised.
+int storedFontScale(const QByteArray& slideXml);
 
 // Resolves a relationship target relative to the folder of sourcePart.
 QString resolveTarget(const QString& sourcePart, const QString& target);
