@@ -79,8 +79,8 @@ bool make_private_folder(const QString& path)
 {
     if (QFileInfo(path).isDir())
         return is_writable_folder(path);
-    // The parents as the specification's defaults are made (0700 only for
-    // the folder the program owns; ~/.local already exists on most homes).
+    // The parents are made with the usual rights (0700 only for the folder
+    // the program owns; ~/.local already exists on most homes).
     if (!QDir().mkpath(path))
         return false;
     ::chmod(QFile::encodeName(path).constData(), 0700);

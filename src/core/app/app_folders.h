@@ -8,7 +8,7 @@
 
 // Where a Korivel keeps its data, settings and recovery files: beside the
 // executable (a portable folder, as a build folder is) or, when installed,
-// in the user's own folders of the XDG base directory specification.
+// in the user's own XDG base folders.
 //
 // Portable: a folder `data` stands beside the executable and the
 // executable's folder takes a file. Everything is then exactly where it has
@@ -25,8 +25,8 @@
 // /usr/share/korivel/data for /usr/bin), else a `data` folder beside a
 // read-only executable.
 //
-// A base variable that is unset, empty or relative counts as unset, as the
-// specification says; one that names a file, or a folder that takes no file
+// A base variable that is unset, empty or relative counts as unset, as XDG
+// base folders are read; one that names a file, or a folder that takes no file
 // (nor can be made), is passed over in the same way, so the default below
 // HOME is used. When that is no better (a read-only home), the default is
 // kept all the same: the program then runs on what it can read, and says
@@ -73,8 +73,8 @@ struct FolderPreparation {
     bool dataFolderReadOnly = false;
 };
 
-// Makes the installed layout's folders (mode 0700 for new ones, as the
-// specification asks) and, when the data folder does not exist yet, copies
+// Makes the installed layout's folders (mode 0700 for new ones, as XDG
+// base folders are kept) and, when the data folder does not exist yet, copies
 // the sample data into it: into a hidden folder beside it first, renamed
 // into place when whole, so an interrupted first start leaves no half copy
 // that would be taken for the church's data. Nothing happens for a portable
