@@ -196,9 +196,8 @@ void TestDeckRun::orderSheetBesideTheDeck()
     QVERIFY(QFileInfo::exists(outcome.deckPath));
     const DeckRunText said = outcome.paragraphs.last().first();
     QCOMPARE(said.key, QStringLiteral("program_kaydedilemedi"));
-    QCOMPARE(said.args.size(), 2);
-    QCOMPARE(said.args[0], QDir::toNativeSeparators(sheet));
-    QVERIFY(!said.args[1].isEmpty());
+    QCOMPARE(said.args, QStringList{QDir::toNativeSeparators(sheet)});
+    QVERIFY(said.systemError != 0); // its words follow, in the language shown
 }
 
 void TestDeckRun::songsGoToTheUsageLog()

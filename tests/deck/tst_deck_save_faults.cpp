@@ -214,7 +214,10 @@ void TestDeckSaveFaults::runOnFullDiskShowsTheError()
     QCOMPARE(boxes.boxes.first().kind, QStringLiteral("error"));
     QCOMPARE(boxes.boxes.first().title, QStringLiteral("Hata"));
     const QString text = boxes.boxes.first().text;
-    QVERIFY2(text.contains(kDeckName) && text.contains(systemText(ENOSPC)), qPrintable(text));
+    // In the window's language: Turkish words, not the system's English.
+    QVERIFY2(text.contains(kDeckName) && text.contains(QStringLiteral("diskte yer kalmadı")) &&
+                 !text.contains(systemText(ENOSPC)),
+             qPrintable(text));
     auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_hazirla"));
     QVERIFY(button->isEnabled());
     QCOMPARE(readAll(path), old);

@@ -219,7 +219,8 @@ void TestKorivelImportProgram::verseFileNameTakenByAFolder()
     const Run result = run({QStringLiteral("bible"), QStringLiteral("--data"), data.path(),
                             fixture(QStringLiteral("traps.osis.xml"))});
     QCOMPARE(result.exit, 1);
-    QVERIFY2(result.out.contains(QStringLiteral("that name is a folder, not a file")),
+    QVERIFY2(result.out.contains(QStringLiteral("this is not a file (it is a folder, a pipe or a "
+                                                "device); nothing was changed")),
              qPrintable(result.out));
     QVERIFY(!result.out.contains(QStringLiteral("()")));
 }

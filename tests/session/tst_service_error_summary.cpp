@@ -117,11 +117,10 @@ void TestServiceErrorSummary::otherErrors_data()
     QTest::newRow("save: a character no slide shows")
         << badCharacter << ServiceAction::Save
         << "Entry 4 holds a character no slide can show; correct or remove that entry.";
-    QTest::newRow("disk full")
-        << problem(Problem::DiskFull) << ServiceAction::Save
-        << "There is no room left on the disk; make some room and try again.";
+    QTest::newRow("disk full") << problem(Problem::DiskFull) << ServiceAction::Save
+                               << "Make some room on the disk and try again.";
     QTest::newRow("read-only disk") << problem(Problem::ReadOnlyDisk) << ServiceAction::Save
-                                    << "Nothing can be written to this disk; choose another place.";
+                                    << "Choose a place on another disk.";
     QTest::newRow("open: other failure")
         << problem(Problem::Failed) << ServiceAction::Open << "The file could not be read.";
     QTest::newRow("save: other failure")

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 Q_DECLARE_METATYPE(ServiceError)
 
 // The words an error box gives for each way a service file fails, read from
@@ -18,14 +21,14 @@ private slots:
 namespace {
 
 ServiceError error(ServiceError::Problem problem, qint64 number = 0, int entry = 0,
-                   const QString& member = {}, const QString& system = {})
+                   const QString& member = {}, int systemError = 0)
 {
     ServiceError e;
     e.problem = problem;
     e.number = number;
     e.entry = entry;
     e.member = member;
-    e.system = system;
+    e.systemError = systemError;
     return e;
 }
 
@@ -39,13 +42,16 @@ void TstServiceErrorText::wordsOfEachProblem_data()
     QTest::addColumn<QString>("words");
 
     QTest::newRow("none") << "tr" << error(P::None) << QString();
-    QTest::newRow("not found") << "tr" << error(P::NotFound)
-                               << QStringLiteral("Dosya ya da klasörü bulunamadı.");
-    QTest::newRow("no permission en")
-        << "en" << error(P::NoPermission) << QStringLiteral("Permission denied.");
-    QTest::newRow("not a file") << "en" << error(P::NotAFile)
-                                << QStringLiteral(
-                                       "This is not a file (it is a folder, a pipe or a device).");
+    QTest::newRow("not found") << "tr" << error(P::NotFound, 0, 0, {}, ENOENT)
+                               << QStringLiteral("Neden: dosya ya da klasörü yok.");
+    QTest::newRow("not found: a folder on the way is a file")
+        << "en" << error(P::NotFound, 0, 0, {}, ENOTDIR)
+        << QStringLiteral("Reason: the file or its folder does not exist.");
+    QTest::newRow("no permission en") << "en" << error(P::NoPermission, 0, 0, {}, EACCES)
+                                      << QStringLiteral("Reason: permission is denied.");
+    QTest::newRow("not a file, found before opening")
+        << "en" << error(P::NotAFile)
+        << QStringLiteral("Reason: this is not a file (it is a folder, a pipe or a device).");
     QTest::newRow("too large: the limit in MB")
         << "tr" << error(P::TooLarge, 16 * 1024 * 1024)
         << QStringLiteral("Dosya çok büyük: bir servis dosyası en çok 16 MB olabilir.");
@@ -83,12 +89,15 @@ void TstServiceErrorText::wordsOfEachProblem_data()
         << "en" << error(P::BadCharacter, 0x1b, 4, QStringLiteral("text"))
         << QStringLiteral("Entry 4: \"text\" holds the control character U+001B, which no slide "
                           "can show.");
-    QTest::newRow("disk full") << "tr" << error(P::DiskFull) << QStringLiteral("Diskte yer kalmadı.");
-    QTest::newRow("read-only") << "en" << error(P::ReadOnlyDisk)
-                               << QStringLiteral("The disk is read-only.");
+    QTest::newRow("disk full") << "tr" << error(P::DiskFull, 0, 0, {}, ENOSPC)
+                               << QStringLiteral("Neden: diskte yer kalmadı.");
+    QTest::newRow("quota used up: the same words") << "en" << error(P::DiskFull, 0, 0, {}, EDQUOT)
+                                                   << QStringLiteral("Reason: the disk is full.");
+    QTest::newRow("read-only") << "en" << error(P::ReadOnlyDisk, 0, 0, {}, EROFS)
+                               << QStringLiteral("Reason: the disk is read-only.");
     QTest::newRow("the system's own words")
-        << "en" << error(P::Failed, 0, 0, {}, QStringLiteral("Input/output error"))
-        << QStringLiteral("Input/output error");
+        << "en" << error(P::Failed, 0, 0, {}, EIO)
+        << QStringLiteral("Reason: %1.").arg(QString::fromLocal8Bit(std::strerror(EIO)));
 }
 
 void TstServiceErrorText::wordsOfEachProblem()

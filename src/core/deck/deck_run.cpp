@@ -1,6 +1,6 @@
 #include "deck/deck_run.h"
 
-#include "common/file_error.h"
+#include "app/file_error_text.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_overwrite.h"
 #include "deck/order_sheet.h"
@@ -46,8 +46,7 @@ DeckRunText write_order_sheet(const DeckRunInput& input, const QString& deck)
         write_order_sheet_pdf(path, sheet, input.texts, input.church.orderSheetLargePrint);
     if (failure == 0)
         return {QStringLiteral("program_kaydedildi"), {QDir::toNativeSeparators(path)}};
-    return {QStringLiteral("program_kaydedilemedi"),
-            {QDir::toNativeSeparators(path), system_error_words(failure)}};
+    return {QStringLiteral("program_kaydedilemedi"), {QDir::toNativeSeparators(path)}, failure};
 }
 
 // The folders looked for, when no desktop was found.
@@ -86,15 +85,16 @@ DeckRunOutcome run_deck(const DeckRunInput& input)
         // The deck is written whatever becomes of the log.
         if (!input.usageLog.isEmpty()) {
             if (const int error = append_song_usage(input.usageLog, input.entries, input.usageTime))
-                outcome.paragraphs.append(
-                    {{QStringLiteral("kullanim_kaydi_yazilamadi"),
-                      {QDir::toNativeSeparators(input.usageLog), system_error_words(error)}}});
+                outcome.paragraphs.append({{QStringLiteral("kullanim_kaydi_yazilamadi"),
+                                            {QDir::toNativeSeparators(input.usageLog)},
+                                            error}});
         }
     } catch (const pptx::Error& error) {
         outcome.failure = DeckRunFailure::Writer;
         outcome.titleKey = QStringLiteral("hata_baslik");
         outcome.writerFailure = error.kind();
-        outcome.paragraphs = {{{pptx::error_text_key(error.kind()), error.args()}}};
+        outcome.paragraphs = {
+            {{pptx::error_text_key(error.kind()), error.args(), error.systemError()}}};
         if (const QList<DeckRunText> notFound = desktop_not_found(input.desktop);
             !notFound.isEmpty())
             outcome.paragraphs.append(notFound);
@@ -118,7 +118,9 @@ QString deck_run_words(const DeckRunOutcome& outcome, const TextMap& texts)
             }
             // All arguments at once, so that a %1 inside one stays as it is.
             const QString line = texts.value(text.key);
-            const QStringList& a = text.args;
+            QStringList a = text.args;
+            if (text.systemError != 0)
+                a << file_error_words(text.systemError, texts);
             switch (a.size()) {
             case 0:
                 lines << line;

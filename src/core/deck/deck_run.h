@@ -24,10 +24,13 @@
 
 // A text of the table (make_lang_data()) with the values of its %1, %2 …;
 // an empty key stands for args' one text as it is (the location line, and
-// the words of a failure met outside the deck writer).
+// the words of a failure met outside the deck writer). A failure of the
+// file system adds its errno, whose words (file_error_words(),
+// app/file_error_text.h) in the language shown follow args.
 struct DeckRunText {
     QString key;
     QStringList args;
+    int systemError = 0;
 };
 
 // How a run that wrote no deck failed.

@@ -1,5 +1,6 @@
 #include "import/import_report.h"
 
+#include "app/file_error_text.h"
 #include "common/shown_name.h"
 
 #include <QHash>
@@ -25,6 +26,11 @@ TextMap import_texts(const QString& language)
 
 QString render_message(const ImportMessage& message, const TextMap& texts)
 {
+    if (message.systemError != 0) {
+        ImportMessage told{message.key, message.args};
+        told.args << file_error_words(message.systemError, texts);
+        return render_message(told, texts);
+    }
     const QString pattern = texts.value(message.key, message.key);
     QString out;
     out.reserve(pattern.size());

@@ -14,10 +14,14 @@
 // import as sources and problems, the song import as one entry per file
 // (song_import_report.h), each as soon as that file is done.
 
-// A text of the table (make_lang_data()) with the values of its %1, %2 …
+// A text of the table (make_lang_data()) with the values of its %1, %2 …;
+// a failure of the file system adds its errno, whose words
+// (file_error_words(), app/file_error_text.h) in the language rendered are
+// the argument after args.
 struct ImportMessage {
     QString key;
     QStringList args;
+    int systemError = 0;
 };
 
 // Where in a source a problem sits: a book, chapter and verse as the file
@@ -82,7 +86,8 @@ TextMap import_texts(const QString& language);
 // (an argument holding "%2" stays as it is). A placeholder followed by
 // "{one|other}" is followed by "one" when its argument is "1", by "other"
 // otherwise ("%1{ verse| verses}"), so that a count reads right in English;
-// Turkish needs none. An unknown key gives the key.
+// Turkish needs none. An unknown key gives the key. The words of
+// message.systemError, when it is not 0, are the last argument.
 QString render_message(const ImportMessage& message, const TextMap& texts);
 
 // "John 3:16", "John 3", "line 12" in the texts' language; empty for none.

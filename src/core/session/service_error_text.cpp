@@ -1,6 +1,20 @@
 #include "session/service_error_text.h"
 
+#include "app/file_error_text.h"
 #include "session/text_entry_check.h"
+
+namespace {
+
+// The file system's reason for error: its errno's words, or, with no errno
+// (a folder or a device found before opening), the words of its kind.
+QString file_system_reason(const ServiceError& error, FileErrorKind kind, const TextMap& texts)
+{
+    const QString words = error.systemError != 0 ? file_error_words(error.systemError, texts)
+                                                 : file_error_kind_words(kind, texts);
+    return texts.value(QStringLiteral("servis_hata_neden")).arg(words);
+}
+
+} // namespace
 
 QString service_error_text(const ServiceError& error, const TextMap& texts)
 {
@@ -10,11 +24,11 @@ QString service_error_text(const ServiceError& error, const TextMap& texts)
     case Problem::None:
         return {};
     case Problem::NotFound:
-        return say("servis_hata_bulunamadi");
+        return file_system_reason(error, FileErrorKind::Missing, texts);
     case Problem::NoPermission:
-        return say("servis_hata_izin");
+        return file_system_reason(error, FileErrorKind::NoPermission, texts);
     case Problem::NotAFile:
-        return say("servis_hata_dosya_degil");
+        return file_system_reason(error, FileErrorKind::NotAFile, texts);
     case Problem::TooLarge:
         return say("servis_hata_buyuk").arg(error.number / (1024 * 1024));
     case Problem::Utf16:
@@ -43,11 +57,11 @@ QString service_error_text(const ServiceError& error, const TextMap& texts)
     case Problem::WorkspaceTooManyEntries:
         return say("servis_hata_kayit_cok_oge").arg(error.number).arg(kMaxServiceEntries);
     case Problem::DiskFull:
-        return say("servis_hata_disk_dolu");
+        return file_system_reason(error, FileErrorKind::DiskFull, texts);
     case Problem::ReadOnlyDisk:
-        return say("servis_hata_salt_okunur");
+        return file_system_reason(error, FileErrorKind::ReadOnlyDisk, texts);
     case Problem::Failed:
-        return error.system;
+        return file_system_reason(error, FileErrorKind::Other, texts);
     }
     return {};
 }

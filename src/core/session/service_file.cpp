@@ -41,23 +41,29 @@ ServiceError entry_error(Problem problem, int entry, const char* member, qint64 
 
 ServiceError system_error(int code)
 {
+    ServiceError error;
     switch (file_error_kind(code)) {
     case FileErrorKind::Missing:
-        return error_of(Problem::NotFound);
+        error = error_of(Problem::NotFound);
+        break;
     case FileErrorKind::NoPermission:
-        return error_of(Problem::NoPermission);
+        error = error_of(Problem::NoPermission);
+        break;
     case FileErrorKind::NotAFile:
-        return error_of(Problem::NotAFile);
+        error = error_of(Problem::NotAFile);
+        break;
     case FileErrorKind::DiskFull:
-        return error_of(Problem::DiskFull);
+        error = error_of(Problem::DiskFull);
+        break;
     case FileErrorKind::ReadOnlyDisk:
-        return error_of(Problem::ReadOnlyDisk);
-    default: {
-        ServiceError error = error_of(Problem::Failed);
-        error.system = system_error_words(code);
-        return error;
+        error = error_of(Problem::ReadOnlyDisk);
+        break;
+    default:
+        error = error_of(Problem::Failed);
+        break;
     }
-    }
+    error.systemError = code;
+    return error;
 }
 
 // UTF-16 text starts with its byte-order mark, or, without one, has a zero

@@ -65,7 +65,7 @@ struct ServiceError {
         WorkspaceTooManyEntries, // number: the workspace's entry count
         DiskFull,
         ReadOnlyDisk,
-        Failed, // system: the system's own words
+        Failed, // systemError: any other failure of the file system
     };
 
     Problem problem = Problem::None;
@@ -75,7 +75,11 @@ struct ServiceError {
     // writes the head on line 1 and entry n on line n + 1); 0 otherwise.
     qint64 line = 0;
     QString member;
-    QString system;
+    // The errno of a failure of the file system (NotFound, NoPermission,
+    // NotAFile, DiskFull, ReadOnlyDisk, Failed), 0 where none was met (a
+    // folder or device found before opening); its words are
+    // file_error_words() (app/file_error_text.h).
+    int systemError = 0;
 
     bool failed() const { return problem != Problem::None; }
 };

@@ -1,7 +1,7 @@
 #include "song_editor/song_folder_edit.h"
 
+#include "app/file_error_text.h"
 #include "common/file_descriptor.h"
-#include "common/file_error.h"
 #include "common/regular_file.h"
 #include "import/song/song_file_names.h"
 #include "import/song/song_import.h"
@@ -389,8 +389,7 @@ SongMoveOutcome bring_back_song_file(const QString& dataFolder, const QString& b
 
 QString song_folder_failure_words(const SongFolderFailure& failure, const TextMap& texts)
 {
-    const QString system =
-        failure.systemError != 0 ? system_error_words(failure.systemError) : QString();
+    const QString system = file_error_words(failure.systemError, texts);
     QString key;
     switch (failure.kind) {
     case Kind::None:
@@ -402,21 +401,8 @@ QString song_folder_failure_words(const SongFolderFailure& failure, const TextMa
         key = QStringLiteral("ilahi_kayit_hata_yedek");
         break;
     case Kind::WriteFailed:
-        switch (failure.write.kind) {
-        case SongWriteFailure::Kind::DiskFull:
-            key = QStringLiteral("ilahi_kayit_hata_dolu");
-            break;
-        case SongWriteFailure::Kind::ReadOnly:
-            key = QStringLiteral("ilahi_kayit_hata_salt_okunur");
-            break;
-        case SongWriteFailure::Kind::Denied:
-            key = QStringLiteral("ilahi_kayit_hata_izin");
-            break;
-        default:
-            key = QStringLiteral("ilahi_kayit_hata_yazma");
-            break;
-        }
-        break;
+        // The reason stands in the sentence itself.
+        return texts.value(QStringLiteral("ilahi_kayit_hata_yazma")).arg(system);
     case Kind::MoveFailed:
         key = QStringLiteral("ilahi_kayit_hata_tasima");
         break;

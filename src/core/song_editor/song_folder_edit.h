@@ -64,8 +64,9 @@ struct SongFolderFailure {
     bool failed() const { return kind != Kind::None; }
 };
 
-// The operator's words for a failure, in the language of texts, with the
-// system's own words for its error ("ilahi_kayit_hata_*").
+// The operator's words for a failure, in the language of texts
+// ("ilahi_kayit_hata_*"), with the words of its errno (file_error_words(),
+// app/file_error_text.h).
 QString song_folder_failure_words(const SongFolderFailure& failure, const TextMap& texts);
 
 // A save asked for. answer is the operator's answer to the question the

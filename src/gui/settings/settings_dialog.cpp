@@ -1,7 +1,7 @@
 #include "settings/settings_dialog.h"
 
 #include "app/desktop_folder.h"
-#include "common/file_error.h"
+#include "app/file_error_text.h"
 #include "common/safe_save.h"
 #include "deck/deck_destination.h"
 #include "deck/deck_plan.h"
@@ -605,7 +605,7 @@ void SettingsDialog::saveReport()
     case SongUsageLog::Problem::Unreadable:
         notes << say("kullanim_okunamadi")
                      .arg(QDir::toNativeSeparators(m_usageLog),
-                          system_error_words(log.systemError));
+                          file_error_words(log.systemError, m_texts));
         break;
     }
     if (log.badLines > 0)
@@ -629,7 +629,7 @@ void SettingsDialog::saveReport()
         save_file_atomically(path, song_usage_report_csv(rows, columns), Durability::Synced);
     if (error != 0)
         notes.prepend(say("kullanim_rapor_yazilamadi")
-                          .arg(QDir::toNativeSeparators(path), system_error_words(error)));
+                          .arg(QDir::toNativeSeparators(path), file_error_words(error, m_texts)));
     else
         notes.prepend(say("kullanim_rapor_kaydedildi")
                           .arg(int(rows.size()))

@@ -482,7 +482,7 @@ void TestSongEditor::refusedSavesKeepTheEditor_data()
 {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("words");
-    QTest::newRow("full disk") << true << QStringLiteral("Disk dolu");
+    QTest::newRow("full disk") << true << QStringLiteral("diskte yer kalmadı");
     QTest::newRow("read-only disk") << false << QStringLiteral("salt okunur");
 }
 

@@ -210,12 +210,16 @@ void TestServiceFileActions::badFilesGiveAnErrorBox_data()
     QTest::newRow("50,000 entries")
         << QByteArray() << "many"
         << lang("servis_ozet_cok_oge") + '\n' + lang("servis_hata_cok_oge").arg(50000).arg(5000);
-    QTest::newRow("FIFO") << QByteArray() << "fifo" << notOurs + lang("servis_hata_dosya_degil");
+    QTest::newRow("FIFO") << QByteArray() << "fifo"
+                          << notOurs +
+                                 lang("servis_hata_neden").arg(lang("dosya_hata_dosya_degil"));
     QTest::newRow("folder") << QByteArray() << "folder"
-                            << notOurs + lang("servis_hata_dosya_degil");
+                            << notOurs +
+                                   lang("servis_hata_neden").arg(lang("dosya_hata_dosya_degil"));
     QTest::newRow("gone before it was read")
         << QByteArray() << "missing"
-        << lang("servis_ozet_bulunamadi") + '\n' + lang("servis_hata_bulunamadi");
+        << lang("servis_ozet_bulunamadi") + '\n' +
+               lang("servis_hata_neden").arg(lang("dosya_hata_yok"));
 }
 
 void TestServiceFileActions::badFilesGiveAnErrorBox()
@@ -270,7 +274,8 @@ void TestServiceFileActions::failedSaveNamesTheFile()
     QCOMPARE(m_harness->boxes.boxes.size(), 1);
     QCOMPARE(m_harness->boxes.boxes[0].text,
              lang("servis_kaydedilemedi") + '\n' + nowhere + "\n\n" +
-                 lang("servis_ozet_klasor_yok") + '\n' + lang("servis_hata_bulunamadi"));
+                 lang("servis_ozet_klasor_yok") + '\n' +
+                 lang("servis_hata_neden").arg(lang("dosya_hata_yok")));
 
     // A text no service file may hold: refused before the old file is touched.
     w->calisma_alanina_ekle(verse_label_prefix() + "B", "B", QStringLiteral("a\x02"));

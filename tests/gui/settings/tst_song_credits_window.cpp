@@ -6,9 +6,9 @@
 // deck, and the window's report of a range is saved where the operator
 // chooses.
 
+#include "app/file_error_text.h"
 #include "app/lang_data.h"
 #include "app/settings.h"
-#include "common/file_error.h"
 #include "deck/church_settings.h"
 #include "deck/deck_plan.h"
 #include "deck/service_deck.h"
@@ -305,7 +305,8 @@ void TestSongCreditsWindow::aLogThatCannotBeWrittenNeverStopsTheDeck()
     QCOMPARE(box.kind, QStringLiteral("information"));
     QVERIFY(readAll(m_harness->desktopDeck()).startsWith("PK"));
     const QString said = lang("kullanim_kaydi_yazilamadi", QStringLiteral("tr"))
-                             .arg(QDir::toNativeSeparators(log), system_error_words(EISDIR));
+                             .arg(QDir::toNativeSeparators(log),
+                                  file_error_words(EISDIR, make_lang_data().value("tr")));
     QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + said), qPrintable(box.text));
     QCOMPARE(box.text.count(said), 1);
 }

@@ -465,7 +465,8 @@ void TestSongImport::readOnlySongFolder()
     QVERIFY(visible_entries(song_folder_of(data)).isEmpty());
     const QStringList lines =
         song_file_report_lines(result.files.front(), make_lang_data().value("en"), false);
-    QVERIFY2(lines.first().endsWith("the song folder is read-only."), qPrintable(lines.first()));
+    QVERIFY2(lines.first().endsWith("it could not be written: the disk is read-only."),
+             qPrintable(lines.first()));
 }
 
 void TestSongImport::fullDiskLeavesOnlyWholeFiles()

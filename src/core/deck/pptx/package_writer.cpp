@@ -1,5 +1,6 @@
 #include "deck/pptx/package_writer.h"
 
+#include "common/file_error.h"
 #include "deck/pptx/presentation.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <zip.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <unistd.h>
@@ -44,19 +44,15 @@ QString native_path(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// kind's arguments are the deck's path, then more.
+// kind's arguments are the deck's path, then more; a failure of the file
+// system adds its errno.
 [[noreturn]] void fail_save(ErrorKind kind, const QString& path, const QString& reason,
-                            const QStringList& more = {})
+                            const QStringList& more = {}, int systemError = 0)
 {
     throw Error(kind,
                 QStringLiteral("The presentation could not be saved as \u201C%1\u201D: %2.")
                     .arg(native_path(path), reason),
-                QStringList{native_path(path)} + more);
-}
-
-QString system_reason(int systemError)
-{
-    return QString::fromLocal8Bit(std::strerror(systemError));
+                QStringList{native_path(path)} + more, systemError);
 }
 
 // Turns a libzip error into the reason shown to the operator.
@@ -64,35 +60,39 @@ QString system_reason(int systemError)
 {
     QString detail;
     if (sys != 0) {
-        detail = system_reason(sys);
+        detail = system_error_words(sys);
     } else {
         zip_error_t plain;
         zip_error_init_with_code(&plain, code);
         detail = QString::fromLocal8Bit(zip_error_strerror(&plain));
         zip_error_fini(&plain);
     }
+    // The operator is told an errno in the words of its kind (it follows
+    // the arguments); only the zip library's own reason is an argument.
+    const QStringList reason = sys != 0 ? QStringList() : QStringList{detail};
     const QString folder = native_path(QFileInfo(path).absolutePath());
     switch (code) {
     case ZIP_ER_TMPOPEN:
         fail_save(ErrorKind::SaveCannotCreate, path,
                   QStringLiteral("no file can be written in the folder \u201C%1\u201D (%2)")
                       .arg(folder, detail),
-                  {folder, detail});
+                  QStringList{folder} + reason, sys);
     case ZIP_ER_WRITE:
     case ZIP_ER_CLOSE:
         fail_save(ErrorKind::SaveWriteFailed, path,
                   QStringLiteral("writing the file failed (%1); an earlier file of that "
                                  "name was left as it was")
                       .arg(detail),
-                  {detail});
+                  reason, sys);
     case ZIP_ER_RENAME:
-        fail_save(ErrorKind::SaveReplaceFailed, path,
-                  QStringLiteral("the finished file could not replace the old one (%1)").arg(detail),
-                  {detail});
+        fail_save(
+            ErrorKind::SaveReplaceFailed, path,
+            QStringLiteral("the finished file could not replace the old one (%1)").arg(detail),
+            reason, sys);
     case ZIP_ER_MEMORY:
         fail_save(ErrorKind::OutOfMemory, path, QStringLiteral("there is not enough memory"));
     default:
-        fail_save(ErrorKind::SaveFailed, path, detail, {detail});
+        fail_save(ErrorKind::SaveFailed, path, detail, reason, sys);
     }
 }
 
@@ -130,8 +130,8 @@ void check_target(const QString& path)
         if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS)
             fail_save(ErrorKind::SaveReadOnlyDisk, path,
                       QStringLiteral("the disk holding it is read-only (%1)")
-                          .arg(system_reason(EROFS)),
-                      {system_reason(EROFS)});
+                          .arg(system_error_words(EROFS)),
+                      {}, EROFS);
         fail_save(ErrorKind::SaveWriteProtected, path,
                   QStringLiteral("the file is write-protected"));
     }

@@ -33,36 +33,41 @@ struct Rgb {
 
 // What failed, with the arguments its words take (%1, %2 … in order).
 enum class ErrorKind {
-    Internal,         // a value the format cannot hold: the description
-    OutOfMemory,      // none
-    SaveNoName,       // none
-    SaveFolderMissing, // the deck, the folder
-    SaveNotAFolder,   // the deck, the folder
-    SaveInTheWay,     // the deck: a folder or a file that is no regular file stands there
-    SaveReadOnlyDisk, // the deck, the system's words
+    Internal,           // a value the format cannot hold: the description
+    OutOfMemory,        // none
+    SaveNoName,         // none
+    SaveFolderMissing,  // the deck, the folder
+    SaveNotAFolder,     // the deck, the folder
+    SaveInTheWay,       // the deck: a folder or a file that is no regular file stands there
+    SaveReadOnlyDisk,   // the deck; EROFS
     SaveWriteProtected, // the deck
-    SaveCannotCreate, // the deck, the folder, the system's words
-    SaveWriteFailed,  // the deck, the system's words; an older file stays as it was
-    SaveReplaceFailed, // the deck, the system's words
-    SaveFailed,       // the deck, the system's or the zip library's words
-    Picture,          // the picture: missing, unreadable or no picture we take
-    Text,             // the text, the character (U+0001)
-    TextBrokenPair,   // the text, the character: half of a broken pair
+    SaveCannotCreate,   // the deck, the folder; an errno
+    SaveWriteFailed,    // the deck; an errno; an older file stays as it was
+    SaveReplaceFailed,  // the deck; an errno
+    SaveFailed,         // the deck, then an errno or the zip library's words
+    Picture,            // the picture: missing, unreadable or no picture we take
+    Text,               // the text, the character (U+0001)
+    TextBrokenPair,     // the text, the character: half of a broken pair
 };
 
 class Error : public std::runtime_error {
 public:
     // An Internal error: the description is its one argument.
     explicit Error(const QString& description);
-    Error(ErrorKind kind, const QString& description, QStringList args = {});
+    Error(ErrorKind kind, const QString& description, QStringList args = {}, int systemError = 0);
     const QString& description() const { return m_description; }
     ErrorKind kind() const { return m_kind; }
     const QStringList& args() const { return m_args; }
+    // The errno of a failure of the file system, 0 for none. Its words
+    // (file_error_words(), app/file_error_text.h) are the argument after
+    // args(); the description holds the system's own words.
+    int systemError() const { return m_systemError; }
 
 private:
     QString m_description;
     ErrorKind m_kind = ErrorKind::Internal;
     QStringList m_args;
+    int m_systemError = 0;
 };
 
 // The text table's key of kind's words.

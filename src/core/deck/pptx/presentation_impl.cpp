@@ -48,9 +48,9 @@ Error::Error(const QString& description) : Error(ErrorKind::Internal, descriptio
 {
 }
 
-Error::Error(ErrorKind kind, const QString& description, QStringList args)
+Error::Error(ErrorKind kind, const QString& description, QStringList args, int systemError)
     : std::runtime_error(description.toStdString()), m_description(description), m_kind(kind),
-      m_args(std::move(args))
+      m_args(std::move(args)), m_systemError(systemError)
 {
 }
 
@@ -69,8 +69,8 @@ QString error_text_key(ErrorKind kind)
         return QStringLiteral("sunum_hata_klasor_degil");
     case ErrorKind::SaveInTheWay:
         return QStringLiteral("sunum_hata_yol_kapali");
-    case ErrorKind::SaveReadOnlyDisk:
-        return QStringLiteral("sunum_hata_salt_okunur");
+    case ErrorKind::SaveReadOnlyDisk: // the deck, then the words of EROFS
+        return QStringLiteral("sunum_hata_kaydedilemedi");
     case ErrorKind::SaveWriteProtected:
         return QStringLiteral("sunum_hata_yazma_korumali");
     case ErrorKind::SaveCannotCreate:

@@ -1,6 +1,5 @@
 #include "import/bible/bible_import.h"
 
-#include "common/file_error.h"
 #include "common/regular_file.h"
 #include "common/shown_name.h"
 #include "import/bible/bible_checks.h"
@@ -38,8 +37,9 @@ BibleText open_regular(const QString& path, QFile& file)
     if (fd < 0) {
         if (failure.systemError == ENOENT)
             return failed_text(QStringLiteral("ice_aktar_sorun_dosya_yok"));
-        return failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"),
-                           {system_error_words(failure.systemError)});
+        BibleText text = failed_text(QStringLiteral("ice_aktar_sorun_okunamadi"));
+        text.problems.back().message.systemError = failure.systemError;
+        return text;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -450,35 +450,18 @@ bool add_verses(VerseFileBuilder& file, BibleText& text, BookNames chosen, qint6
     return true;
 }
 
-QString write_problem_text(const VerseFileWrite& write)
+// The words of a failed write of target: what could not be done, with
+// the words of its errno.
+ImportMessage write_problem(const VerseFileWrite& write, const QString& target)
 {
     using Problem = VerseFileWrite::Problem;
-    if (write.atBackup) {
-        switch (write.problem) {
-        case Problem::DiskFull:
-            return QStringLiteral("ice_aktar_yedek_disk_dolu");
-        case Problem::ReadOnlyDisk:
-            return QStringLiteral("ice_aktar_yedek_salt_okunur");
-        case Problem::NoPermission:
-            return QStringLiteral("ice_aktar_yedek_izin_yok");
-        default:
-            return QStringLiteral("ice_aktar_yedek_yapilamadi");
-        }
-    }
-    switch (write.problem) {
-    case Problem::DiskFull:
-        return QStringLiteral("ice_aktar_disk_dolu");
-    case Problem::ReadOnlyDisk:
-        return QStringLiteral("ice_aktar_salt_okunur");
-    case Problem::NotAFile:
-        return QStringLiteral("ice_aktar_hedef_klasor");
-    case Problem::NoPermission:
-        return QStringLiteral("ice_aktar_izin_yok");
-    case Problem::NoFolder:
-        return QStringLiteral("ice_aktar_hedef_klasor_yok");
-    default:
-        return QStringLiteral("ice_aktar_ozet_yazilamadi");
-    }
+    // No verse file stood there when the name is a folder's or its folder
+    // is gone: nothing of the old one to keep.
+    const bool noOldFile = write.problem == Problem::NotAFile || write.problem == Problem::NoFolder;
+    const QString key = write.atBackup ? QStringLiteral("ice_aktar_yedek_yapilamadi")
+                        : noOldFile    ? QStringLiteral("ice_aktar_hedef_yazilamadi")
+                                       : QStringLiteral("ice_aktar_ozet_yazilamadi");
+    return ImportMessage{key, {target}, write.systemError};
 }
 
 // The book a verse is written under, as the clash check knows it: the
@@ -773,7 +756,7 @@ ImportReport import_bibles(const QStringList& sources, const BibleImportOptions&
     }
     const VerseFileWrite write = write_verse_file(options.dataFolder, fileName, bytes);
     if (write.problem != VerseFileWrite::Problem::None) {
-        report.summary << ImportMessage{write_problem_text(write), {target, write.system}};
+        report.summary << write_problem(write, target);
         report.exit = ImportExit::NothingImported;
         return report;
     }

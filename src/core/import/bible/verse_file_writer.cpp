@@ -43,9 +43,9 @@ VerseFileWrite failure_of(int code)
         break;
     default:
         write.problem = VerseFileWrite::Problem::Failed;
-        write.system = system_error_words(code);
         break;
     }
+    write.systemError = code;
     return write;
 }
 
@@ -205,13 +205,14 @@ VerseFileWrite write_verse_file(const QString& dataFolder, const QByteArray& byt
 VerseFileWrite write_verse_file(const QString& dataFolder, const QString& fileName,
                                 const QByteArray& bytes, const QDateTime& now)
 {
+    // Found before writing, each is told as the errno the write would meet.
     if (!QFileInfo(dataFolder).isDir())
-        return {VerseFileWrite::Problem::NoFolder, {}, false, false, {}};
+        return failure_of(ENOENT);
     const QDir folder(dataFolder);
     const QString file = folder.filePath(fileName);
     const QFileInfo target(file);
     if (target.exists() && !target.isFile())
-        return {VerseFileWrite::Problem::NotAFile, {}, false, false, {}};
+        return failure_of(EISDIR);
     VerseFileWrite result;
     if (target.isFile()) {
         if (holds_bytes(file, bytes)) {

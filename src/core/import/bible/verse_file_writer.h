@@ -53,7 +53,7 @@ inline constexpr const char* kSecondVerseFileName = "kutsal_kitap_2.json";
 struct VerseFileWrite {
     enum class Problem { None, NoFolder, DiskFull, ReadOnlyDisk, NotAFile, NoPermission, Failed };
     Problem problem = Problem::None;
-    QString system;         // the system's words for Failed
+    int systemError = 0;    // the errno of the failure (file_error_words() tells it)
     bool atBackup = false;  // the failure came while keeping the previous file
     bool unchanged = false; // the verse file already held these bytes
     QString backup;         // where the previous verse file is now kept, or empty

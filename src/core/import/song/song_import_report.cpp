@@ -2,18 +2,11 @@
 
 #include "import/song/not_a_song.h"
 
-#include <cstring>
-
 namespace {
 
 QString text_of(const TextMap& texts, const char* key)
 {
     return texts.value(QLatin1String(key));
-}
-
-QString system_message(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString format_name(const SongFileResult& result, const TextMap& texts)
@@ -82,18 +75,10 @@ ImportMessage message(const char* key, const QStringList& args)
     return {QLatin1String(key), args};
 }
 
-ImportMessage write_problem(const SongFileResult& result)
+// A failure of the file system: its errno's words follow args.
+ImportMessage system_failure(const char* key, int systemError, const QStringList& args = {})
 {
-    switch (result.write.kind) {
-    case SongWriteFailure::Kind::DiskFull:
-        return message("sarki_aktar_hata_disk_dolu");
-    case SongWriteFailure::Kind::ReadOnly:
-        return message("sarki_aktar_hata_salt_okunur");
-    case SongWriteFailure::Kind::Denied:
-        return message("sarki_aktar_hata_izin");
-    default:
-        return message("sarki_aktar_hata_yazma", {system_message(result.systemError)});
-    }
+    return {QLatin1String(key), args, systemError};
 }
 
 ImportMessage problem_message(const SongFileResult& result)
@@ -112,7 +97,7 @@ ImportMessage problem_message(const SongFileResult& result)
     case Problem::NotRegular:
         return message("sarki_aktar_hata_dosya_degil");
     case Problem::ReadFailed:
-        return message("sarki_aktar_hata_okuma", {system_message(result.systemError)});
+        return system_failure("sarki_aktar_hata_okuma", result.systemError);
     case Problem::TooLarge:
         return message(result.format == SongFormat::Deck ? "sarki_aktar_hata_sunu_buyuk"
                                                          : "sarki_aktar_hata_buyuk",
@@ -134,14 +119,14 @@ ImportMessage problem_message(const SongFileResult& result)
     case Problem::TooLong:
         return message("sarki_aktar_hata_uzun");
     case Problem::FolderUnusable:
-        return message("sarki_aktar_hata_klasor", {system_message(result.systemError)});
+        return system_failure("sarki_aktar_hata_klasor", result.systemError);
     case Problem::WriteFailed:
-        return write_problem(result);
+        return system_failure("sarki_aktar_hata_yazma", result.systemError);
     case Problem::NotReadBack:
         return message("sarki_aktar_hata_geri_okuma");
     case Problem::BackupFailed:
-        return message("sarki_aktar_hata_yedek",
-                       {result.fileName, result.detail, system_message(result.systemError)});
+        return system_failure("sarki_aktar_hata_yedek", result.systemError,
+                              {result.fileName, result.detail});
     case Problem::HiddenFolder:
         return message("sarki_aktar_atla_gizli");
     case Problem::FolderSeen:
