@@ -1,6 +1,7 @@
 // The one atomic save: a new file, a replaced file and a kept one; the
 // rights of a replaced file; a folder or a missing folder as the target; a
-// full disk. Whatever happens, no temporary file is left beside the target.
+// full disk; the step each failure is told at. Whatever happens, no
+// temporary file is left beside the target.
 #include "common/file_descriptor.h"
 #include "common/safe_save.h"
 #include "support/scratch_tmpfs.h"
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -38,6 +40,7 @@ QStringList entries(const QString& folder)
 
 Q_DECLARE_METATYPE(Durability)
 Q_DECLARE_METATYPE(ExistingFile)
+Q_DECLARE_METATYPE(SaveStep)
 
 class TestSafeSave final : public QObject {
     Q_OBJECT
@@ -49,6 +52,8 @@ private slots:
     void keepsTheRightsOfTheFileItReplaces();
     void refusesAFolderAndAMissingFolder();
     void fullDiskLeavesTheOldFile();
+    void tellsTheStepThatFailed_data();
+    void tellsTheStepThatFailed();
 };
 
 void TestSafeSave::savesWholeOrNot_data()
@@ -157,6 +162,63 @@ void TestSafeSave::fullDiskLeavesTheOldFile()
     QCOMPARE(save_file_atomically(path, QByteArray(64 * 1024, 'x'), Durability::Synced), ENOSPC);
     QCOMPARE(contents(path), QByteArray("old"));
     QCOMPARE(entries(disk.workFolder()), QStringList{QStringLiteral("file.json")});
+}
+
+void TestSafeSave::tellsTheStepThatFailed_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<ExistingFile>("existing");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<SaveStep>("step");
+
+    QTest::newRow("saved") << "" << ExistingFile::Replace << 0 << SaveStep::None;
+    QTest::newRow("no such folder")
+        << "missing" << ExistingFile::Replace << int(ENOENT) << SaveStep::Create;
+    QTest::newRow("the name is a folder's")
+        << "folder" << ExistingFile::Replace << int(EISDIR) << SaveStep::Replace;
+    QTest::newRow("the name is taken and kept")
+        << "old" << ExistingFile::Keep << int(EEXIST) << SaveStep::Replace;
+    QTest::newRow("read-only disk")
+        << "read-only" << ExistingFile::Replace << int(EROFS) << SaveStep::Create;
+    QTest::newRow("no inode left")
+        << "no-inodes" << ExistingFile::Replace << int(ENOSPC) << SaveStep::Create;
+    QTest::newRow("no byte left") << "full" << ExistingFile::Replace << int(ENOSPC)
+                                  << SaveStep::Write;
+}
+
+void TestSafeSave::tellsTheStepThatFailed()
+{
+    QFETCH(QString, fault);
+    QFETCH(ExistingFile, existing);
+    QFETCH(int, error);
+    QFETCH(SaveStep, step);
+
+    std::unique_ptr<ScratchTmpfs> disk;
+    QTemporaryDir folder;
+    QString work = folder.path();
+    if (fault == "read-only" || fault == "no-inodes" || fault == "full") {
+        disk = std::make_unique<ScratchTmpfs>(1024 * 1024, 16);
+        if (!disk->error().isEmpty())
+            QSKIP(qPrintable(disk->error()));
+        work = disk->workFolder();
+    }
+    const QString path = QDir(work).filePath(fault == "missing" ? "gone/file" : "file");
+    if (fault == "folder")
+        QVERIFY(QDir(work).mkdir(QStringLiteral("file")));
+    if (fault == "old")
+        QVERIFY(write(path, "old"));
+    if (fault == "read-only")
+        QVERIFY(disk->remountReadOnly());
+    if (fault == "no-inodes")
+        QVERIFY(disk->useUpInodes());
+    if (fault == "full")
+        QVERIFY(disk->fillLeaving(0));
+
+    SaveStep failedAt = SaveStep::Write; // overwritten by every save
+    QCOMPARE(save_file_atomically(path, QByteArray(64 * 1024, 'x'), Durability::Cached, existing,
+                                  &failedAt),
+             error);
+    QCOMPARE(failedAt, step);
 }
 
 QTEST_GUILESS_MAIN(TestSafeSave)

@@ -56,27 +56,34 @@ int rename_no_replace(int folder, const char* from, const char* to)
 } // namespace
 
 int save_file_atomically_at(int folder, const QByteArray& name, const QByteArray& bytes,
-                            Durability durability, ExistingFile existing)
+                            Durability durability, ExistingFile existing, SaveStep* failedAt)
 {
+    if (failedAt)
+        *failedAt = SaveStep::None;
+    const auto failed = [failedAt](SaveStep step, int code) {
+        if (failedAt)
+            *failedAt = step;
+        return code;
+    };
     struct stat old {};
     const bool exists = ::fstatat(folder, name.constData(), &old, 0) == 0;
     if (exists && existing == ExistingFile::Keep)
-        return EEXIST;
+        return failed(SaveStep::Replace, EEXIST);
     if (exists && S_ISDIR(old.st_mode))
-        return EISDIR;
+        return failed(SaveStep::Replace, EISDIR);
     QByteArray temporary;
     FileDescriptor fd(create_temporary_file(folder, name, temporary));
     if (fd.get() < 0)
-        return errno;
+        return failed(SaveStep::Create, errno);
 
-    const auto fail = [&](int code) {
+    const auto fail = [&](SaveStep step, int code) {
         ::unlinkat(folder, temporary.constData(), 0);
-        return code;
+        return failed(step, code);
     };
     // The temporary file is made private; a saved file gets the usual
     // rights, or keeps those of the file it replaces.
     if (::fchmod(fd.get(), exists ? old.st_mode & 07777 : 0644) != 0)
-        return fail(errno);
+        return fail(SaveStep::Write, errno);
     // Room for the whole text is taken first, so a full disk fails here
     // rather than part-way through. Not for a cached write: it is made on
     // every change and must stay quick (the reservation costs more than the
@@ -85,34 +92,38 @@ int save_file_atomically_at(int folder, const QByteArray& name, const QByteArray
     if (durability == Durability::Synced && !bytes.isEmpty()) {
         const int reserved = ::posix_fallocate(fd.get(), 0, off_t(bytes.size()));
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
-            return fail(reserved);
+            return fail(SaveStep::Write, reserved);
     }
     if (const int error = write_all(fd.get(), bytes))
-        return fail(error);
+        return fail(SaveStep::Write, error);
     if (durability == Durability::Synced && ::fsync(fd.get()) != 0)
-        return fail(errno);
+        return fail(SaveStep::Write, errno);
     if (!fd.close())
-        return fail(errno);
+        return fail(SaveStep::Write, errno);
     if (existing == ExistingFile::Keep) {
         if (const int error = rename_no_replace(folder, temporary.constData(), name.constData()))
-            return fail(error);
+            return fail(SaveStep::Replace, error);
     } else if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
-        return fail(errno);
+        return fail(SaveStep::Replace, errno);
     }
     return 0;
 }
 
 int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability,
-                         ExistingFile existing)
+                         ExistingFile existing, SaveStep* failedAt)
 {
     const QFileInfo target(path);
     // O_PATH: the folder need only be searchable, as for a plain open().
     const FileDescriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
                                        O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0)
-        return errno;
+    if (folder.get() < 0) {
+        const int error = errno;
+        if (failedAt)
+            *failedAt = SaveStep::Create;
+        return error;
+    }
     return save_file_atomically_at(folder.get(), QFile::encodeName(target.fileName()), bytes,
-                                   durability, existing);
+                                   durability, existing, failedAt);
 }
 
 int rename_without_replacing(const char* from, const char* to)

@@ -17,6 +17,10 @@ enum class ExistingFile {
     Keep,    // the save fails with EEXIST, even for a file that appears while writing
 };
 
+// The step of a save that failed: making the temporary file (the folder
+// takes no new file), writing it, or putting it in the old file's place.
+enum class SaveStep { None, Create, Write, Replace };
+
 // Saves bytes as the file `name` of the open folder `folder` (a descriptor,
 // AT_FDCWD for the working folder) through a new hidden temporary file in
 // the same folder (".<name>.XXXXXX", or ".korivel-save.XXXXXX" where that
@@ -27,14 +31,18 @@ enum class ExistingFile {
 // ExistingFile::Keep the rename refuses to replace (renameat2's
 // RENAME_NOREPLACE, or a hard link where the file system lacks it).
 // Returns 0, or the errno of the step that failed (EISDIR when the name is
-// a folder and is to be replaced, EEXIST when it is taken and kept); on
-// failure the temporary file is removed and the folder is as it was.
+// a folder and is to be replaced, EEXIST when it is taken and kept), that
+// step in failedAt when it is given (Replace for both); on failure the
+// temporary file is removed and the folder is as it was.
 int save_file_atomically_at(int folder, const QByteArray& name, const QByteArray& bytes,
-                            Durability durability, ExistingFile existing = ExistingFile::Replace);
+                            Durability durability, ExistingFile existing = ExistingFile::Replace,
+                            SaveStep* failedAt = nullptr);
 
-// The same for the file at path.
+// The same for the file at path (a folder that cannot be opened fails at
+// Create).
 int save_file_atomically(const QString& path, const QByteArray& bytes, Durability durability,
-                         ExistingFile existing = ExistingFile::Replace);
+                         ExistingFile existing = ExistingFile::Replace,
+                         SaveStep* failedAt = nullptr);
 
 // Renames the file at from to to, never replacing a file of that name (as
 // ExistingFile::Keep). Returns 0, or the errno (EEXIST when to is taken).

@@ -1,6 +1,7 @@
 #include "deck/pptx/package_writer.h"
 
 #include "common/file_error.h"
+#include "common/safe_save.h"
 #include "deck/pptx/presentation.h"
 
 #include <QDir>
@@ -11,7 +12,9 @@
 
 #include <cerrno>
 #include <ctime>
+#include <limits>
 #include <memory>
+#include <new>
 #include <unistd.h>
 
 namespace pptx {
@@ -26,6 +29,11 @@ struct ZipDiscarder {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipDiscarder>;
+
+struct ZipSourceFreer {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using ZipSourceHandle = std::unique_ptr<zip_source_t, ZipSourceFreer>;
 
 // 2000-01-01 00:00 local time: local, because zip stores local DOS time,
 // so the same stamp appears whatever the machine's time zone.
@@ -103,6 +111,22 @@ QString native_path(const QString& path)
     fail_from_zip_error(path, code, sys);
 }
 
+// The atomic save's failure at step, as libzip's failure of that step.
+[[noreturn]] void fail_from_save(const QString& path, SaveStep step, int error)
+{
+    switch (step) {
+    case SaveStep::Create:
+        fail_from_zip_error(path, ZIP_ER_TMPOPEN, error);
+    case SaveStep::Write:
+        fail_from_zip_error(path, ZIP_ER_WRITE, error);
+    case SaveStep::Replace:
+        fail_from_zip_error(path, ZIP_ER_RENAME, error);
+    case SaveStep::None:
+        break;
+    }
+    fail_from_zip_error(path, ZIP_ER_INTERNAL, error);
+}
+
 void check_target(const QString& path)
 {
     if (path.isEmpty())
@@ -124,7 +148,7 @@ void check_target(const QString& path)
     if (target.exists() && !target.isFile())
         fail_save(ErrorKind::SaveInTheWay, path,
                   QStringLiteral("something that is not a regular file is in the way"));
-    // libzip replaces the file by renaming a new one over it, which the
+    // The save replaces the file by renaming a new one over it, which the
     // folder's rights allow even where the file itself may not be written.
     if (target.exists() && !target.isWritable()) {
         if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS)
@@ -154,23 +178,23 @@ void write_package(const QString& requestedPath, const std::vector<PackagePart>&
     const QString path = requestedPath.isEmpty() ? requestedPath : follow_links(requestedPath);
     check_target(path);
 
+    // In memory: libzip writing a file seeks back over every entry's header,
+    // and each seek flushes the stream, so a deck of thousands of small
+    // parts would cost thousands of writes.
     zip_error_t openError;
     zip_error_init(&openError);
-    zip_source_t* file = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1,
-                                                &openError);
-    ZipHandle archive(file ? zip_open_from_source(file, ZIP_CREATE | ZIP_TRUNCATE, &openError)
-                           : nullptr);
+    ZipSourceHandle buffer(zip_source_buffer_create(nullptr, 0, 0, &openError));
+    ZipHandle archive(buffer ? zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &openError)
+                             : nullptr);
     if (!archive) {
-        if (file)
-            zip_source_free(file);
         const int code = zip_error_code_zip(&openError);
-        const int sys = zip_error_system_type(&openError) == ZIP_ET_SYS
-                            ? zip_error_code_system(&openError)
-                            : 0;
         zip_error_fini(&openError);
-        fail_from_zip_error(path, code, sys);
+        fail_from_zip_error(path, code, 0);
     }
     zip_error_fini(&openError);
+    // The archive now owns the buffer; one more hold keeps it for reading
+    // after the archive is closed.
+    zip_source_keep(buffer.get());
 
     const time_t stamp = fixed_entry_time();
     for (const PackagePart& part : parts) {
@@ -196,6 +220,34 @@ void write_package(const QString& requestedPath, const std::vector<PackagePart>&
     if (zip_close(archive.get()) != 0)
         fail_from_zip_error(path, zip_get_error(archive.get())); // archive discarded below
     archive.release();   // zip_close freed it
+
+    QByteArray bytes;
+    {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_source_open(buffer.get()) < 0)
+            fail_from_zip_error(path, zip_source_error(buffer.get()));
+        if (zip_source_stat(buffer.get(), &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+            stat.size > zip_uint64_t(std::numeric_limits<qsizetype>::max())) {
+            zip_source_close(buffer.get());
+            fail_from_zip_error(path, ZIP_ER_INTERNAL, 0);
+        }
+        try {
+            bytes.resize(qsizetype(stat.size));
+        } catch (const std::bad_alloc&) {
+            zip_source_close(buffer.get());
+            fail_from_zip_error(path, ZIP_ER_MEMORY, 0);
+        }
+        const zip_int64_t read = zip_source_read(buffer.get(), bytes.data(), stat.size);
+        zip_source_close(buffer.get());
+        if (read != zip_int64_t(stat.size))
+            fail_from_zip_error(path, zip_source_error(buffer.get()));
+    }
+    buffer.reset();
+    SaveStep step = SaveStep::None;
+    if (const int error =
+            save_file_atomically(path, bytes, Durability::Cached, ExistingFile::Replace, &step))
+        fail_from_save(path, step, error);
 }
 
 } // namespace pptx

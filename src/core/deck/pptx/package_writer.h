@@ -14,9 +14,10 @@ struct PackagePart {
     bool compress = true;  // XML is deflated, pictures are stored as they are
 };
 
-// Writes the parts, in the given order, as a zip package at path. libzip
-// writes into a temporary file beside the target and renames it over the
-// target only when everything has been written, so a failure leaves an
+// Writes the parts, in the given order, as a zip package at path. The
+// package is made in memory and saved through save_file_atomically()
+// (common/safe_save.h): a temporary file beside the target, renamed over
+// it only when everything has been written, so a failure leaves an
 // existing file untouched. The folder is never created. Every entry has
 // the same fixed time stamp, so equal parts give an equal file.
 // Throws Error with a description a person understands.
