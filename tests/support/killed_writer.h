@@ -29,8 +29,9 @@
 // alternating between versions (save(0), save(1), save(0) ...). The parent
 // kills it either as soon as the child holds a file of the target's folder
 // open (that is, in the middle of a write; a temporary file may have no
-// name yet, so the child's open files are watched rather than the folder)
-// or after a random delay, then reads what is left.
+// name yet, so the child's open files are watched rather than the folder;
+// the child is stopped while it is looked at, so that the kill lands in the
+// write seen) or after a random delay, then reads what is left.
 struct KillFigures {
     int rounds = 0;
     int killedMidWrite = 0;      // the writer held a file of the folder open at the kill
@@ -120,19 +121,33 @@ inline KillFigures killWriterRepeatedly(const QString& folder, const QString& ta
         if (blind) {
             ::usleep(useconds_t(random.bounded(1000 * (2 * periodMs + 1))));
         } else {
+            // Seen writing, the writer is stopped at once and looked at
+            // again: a write of a few milliseconds (or less, once the text
+            // is made) may be over before a kill arrives, so one that is
+            // over lets it go on to its next save.
             QElapsedTimer waited;
             waited.start();
             int early = 0;
-            while (!writesInto(child, nativeFolder)) {
+            for (;;) {
                 if (waited.elapsed() > 20000 || ::waitpid(child, &early, WNOHANG) == child) {
                     figures.problems << QStringLiteral("round %1: the writer opened no file "
                                                        "or stopped by itself")
                                             .arg(round);
                     break;
                 }
+                if (!writesInto(child, nativeFolder))
+                    continue;
+                int stopped = 0;
+                ::kill(child, SIGSTOP);
+                ::waitpid(child, &stopped, WUNTRACED);
+                if (writesInto(child, nativeFolder))
+                    break;
+                ::kill(child, SIGCONT);
             }
-            if (round % 3 == 2)
+            if (round % 3 == 2) {
+                ::kill(child, SIGCONT);
                 ::usleep(useconds_t(random.bounded(1000 * (periodMs / 4 + 1))));
+            }
         }
         if (writesInto(child, nativeFolder))
             ++figures.killedMidWrite;
