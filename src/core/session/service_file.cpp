@@ -39,29 +39,27 @@ ServiceError entry_error(Problem problem, int entry, const char* member, qint64 
     return error;
 }
 
+Problem problem_of(FileErrorKind kind)
+{
+    switch (kind) {
+    case FileErrorKind::Missing:
+        return Problem::NotFound;
+    case FileErrorKind::NoPermission:
+        return Problem::NoPermission;
+    case FileErrorKind::NotAFile:
+        return Problem::NotAFile;
+    case FileErrorKind::DiskFull:
+        return Problem::DiskFull;
+    case FileErrorKind::ReadOnlyDisk:
+        return Problem::ReadOnlyDisk;
+    default:
+        return Problem::Failed;
+    }
+}
+
 ServiceError system_error(int code)
 {
-    ServiceError error;
-    switch (file_error_kind(code)) {
-    case FileErrorKind::Missing:
-        error = error_of(Problem::NotFound);
-        break;
-    case FileErrorKind::NoPermission:
-        error = error_of(Problem::NoPermission);
-        break;
-    case FileErrorKind::NotAFile:
-        error = error_of(Problem::NotAFile);
-        break;
-    case FileErrorKind::DiskFull:
-        error = error_of(Problem::DiskFull);
-        break;
-    case FileErrorKind::ReadOnlyDisk:
-        error = error_of(Problem::ReadOnlyDisk);
-        break;
-    default:
-        error = error_of(Problem::Failed);
-        break;
-    }
+    ServiceError error = error_of(problem_of(file_error_kind(code)));
     error.systemError = code;
     return error;
 }
