@@ -6,12 +6,11 @@
 #include "seams/message_boxes.h"
 #include "search/result_button.h"
 #include "search/song_dialogs.h"
+#include "widgets/corner_button.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QFileInfo>
-#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -20,15 +19,6 @@
 #include <utility>
 
 namespace {
-
-// As large as the settings button on the other side of the heading.
-constexpr int kButtonSize = 24;
-
-const char* const kButtonStyle = R"(
-QPushButton { background-color: #444444; padding: 2px 0px; }
-QPushButton:hover { background-color: #666666; }
-QPushButton:focus { border: 2px solid #5dadf0; padding: 0px 0px; }
-)";
 
 // A plus, in the ink of the other small buttons.
 QIcon newSongIcon()
@@ -53,19 +43,13 @@ QString quoted(const QString& title)
 } // namespace
 
 SongEditorActions::SongEditorActions(Parts parts)
-    : QObject(parts.window), m_parts(std::move(parts)), m_button(new QPushButton(m_parts.corner))
+    : QObject(parts.window), m_parts(std::move(parts)),
+      // Level with the heading, inside the panel's right margin; Ctrl+N is
+      // the keyboard's way in.
+      m_button(new CornerButton(m_parts.corner, CornerButton::Corner::TopRight, newSongIcon(),
+                                QSize(14, 14)))
 {
     m_button->setObjectName(QStringLiteral("btn_yeni_ilahi"));
-    m_button->setIcon(newSongIcon());
-    m_button->setIconSize(QSize(14, 14));
-    m_button->setFixedSize(kButtonSize, kButtonSize);
-    m_button->setAutoDefault(false);
-    // Outside the tab order, as the settings button; Ctrl+N is the
-    // keyboard's way in.
-    m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    m_parts.corner->installEventFilter(this);
-    placeButton();
     connect(m_button, &QPushButton::clicked, this, &SongEditorActions::newSong);
     auto* newKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), m_parts.window);
     connect(newKey, &QShortcut::activated, this, &SongEditorActions::newSong);
@@ -80,28 +64,6 @@ void SongEditorActions::retranslate()
     replace_tool_tip(m_button, texts.value(QStringLiteral("ilahi_yeni_ipucu")));
     m_button->setAccessibleName(texts.value(QStringLiteral("erisim_yeni_ilahi_ad")));
     m_button->setAccessibleDescription(texts.value(QStringLiteral("erisim_yeni_ilahi_aciklama")));
-}
-
-bool SongEditorActions::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_parts.corner &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-        placeButton();
-    return QObject::eventFilter(watched, event);
-}
-
-void SongEditorActions::placeButton()
-{
-    // Level with the heading, inside the panel's right margin.
-    QWidget* corner = m_parts.corner;
-    QLayout* layout = corner->layout();
-    const int margin = layout ? layout->contentsMargins().right() : 0;
-    QRect row(0, margin, 0, kButtonSize);
-    if (layout && layout->count() > 0 && layout->itemAt(0)->geometry().isValid())
-        row = layout->itemAt(0)->geometry();
-    m_button->setGeometry(corner->width() - margin - kButtonSize,
-                          row.center().y() + 1 - kButtonSize / 2, kButtonSize, kButtonSize);
-    m_button->raise();
 }
 
 QWidget* SongEditorActions::dialogParent() const

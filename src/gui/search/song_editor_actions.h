@@ -76,11 +76,7 @@ signals:
     // A line for the window's note line.
     void note(const QString& words);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void placeButton();
     void editFocusedResult();
     bool save(const SongDraft& draft, const QString& fileName, const SongFileStamp& stamp,
               const QString& titleBefore);

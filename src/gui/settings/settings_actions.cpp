@@ -5,10 +5,9 @@
 #include "guidance/tool_tip.h"
 #include "session/song_usage_log.h"
 #include "settings/settings_dialog.h"
+#include "widgets/corner_button.h"
 
 #include <QDir>
-#include <QEvent>
-#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -16,16 +15,6 @@
 #include <utility>
 
 namespace {
-
-// As large as the small buttons of the workspace header.
-constexpr int kButtonWidth = 24;
-constexpr int kButtonHeight = 24;
-
-const char* const kButtonStyle = R"(
-QPushButton { background-color: #444444; padding: 2px 0px; }
-QPushButton:hover { background-color: #666666; }
-QPushButton:focus { border: 2px solid #5dadf0; padding: 0px 0px; }
-)";
 
 // Three sliders, drawn in the ink of the other small buttons; a gear would
 // be mistaken for the workspace heading's sign.
@@ -58,20 +47,13 @@ SettingsActions::SettingsActions(QWidget* window, const ShellContext& context, S
                                  std::function<QString()> currentLanguage)
     : QObject(window), m_window(window), m_context(context), m_file(file),
       m_texts(std::move(texts)),
-      m_currentLanguage(std::move(currentLanguage)), m_church(std::move(church)), m_corner(corner),
-      m_button(new QPushButton(corner))
+      m_currentLanguage(std::move(currentLanguage)), m_church(std::move(church)),
+      // Level with the panel's heading, inside its margins; Ctrl+, is the
+      // keyboard's way in.
+      m_button(new CornerButton(corner, CornerButton::Corner::TopLeft, settingsIcon(),
+                                QSize(18, 12)))
 {
     m_button->setObjectName(QStringLiteral("btn_ayarlar"));
-    m_button->setIcon(settingsIcon());
-    m_button->setIconSize(QSize(18, 12));
-    m_button->setFixedSize(kButtonWidth, kButtonHeight);
-    m_button->setAutoDefault(false);
-    // Outside the window's tab order, which stays as it was; Ctrl+, is the
-    // keyboard's way in.
-    m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    m_corner->installEventFilter(this);
-    placeButton();
     connect(m_button, &QPushButton::clicked, this, &SettingsActions::open);
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), window);
     connect(key, &QShortcut::activated, this, &SettingsActions::open);
@@ -140,25 +122,4 @@ void SettingsActions::languageSwitched(const QString& language)
 void SettingsActions::store()
 {
     m_file.change([this](Settings& settings) { store_church_settings(settings, m_church); });
-}
-
-bool SettingsActions::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_corner &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-        placeButton();
-    return QObject::eventFilter(watched, event);
-}
-
-void SettingsActions::placeButton()
-{
-    // Level with the panel's first row (its heading), inside its margins.
-    QLayout* layout = m_corner->layout();
-    const int left = layout ? layout->contentsMargins().left() : 0;
-    QRect row(left, left, 0, kButtonHeight);
-    if (layout && layout->count() > 0 && layout->itemAt(0)->geometry().isValid())
-        row = layout->itemAt(0)->geometry();
-    m_button->setGeometry(left, row.center().y() + 1 - kButtonHeight / 2, kButtonWidth,
-                          kButtonHeight);
-    m_button->raise();
 }

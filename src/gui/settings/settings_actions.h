@@ -57,13 +57,9 @@ public:
 signals:
     void changed();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void apply(const ChurchSettings& church);
     void store();
-    void placeButton();
 
     QWidget* m_window;
     const ShellContext& m_context;
@@ -71,7 +67,6 @@ private:
     CurrentTexts m_texts;
     std::function<QString()> m_currentLanguage;
     ChurchSettings m_church;
-    QWidget* m_corner;
     QPushButton* m_button;
     QPointer<SettingsDialog> m_dialog;
     QStringList m_hymnals;
