@@ -66,12 +66,7 @@ const QList<QStringList> kSecond{
     {"John", "3", "17", "For God sent not his Son into the world to condemn the world"},
     {"Esther", "8", "9", kEsther89}};
 
-struct Shown {
-    QStringList texts; // the text body's paragraphs after the empty first one
-    QStringList sizes;
-    QString footer;
-    int fontScale = 100000;
-};
+using Shown = ShownSlide;
 
 } // namespace
 
@@ -142,23 +137,7 @@ std::vector<Shown> TestBilingualDecks::runDeck(SunumUygulamasi& window)
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")) &&
         runPptxCheck(deck, &output) != 0)
         m_checkOutput = output.isEmpty() ? QStringLiteral("pptx-check failed") : output;
-    PackageReader package(deck);
-    std::vector<Shown> shown;
-    if (!package.isOpen())
-        return shown;
-    const std::vector<SlideInfo> slides = readSlides(package);
-    for (std::size_t i = 0; i + 1 < slides.size(); ++i) {
-        Shown one;
-        const ShapeInfo& body = slides[i].shapes.front();
-        for (std::size_t p = 1; p < body.paragraphs.size(); ++p) {
-            one.texts << body.paragraphs[p].text;
-            one.sizes << body.paragraphs[p].size;
-        }
-        one.footer = slides[i].shapes.back().paragraphs.back().text;
-        one.fontScale = storedFontScale(package.read(slides[i].part));
-        shown.push_back(one);
-    }
-    return shown;
+    return shownSlides(deck);
 }
 
 void TestBilingualDecks::deckPerChoice_data()

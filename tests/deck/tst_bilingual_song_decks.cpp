@@ -34,12 +34,7 @@ namespace sg = slide_geometry;
 
 namespace {
 
-struct Shown {
-    QStringList texts; // the text body's paragraphs after the empty first one
-    QStringList sizes;
-    QString footer;
-    int fontScale = 100000;
-};
+using Shown = ShownSlide;
 
 // Our own words: a verse of four lines and a chorus of two in both
 // languages, and a second verse whose English has a line more.
@@ -152,23 +147,7 @@ std::vector<Shown> TestBilingualSongDecks::runDeck(SunumUygulamasi& window)
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")) &&
         runPptxCheck(deck, &output) != 0)
         m_checkOutput = output.isEmpty() ? QStringLiteral("pptx-check failed") : output;
-    PackageReader package(deck);
-    std::vector<Shown> shown;
-    if (!package.isOpen())
-        return shown;
-    const std::vector<SlideInfo> slides = readSlides(package);
-    for (std::size_t i = 0; i + 1 < slides.size(); ++i) {
-        Shown one;
-        const ShapeInfo& body = slides[i].shapes.front();
-        for (std::size_t p = 1; p < body.paragraphs.size(); ++p) {
-            one.texts << body.paragraphs[p].text;
-            one.sizes << body.paragraphs[p].size;
-        }
-        one.footer = slides[i].shapes.back().paragraphs.back().text;
-        one.fontScale = storedFontScale(package.read(slides[i].part));
-        shown.push_back(one);
-    }
-    return shown;
+    return shownSlides(deck);
 }
 
 void TestBilingualSongDecks::deckPerChoice_data()

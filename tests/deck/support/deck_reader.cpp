@@ -188,3 +188,24 @@ int storedFontScale(const QByteArray& slideXml)
     const int scale = end < 0 ? 0 : slideXml.mid(from, end - from).toInt(&ok);
     return ok ? scale : -1;
 }
+
+std::vector<ShownSlide> shownSlides(const QString& path)
+{
+    PackageReader package(path);
+    std::vector<ShownSlide> shown;
+    if (!package.isOpen())
+        return shown;
+    const std::vector<SlideInfo> slides = readSlides(package);
+    for (std::size_t i = 0; i + 1 < slides.size(); ++i) {
+        ShownSlide one;
+        const ShapeInfo& body = slides[i].shapes.front();
+        for (std::size_t p = 1; p < body.paragraphs.size(); ++p) {
+            one.texts << body.paragraphs[p].text;
+            one.sizes << body.paragraphs[p].size;
+        }
+        one.footer = slides[i].shapes.back().paragraphs.back().text;
+        one.fontScale = storedFontScale(package.read(slides[i].part));
+        shown.push_back(one);
+    }
+    return shown;
+}

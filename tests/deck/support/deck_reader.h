@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -53,6 +54,20 @@ std::vector<SlideInfo> readSlides(const PackageReader& package);
 // none, -1 when it is not a number. Read without a regular expression:
 // PCRE's compiled code reads memory that valgrind takes for uninitialised.
 int storedFontScale(const QByteArray& slideXml);
+
+// What a content slide shows: its text body's paragraphs after the empty
+// first one with their sizes, the footer's last paragraph, and the stored
+// font scale.
+struct ShownSlide {
+    QStringList texts;
+    QStringList sizes;
+    QString footer;
+    int fontScale = 100000;
+};
+
+// Every slide of the deck at path but the closing one; empty when the
+// deck cannot be opened. Throws as readSlides().
+std::vector<ShownSlide> shownSlides(const QString& path);
 
 // Resolves a relationship target relative to the folder of sourcePart.
 QString resolveTarget(const QString& sourcePart, const QString& target);
