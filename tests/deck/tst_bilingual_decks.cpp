@@ -5,9 +5,9 @@
 #include "deck_option_samples.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "support/recording_message_boxes.h"
 #include "support/shared_folder.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace sg = slide_geometry;
@@ -87,8 +86,7 @@ private:
     std::unique_ptr<SunumUygulamasi> makeWindow(bool second, const QByteArray& settings);
     std::vector<Shown> runDeck(SunumUygulamasi& window);
 
-    RecordingMessageBoxes m_boxes;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<WindowHarness> m_harness;
     QByteArray m_oldHome;
     SideChecks m_sideChecks;
     QString m_checkOutput; // pptx-check's words on the last deck, when it failed
@@ -97,11 +95,8 @@ private:
 void TestBilingualDecks::init()
 {
     m_oldHome = qgetenv("HOME");
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Desktop")));
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("base/data")));
-    qputenv("HOME", m_home->path().toUtf8());
-    m_boxes.boxes.clear();
+    m_harness = std::make_unique<WindowHarness>();
+    qputenv("HOME", m_harness->home().toUtf8());
 }
 
 void TestBilingualDecks::cleanup()
@@ -113,15 +108,13 @@ void TestBilingualDecks::cleanup()
 std::unique_ptr<SunumUygulamasi> TestBilingualDecks::makeWindow(bool second,
                                                                 const QByteArray& settings)
 {
-    ShellContext context{AppPaths::fromBase(m_home->path() + QStringLiteral("/base")), &m_boxes,
-                         [](const QUrl&) {}};
-    const QDir data(context.paths.dataDir);
-    if (!writeAll(context.paths.settingsFile, settings) ||
+    const QDir data(m_harness->dataDir());
+    if (!writeAll(m_harness->settingsFile(), settings) ||
         !writeAll(data.filePath(QStringLiteral("kutsal_kitap.json")), verseFile(kFirst)) ||
         (second &&
          !writeAll(data.filePath(QStringLiteral("kutsal_kitap_2.json")), verseFile(kSecond))))
         qFatal("cannot write the data of the test");
-    auto window = std::make_unique<SunumUygulamasi>(context);
+    auto window = m_harness->makeWindow();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");
@@ -131,7 +124,8 @@ std::unique_ptr<SunumUygulamasi> TestBilingualDecks::makeWindow(bool second,
 std::vector<Shown> TestBilingualDecks::runDeck(SunumUygulamasi& window)
 {
     window.sunumu_hazirla();
-    const QString deck = m_home->filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"));
+    const QString deck =
+        QDir(m_harness->home()).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"));
     m_checkOutput.clear();
     QString output;
     if (m_sideChecks.available(QStringLiteral("tools/pptx-check")) &&
@@ -219,7 +213,8 @@ void TestBilingualDecks::deckPerChoice()
                                      ? QStringLiteral("Mordecai")
                                      : QStringLiteral("yazıcıları");
     QVERIFY2(allFirst.contains(expectedWord), qPrintable(allFirst));
-    QVERIFY(m_boxes.boxes.size() == 1 && m_boxes.boxes.front().kind == "information");
+    QVERIFY(m_harness->boxes.boxes.size() == 1 &&
+            m_harness->boxes.boxes.front().kind == "information");
 }
 
 void TestBilingualDecks::withoutSecondTheDeckIsTodays_data()
@@ -252,7 +247,9 @@ void TestBilingualDecks::withoutSecondTheDeckIsTodays()
     for (const WorkspaceEntry& entry : sectionedService())
         window->workspaceModel().append(entry);
     window->sunumu_hazirla();
-    QVERIFY(readAll(m_home->filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"))) == before);
+    QVERIFY(
+        readAll(QDir(m_harness->home()).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"))) ==
+        before);
 }
 
 void TestBilingualDecks::serviceKeepsItsChoice()

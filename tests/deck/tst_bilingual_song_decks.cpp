@@ -10,16 +10,15 @@
 #include "deck_option_samples.h"
 #include "deck_reader.h"
 #include "package_reader.h"
-#include "support/recording_message_boxes.h"
 #include "support/shared_folder.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace sg = slide_geometry;
@@ -83,8 +82,7 @@ private:
     std::vector<Shown> runDeck(SunumUygulamasi& window);
     void addSongResult(SunumUygulamasi& window, const QString& title);
 
-    RecordingMessageBoxes m_boxes;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<WindowHarness> m_harness;
     QByteArray m_oldHome;
     SideChecks m_sideChecks;
     QString m_checkOutput;
@@ -93,11 +91,9 @@ private:
 void TestBilingualSongDecks::init()
 {
     m_oldHome = qgetenv("HOME");
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Desktop")));
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("base/data/ilahiler")));
-    qputenv("HOME", m_home->path().toUtf8());
-    m_boxes.boxes.clear();
+    m_harness = std::make_unique<WindowHarness>();
+    QVERIFY(QDir(m_harness->dataDir()).mkpath(QStringLiteral("ilahiler")));
+    qputenv("HOME", m_harness->home().toUtf8());
 }
 
 void TestBilingualSongDecks::cleanup()
@@ -109,14 +105,12 @@ void TestBilingualSongDecks::cleanup()
 std::unique_ptr<SunumUygulamasi> TestBilingualSongDecks::makeWindow(const QByteArray& settings,
                                                                     bool bilingual)
 {
-    ShellContext context{AppPaths::fromBase(m_home->path() + QStringLiteral("/base")), &m_boxes,
-                         [](const QUrl&) {}};
-    const QDir songs(QDir(context.paths.dataDir).filePath(QStringLiteral("ilahiler")));
-    if (!writeAll(context.paths.settingsFile, settings) ||
+    const QDir songs(QDir(m_harness->dataDir()).filePath(QStringLiteral("ilahiler")));
+    if (!writeAll(m_harness->settingsFile(), settings) ||
         !writeAll(songs.filePath(QStringLiteral("tek.xml")), oneLanguageSong()) ||
         (bilingual && !writeAll(songs.filePath(QStringLiteral("sabah.xml")), bilingualSong())))
         qFatal("cannot write the data of the test");
-    auto window = std::make_unique<SunumUygulamasi>(context);
+    auto window = m_harness->makeWindow();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");
@@ -137,7 +131,8 @@ void TestBilingualSongDecks::addSongResult(SunumUygulamasi& window, const QStrin
 std::vector<Shown> TestBilingualSongDecks::runDeck(SunumUygulamasi& window)
 {
     window.sunumu_hazirla();
-    const QString deck = m_home->filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"));
+    const QString deck =
+        QDir(m_harness->home()).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"));
     if (const QByteArray keep = qgetenv("KORIVEL_KEEP_DECK"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(deck, QString::fromLocal8Bit(keep));
@@ -237,7 +232,9 @@ void TestBilingualSongDecks::withoutBilingualSongsTheDeckIsTodays()
         window->workspaceModel().append(entry);
     QVERIFY(!window->workspaceModel().serviceJson().contains("_2\""));
     window->sunumu_hazirla();
-    QVERIFY(readAll(m_home->filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"))) == before);
+    QVERIFY(
+        readAll(QDir(m_harness->home()).filePath(QStringLiteral("Desktop/Pazar_Sunumu.pptx"))) ==
+        before);
 }
 
 void TestBilingualSongDecks::rowOverridesTheService()
