@@ -1,9 +1,9 @@
 #include "deck/pptx/presentation.h"
 #include "deck/service_deck.h"
 #include "support/killed_writer.h"
-#include "support/recording_message_boxes.h"
 #include "support/scratch_tmpfs.h"
 #include "support/test_files.h"
+#include "support/window_harness.h"
 #include "support/workspace_values.h"
 #include "window/sunum_uygulamasi.h"
 
@@ -195,30 +195,27 @@ void TestDeckSaveFaults::runOnFullDiskShowsTheError()
     qputenv("HOME", QFile::encodeName(disk.path()));
     const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
 
-    const QString base = m_dir->filePath(QStringLiteral("base"));
-    QVERIFY(QDir().mkpath(base + QStringLiteral("/data")));
-    QVERIFY(writeAll(base + QStringLiteral("/settings.json"), R"({"show_tutorial": false})"));
-    RecordingMessageBoxes boxes;
-    SunumUygulamasi window(ShellContext{AppPaths::fromBase(base), &boxes, [](const QUrl&) {}});
-    window.calisma_alanina_ekle(QStringLiteral("🎵 A"), QStringLiteral("A"),
-                                QStringLiteral("bir\niki\nüç\ndört\nbeş"));
+    WindowHarness harness;
+    const auto window = harness.makeWindow();
+    window->calisma_alanina_ekle(QStringLiteral("🎵 A"), QStringLiteral("A"),
+                                 QStringLiteral("bir\niki\nüç\ndört\nbeş"));
 
     const QString path = QDir(disk.workFolder()).filePath(kDeckName);
     const QByteArray old = "the deck of last week";
     QVERIFY(writeAll(path, old));
     QVERIFY(disk.fillLeaving(0));
 
-    window.sunumu_hazirla();
+    window->sunumu_hazirla();
 
-    QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.first().kind, QStringLiteral("error"));
-    QCOMPARE(boxes.boxes.first().title, QStringLiteral("Hata"));
-    const QString text = boxes.boxes.first().text;
+    QCOMPARE(harness.boxes.boxes.size(), 1);
+    QCOMPARE(harness.boxes.boxes.first().kind, QStringLiteral("error"));
+    QCOMPARE(harness.boxes.boxes.first().title, QStringLiteral("Hata"));
+    const QString text = harness.boxes.boxes.first().text;
     // In the window's language: Turkish words, not the system's English.
     QVERIFY2(text.contains(kDeckName) && text.contains(QStringLiteral("diskte yer kalmadı")) &&
                  !text.contains(systemText(ENOSPC)),
              qPrintable(text));
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_hazirla"));
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("btn_hazirla"));
     QVERIFY(button->isEnabled());
     QCOMPARE(readAll(path), old);
     QCOMPARE(disk.strayEntries({kDeckName}), QStringList());
