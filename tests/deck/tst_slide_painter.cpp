@@ -1,4 +1,5 @@
 #include "support/workspace_values.h"
+#include "deck/bilingual_songs.h"
 #include "deck/deck_plan.h"
 #include "deck/slide_geometry.h"
 #include "deck/slide_images.h"
@@ -33,6 +34,8 @@ private slots:
     void unreadablePicturesAreMarked_data();
     void unreadablePicturesAreMarked();
     void unchangedSlidesAreNotDrawnAgain();
+    void slidesDifferingPastTheirFirstLineAreDrawnApart_data();
+    void slidesDifferingPastTheirFirstLineAreDrawnApart();
 };
 
 namespace {
@@ -321,6 +324,44 @@ void TstSlidePainter::unchangedSlidesAreNotDrawnAgain()
     for (int i = 0; i < images.slideCount(); ++i)
         images.image(i, size);
     QCOMPARE(images.drawCount(), 7);
+}
+
+void TstSlidePainter::slidesDifferingPastTheirFirstLineAreDrawnApart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another line after the same first one") << "more";
+    QTest::newRow("the same line in another colour") << "colour";
+}
+
+void TstSlidePainter::slidesDifferingPastTheirFirstLineAreDrawnApart()
+{
+    // A slide of a song in two languages keeps its first line in text and
+    // the others in moreText; a section in the second language alone is
+    // told by its colour.
+    QFETCH(QString, change);
+    QTemporaryDir data;
+    DeckPlan plan = planOf(QStringLiteral("Bir\nİki"), data.path());
+    ContentSlidePlan twin = plan.contentSlides.front();
+    if (change == QLatin1String("more")) {
+        PlannedParagraph more = twin.text;
+        more.text = QStringLiteral("Başka bir satır");
+        twin.moreText.push_back(more);
+        std::vector<FitParagraph> fitted;
+        for (const PlannedParagraph& paragraph : content_paragraphs(twin))
+            fitted.push_back({paragraph.text, paragraph.sizePt});
+        twin.fit = fit_text(fitted, twin.textBox);
+    } else {
+        twin.text.color = pptx::Rgb{0x20, 0x40, 0xa0};
+    }
+    plan.contentSlides.insert(plan.contentSlides.begin() + 1, twin);
+
+    SlideImages images;
+    images.setPlan(plan);
+    const QSize size(224, 126);
+    const QImage first = images.image(0, size);
+    const QImage second = images.image(1, size);
+    QCOMPARE(images.drawCount(), 2);
+    QVERIFY(first != second);
 }
 
 QTEST_MAIN(TstSlidePainter)

@@ -1,5 +1,7 @@
 #include "deck/slide_images.h"
 
+#include "deck/bilingual_songs.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -13,6 +15,15 @@ QString file_stamp(const std::optional<QString>& path)
     const QFileInfo info(*path);
     return *path + kSeparator + QString::number(info.size()) + kSeparator +
            QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// A paragraph as the painter draws it: its words, size, weight and ink.
+QString paragraph_key(const PlannedParagraph& paragraph)
+{
+    return paragraph.text + kSeparator + QString::number(paragraph.sizePt) + kSeparator +
+           QString::number(paragraph.bold.value_or(false)) + kSeparator +
+           QString::number(paragraph.color.r) + u',' + QString::number(paragraph.color.g) + u',' +
+           QString::number(paragraph.color.b);
 }
 
 } // namespace
@@ -40,10 +51,15 @@ QString SlideImages::contentKey(int index) const
 {
     if (index < int(m_plan.contentSlides.size())) {
         const ContentSlidePlan& slide = m_plan.contentSlides[std::size_t(index)];
-        return QStringLiteral("c") + m_plan.emblemPicturePath.value_or(QString()) + kSeparator +
-               QString::number(slide.fit.fontScale.value_or(0)) + kSeparator + slide.footer.text +
-               kSeparator + slide.text.text + kSeparator +
-               (slide.credits ? slide.credits->text : QString());
+        QString key = QStringLiteral("c") + m_plan.emblemPicturePath.value_or(QString()) +
+                      kSeparator + QString::number(slide.fit.fontScale.value_or(0)) + kSeparator +
+                      slide.footer.text + kSeparator +
+                      (slide.credits ? slide.credits->text : QString());
+        // Every paragraph of the body: a slide of a song in two languages
+        // holds only its first line in text.
+        for (const PlannedParagraph& paragraph : content_paragraphs(slide))
+            key += kSeparator + paragraph_key(paragraph);
+        return key;
     }
     const ClosingSlidePlan& closing = m_plan.closing;
     QString key = QStringLiteral("k") + closing.picturePath.value_or(QString()) + kSeparator +
