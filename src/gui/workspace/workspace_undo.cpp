@@ -27,7 +27,9 @@ WorkspaceUndo::WorkspaceUndo(QWidget* window, WorkspaceModel& workspace)
 void WorkspaceUndo::record()
 {
     std::vector<WorkspaceEntry> now = m_workspace.entries();
-    if (!m_applying)
+    // The model also announces the service's translations, which change no
+    // entry and are no step.
+    if (!m_applying && now != m_last)
         m_history.record(std::move(m_last), now);
     m_last = std::move(now);
 }

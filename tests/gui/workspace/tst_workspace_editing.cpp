@@ -205,6 +205,7 @@ private slots:
     void everyChangeIsUndone();
     void undoReachesBackAHundredSteps();
     void undoKeysWorkFromTheSearchField();
+    void aTranslationChoiceIsNoUndoStep();
 
     // Start-up and instances
     void recoveryQuestionComesBeforeTheGuide();
@@ -583,6 +584,22 @@ void TestWorkspaceEditing::undoReachesBackAHundredSteps()
         key(*w, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w->workspace().size(), std::size_t(150));
     QCOMPARE(w->workspace().back().title, QStringLiteral("149"));
+}
+
+void TestWorkspaceEditing::aTranslationChoiceIsNoUndoStep()
+{
+    // The service's translations change no entry: the first undo after
+    // them takes the last added entry away, and a redo step survives.
+    auto w = m_harness->window();
+    addSongs(*w, {"A", "B"});
+    key(*w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(titles(*w), QStringList{"A"});
+    w->workspaceModel().setTranslations(QStringLiteral("both"));
+    key(*w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(titles(*w), (QStringList{"A", "B"}));
+    w->workspaceModel().setTranslations(QStringLiteral("second"));
+    key(*w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(titles(*w), QStringList{"A"});
 }
 
 void TestWorkspaceEditing::undoKeysWorkFromTheSearchField()
