@@ -61,9 +61,18 @@ void WorkspaceModel::remove(std::size_t index)
 
 void WorkspaceModel::replaceAll(std::vector<WorkspaceEntry> entries)
 {
+    replaceAll(std::move(entries), m_translations);
+}
+
+void WorkspaceModel::replaceAll(std::vector<WorkspaceEntry> entries, const QString& translations)
+{
     m_entries = std::move(entries);
     m_lines.assign(m_entries.size(), QByteArray());
+    const bool translationsChange = translations != m_translations;
+    m_translations = translations;
     emit reset();
+    if (translationsChange)
+        emit translationsChanged();
     emit changed();
 }
 

@@ -35,6 +35,9 @@ public:
     void remove(std::size_t index);
     // Replaces every entry at once.
     void replaceAll(std::vector<WorkspaceEntry> entries);
+    // The same with the service's translations (a service opened or brought
+    // back), announced as one change.
+    void replaceAll(std::vector<WorkspaceEntry> entries, const QString& translations);
     // Makes the order hold entries, changing only what differs: the entries
     // before the first difference and after the last stay as they are (and
     // so do their rows and service-file lines). When the difference is one

@@ -106,9 +106,9 @@ void CrashRecovery::offer()
             // Anything added before the answer stays, after the recovered entries.
             for (const WorkspaceEntry& entry : m_workspace.entries())
                 entries.push_back(entry);
-            m_workspace.replaceAll(std::move(entries));
-            if (!m_pendingTranslations.isEmpty())
-                m_workspace.setTranslations(m_pendingTranslations);
+            // Its translations too: none named is the first, which a
+            // service file never names.
+            m_workspace.replaceAll(std::move(entries), m_pendingTranslations);
         } else if (!m_written) {
             remove_recovery_file(m_path);
         }

@@ -62,7 +62,7 @@ bool ServiceFileActions::save()
         showError(QStringLiteral("servis_kaydedilemedi"), path, error, ServiceAction::Save);
         return false;
     }
-    m_unsaved.settle(m_workspace.entries());
+    m_unsaved.settle(m_workspace.entries(), m_workspace.translations());
     emit saved(path);
     return true;
 }
@@ -84,9 +84,8 @@ void ServiceFileActions::open()
                                                        text("servis_degistir_mesaj").arg(count),
                                                        text("soru_evet"), text("soru_hayir")))
         return;
-    m_workspace.replaceAll(std::move(read.entries));
-    m_workspace.setTranslations(read.translations);
-    m_unsaved.settle(m_workspace.entries());
+    m_workspace.replaceAll(std::move(read.entries), read.translations);
+    m_unsaved.settle(m_workspace.entries(), m_workspace.translations());
     emit opened();
 }
 
@@ -106,7 +105,7 @@ void ServiceFileActions::showError(const QString& headKey, const QString& path,
 
 bool ServiceFileActions::mayClose()
 {
-    if (!m_unsaved.unsaved(m_workspace.entries()))
+    if (!m_unsaved.unsaved(m_workspace.entries(), m_workspace.translations()))
         return true;
     switch (m_context.messageBoxes->askBeforeClose(
         m_window, text("kapat_soru_baslik"), text("kapat_soru_mesaj"),

@@ -47,6 +47,7 @@ private slots:
     void normalCloseOffersNothing();
     void answeringNoRemovesTheFile();
     void damagedRecoveryFileIsKeptAside();
+    void recoveredServiceKeepsItsFirstTranslation();
     void fullDiskLosesNothingInMemory();
 
 private:
@@ -158,6 +159,29 @@ void TestCrashRecovery::answeringNoRemovesTheFile()
     QTRY_COMPARE(m_harness->boxes.boxes.size(), 1);
     QVERIFY(w->workspace().empty());
     QVERIFY(!QFile::exists(m_harness->recoveryFile()));
+}
+
+// The first translation is the one a service file never names: a service
+// recovered with none goes back to it, whatever a new service would take.
+void TestCrashRecovery::recoveredServiceKeepsItsFirstTranslation()
+{
+    const auto verses = [](const char* book, const char* text) {
+        return QJsonDocument(QJsonArray{QJsonObject{
+                                 {"kitap", book}, {"bolum", 3}, {"ayet", 16}, {"metin", text}}})
+            .toJson();
+    };
+    QVERIFY(writeAll(m_harness->dataDir() + QStringLiteral("/kutsal_kitap.json"),
+                     verses("Yuhanna", "Tanrı dünyayı o kadar sevdi")));
+    QVERIFY(writeAll(m_harness->dataDir() + QStringLiteral("/kutsal_kitap_2.json"),
+                     verses("John", "For God so loved the world")));
+    QVERIFY(
+        writeAll(m_harness->settingsFile(), R"({"show_tutorial": false, "translations": "both"})"));
+    QVERIFY(!write_recovery_file(m_harness->recoveryFile(), {songEntry("A", "a")}).failed());
+
+    m_harness->boxes.answer = true;
+    auto w = m_harness->window();
+    QTRY_COMPARE(w->workspace().size(), std::size_t(1));
+    QCOMPARE(w->workspaceModel().translations(), QString());
 }
 
 void TestCrashRecovery::damagedRecoveryFileIsKeptAside()

@@ -198,6 +198,7 @@ private slots:
     void noQuestionWhenNothingWouldBeLost_data();
     void noQuestionWhenNothingWouldBeLost();
     void recoveredWorkIsAskedFor();
+    void aNewTranslationChoiceIsAskedFor();
     void closeQuestionAnswers_data();
     void closeQuestionAnswers();
 
@@ -306,6 +307,22 @@ void TestClosingAndEdits::recoveredWorkIsAskedFor()
     QCOMPARE(m_harness->boxes.recoveryAtQuestion, QList<bool>{true});
     QVERIFY(QFileInfo::exists(recovery));
     QCOMPARE(w->workspace().size(), std::size_t(2));
+}
+
+// The service file keeps its translations beside the entries: a choice
+// made after the save is work that closing would lose.
+void TestClosingAndEdits::aNewTranslationChoiceIsAskedFor()
+{
+    const QString service = m_harness->home() + QStringLiteral("/Pazar.korivel");
+    auto w = m_harness->window();
+    w->calisma_alanina_ekle(songA());
+    m_harness->dialogs.answers << service;
+    key(*w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(service));
+    w->workspaceModel().setTranslations(QStringLiteral("both"));
+    m_harness->boxes.closeAnswer = CloseAnswer::Cancel;
+    QVERIFY(!w->close());
+    QCOMPARE(m_harness->boxes.closeQuestions.size(), 1);
 }
 
 void TestClosingAndEdits::closeQuestionAnswers_data()
