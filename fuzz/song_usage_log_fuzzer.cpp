@@ -19,24 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(use.when.isValid(), fuzz_show(use.title));
         FUZZ_CHECK(use.title.size() <= kMaxSongUsageFieldCharacters, fuzz_show(use.title));
         WorkspaceEntry entry = make_workspace_entry(EntryKind::Song, use.title, QString());
-        entry.credits = {use.authors, use.copyright, use.ccli};
-        // The hymn number is not written from an entry yet: only uses
-        // without one make the same line.
-        if (use.hymnNumber.isEmpty())
-            written += song_usage_lines({entry}, use.when);
+        entry.credits = {use.authors, use.copyright, use.ccli, use.hymnNumber};
+        written += song_usage_lines({entry}, use.when);
     }
     const SongUsageLog again = parse_song_usage_log(written);
     FUZZ_CHECK(again.badLines == 0, QString::fromUtf8(written.left(200)));
-    std::vector<SongUsage> expected;
-    for (const SongUsage& use : log.uses)
-        if (use.hymnNumber.isEmpty())
-            expected.push_back(use);
+    const std::vector<SongUsage>& expected = log.uses;
     FUZZ_CHECK(again.uses.size() == expected.size(), QString::fromUtf8(written.left(200)));
     for (std::size_t i = 0; i < expected.size(); ++i)
         FUZZ_CHECK(again.uses[i].title == expected[i].title &&
                        again.uses[i].authors == expected[i].authors &&
                        again.uses[i].copyright == expected[i].copyright &&
                        again.uses[i].ccli == expected[i].ccli &&
+                       again.uses[i].hymnNumber == expected[i].hymnNumber &&
                        again.uses[i].when.toString(Qt::ISODate) ==
                            expected[i].when.toString(Qt::ISODate),
                    fuzz_show(expected[i].title));

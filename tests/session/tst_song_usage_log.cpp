@@ -68,6 +68,8 @@ private slots:
     void logsThatCannotBeRead_data();
     void logsThatCannotBeRead();
     void logsThatCannotBeAppendedTo();
+    void everyWrittenLineReadsBack_data();
+    void everyWrittenLineReadsBack();
     void aReadOnlyDisk();
 };
 
@@ -85,6 +87,47 @@ void TestSongUsageLog::quotingBothWays_data()
     QTest::newRow("carriage return") << QStringLiteral("a\r\nb") << QByteArray("\"a\r\nb\"");
     QTest::newRow("spaces at the ends") << QStringLiteral(" a ") << QByteArray("\" a \"");
     QTest::newRow("a quote alone") << QStringLiteral("\"") << QByteArray("\"\"\"\"");
+}
+
+void TestSongUsageLog::everyWrittenLineReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the log as it stands
+    QTest::addColumn<int>("titleLength");
+    QTest::addColumn<int>("authors"); // of 1,024 characters each
+    QTest::newRow("a title longer than a field") << QByteArray() << 20000 << 1;
+    QTest::newRow("sixteen long authors") << QByteArray() << 10 << 16;
+    QTest::newRow("a log cut short in its last line")
+        << song_usage_header() + "2026-12-06T10:00:00,Eski,A,,,\n2026-12-13T10:00:00,Yar" << 10
+        << 1;
+    QTest::newRow("a log saved without its last line end")
+        << song_usage_header() + "2026-12-06T10:00:00,Eski,A,,," << 10 << 1;
+}
+
+// What the log's writer appends, its reader takes: fields no longer than it
+// reads, and lines of their own after whatever the file ended in.
+void TestSongUsageLog::everyWrittenLineReadsBack()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, titleLength);
+    QFETCH(int, authors);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song_usage.csv"));
+    if (!before.isEmpty())
+        QVERIFY(writeAll(path, before));
+    WorkspaceEntry entry = songEntry(QString(titleLength, u'\u00e7'), QStringLiteral("s"));
+    for (int i = 0; i < authors; ++i)
+        entry.credits.authors << QString(1024, QChar(u'a' + i));
+    QCOMPARE(append_song_usage(path, {entry}, at(12, 20)), 0);
+    const SongUsageLog log = parse_song_usage_log(readAll(path));
+    const auto found = std::find_if(log.uses.begin(), log.uses.end(),
+                                    [](const SongUsage& use) { return use.when == at(12, 20); });
+    QVERIFY(found != log.uses.end());
+    QVERIFY(entry.title.startsWith(found->title) && !found->title.isEmpty());
+    // What the file held before is still read as it was.
+    if (before.contains("Eski"))
+        QVERIFY(std::any_of(log.uses.begin(), log.uses.end(), [](const SongUsage& use) {
+            return use.title == QLatin1String("Eski");
+        }));
 }
 
 void TestSongUsageLog::quotingBothWays()

@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +34,18 @@ bool needs_quotes(const QString& text)
         return true;
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; });
+}
+
+// A field as long as the reader takes at most (a title or a list of
+// authors may be longer), never cut inside a surrogate pair.
+QString readable_field(const QString& text)
+{
+    if (text.size() <= kMaxSongUsageFieldCharacters)
+        return text;
+    qsizetype size = kMaxSongUsageFieldCharacters;
+    if (text.at(size - 1).isHighSurrogate())
+        --size;
+    return text.first(size);
 }
 
 QByteArray csv_line(const QStringList& fields)
@@ -185,9 +198,11 @@ QByteArray song_usage_lines(const std::vector<WorkspaceEntry>& entries, const QD
     for (const WorkspaceEntry& entry : entries) {
         if (entry.kind != EntryKind::Song)
             continue;
-        lines += csv_line({time, entry.title, entry.credits.authors.join(kAuthorSeparator),
-                           entry.credits.copyright, entry.credits.ccli,
-                           entry.credits.hymnNumber});
+        lines +=
+            csv_line({time, readable_field(entry.title),
+                      readable_field(entry.credits.authors.join(kAuthorSeparator)),
+                      readable_field(entry.credits.copyright), readable_field(entry.credits.ccli),
+                      readable_field(entry.credits.hymnNumber)});
     }
     return lines;
 }
@@ -201,7 +216,7 @@ int append_song_usage(const QString& path, const std::vector<WorkspaceEntry>& en
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK: a named pipe put there is never waited on.
     const FileDescriptor fd(
-        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
+        ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
     if (fd.get() < 0)
         return errno;
     struct stat status {};
@@ -211,8 +226,15 @@ int append_song_usage(const QString& path, const std::vector<WorkspaceEntry>& en
         return EISDIR;
     if (!S_ISREG(status.st_mode))
         return EINVAL;
-    if (status.st_size == 0)
+    if (status.st_size == 0) {
         lines.prepend(song_usage_header());
+    } else {
+        // A log cut short by a full disk, or saved by an editor without a
+        // last line end: the new lines start on a line of their own.
+        char last = '\n';
+        if (::pread(fd.get(), &last, 1, status.st_size - 1) == 1 && last != '\n')
+            lines.prepend('\n');
+    }
     return write_all(fd.get(), lines);
 }
 

@@ -53,7 +53,10 @@ QByteArray song_usage_lines(const std::vector<WorkspaceEntry>& entries, const QD
 QByteArray song_usage_header();
 
 // Appends the lines of entries to the log at path, creating it (with the
-// header) when missing. Nothing is written when entries hold no song. The
+// header) when missing; a log that does not end in a line end (cut short,
+// saved by an editor) gets one first. Every field is written at most
+// kMaxSongUsageFieldCharacters long, as the reader takes it. Nothing is
+// written when entries hold no song. The
 // errno of what failed, or 0: a folder or another non-regular file at path
 // is EISDIR or EINVAL; a symbolic link is followed.
 int append_song_usage(const QString& path, const std::vector<WorkspaceEntry>& entries,
