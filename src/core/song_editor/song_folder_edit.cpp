@@ -239,8 +239,12 @@ SongSaveOutcome save_song(const SongSaveRequest& request)
     using Answer = SongSaveRequest::Answer;
     const QByteArray bytes = song_file_bytes(request.content);
     const std::optional<IlahiKaydi> readBack = parse_song_document(bytes);
+    // The second language too; its title is written only with its lyrics.
+    const bool second = !request.content.lyrics2.isEmpty();
     if (!readBack || readBack->title != request.content.title ||
-        readBack->lyrics != request.content.lyrics)
+        readBack->lyrics != request.content.lyrics ||
+        readBack->lyrics2 != request.content.lyrics2 ||
+        (second && readBack->title2 != request.content.title2))
         return failed(Kind::NotReadBack, 0);
 
     int error = 0;
