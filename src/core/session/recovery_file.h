@@ -49,8 +49,6 @@ struct RecoveryOffer {
 RecoveryOffer take_recovery(const QString& path, const QDateTime& now);
 // take_recovery(path, now).entries
 std::vector<WorkspaceEntry> take_recovery_entries(const QString& path);
-// The same with the service's member "translations" (ServiceRead).
-ServiceRead take_recovery_service(const QString& path);
 
 // Removes the recovery file, if there is one; a folder of that name stays.
 void remove_recovery_file(const QString& path);

@@ -26,17 +26,8 @@ VerseFileWrite failure_of(int code)
 {
     VerseFileWrite write;
     switch (file_error_kind(code)) {
-    case FileErrorKind::DiskFull:
-        write.problem = VerseFileWrite::Problem::DiskFull;
-        break;
-    case FileErrorKind::ReadOnlyDisk:
-        write.problem = VerseFileWrite::Problem::ReadOnlyDisk;
-        break;
     case FileErrorKind::NotAFile:
         write.problem = VerseFileWrite::Problem::NotAFile;
-        break;
-    case FileErrorKind::NoPermission:
-        write.problem = VerseFileWrite::Problem::NoPermission;
         break;
     case FileErrorKind::Missing:
         write.problem = VerseFileWrite::Problem::NoFolder;

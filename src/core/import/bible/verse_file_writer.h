@@ -51,7 +51,9 @@ inline constexpr const char* kVerseFileName = "kutsal_kitap.json";
 inline constexpr const char* kSecondVerseFileName = "kutsal_kitap_2.json";
 
 struct VerseFileWrite {
-    enum class Problem { None, NoFolder, DiskFull, ReadOnlyDisk, NotAFile, NoPermission, Failed };
+    // NoFolder and NotAFile: no verse file stood there (its folder is gone,
+    // a folder or another file has its name); Failed: any other failure.
+    enum class Problem { None, NoFolder, NotAFile, Failed };
     Problem problem = Problem::None;
     int systemError = 0;    // the errno of the failure (file_error_words() tells it)
     bool atBackup = false;  // the failure came while keeping the previous file
