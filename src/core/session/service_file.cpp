@@ -248,11 +248,6 @@ QByteArray service_entry_line(const WorkspaceEntry& entry)
     return line;
 }
 
-QByteArray service_from_lines(const std::vector<QByteArray>& lines)
-{
-    return service_from_lines(lines, QString());
-}
-
 QByteArray service_from_lines(const std::vector<QByteArray>& lines, const QString& translations)
 {
     QByteArray out;
@@ -284,13 +279,13 @@ QByteArray service_from_lines(const std::vector<QByteArray>& lines, const QStrin
     return out;
 }
 
-QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries)
+QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries, const QString& translations)
 {
     std::vector<QByteArray> lines;
     lines.reserve(entries.size());
     for (const WorkspaceEntry& entry : entries)
         lines.push_back(service_entry_line(entry));
-    return service_from_lines(lines);
+    return service_from_lines(lines, translations);
 }
 
 ServiceRead parse_service(const QByteArray& input)
@@ -452,11 +447,6 @@ ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
     return {};
 }
 
-ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries)
-{
-    return write_service_file(path, entries, QString());
-}
-
 ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries,
                                 const QString& translations)
 {
@@ -464,11 +454,7 @@ ServiceError write_service_file(const QString& path, const std::vector<Workspace
         return error;
     if (ServiceError error = check_readable_size(entries.size(), 0); error.failed())
         return error;
-    std::vector<QByteArray> lines;
-    lines.reserve(entries.size());
-    for (const WorkspaceEntry& entry : entries)
-        lines.push_back(service_entry_line(entry));
-    const QByteArray bytes = service_from_lines(lines, translations);
+    const QByteArray bytes = service_to_json(entries, translations);
     if (ServiceError error = check_readable_size(entries.size(), bytes.size()); error.failed())
         return error;
     return write_file_atomically(path, bytes, Durability::Synced);

@@ -94,18 +94,19 @@ struct ServiceRead {
 };
 inline constexpr char16_t kUnknownTranslations[] = u"?";
 
-// The file as save writes it: a head line, one line per entry, a closing
-// line. Non-ASCII characters are written as UTF-8, not escaped.
-QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries);
+// The file as save writes it: a head line (with the member "translations"
+// unless it is empty), one line per entry, a closing line. Non-ASCII
+// characters are written as UTF-8, not escaped.
+QByteArray service_to_json(const std::vector<WorkspaceEntry>& entries,
+                           const QString& translations = {});
 
 // The same in two steps, so that a caller holding many unchanging entries
 // converts each one once: the line of one entry (without separator), and
 // the whole file from such lines, in order: version 2 when one of them is
 // a text entry's line, else version 1.
 QByteArray service_entry_line(const WorkspaceEntry& entry);
-QByteArray service_from_lines(const std::vector<QByteArray>& lines);
-// The same with the member "translations" (nothing written when empty).
-QByteArray service_from_lines(const std::vector<QByteArray>& lines, const QString& translations);
+QByteArray service_from_lines(const std::vector<QByteArray>& lines,
+                              const QString& translations = {});
 
 // Reads the bytes of a service file. Nothing is taken from a file with any
 // fault: the first fault found is the error (a leading UTF-8 byte-order
@@ -138,10 +139,8 @@ ServiceError write_file_atomically(const QString& path, const QByteArray& bytes,
 
 // check_saveable, check_readable_size, then write_file_atomically of
 // service_to_json, synced. A refused workspace leaves the file as it was.
-ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries);
-// The same with the member "translations" (nothing written when empty).
 ServiceError write_service_file(const QString& path, const std::vector<WorkspaceEntry>& entries,
-                                const QString& translations);
+                                const QString& translations = {});
 
 // The date of the coming Sunday as a file name, "2026-12-20.korivel": today
 // when today is a Sunday, else the next one.
