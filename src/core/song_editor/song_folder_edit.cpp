@@ -91,11 +91,6 @@ QSet<QString> folded_names(int folder)
     return names;
 }
 
-QString title_key(const QString& title)
-{
-    return collapse_white_space(title).toCaseFolded();
-}
-
 // The title of the song in the file, when it holds one.
 std::optional<QString> title_in(int folder, const QString& name)
 {
@@ -224,6 +219,11 @@ SongSaveOutcome ask(SongSaveOutcome::Kind kind, const QString& otherFile = {})
 
 } // namespace
 
+QString song_title_key(const QString& title)
+{
+    return collapse_white_space(title).toCaseFolded();
+}
+
 std::optional<SongFileForEdit> read_song_file_for_edit(const QString& dataFolder,
                                                        const QString& fileName)
 {
@@ -266,7 +266,7 @@ SongSaveOutcome save_song(const SongSaveRequest& request)
     QString other = request.sameTitleFile;
     if (other.isEmpty() && asNew && name_exists(folder, wanted) && wanted != request.fileName) {
         const std::optional<QString> title = title_in(folder, wanted);
-        if (title && title_key(*title) == title_key(request.content.title))
+        if (title && song_title_key(*title) == song_title_key(request.content.title))
             other = wanted;
     }
     // An answer to the first question (keep both beside a changed file)
@@ -299,7 +299,7 @@ SongSaveOutcome save_song(const SongSaveRequest& request)
             // Taken since the folder was listed: another Korivel saving the
             // same song at the same moment, say.
             const std::optional<QString> title = title_in(folder, name);
-            if (title && title_key(*title) == title_key(request.content.title) &&
+            if (title && song_title_key(*title) == song_title_key(request.content.title) &&
                 request.answer == Answer::None)
                 return ask(SongSaveOutcome::Kind::TitleTaken, name);
             continue;

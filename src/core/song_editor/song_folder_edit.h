@@ -69,6 +69,11 @@ struct SongFolderFailure {
 // app/file_error_text.h).
 QString song_folder_failure_words(const SongFolderFailure& failure, const TextMap& texts);
 
+// What two song titles are compared by: white space collapsed, case folded
+// ("Amazing  grace" and "amazing Grace" are one title), as the importer
+// compares them.
+QString song_title_key(const QString& title);
+
 // A save asked for. answer is the operator's answer to the question the
 // previous try gave back (see SongSaveOutcome), None on the first try.
 struct SongSaveRequest {

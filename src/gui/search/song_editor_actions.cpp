@@ -148,8 +148,8 @@ bool SongEditorActions::save(const SongDraft& draft, const QString& fileName,
     request.fileName = fileName;
     request.readStamp = stamp;
     // An edit that keeps its title is no clash, whatever else bears it.
-    const bool titleKept = !fileName.isEmpty() && collapse_white_space(titleBefore).toCaseFolded() ==
-                                                      request.content.title.toCaseFolded();
+    const bool titleKept =
+        !fileName.isEmpty() && song_title_key(titleBefore) == song_title_key(request.content.title);
     if (!titleKept)
         request.sameTitleFile = sameTitleFile(request.content.title, fileName);
     // At most one question of each kind, then the save.
