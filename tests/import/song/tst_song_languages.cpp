@@ -248,6 +248,85 @@ private slots:
         QVERIFY(note_words(notes).size() <= 20);
     }
 
+    // Credits, the CCLI footer, a hymn number and alternative titles of a
+    // later part (where such lines usually sit: at the end of the whole
+    // text) fill what the first part lacks; what the first part has stays.
+    void laterPartCredits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("authors");
+        QTest::addColumn<QString>("copyright");
+        QTest::addColumn<QString>("ccli");
+        QTest::addColumn<QStringList>("songbooks");
+        QTest::addColumn<QStringList>("alternativeTitles");
+        QTest::addColumn<bool>("songSelect");
+        const QString tr = QStringLiteral("[dil: tr]\nSabah Işığı\n\nSabah geldi\nIşık doldu\n\n");
+        QTest::newRow("credit lines after the second part")
+            << tr + "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
+                    "Words: Ada Kaya\nMusic: Bora Tan\n\u00a9 2021 Kaya Music\n"
+            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music" << ""
+            << QStringList{} << QStringList{} << false;
+        QTest::newRow("a CCLI footer after the second part")
+            << tr + "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
+                    "CCLI Song # 7654321\nAda Kaya | Bora Tan\n\u00a9 2021 Kaya Music\n"
+                    "For use solely with the SongSelect Terms of Use.\n"
+            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music" << "7654321"
+            << QStringList{} << QStringList{} << true;
+        QTest::newRow("the first part's own credits stay, new authors join")
+            << "[dil: tr]\nSabah Işığı\n\nSabah geldi\nIşık doldu\n\n"
+               "Söz: Ada Kaya\n\u00a9 2019 Bizim Kilise\n\n"
+               "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
+               "Words: Ada Kaya, Cem Ak\n\u00a9 2021 Kaya Music\n"
+            << QStringList{"Ada Kaya", "Cem Ak"} << "\u00a9 2019 Bizim Kilise" << ""
+            << QStringList{} << QStringList{} << false;
+        QTest::newRow("a hymn number and an original title in the second part")
+            << tr + "[language: en]\n212. Morning Light\n\nMorning came\nLight poured in\n\n"
+                    "Original: Dawn Song\n"
+            << QStringList{} << "" << "" << QStringList{":212"} << QStringList{"Dawn Song"}
+            << false;
+    }
+    void laterPartCredits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, authors);
+        QFETCH(QString, copyright);
+        QFETCH(QString, ccli);
+        QFETCH(QStringList, songbooks);
+        QFETCH(QStringList, alternativeTitles);
+        QFETCH(bool, songSelect);
+        const SongFileRead file = read_song_bytes(text.toUtf8());
+        QVERIFY(file.read.song);
+        const ImportedSong& song = *file.read.song;
+        QCOMPARE(song.title, QStringLiteral("Sabah Işığı"));
+        QCOMPARE(song.authors, authors);
+        QCOMPARE(song.copyright, copyright);
+        QCOMPARE(song.ccli, ccli);
+        QStringList books;
+        for (const SongbookEntry& book : song.songbooks)
+            books << book.name + u':' + book.entry;
+        QCOMPARE(books, songbooks);
+        QCOMPARE(song.alternativeTitles, alternativeTitles);
+        QCOMPARE(file.format, songSelect ? SongFormat::SongSelect : SongFormat::PlainText);
+    }
+
+    // The CCLI number of a later part finds the song already imported.
+    void laterPartCcliIsADuplicate()
+    {
+        QTemporaryDir data;
+        const QString one = data.filePath(QStringLiteral("one.txt"));
+        const QString two = data.filePath(QStringLiteral("two.txt"));
+        QVERIFY(writeAll(one, QByteArray("Morning Light\n\nMorning came\n\n"
+                                         "CCLI Song # 7654321\nAda Kaya\n")));
+        QVERIFY(writeAll(two, QByteArray("[dil: tr]\nSabah Işığı\n\nSabah geldi\n\n"
+                                         "[language: en]\nMorning Light\n\nMorning came\n\n"
+                                         "CCLI Song # 7654321\nAda Kaya\n")));
+        SongImportOptions options;
+        options.dataFolder = data.path();
+        QCOMPARE(import_songs({one}, options).summary.imported, 1);
+        const SongImportResult result = import_songs({two}, options);
+        QCOMPARE(result.files.front().problem, SongFileResult::Problem::SameCcli);
+    }
+
     // Second lyrics of 200,000 characters are kept whole.
     void longSecondLyrics()
     {
