@@ -1,3 +1,4 @@
+#include "deck/bilingual_songs.h"
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_import.h"
@@ -325,6 +326,60 @@ private slots:
         QCOMPARE(import_songs({one}, options).summary.imported, 1);
         const SongImportResult result = import_songs({two}, options);
         QCOMPARE(result.files.front().problem, SongFileResult::Problem::SameCcli);
+    }
+
+    // A section only the second language has is sung in the second lyrics
+    // alone: the first keeps its mark without lines, so the two still pair
+    // section by section.
+    void sectionOnlyInTheSecondLanguage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lyrics");
+        QTest::addColumn<QString>("lyrics2");
+        const QString head = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.9\">"
+            "<properties><titles><title lang=\"tr\">Sabah</title>"
+            "<title lang=\"en\">Morning</title></titles>");
+        QTest::newRow("OpenLyrics, no order")
+            << head + "</properties><lyrics>"
+                      "<verse name=\"v1\" lang=\"tr\"><lines>Bir satır</lines></verse>"
+                      "<verse name=\"v1\" lang=\"en\"><lines>One line</lines></verse>"
+                      "<verse name=\"v2\" lang=\"en\"><lines>Second only</lines></verse>"
+                      "</lyrics></song>"
+            << "[V1]\nBir satır\n\n[V2]"
+            << "[V1]\nOne line\n\n[V2]\nSecond only";
+        QTest::newRow("OpenLyrics, the second language's verse first in the file")
+            << head + "<verseOrder>v1 v2 v1</verseOrder></properties><lyrics>"
+                      "<verse name=\"v2\" lang=\"en\"><lines>Second only</lines></verse>"
+                      "<verse name=\"v1\" lang=\"tr\"><lines>Bir satır</lines></verse>"
+                      "<verse name=\"v1\" lang=\"en\"><lines>One line</lines></verse>"
+                      "</lyrics></song>"
+            << "[V1]\nBir satır\n\n[V2]\n\n[V1]\nBir satır"
+            << "[V1]\nOne line\n\n[V2]\nSecond only\n\n[V1]\nOne line";
+        QTest::newRow("OpenLyrics, a verse only a third language has stays first")
+            << head + "</properties><lyrics>"
+                      "<verse name=\"v1\" lang=\"tr\"><lines>Bir satır</lines></verse>"
+                      "<verse name=\"v1\" lang=\"en\"><lines>One line</lines></verse>"
+                      "<verse name=\"v2\" lang=\"de\"><lines>Zeile</lines></verse>"
+                      "</lyrics></song>"
+            << "[V1]\nBir satır\n\n[V2]\nZeile"
+            << "[V1]\nOne line\n\n[V2]";
+    }
+    void sectionOnlyInTheSecondLanguage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lyrics);
+        QFETCH(QString, lyrics2);
+        const SungSong sung = sung_of(text.toUtf8());
+        QCOMPARE(sung.lyrics, lyrics);
+        QCOMPARE(sung.lyrics2, lyrics2);
+        QCOMPARE(sung.title, QStringLiteral("Sabah"));
+        // The deck pairs the texts by their sections, in order.
+        const std::vector<SongSectionPair> pairs = song_section_pairs(sung.lyrics, sung.lyrics2);
+        QCOMPARE(qsizetype(pairs.size()), sung.marks.size());
+        QCOMPARE(pairs[0].first, QStringList{QStringLiteral("Bir satır")});
+        QCOMPARE(pairs[0].second, QStringList{QStringLiteral("One line")});
     }
 
     // Second lyrics of 200,000 characters are kept whole.
