@@ -92,7 +92,7 @@ private slots:
             << "[V1]\nMorning came\nLight poured in\n\n[C]\nThanks be given"
             << "en" << QStringList{};
         QTest::newRow("OpenLyrics in three languages: the first two kept")
-            << fixture("three.xml") << "Üç Dil"
+            << fixture("three.xml") << "Three Tongues"
             << "[V1]\nOne line"
             << "Üç Dil"
             << "[V1]\nBir satır"
@@ -380,6 +380,50 @@ private slots:
         QCOMPARE(qsizetype(pairs.size()), sung.marks.size());
         QCOMPARE(pairs[0].first, QStringList{QStringLiteral("Bir satır")});
         QCOMPARE(pairs[0].second, QStringList{QStringLiteral("One line")});
+    }
+
+    // The title of a song in two languages is its first language's, as the
+    // second title is the second's, whatever the operator's language; a
+    // song in one language keeps the title in the operator's.
+    void titleFollowsTheLyrics_data()
+    {
+        QTest::addColumn<QString>("operatorLanguage");
+        QTest::addColumn<bool>("bilingual");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("title2");
+        QTest::newRow("two languages, English operator") << "en" << true << "Sabah Işığı"
+                                                          << "Morning Light";
+        QTest::newRow("two languages, Turkish operator") << "tr" << true << "Sabah Işığı"
+                                                          << "Morning Light";
+        QTest::newRow("one language, English operator") << "en" << false << "Morning Light"
+                                                         << "";
+        QTest::newRow("one language, Turkish operator") << "tr" << false << "Sabah Işığı"
+                                                         << "";
+    }
+    void titleFollowsTheLyrics()
+    {
+        QFETCH(QString, operatorLanguage);
+        QFETCH(bool, bilingual);
+        QFETCH(QString, title);
+        QFETCH(QString, title2);
+        const QString text =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" "
+                           "version=\"0.9\" xml:lang=\"tr\"><properties><titles>"
+                           "<title lang=\"en\">Morning Light</title>"
+                           "<title lang=\"tr\">Sabah Işığı</title></titles></properties><lyrics>"
+                           "<verse name=\"v1\" lang=\"tr\"><lines>Sabah geldi</lines></verse>") +
+            (bilingual ? QStringLiteral("<verse name=\"v1\" lang=\"en\"><lines>Morning "
+                                        "came</lines></verse>")
+                       : QString()) +
+            QStringLiteral("</lyrics></song>");
+        const SongFileRead file =
+            read_song_bytes(text.toUtf8(), title_languages_for(operatorLanguage));
+        QVERIFY(file.read.song);
+        const SungSong sung = sing(*file.read.song);
+        QCOMPARE(sung.title, title);
+        QCOMPARE(sung.title2, title2);
+        QCOMPARE(sung.lyrics, QStringLiteral("[V1]\nSabah geldi"));
     }
 
     // Second lyrics of 200,000 characters are kept whole.

@@ -197,6 +197,17 @@ LanguagePair language_pair(const ImportedSong& song)
     return pair;
 }
 
+// A title as the song file keeps it; empty when it has no letter or digit
+// ("///", ".." name nothing).
+QString stored_title(QString title, int& removed)
+{
+    removed += remove_unstorable_song_characters(title);
+    title = collapse_white_space(title);
+    if (std::none_of(title.begin(), title.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        title.clear();
+    return title;
+}
+
 // The file's title in the language of primary subtag primary, if any.
 std::optional<QString> title_in(const ImportedSong& song, const QString& primary)
 {
@@ -207,9 +218,10 @@ std::optional<QString> title_in(const ImportedSong& song, const QString& primary
 }
 
 // The second language's lyrics and title, following the sung marks; the
-// title then the first language's.
+// title then the first language's, where the file gives one (titleRemoved
+// then counts what was removed from it).
 void sing_second_language(const ImportedSong& song, const LanguagePair& pair, SungSong& sung,
-                          int& removed)
+                          int& removed, int& titleRemoved)
 {
     if (pair.second.isEmpty())
         return;
@@ -251,6 +263,13 @@ void sing_second_language(const ImportedSong& song, const LanguagePair& pair, Su
         QString text = *title;
         removed += remove_unstorable_song_characters(text);
         sung.title2 = collapse_white_space(text);
+    }
+    if (const std::optional<QString> title = title_in(song, primary_subtag(pair.first))) {
+        int firstRemoved = 0;
+        if (QString text = stored_title(*title, firstRemoved); !text.isEmpty()) {
+            sung.title = std::move(text);
+            titleRemoved = firstRemoved;
+        }
     }
 }
 
@@ -373,13 +392,8 @@ SungSong sing(const ImportedSong& song)
     sung.sectionCount = int(std::set<int>(sequence.begin(), sequence.end()).size());
     sung.lyrics = std::move(lyrics);
 
-    sung.title = song.title;
-    removed += remove_unstorable_song_characters(sung.title);
-    sung.title = collapse_white_space(sung.title);
-    // A title without a letter or digit ("///", "..") names nothing.
-    if (std::none_of(sung.title.begin(), sung.title.end(),
-                     [](QChar c) { return c.isLetterOrNumber(); }))
-        sung.title.clear();
+    int titleRemoved = 0;
+    sung.title = stored_title(song.title, titleRemoved);
     for (const int index : sequence) {
         for (QString line : sections[size_t(index)].lines) {
             if (!sung.title.isEmpty())
@@ -388,7 +402,8 @@ SungSong sing(const ImportedSong& song)
             sung.title = collapse_white_space(line);
         }
     }
-    sing_second_language(song, pair, sung, removed);
+    sing_second_language(song, pair, sung, removed, titleRemoved);
+    removed += titleRemoved;
     if (sung.tooLong)
         return sung;
     if (removed)

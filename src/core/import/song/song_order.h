@@ -61,7 +61,9 @@ inline constexpr size_t kMaxSongNotes = 20;
 // mark line in lyrics (unless no section of lyrics would then have a lyric
 // line: then the sections are chosen as for one language). It is left empty when no second-language
 // section has a lyric line. title2 is the file's title in the second
-// language (languageTitles), if any. Both lyrics together stay within
+// language (languageTitles), if any; when lyrics2 is kept, title is the
+// file's title in the first language likewise, where it gives one (else
+// song.title, as for a song in one language). Both lyrics together stay within
 // kMaxSungLyricsChars (tooLong otherwise).
 SungSong sing(const ImportedSong& song);
 
