@@ -265,26 +265,26 @@ private slots:
         QTest::newRow("credit lines after the second part")
             << tr + "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
                     "Words: Ada Kaya\nMusic: Bora Tan\n\u00a9 2021 Kaya Music\n"
-            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music" << ""
-            << QStringList{} << QStringList{} << false;
+            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music"
+            << "" << QStringList{} << QStringList{} << false;
         QTest::newRow("a CCLI footer after the second part")
             << tr + "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
                     "CCLI Song # 7654321\nAda Kaya | Bora Tan\n\u00a9 2021 Kaya Music\n"
                     "For use solely with the SongSelect Terms of Use.\n"
-            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music" << "7654321"
-            << QStringList{} << QStringList{} << true;
+            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music"
+            << "7654321" << QStringList{} << QStringList{} << true;
         QTest::newRow("the first part's own credits stay, new authors join")
             << "[dil: tr]\nSabah Işığı\n\nSabah geldi\nIşık doldu\n\n"
                "Söz: Ada Kaya\n\u00a9 2019 Bizim Kilise\n\n"
                "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
                "Words: Ada Kaya, Cem Ak\n\u00a9 2021 Kaya Music\n"
-            << QStringList{"Ada Kaya", "Cem Ak"} << "\u00a9 2019 Bizim Kilise" << ""
-            << QStringList{} << QStringList{} << false;
+            << QStringList{"Ada Kaya", "Cem Ak"} << "\u00a9 2019 Bizim Kilise"
+            << "" << QStringList{} << QStringList{} << false;
         QTest::newRow("a hymn number and an original title in the second part")
             << tr + "[language: en]\n212. Morning Light\n\nMorning came\nLight poured in\n\n"
                     "Original: Dawn Song\n"
-            << QStringList{} << "" << "" << QStringList{":212"} << QStringList{"Dawn Song"}
-            << false;
+            << QStringList{} << ""
+            << "" << QStringList{":212"} << QStringList{"Dawn Song"} << false;
     }
     void laterPartCredits()
     {
@@ -392,13 +392,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("title2");
         QTest::newRow("two languages, English operator") << "en" << true << "Sabah Işığı"
-                                                          << "Morning Light";
+                                                         << "Morning Light";
         QTest::newRow("two languages, Turkish operator") << "tr" << true << "Sabah Işığı"
-                                                          << "Morning Light";
+                                                         << "Morning Light";
         QTest::newRow("one language, English operator") << "en" << false << "Morning Light"
-                                                         << "";
+                                                        << "";
         QTest::newRow("one language, Turkish operator") << "tr" << false << "Sabah Işığı"
-                                                         << "";
+                                                        << "";
     }
     void titleFollowsTheLyrics()
     {

@@ -332,7 +332,8 @@ SungSong sing(const ImportedSong& song)
 {
     SungSong sung;
     const LanguagePair pair = language_pair(song);
-    std::vector<SongSection> sections = chosen_sections(song, primary_subtag(pair.second), sung.notes);
+    std::vector<SongSection> sections =
+        chosen_sections(song, primary_subtag(pair.second), sung.notes);
     if (!pair.second.isEmpty() && !any_lyric_line(sections)) {
         // Only the second language has words: it is sung in the first lyrics too.
         sung.notes.clear();
