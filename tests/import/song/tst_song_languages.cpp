@@ -1,3 +1,4 @@
+#include "deck/bilingual_songs.h"
 #include "import/song/song_file_writer.h"
 #include "import/song/song_format.h"
 #include "import/song/song_import.h"
@@ -91,7 +92,7 @@ private slots:
             << "[V1]\nMorning came\nLight poured in\n\n[C]\nThanks be given"
             << "en" << QStringList{};
         QTest::newRow("OpenLyrics in three languages: the first two kept")
-            << fixture("three.xml") << "Üç Dil"
+            << fixture("three.xml") << "Three Tongues"
             << "[V1]\nOne line"
             << "Üç Dil"
             << "[V1]\nBir satır"
@@ -246,6 +247,183 @@ private slots:
             QVERIFY2(line.isEmpty() || line.startsWith(u'[') || line == QStringLiteral("Zeile"),
                      qPrintable(line));
         QVERIFY(note_words(notes).size() <= 20);
+    }
+
+    // Credits, the CCLI footer, a hymn number and alternative titles of a
+    // later part (where such lines usually sit: at the end of the whole
+    // text) fill what the first part lacks; what the first part has stays.
+    void laterPartCredits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("authors");
+        QTest::addColumn<QString>("copyright");
+        QTest::addColumn<QString>("ccli");
+        QTest::addColumn<QStringList>("songbooks");
+        QTest::addColumn<QStringList>("alternativeTitles");
+        QTest::addColumn<bool>("songSelect");
+        const QString tr = QStringLiteral("[dil: tr]\nSabah Işığı\n\nSabah geldi\nIşık doldu\n\n");
+        QTest::newRow("credit lines after the second part")
+            << tr + "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
+                    "Words: Ada Kaya\nMusic: Bora Tan\n\u00a9 2021 Kaya Music\n"
+            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music"
+            << "" << QStringList{} << QStringList{} << false;
+        QTest::newRow("a CCLI footer after the second part")
+            << tr + "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
+                    "CCLI Song # 7654321\nAda Kaya | Bora Tan\n\u00a9 2021 Kaya Music\n"
+                    "For use solely with the SongSelect Terms of Use.\n"
+            << QStringList{"Ada Kaya", "Bora Tan"} << "\u00a9 2021 Kaya Music"
+            << "7654321" << QStringList{} << QStringList{} << true;
+        QTest::newRow("the first part's own credits stay, new authors join")
+            << "[dil: tr]\nSabah Işığı\n\nSabah geldi\nIşık doldu\n\n"
+               "Söz: Ada Kaya\n\u00a9 2019 Bizim Kilise\n\n"
+               "[language: en]\nMorning Light\n\nMorning came\nLight poured in\n\n"
+               "Words: Ada Kaya, Cem Ak\n\u00a9 2021 Kaya Music\n"
+            << QStringList{"Ada Kaya", "Cem Ak"} << "\u00a9 2019 Bizim Kilise"
+            << "" << QStringList{} << QStringList{} << false;
+        QTest::newRow("a hymn number and an original title in the second part")
+            << tr + "[language: en]\n212. Morning Light\n\nMorning came\nLight poured in\n\n"
+                    "Original: Dawn Song\n"
+            << QStringList{} << ""
+            << "" << QStringList{":212"} << QStringList{"Dawn Song"} << false;
+    }
+    void laterPartCredits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, authors);
+        QFETCH(QString, copyright);
+        QFETCH(QString, ccli);
+        QFETCH(QStringList, songbooks);
+        QFETCH(QStringList, alternativeTitles);
+        QFETCH(bool, songSelect);
+        const SongFileRead file = read_song_bytes(text.toUtf8());
+        QVERIFY(file.read.song);
+        const ImportedSong& song = *file.read.song;
+        QCOMPARE(song.title, QStringLiteral("Sabah Işığı"));
+        QCOMPARE(song.authors, authors);
+        QCOMPARE(song.copyright, copyright);
+        QCOMPARE(song.ccli, ccli);
+        QStringList books;
+        for (const SongbookEntry& book : song.songbooks)
+            books << book.name + u':' + book.entry;
+        QCOMPARE(books, songbooks);
+        QCOMPARE(song.alternativeTitles, alternativeTitles);
+        QCOMPARE(file.format, songSelect ? SongFormat::SongSelect : SongFormat::PlainText);
+    }
+
+    // The CCLI number of a later part finds the song already imported.
+    void laterPartCcliIsADuplicate()
+    {
+        QTemporaryDir data;
+        const QString one = data.filePath(QStringLiteral("one.txt"));
+        const QString two = data.filePath(QStringLiteral("two.txt"));
+        QVERIFY(writeAll(one, QByteArray("Morning Light\n\nMorning came\n\n"
+                                         "CCLI Song # 7654321\nAda Kaya\n")));
+        QVERIFY(writeAll(two, QByteArray("[dil: tr]\nSabah Işığı\n\nSabah geldi\n\n"
+                                         "[language: en]\nMorning Light\n\nMorning came\n\n"
+                                         "CCLI Song # 7654321\nAda Kaya\n")));
+        SongImportOptions options;
+        options.dataFolder = data.path();
+        QCOMPARE(import_songs({one}, options).summary.imported, 1);
+        const SongImportResult result = import_songs({two}, options);
+        QCOMPARE(result.files.front().problem, SongFileResult::Problem::SameCcli);
+    }
+
+    // A section only the second language has is sung in the second lyrics
+    // alone: the first keeps its mark without lines, so the two still pair
+    // section by section.
+    void sectionOnlyInTheSecondLanguage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lyrics");
+        QTest::addColumn<QString>("lyrics2");
+        const QString head = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.9\">"
+            "<properties><titles><title lang=\"tr\">Sabah</title>"
+            "<title lang=\"en\">Morning</title></titles>");
+        QTest::newRow("OpenLyrics, no order")
+            << head + "</properties><lyrics>"
+                      "<verse name=\"v1\" lang=\"tr\"><lines>Bir satır</lines></verse>"
+                      "<verse name=\"v1\" lang=\"en\"><lines>One line</lines></verse>"
+                      "<verse name=\"v2\" lang=\"en\"><lines>Second only</lines></verse>"
+                      "</lyrics></song>"
+            << "[V1]\nBir satır\n\n[V2]"
+            << "[V1]\nOne line\n\n[V2]\nSecond only";
+        QTest::newRow("OpenLyrics, the second language's verse first in the file")
+            << head + "<verseOrder>v1 v2 v1</verseOrder></properties><lyrics>"
+                      "<verse name=\"v2\" lang=\"en\"><lines>Second only</lines></verse>"
+                      "<verse name=\"v1\" lang=\"tr\"><lines>Bir satır</lines></verse>"
+                      "<verse name=\"v1\" lang=\"en\"><lines>One line</lines></verse>"
+                      "</lyrics></song>"
+            << "[V1]\nBir satır\n\n[V2]\n\n[V1]\nBir satır"
+            << "[V1]\nOne line\n\n[V2]\nSecond only\n\n[V1]\nOne line";
+        QTest::newRow("OpenLyrics, a verse only a third language has stays first")
+            << head + "</properties><lyrics>"
+                      "<verse name=\"v1\" lang=\"tr\"><lines>Bir satır</lines></verse>"
+                      "<verse name=\"v1\" lang=\"en\"><lines>One line</lines></verse>"
+                      "<verse name=\"v2\" lang=\"de\"><lines>Zeile</lines></verse>"
+                      "</lyrics></song>"
+            << "[V1]\nBir satır\n\n[V2]\nZeile"
+            << "[V1]\nOne line\n\n[V2]";
+    }
+    void sectionOnlyInTheSecondLanguage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lyrics);
+        QFETCH(QString, lyrics2);
+        const SungSong sung = sung_of(text.toUtf8());
+        QCOMPARE(sung.lyrics, lyrics);
+        QCOMPARE(sung.lyrics2, lyrics2);
+        QCOMPARE(sung.title, QStringLiteral("Sabah"));
+        // The deck pairs the texts by their sections, in order.
+        const std::vector<SongSectionPair> pairs = song_section_pairs(sung.lyrics, sung.lyrics2);
+        QCOMPARE(qsizetype(pairs.size()), sung.marks.size());
+        QCOMPARE(pairs[0].first, QStringList{QStringLiteral("Bir satır")});
+        QCOMPARE(pairs[0].second, QStringList{QStringLiteral("One line")});
+    }
+
+    // The title of a song in two languages is its first language's, as the
+    // second title is the second's, whatever the operator's language; a
+    // song in one language keeps the title in the operator's.
+    void titleFollowsTheLyrics_data()
+    {
+        QTest::addColumn<QString>("operatorLanguage");
+        QTest::addColumn<bool>("bilingual");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("title2");
+        QTest::newRow("two languages, English operator") << "en" << true << "Sabah Işığı"
+                                                         << "Morning Light";
+        QTest::newRow("two languages, Turkish operator") << "tr" << true << "Sabah Işığı"
+                                                         << "Morning Light";
+        QTest::newRow("one language, English operator") << "en" << false << "Morning Light"
+                                                        << "";
+        QTest::newRow("one language, Turkish operator") << "tr" << false << "Sabah Işığı"
+                                                        << "";
+    }
+    void titleFollowsTheLyrics()
+    {
+        QFETCH(QString, operatorLanguage);
+        QFETCH(bool, bilingual);
+        QFETCH(QString, title);
+        QFETCH(QString, title2);
+        const QString text =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" "
+                           "version=\"0.9\" xml:lang=\"tr\"><properties><titles>"
+                           "<title lang=\"en\">Morning Light</title>"
+                           "<title lang=\"tr\">Sabah Işığı</title></titles></properties><lyrics>"
+                           "<verse name=\"v1\" lang=\"tr\"><lines>Sabah geldi</lines></verse>") +
+            (bilingual ? QStringLiteral("<verse name=\"v1\" lang=\"en\"><lines>Morning "
+                                        "came</lines></verse>")
+                       : QString()) +
+            QStringLiteral("</lyrics></song>");
+        const SongFileRead file =
+            read_song_bytes(text.toUtf8(), title_languages_for(operatorLanguage));
+        QVERIFY(file.read.song);
+        const SungSong sung = sing(*file.read.song);
+        QCOMPARE(sung.title, title);
+        QCOMPARE(sung.title2, title2);
+        QCOMPARE(sung.lyrics, QStringLiteral("[V1]\nSabah geldi"));
     }
 
     // Second lyrics of 200,000 characters are kept whole.

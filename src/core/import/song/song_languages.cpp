@@ -36,6 +36,24 @@ void add_notes(std::vector<SongNote>& to, const std::vector<SongNote>& notes, in
     }
 }
 
+// Credits, the CCLI footer and hymn numbers usually close the whole text,
+// so they come in the last part: what the song lacks is taken from a later
+// part, and authors it does not name yet join it.
+void take_credits(ImportedSong& song, ImportedSong&& part)
+{
+    for (QString& author : part.authors)
+        if (!song.authors.contains(author))
+            song.authors << std::move(author);
+    if (song.copyright.isEmpty())
+        song.copyright = std::move(part.copyright);
+    if (song.ccli.isEmpty())
+        song.ccli = std::move(part.ccli);
+    if (song.songbooks.empty())
+        song.songbooks = std::move(part.songbooks);
+    if (song.alternativeTitles.isEmpty())
+        song.alternativeTitles = std::move(part.alternativeTitles);
+}
+
 } // namespace
 
 QString language_mark(const QString& line, LanguageMarks marks)
@@ -115,6 +133,7 @@ SongReadResult read_in_languages(const QString& text, LanguageMarks marks,
             song.sections.push_back(std::move(section));
         for (LanguageTitle& title : partRead.song->languageTitles)
             song.languageTitles.push_back(std::move(title));
+        take_credits(song, std::move(*partRead.song));
     }
     if (first) // no part with a lyric
         result = read(QString());

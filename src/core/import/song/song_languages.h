@@ -29,7 +29,11 @@ QString language_mark(const QString& line, LanguageMarks marks);
 // the song is the first part's, its sections' lang set to the part's
 // language (text before any mark counts as the undetermined language
 // "und"), and every later part adds its sections, marked with its language,
-// and its title as that language's title (ImportedSong::languageTitles). A
+// and its title as that language's title (ImportedSong::languageTitles).
+// A later part's authors that the song does not name yet are added, and its
+// copyright, CCLI number, songbooks and alternative titles fill each of
+// these that the song has none of (credits and the CCLI footer usually end
+// the whole text, so they come in the last part). A
 // part without a lyric line adds nothing and is noted
 // (LanguageWithoutText, with the mark's line; at most kMaxSongNotes such). Notes keep their lines in
 // the whole text. Which languages are kept is sing()'s choice. Fails as the

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -24,28 +25,48 @@ int variant_rank(const SongSection& section, const QString& language)
     return 2;
 }
 
-// The sections to sing from, one per label where a label has language
-// variants, in file order; empty ones left out.
-std::vector<SongSection> chosen_sections(const ImportedSong& song, std::vector<SongNote>& notes)
+QString primary_subtag(const QString& lang)
 {
-    // Labels that have language variants, and the best variant of each.
+    const qsizetype dash = lang.indexOf(QLatin1Char('-'));
+    return (dash < 0 ? lang : lang.left(dash)).trimmed().toLower();
+}
+
+// The sections to sing from, one per label where a label has language
+// variants, in file order; empty ones left out. With secondPrimary (the
+// primary subtag of the second language kept), the second lyrics sing that
+// language's variants: a label with another variant sings one of those, and
+// a label only that language has keeps its place without lines, so the two
+// lyrics pair section by section.
+std::vector<SongSection> chosen_sections(const ImportedSong& song, const QString& secondPrimary,
+                                         std::vector<SongNote>& notes)
+{
+    const auto inSecond = [&](const SongSection& section) {
+        return !secondPrimary.isEmpty() && section.transliteration.isEmpty() &&
+               primary_subtag(section.lang) == secondPrimary;
+    };
+    // Labels that have language variants, and those with a variant not in
+    // the second language.
+    QSet<QString> varied;
+    QSet<QString> notOnlySecond;
+    for (const SongSection& section : song.sections)
+        if (!section.lang.isEmpty() || !section.transliteration.isEmpty())
+            varied.insert(section.label.toUpper());
+    for (const SongSection& section : song.sections)
+        if (!inSecond(section))
+            notOnlySecond.insert(section.label.toUpper());
+    // The best variant of each varied label: the first of the best rank.
     QHash<QString, size_t> best;
     for (size_t i = 0; i < song.sections.size(); ++i) {
         const SongSection& section = song.sections[i];
-        if (section.lang.isEmpty() && section.transliteration.isEmpty())
-            continue;
         const QString key = section.label.toUpper();
-        best.insert(key, i);
-    }
-    for (size_t i = 0; i < song.sections.size(); ++i) {
-        const QString key = song.sections[i].label.toUpper();
+        if (!varied.contains(key) || (inSecond(section) && notOnlySecond.contains(key)))
+            continue;
         const auto it = best.find(key);
         if (it == best.end())
-            continue;
-        const int rank = variant_rank(song.sections[i], song.language);
-        const int bestRank = variant_rank(song.sections[*it], song.language);
-        if (rank < bestRank || (rank == bestRank && i < *it))
-            *it = i; // the first of the best rank
+            best.insert(key, i);
+        else if (variant_rank(section, song.language) <
+                 variant_rank(song.sections[*it], song.language))
+            *it = i;
     }
     std::vector<SongSection> chosen;
     QSet<QString> decided;
@@ -65,9 +86,20 @@ std::vector<SongSection> chosen_sections(const ImportedSong& song, std::vector<S
         if (empty) {
             notes.push_back({SongNote::Kind::EmptySectionDropped, chosen.back().label, 0});
             chosen.pop_back();
+        } else if (!notOnlySecond.contains(key)) {
+            chosen.back().lines.clear(); // sung in the second lyrics alone
         }
     }
     return chosen;
+}
+
+bool any_lyric_line(const std::vector<SongSection>& sections)
+{
+    for (const SongSection& section : sections)
+        for (const QString& line : section.lines)
+            if (!line.trimmed().isEmpty())
+                return true;
+    return false;
 }
 
 // Sections by label, upper-cased; the first of each label.
@@ -114,12 +146,6 @@ bool is_label_of(const QString& label, QLatin1Char kind)
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-QString primary_subtag(const QString& lang)
-{
-    const qsizetype dash = lang.indexOf(QLatin1Char('-'));
-    return (dash < 0 ? lang : lang.left(dash)).trimmed().toLower();
-}
-
 // The section languages in file order, each once (by primary subtag).
 QStringList section_languages(const ImportedSong& song)
 {
@@ -147,24 +173,62 @@ QString sung_line(QString line, int& removed)
     return line;
 }
 
-// The second language's lyrics and title, following the sung marks.
-void sing_second_language(const ImportedSong& song, SungSong& sung, int& removed)
+// The two languages a song is sung in (see sing()); second is empty for a
+// song in one.
+struct LanguagePair {
+    QString first;
+    QString second;
+    QStringList others; // further languages, not kept
+};
+
+LanguagePair language_pair(const ImportedSong& song)
 {
     const QStringList languages = section_languages(song);
     if (languages.size() < 2)
-        return;
+        return {};
     qsizetype first = 0;
     for (qsizetype i = 0; i < languages.size(); ++i)
         if (!song.language.isEmpty() && languages[i] == song.language)
             first = i;
-    const QString second = languages[first == 0 ? 1 : 0];
-    QStringList others;
+    LanguagePair pair{languages[first], languages[first == 0 ? 1 : 0], {}};
     for (qsizetype i = 0; i < languages.size(); ++i)
-        if (i != first && languages[i] != second)
-            others << languages[i];
-    if (!others.isEmpty())
+        if (i != first && languages[i] != pair.second)
+            pair.others << languages[i];
+    return pair;
+}
+
+// A title as the song file keeps it; empty when it has no letter or digit
+// ("///", ".." name nothing).
+QString stored_title(QString title, int& removed)
+{
+    removed += remove_unstorable_song_characters(title);
+    title = collapse_white_space(title);
+    if (std::none_of(title.begin(), title.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        title.clear();
+    return title;
+}
+
+// The file's title in the language of primary subtag primary, if any.
+std::optional<QString> title_in(const ImportedSong& song, const QString& primary)
+{
+    for (const LanguageTitle& title : song.languageTitles)
+        if (primary_subtag(title.lang) == primary)
+            return title.title;
+    return std::nullopt;
+}
+
+// The second language's lyrics and title, following the sung marks; the
+// title then the first language's, where the file gives one (titleRemoved
+// then counts what was removed from it).
+void sing_second_language(const ImportedSong& song, const LanguagePair& pair, SungSong& sung,
+                          int& removed, int& titleRemoved)
+{
+    if (pair.second.isEmpty())
+        return;
+    const QString& second = pair.second;
+    if (!pair.others.isEmpty())
         sung.notes.push_back(
-            {SongNote::Kind::OtherLanguagesDropped, others.join(QLatin1String(", ")), 0});
+            {SongNote::Kind::OtherLanguagesDropped, pair.others.join(QLatin1String(", ")), 0});
     const QString secondPrimary = primary_subtag(second);
 
     QHash<QString, const SongSection*> byLabel;
@@ -195,13 +259,18 @@ void sing_second_language(const ImportedSong& song, SungSong& sung, int& removed
         return;
     sung.language2 = second;
     sung.lyrics2 = std::move(lyrics);
-    for (const LanguageTitle& title : song.languageTitles)
-        if (primary_subtag(title.lang) == secondPrimary) {
-            QString text = title.title;
-            removed += remove_unstorable_song_characters(text);
-            sung.title2 = collapse_white_space(text);
-            break;
+    if (const std::optional<QString> title = title_in(song, secondPrimary)) {
+        QString text = *title;
+        removed += remove_unstorable_song_characters(text);
+        sung.title2 = collapse_white_space(text);
+    }
+    if (const std::optional<QString> title = title_in(song, primary_subtag(pair.first))) {
+        int firstRemoved = 0;
+        if (QString text = stored_title(*title, firstRemoved); !text.isEmpty()) {
+            sung.title = std::move(text);
+            titleRemoved = firstRemoved;
         }
+    }
 }
 
 } // namespace
@@ -262,7 +331,14 @@ int remove_unstorable_song_characters(QString& text)
 SungSong sing(const ImportedSong& song)
 {
     SungSong sung;
-    const std::vector<SongSection> sections = chosen_sections(song, sung.notes);
+    const LanguagePair pair = language_pair(song);
+    std::vector<SongSection> sections =
+        chosen_sections(song, primary_subtag(pair.second), sung.notes);
+    if (!pair.second.isEmpty() && !any_lyric_line(sections)) {
+        // Only the second language has words: it is sung in the first lyrics too.
+        sung.notes.clear();
+        sections = chosen_sections(song, QString(), sung.notes);
+    }
 
     std::vector<int> sequence;
     std::set<int> named;
@@ -317,13 +393,8 @@ SungSong sing(const ImportedSong& song)
     sung.sectionCount = int(std::set<int>(sequence.begin(), sequence.end()).size());
     sung.lyrics = std::move(lyrics);
 
-    sung.title = song.title;
-    removed += remove_unstorable_song_characters(sung.title);
-    sung.title = collapse_white_space(sung.title);
-    // A title without a letter or digit ("///", "..") names nothing.
-    if (std::none_of(sung.title.begin(), sung.title.end(),
-                     [](QChar c) { return c.isLetterOrNumber(); }))
-        sung.title.clear();
+    int titleRemoved = 0;
+    sung.title = stored_title(song.title, titleRemoved);
     for (const int index : sequence) {
         for (QString line : sections[size_t(index)].lines) {
             if (!sung.title.isEmpty())
@@ -332,7 +403,8 @@ SungSong sing(const ImportedSong& song)
             sung.title = collapse_white_space(line);
         }
     }
-    sing_second_language(song, sung, removed);
+    sing_second_language(song, pair, sung, removed, titleRemoved);
+    removed += titleRemoved;
     if (sung.tooLong)
         return sung;
     if (removed)

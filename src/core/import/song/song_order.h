@@ -55,9 +55,15 @@ inline constexpr size_t kMaxSongNotes = 20;
 // sung order of lyrics section for section: each sung section's mark line,
 // then the lines of the section of the same label in the second language
 // (none when it has no such section), so the two pair section by section;
-// the sections may differ in length. It is left empty when no second-language
+// the sections may differ in length. A section in the second language is
+// sung there only: a label with a variant in another language sings that
+// one in lyrics, and a label only the second language has keeps just its
+// mark line in lyrics (unless no section of lyrics would then have a lyric
+// line: then the sections are chosen as for one language). It is left empty when no second-language
 // section has a lyric line. title2 is the file's title in the second
-// language (languageTitles), if any. Both lyrics together stay within
+// language (languageTitles), if any; when lyrics2 is kept, title is the
+// file's title in the first language likewise, where it gives one (else
+// song.title, as for a song in one language). Both lyrics together stay within
 // kMaxSungLyricsChars (tooLong otherwise).
 SungSong sing(const ImportedSong& song);
 
