@@ -255,9 +255,9 @@ QString licence_label(const QString& language)
 
 // The section marker of each slide group of entry, from the marker lines
 // the cut drops: groups are runs of the prepared lines, in order.
-QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>& groups)
+QStringList group_markers(const QString& text, const QList<QStringList>& groups)
 {
-    const QStringList markers = prepared_line_markers(entry.text);
+    const QStringList markers = prepared_line_markers(text);
     QStringList out;
     qsizetype line = 0;
     for (const QStringList& group : groups) {
@@ -267,8 +267,34 @@ QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>&
     return out;
 }
 
-void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries, const QString& language)
+// The section marker of each of an entry's slides: of the text the slides
+// show, or as the planner of a song in both languages recorded it.
+QStringList slide_markers(const WorkspaceEntry& entry, const DeckOptions& options,
+                          const std::vector<ContentSlidePlan>& slides, const SectionPlan& section,
+                          const QList<QStringList>& groups)
 {
+    if (entry.kind == EntryKind::Verse)
+        return QStringList(groups.size(), QString());
+    if (!song_in_two_languages(entry))
+        return group_markers(entry.text, groups);
+    switch (translations_for(entry, options)) {
+    case TranslationChoice::First:
+        return group_markers(entry.text, groups);
+    case TranslationChoice::Second:
+        return group_markers(entry.text2, groups);
+    case TranslationChoice::Both:
+        break;
+    }
+    QStringList markers;
+    for (int i = 0; i < section.slideCount; ++i)
+        markers << slides[std::size_t(section.firstSlide + i)].sectionMarker;
+    return markers;
+}
+
+void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries,
+                const DeckOptions& options)
+{
+    const QString& language = options.language;
     const TextMap& texts = deck_texts(language);
     const QString next = texts.value(QStringLiteral("notlar_sonraki"));
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -277,9 +303,8 @@ void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries, cons
         QList<QStringList> groups;
         for (int i = 0; i < section.slideCount; ++i)
             groups << plan.contentSlides[std::size_t(section.firstSlide + i)].group;
-        const QStringList markers = entry.kind == EntryKind::Verse
-                                        ? QStringList(groups.size(), QString())
-                                        : group_markers(entry, groups);
+        const QStringList markers =
+            slide_markers(entry, options, plan.contentSlides, section, groups);
         const QString nextEntry =
             e + 1 < entries.size() ? next.arg(section_name(entries[e + 1].title)) : QString();
         for (int i = 0; i < section.slideCount; ++i) {
@@ -447,7 +472,7 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     }
     plan.closing = plan_closing_slide(dataDir, options.closingWords);
     if (options.slideNotes)
-        plan_notes(plan, entries, options.language);
+        plan_notes(plan, entries, options);
     plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
     return plan;
 }

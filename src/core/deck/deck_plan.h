@@ -49,6 +49,10 @@ struct ContentSlidePlan {
     // size: cut with an ellipsis to what fits there), when the slide has one.
     std::optional<PlannedParagraph> credits = {};
     TextFit creditsFit = {}; // of credits in kCredits, at full size
+    // A song in both languages (bilingual_songs.h): the section marker line
+    // of the section its lines come from ("[V2]", trimmed), empty before any
+    // marker. The notes page names this section.
+    QString sectionMarker = {};
     // The notes page's paragraphs, with DeckOptions::slideNotes: for a song
     // or an own text the section of its text the slide's lines come from
     // ("Kıta 2" for "[V2]") and what comes next (the next slide's first
