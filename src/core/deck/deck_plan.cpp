@@ -98,16 +98,44 @@ QString section_name(const QString& orijinal_baslik)
     return name;
 }
 
-// A verse entry in the second translation or in both, when options ask
-// for it and the source holds the entry; false leaves it to the first.
+// A song's credits line as its slides show it, cut and fitted once for all
+// of them; empty text for none.
+struct CreditsLine {
+    QString text;
+    TextFit fit;
+};
+
+bool slide_has_credits(CreditSlides slides, int index, int count)
+{
+    switch (slides) {
+    case CreditSlides::None:
+        return false;
+    case CreditSlides::First:
+        return index == 0;
+    case CreditSlides::Last:
+        return index == count - 1;
+    case CreditSlides::Every:
+        return true;
+    }
+    return false;
+}
+
+// A song in two languages, or a verse entry, in the second language or
+// translation or in both, when options ask for it and the entry has it;
+// false leaves it to the first. A song's slides carry credits as a song in
+// one language's do.
 bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
-                          DeckPlan& plan, SectionPlan& section)
+                          const CreditsLine& credits, DeckPlan& plan, SectionPlan& section)
 {
     if (std::optional<std::vector<ContentSlidePlan>> song =
             plan_song_in_languages(entry, options)) {
         if (translations_for(entry, options) == TranslationChoice::Second)
             section.name = section_name(second_language_song(entry).title);
-        for (ContentSlidePlan& slide : *song) {
+        const int count = int(song->size());
+        for (int i = 0; i < count; ++i) {
+            ContentSlidePlan& slide = (*song)[std::size_t(i)];
+            if (!credits.text.isEmpty() && slide_has_credits(options.songCredits, i, count))
+                add_credits_line(slide, credits.text, credits.fit);
             slide.entryIndex = index;
             plan.contentSlides.push_back(std::move(slide));
             ++section.slideCount;
@@ -215,21 +243,6 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
 }
 
 namespace {
-
-bool slide_has_credits(CreditSlides slides, int index, int count)
-{
-    switch (slides) {
-    case CreditSlides::None:
-        return false;
-    case CreditSlides::First:
-        return index == 0;
-    case CreditSlides::Last:
-        return index == count - 1;
-    case CreditSlides::Every:
-        return true;
-    }
-    return false;
-}
 
 QString one_line(QString text)
 {
@@ -427,7 +440,7 @@ void add_credits_line(ContentSlidePlan& slide, const QString& text)
 void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit)
 {
     slide.textBox = slide_geometry::kGroupTextWithCredits;
-    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
+    slide.fit = fit_text(fit_paragraphs(content_paragraphs(slide)), slide.textBox);
     slide.credits = PlannedParagraph{text, slide_geometry::kCreditsPt, std::nullopt,
                                      slide_geometry::kFooterColor, Alignment::Center};
     slide.creditsFit = creditsFit;
@@ -444,19 +457,20 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
-        if (plan_in_translations(entry, int(e), options, plan, section))
-            continue;
         // The credits line, cut and fitted once for all the song's slides.
-        QString credits;
-        TextFit creditsFit;
+        CreditsLine line;
         if (entry.kind == EntryKind::Song && options.songCredits != CreditSlides::None) {
-            credits = credits_line(entry.credits, options.ccliLicence, licenceLabel);
-            if (!credits.isEmpty()) {
-                credits = fitted_credits_line(credits);
-                creditsFit =
-                    fit_text({{credits, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
+            line.text = credits_line(entry.credits, options.ccliLicence, licenceLabel);
+            if (!line.text.isEmpty()) {
+                line.text = fitted_credits_line(line.text);
+                line.fit =
+                    fit_text({{line.text, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
             }
         }
+        if (plan_in_translations(entry, int(e), options, line, plan, section))
+            continue;
+        const QString& credits = line.text;
+        const TextFit& creditsFit = line.fit;
         const QList<QStringList> groups = entry_slide_groups(entry, options);
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const bool withCredits =

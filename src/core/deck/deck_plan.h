@@ -128,7 +128,8 @@ QString section_marker_name(const QString& marker, const QString& language);
 QString fitted_credits_line(const QString& line);
 
 // Gives the content slide a credits line of text (not empty): the text box
-// becomes kGroupTextWithCredits and the text is fitted again there; the
+// becomes kGroupTextWithCredits and all its text (content_paragraphs(), both
+// languages on a slide in two) is fitted again there; the
 // second form takes the line's fit in kCredits as made already.
 void add_credits_line(ContentSlidePlan& slide, const QString& text);
 void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit);
