@@ -31,6 +31,8 @@ private slots:
     void notesOfEachSlide();
     void notesReadBackFromTheDeck_data();
     void notesReadBackFromTheDeck();
+    void notesOfASongInTwoLanguages_data();
+    void notesOfASongInTwoLanguages();
     void withoutNotesTheDeckIsTodays();
 
 private:
@@ -276,6 +278,75 @@ void TstSlideNotes::notesReadBackFromTheDeck()
     QVERIFY(presentation.at(QStringLiteral("p:notesMasterIdLst/p:notesMasterId")));
     QCOMPARE(package.xml(QStringLiteral("docProps/app.xml")).child(QStringLiteral("Notes"))->text,
              QString::number(plan.contentSlides.size()));
+}
+
+void TstSlideNotes::notesOfASongInTwoLanguages_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("notes"); // a slide's lines joined by "|"
+    // Sections of equal length go line by line, the two languages on one
+    // slide; others stand alone, the first's before the second's.
+    QTest::newRow("both, line by line")
+        << "both"
+        << "[V1]\na\nb\n[C]\nc\nd"
+        << "[V1]\nA\nB\n[C]\nC\nD" << QStringList{"Verse 1|Next: c", "Chorus|Next: Son"};
+    QTest::newRow("both, alone") << "both"
+                                 << "[V1]\na\nb\n[C]\nc"
+                                 << "[V1]\nA\n[C]\nC"
+                                 << QStringList{"Verse 1|Next: A", "Verse 1|Next: c",
+                                                "Chorus|Next: Son"};
+    QTest::newRow("both, a section only the second has")
+        << "both"
+        << "[V1]\na"
+        << "[V1]\nA\n[B2]\nX\nY" << QStringList{"Verse 1|Next: X", "Bridge 2|Next: Son"};
+    QTest::newRow("second, cut otherwise than the first")
+        << "second"
+        << "[V1]\na\nb\nc\n[C]\nd"
+        << "[V1]\nA\n[C]\nB\nC\nD" << QStringList{"Verse 1|Next: B", "Chorus|Next: Son"};
+    QTest::newRow("second, markers only in the second")
+        << "second"
+        << "a\nb"
+        << "[C]\nA\nB" << QStringList{"Chorus|Next: Son"};
+}
+
+void TstSlideNotes::notesOfASongInTwoLanguages()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, notes);
+    WorkspaceEntry song = songEntry(QStringLiteral("Tr"), first);
+    song.title2 = QStringLiteral("En");
+    song.text2 = second;
+    const std::vector<WorkspaceEntry> entries{
+        song, songEntry(QStringLiteral("Son"), QStringLiteral("x"))};
+    DeckOptions options = notesOptions(QStringLiteral("en"));
+    options.translations = *translation_choice(choice);
+    const DeckPlan plan = plan_deck(entries, m_data, options);
+    QStringList planned;
+    for (int i = 0; i < plan.sections.front().slideCount; ++i)
+        planned << plan.contentSlides[std::size_t(i)].notes->join(u'|');
+    QCOMPARE(planned, notes);
+
+    // The deck's notes pages say the same.
+    const QString deck = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
+    write_service_deck(entries, m_data, deck, options);
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check"))) {
+        QString output;
+        QVERIFY2(runPptxCheck(deck, &output) == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral(" 0 warning(s)")), qPrintable(output));
+    }
+    PackageReader package(deck);
+    QVERIFY(package.isOpen());
+    const std::vector<SlideInfo> slides = readSlides(package);
+    QCOMPARE(slides.size(), plan.contentSlides.size() + 1);
+    for (int i = 0; i < notes.size(); ++i) {
+        const std::optional<QStringList> read = readNotes(package, slides[std::size_t(i)].part);
+        QVERIFY(read);
+        QCOMPARE(read->join(u'|'), notes[i]);
+    }
 }
 
 void TstSlideNotes::withoutNotesTheDeckIsTodays()

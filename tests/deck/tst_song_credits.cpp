@@ -1,9 +1,13 @@
 #include "app/settings.h"
+#include "deck/bilingual_songs.h"
 #include "deck/church_settings.h"
 #include "deck/deck_plan.h"
+#include "deck/row_tip.h"
 #include "deck/service_deck.h"
 #include "deck/slide_geometry.h"
+#include "deck/slide_tip.h"
 #include "deck/text_fit.h"
+#include "library/song_library.h"
 
 #include "deck_option_samples.h"
 #include "deck_reader.h"
@@ -41,6 +45,10 @@ private slots:
     void deckHoldsTheLineApartFromTheText_data();
     void deckHoldsTheLineApartFromTheText();
     void withoutTheLineTheDeckIsTodays();
+    void songInTwoLanguagesCarriesTheLine_data();
+    void songInTwoLanguagesCarriesTheLine();
+    void rowTipOfASongInTwoLanguages_data();
+    void rowTipOfASongInTwoLanguages();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -70,6 +78,25 @@ DeckOptions creditsOptions(CreditSlides slides, const QString& licence = QString
     options.ccliLicence = licence;
     options.language = language;
     return options;
+}
+
+// A song of three sections in two languages, the first two pairing line
+// by line and the last of different lengths.
+WorkspaceEntry creditedSongInTwoLanguages()
+{
+    WorkspaceEntry song = creditedSong(
+        QStringLiteral("Işık"), QStringLiteral("[V1]\nbir\niki\n[C]\nüç\ndört\n[V2]\nbeş\naltı"));
+    song.title2 = QStringLiteral("Light");
+    song.text2 = QStringLiteral("[V1]\none\ntwo\n[C]\nthree\nfour\n[V2]\nfive");
+    return song;
+}
+
+std::vector<FitParagraph> fit_of(const ContentSlidePlan& slide)
+{
+    std::vector<FitParagraph> out;
+    for (const PlannedParagraph& p : content_paragraphs(slide))
+        out.push_back({p.text, p.sizePt});
+    return out;
 }
 
 bool overlaps(const ShapeInfo& a, const ShapeInfo& b)
@@ -370,6 +397,129 @@ void TstSongCredits::withoutTheLineTheDeckIsTodays()
     options.language = QStringLiteral("en");
     write_service_deck(entries, m_data, deck, options);
     QVERIFY(readAll(deck) == before);
+}
+
+void TstSongCredits::songInTwoLanguagesCarriesTheLine_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("slides"); // CreditSlides
+    for (const char* choice : {"both", "second"}) {
+        QTest::addRow("%s, first", choice) << choice << int(CreditSlides::First);
+        QTest::addRow("%s, last", choice) << choice << int(CreditSlides::Last);
+        QTest::addRow("%s, every", choice) << choice << int(CreditSlides::Every);
+    }
+}
+
+void TstSongCredits::songInTwoLanguagesCarriesTheLine()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, slides);
+    // The song in two languages, then a song in one.
+    const std::vector<WorkspaceEntry> entries{
+        creditedSongInTwoLanguages(),
+        creditedSong(QStringLiteral("Kısa"),
+                     QStringLiteral("[V1]\nBir\nİki\nÜç\n[V2]\nDört\nBeş"))};
+    DeckOptions options = creditsOptions(CreditSlides(slides));
+    options.translations = *translation_choice(choice);
+    DeckOptions without = options;
+    without.songCredits = CreditSlides::None;
+    const DeckPlan plan = plan_deck(entries, m_data, options);
+    const DeckPlan plain = plan_deck(entries, m_data, without);
+    QCOMPARE(plan.contentSlides.size(), plain.contentSlides.size());
+    const QString line =
+        credits_line(kCredits, QStringLiteral("998877"), QStringLiteral("CCLI Lisans No."));
+    // Each song's slides carry the line as the choice of slides says.
+    for (const SectionPlan& section :
+         std::vector<SectionPlan>(plan.sections.begin(), plan.sections.end() - 1)) {
+        QVERIFY(section.slideCount > 1);
+        for (int i = 0; i < section.slideCount; ++i) {
+            const std::size_t s = std::size_t(section.firstSlide + i);
+            const ContentSlidePlan& slide = plan.contentSlides[s];
+            const ContentSlidePlan& before = plain.contentSlides[s];
+            QCOMPARE(slide.group, before.group);
+            QCOMPARE(content_paragraphs(slide).size(), content_paragraphs(before).size());
+            const bool carries =
+                CreditSlides(slides) == CreditSlides::Every ||
+                (CreditSlides(slides) == CreditSlides::First && i == 0) ||
+                (CreditSlides(slides) == CreditSlides::Last && i == section.slideCount - 1);
+            QCOMPARE(slide.credits.has_value(), carries);
+            if (!carries) {
+                QCOMPARE(slide.textBox.height, sg::kGroupText.height);
+                QCOMPARE(slide.fit.fontScale, before.fit.fontScale);
+                continue;
+            }
+            QCOMPARE(slide.credits->text, line);
+            QCOMPARE(slide.textBox.height, sg::kGroupTextWithCredits.height);
+            // Every paragraph of the slide is fitted in the smaller box.
+            QCOMPARE(slide.fit.fontScale, fit_text(fit_of(slide), slide.textBox).fontScale);
+            QVERIFY(text_layout_fits(lay_out_text(fit_of(slide), slide.textBox, slide.fit.scale()),
+                                     slide.textBox));
+            QVERIFY(!slide.creditsFit.fontScale);
+        }
+    }
+
+    // The deck holds the line on the same slides, below the text.
+    const QString deck = m_dir->filePath(QStringLiteral("Pazar_Sunumu.pptx"));
+    write_service_deck(entries, m_data, deck, options);
+    if (m_sideChecks.available(QStringLiteral("tools/pptx-check"))) {
+        QString output;
+        QVERIFY2(runPptxCheck(deck, &output) == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral(" 0 warning(s)")), qPrintable(output));
+    }
+    PackageReader package(deck);
+    QVERIFY(package.isOpen());
+    const std::vector<SlideInfo> read = readSlides(package);
+    QCOMPARE(read.size(), plan.contentSlides.size() + 1);
+    for (std::size_t i = 0; i < plan.contentSlides.size(); ++i) {
+        const ContentSlidePlan& planned = plan.contentSlides[i];
+        const std::vector<ShapeInfo>& shapes = read[i].shapes;
+        QCOMPARE(shapes.front().y + shapes.front().cy,
+                 planned.textBox.top + planned.textBox.height);
+        QCOMPARE(storedFontScale(package.read(read[i].part)),
+                 planned.fit.fontScale.value_or(100000));
+        if (!planned.credits)
+            continue;
+        const ShapeInfo& credits = shapes.back();
+        QCOMPARE(credits.paragraphs.size(), std::size_t(2));
+        QCOMPARE(credits.paragraphs[1].text, line);
+        for (std::size_t s = 0; s + 1 < shapes.size(); ++s)
+            QVERIFY2(!overlaps(shapes[s], credits), qPrintable(shapes[s].name));
+    }
+}
+
+void TstSongCredits::rowTipOfASongInTwoLanguages_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("first") << "first";
+    QTest::newRow("second") << "second";
+    QTest::newRow("both") << "both";
+}
+
+void TstSongCredits::rowTipOfASongInTwoLanguages()
+{
+    QFETCH(QString, choice);
+    const WorkspaceEntry song = creditedSongInTwoLanguages();
+    IlahiKaydi record;
+    record.title = song.title;
+    record.lyrics = song.text;
+    record.fileName = QStringLiteral("isik.xml");
+    DeckOptions options = creditsOptions(CreditSlides::Last);
+    options.translations = *translation_choice(choice);
+    // The tip names the file, shows the slides the deck gives and ends
+    // with the credits line, whichever language the slides are in.
+    const DeckPlan plan = plan_deck({song}, m_data, options);
+    QList<QStringList> groups;
+    for (const ContentSlidePlan& slide : plan.contentSlides)
+        groups << slide.group;
+    const QString expected =
+        QStringLiteral("Dosya: isik.xml\n\n") + slide_tip_text(groups, 60) +
+        QStringLiteral("\n\n") +
+        credits_line(kCredits, QStringLiteral("998877"), QStringLiteral("CCLI Lisans No."));
+    QCOMPARE(workspace_row_tip(song, {record}, QStringLiteral("Dosya: %1"), options), expected);
+    // Without credits asked for, the file line stays and the line goes.
+    options.songCredits = CreditSlides::None;
+    QCOMPARE(workspace_row_tip(song, {record}, QStringLiteral("Dosya: %1"), options),
+             QStringLiteral("Dosya: isik.xml\n\n") + slide_tip_text(groups, 60));
 }
 
 QTEST_GUILESS_MAIN(TstSongCredits)

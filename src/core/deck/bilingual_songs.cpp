@@ -17,23 +17,32 @@ bool is_mark(const QString& line)
     return trim_slide_text_line(line).startsWith(u'[');
 }
 
-std::vector<QStringList> sections_of(const QString& text)
+struct Section {
+    QString marker; // the mark line that starts it, trimmed; empty in an unmarked text
+    QStringList lines;
+};
+
+std::vector<Section> sections_of(const QString& text)
 {
     const QStringList lines = text.split(u'\n');
     const bool marked = std::any_of(lines.begin(), lines.end(), is_mark);
-    std::vector<QStringList> sections;
+    std::vector<Section> sections;
+    QString marker;
     QStringList current;
     const auto close = [&] {
         const QStringList prepared = prepared_slide_lines(current.join(u'\n'));
         if (!prepared.isEmpty())
-            sections.push_back(prepared);
+            sections.push_back({marker, prepared});
         current.clear();
     };
     for (const QString& line : lines) {
-        if (marked ? is_mark(line) : trim_slide_text_line(line).isEmpty())
+        if (marked ? is_mark(line) : trim_slide_text_line(line).isEmpty()) {
             close();
-        else
+            if (marked)
+                marker = trim_slide_text_line(line).toString();
+        } else {
             current << line;
+        }
     }
     close();
     return sections;
@@ -74,6 +83,7 @@ ContentSlidePlan paired_slide(const SongSectionPair& pair, qsizetype from, qsize
     slide.secondText = paragraphs[1];
     slide.moreText.assign(paragraphs.begin() + 2, paragraphs.end());
     slide.fit = fit_text(fit_paragraphs(paragraphs), sg::kGroupText);
+    slide.sectionMarker = pair.firstMarker;
     return slide;
 }
 
@@ -104,7 +114,7 @@ void add_paired(const SongSectionPair& pair, const QString& footer, int linesPer
     }
 }
 
-void add_alone(const QStringList& lines, bool second, const QString& footer,
+void add_alone(const QStringList& lines, const QString& marker, bool second, const QString& footer,
                const DeckOptions& options, std::vector<ContentSlidePlan>& slides)
 {
     DeckOptions cut;
@@ -113,6 +123,7 @@ void add_alone(const QStringList& lines, bool second, const QString& footer,
     for (const QStringList& group :
          metni_gruplara_bol(QStringLiteral("[S]\n") + lines.join(u'\n'), cut)) {
         ContentSlidePlan slide = plan_content_slide(group, footer);
+        slide.sectionMarker = marker;
         if (second)
             slide.text.color = kSecondTextColor;
         slides.push_back(std::move(slide));
@@ -123,14 +134,18 @@ void add_alone(const QStringList& lines, bool second, const QString& footer,
 
 std::vector<SongSectionPair> song_section_pairs(const QString& first, const QString& second)
 {
-    const std::vector<QStringList> a = sections_of(first);
-    const std::vector<QStringList> b = sections_of(second);
+    const std::vector<Section> a = sections_of(first);
+    const std::vector<Section> b = sections_of(second);
     std::vector<SongSectionPair> pairs(std::max(a.size(), b.size()));
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (i < a.size())
-            pairs[i].first = a[i];
-        if (i < b.size())
-            pairs[i].second = b[i];
+        if (i < a.size()) {
+            pairs[i].first = a[i].lines;
+            pairs[i].firstMarker = a[i].marker;
+        }
+        if (i < b.size()) {
+            pairs[i].second = b[i].lines;
+            pairs[i].secondMarker = b[i].marker;
+        }
     }
     return pairs;
 }
@@ -148,9 +163,9 @@ std::vector<ContentSlidePlan> plan_bilingual_song_slides(const QString& first,
             continue;
         }
         if (!pair.first.isEmpty())
-            add_alone(pair.first, false, footer, options, slides);
+            add_alone(pair.first, pair.firstMarker, false, footer, options, slides);
         if (!pair.second.isEmpty())
-            add_alone(pair.second, true, footer, options, slides);
+            add_alone(pair.second, pair.secondMarker, true, footer, options, slides);
     }
     if (slides.empty())
         slides.push_back(plan_content_slide({QString()}, footer));

@@ -29,11 +29,17 @@
 // comes on its own slides (cut as a song's section is, at
 // options.linesPerSlide lines) and then the second's section on slides of
 // its own, in kSecondTextColor. The footer names both titles
-// (bilingual_footer). Never fails; the plan is never empty.
+// (bilingual_footer). Each slide's sectionMarker is the marker of the
+// section its lines come from: the first's on a line-by-line slide, each
+// language's own on its slides alone. Never fails; the plan is never empty.
 
 struct SongSectionPair {
     QStringList first;
     QStringList second;
+    // The mark line each section starts with, trimmed ("[V1]"); empty in a
+    // text without marks, or for a section that language lacks.
+    QString firstMarker = {};
+    QString secondMarker = {};
 };
 
 // The section pairs of two song texts.

@@ -98,16 +98,44 @@ QString section_name(const QString& orijinal_baslik)
     return name;
 }
 
-// A verse entry in the second translation or in both, when options ask
-// for it and the source holds the entry; false leaves it to the first.
+// A song's credits line as its slides show it, cut and fitted once for all
+// of them; empty text for none.
+struct CreditsLine {
+    QString text;
+    TextFit fit;
+};
+
+bool slide_has_credits(CreditSlides slides, int index, int count)
+{
+    switch (slides) {
+    case CreditSlides::None:
+        return false;
+    case CreditSlides::First:
+        return index == 0;
+    case CreditSlides::Last:
+        return index == count - 1;
+    case CreditSlides::Every:
+        return true;
+    }
+    return false;
+}
+
+// A song in two languages, or a verse entry, in the second language or
+// translation or in both, when options ask for it and the entry has it;
+// false leaves it to the first. A song's slides carry credits as a song in
+// one language's do.
 bool plan_in_translations(const WorkspaceEntry& entry, int index, const DeckOptions& options,
-                          DeckPlan& plan, SectionPlan& section)
+                          const CreditsLine& credits, DeckPlan& plan, SectionPlan& section)
 {
     if (std::optional<std::vector<ContentSlidePlan>> song =
             plan_song_in_languages(entry, options)) {
         if (translations_for(entry, options) == TranslationChoice::Second)
             section.name = section_name(second_language_song(entry).title);
-        for (ContentSlidePlan& slide : *song) {
+        const int count = int(song->size());
+        for (int i = 0; i < count; ++i) {
+            ContentSlidePlan& slide = (*song)[std::size_t(i)];
+            if (!credits.text.isEmpty() && slide_has_credits(options.songCredits, i, count))
+                add_credits_line(slide, credits.text, credits.fit);
             slide.entryIndex = index;
             plan.contentSlides.push_back(std::move(slide));
             ++section.slideCount;
@@ -216,21 +244,6 @@ ClosingSlidePlan plan_closing_slide(const QString& dataDir, const ClosingWords& 
 
 namespace {
 
-bool slide_has_credits(CreditSlides slides, int index, int count)
-{
-    switch (slides) {
-    case CreditSlides::None:
-        return false;
-    case CreditSlides::First:
-        return index == 0;
-    case CreditSlides::Last:
-        return index == count - 1;
-    case CreditSlides::Every:
-        return true;
-    }
-    return false;
-}
-
 QString one_line(QString text)
 {
     for (QChar& c : text)
@@ -255,9 +268,9 @@ QString licence_label(const QString& language)
 
 // The section marker of each slide group of entry, from the marker lines
 // the cut drops: groups are runs of the prepared lines, in order.
-QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>& groups)
+QStringList group_markers(const QString& text, const QList<QStringList>& groups)
 {
-    const QStringList markers = prepared_line_markers(entry.text);
+    const QStringList markers = prepared_line_markers(text);
     QStringList out;
     qsizetype line = 0;
     for (const QStringList& group : groups) {
@@ -267,8 +280,34 @@ QStringList group_markers(const WorkspaceEntry& entry, const QList<QStringList>&
     return out;
 }
 
-void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries, const QString& language)
+// The section marker of each of an entry's slides: of the text the slides
+// show, or as the planner of a song in both languages recorded it.
+QStringList slide_markers(const WorkspaceEntry& entry, const DeckOptions& options,
+                          const std::vector<ContentSlidePlan>& slides, const SectionPlan& section,
+                          const QList<QStringList>& groups)
 {
+    if (entry.kind == EntryKind::Verse)
+        return QStringList(groups.size(), QString());
+    if (!song_in_two_languages(entry))
+        return group_markers(entry.text, groups);
+    switch (translations_for(entry, options)) {
+    case TranslationChoice::First:
+        return group_markers(entry.text, groups);
+    case TranslationChoice::Second:
+        return group_markers(entry.text2, groups);
+    case TranslationChoice::Both:
+        break;
+    }
+    QStringList markers;
+    for (int i = 0; i < section.slideCount; ++i)
+        markers << slides[std::size_t(section.firstSlide + i)].sectionMarker;
+    return markers;
+}
+
+void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries,
+                const DeckOptions& options)
+{
+    const QString& language = options.language;
     const TextMap& texts = deck_texts(language);
     const QString next = texts.value(QStringLiteral("notlar_sonraki"));
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -277,9 +316,8 @@ void plan_notes(DeckPlan& plan, const std::vector<WorkspaceEntry>& entries, cons
         QList<QStringList> groups;
         for (int i = 0; i < section.slideCount; ++i)
             groups << plan.contentSlides[std::size_t(section.firstSlide + i)].group;
-        const QStringList markers = entry.kind == EntryKind::Verse
-                                        ? QStringList(groups.size(), QString())
-                                        : group_markers(entry, groups);
+        const QStringList markers =
+            slide_markers(entry, options, plan.contentSlides, section, groups);
         const QString nextEntry =
             e + 1 < entries.size() ? next.arg(section_name(entries[e + 1].title)) : QString();
         for (int i = 0; i < section.slideCount; ++i) {
@@ -402,7 +440,7 @@ void add_credits_line(ContentSlidePlan& slide, const QString& text)
 void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit)
 {
     slide.textBox = slide_geometry::kGroupTextWithCredits;
-    slide.fit = fit_text({{slide.text.text, slide.text.sizePt}}, slide.textBox);
+    slide.fit = fit_text(fit_paragraphs(content_paragraphs(slide)), slide.textBox);
     slide.credits = PlannedParagraph{text, slide_geometry::kCreditsPt, std::nullopt,
                                      slide_geometry::kFooterColor, Alignment::Center};
     slide.creditsFit = creditsFit;
@@ -419,19 +457,20 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const WorkspaceEntry& entry = entries[e];
         SectionPlan section{section_name(entry.title), int(plan.contentSlides.size()), 0};
-        if (plan_in_translations(entry, int(e), options, plan, section))
-            continue;
         // The credits line, cut and fitted once for all the song's slides.
-        QString credits;
-        TextFit creditsFit;
+        CreditsLine line;
         if (entry.kind == EntryKind::Song && options.songCredits != CreditSlides::None) {
-            credits = credits_line(entry.credits, options.ccliLicence, licenceLabel);
-            if (!credits.isEmpty()) {
-                credits = fitted_credits_line(credits);
-                creditsFit =
-                    fit_text({{credits, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
+            line.text = credits_line(entry.credits, options.ccliLicence, licenceLabel);
+            if (!line.text.isEmpty()) {
+                line.text = fitted_credits_line(line.text);
+                line.fit =
+                    fit_text({{line.text, slide_geometry::kCreditsPt}}, slide_geometry::kCredits);
             }
         }
+        if (plan_in_translations(entry, int(e), options, line, plan, section))
+            continue;
+        const QString& credits = line.text;
+        const TextFit& creditsFit = line.fit;
         const QList<QStringList> groups = entry_slide_groups(entry, options);
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const bool withCredits =
@@ -447,7 +486,7 @@ DeckPlan plan_deck(const std::vector<WorkspaceEntry>& entries, const QString& da
     }
     plan.closing = plan_closing_slide(dataDir, options.closingWords);
     if (options.slideNotes)
-        plan_notes(plan, entries, options.language);
+        plan_notes(plan, entries, options);
     plan.sections.push_back({QStringLiteral("Kapanış"), int(plan.contentSlides.size()), 1});
     return plan;
 }

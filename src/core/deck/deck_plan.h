@@ -49,6 +49,10 @@ struct ContentSlidePlan {
     // size: cut with an ellipsis to what fits there), when the slide has one.
     std::optional<PlannedParagraph> credits = {};
     TextFit creditsFit = {}; // of credits in kCredits, at full size
+    // A song in both languages (bilingual_songs.h): the section marker line
+    // of the section its lines come from ("[V2]", trimmed), empty before any
+    // marker. The notes page names this section.
+    QString sectionMarker = {};
     // The notes page's paragraphs, with DeckOptions::slideNotes: for a song
     // or an own text the section of its text the slide's lines come from
     // ("Kıta 2" for "[V2]") and what comes next (the next slide's first
@@ -124,7 +128,8 @@ QString section_marker_name(const QString& marker, const QString& language);
 QString fitted_credits_line(const QString& line);
 
 // Gives the content slide a credits line of text (not empty): the text box
-// becomes kGroupTextWithCredits and the text is fitted again there; the
+// becomes kGroupTextWithCredits and all its text (content_paragraphs(), both
+// languages on a slide in two) is fitted again there; the
 // second form takes the line's fit in kCredits as made already.
 void add_credits_line(ContentSlidePlan& slide, const QString& text);
 void add_credits_line(ContentSlidePlan& slide, const QString& text, const TextFit& creditsFit);

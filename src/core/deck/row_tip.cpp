@@ -40,9 +40,9 @@ std::optional<QString> translated_tip(const WorkspaceEntry& entry, const DeckOpt
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
                           const QString& fileLine, const DeckOptions& options)
 {
-    if (const std::optional<QString> translated = translated_tip(entry, options))
-        return *translated;
-    QString tip = slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
+    const std::optional<QString> translated = translated_tip(entry, options);
+    QString tip = translated ? *translated
+                             : slide_tip_text(entry_slide_groups(entry, options), kRowTipColumns);
     if (entry.kind != EntryKind::Song)
         return tip;
     if (const QString credits = entry_credits_line(entry, options); !credits.isEmpty())

@@ -14,6 +14,7 @@
 // song that the library holds, a first line names its file: fileLine with
 // the file name for its %1 (an empty fileLine gives an empty first line),
 // put first so that the cut of a long tip never takes it; a song whose
-// slides show a credits line (entry_credits_line) has it last. Never fails.
+// slides show a credits line (entry_credits_line) has it last, in whichever
+// language its slides are. Never fails.
 QString workspace_row_tip(const WorkspaceEntry& entry, const std::vector<IlahiKaydi>& songs,
                           const QString& fileLine, const DeckOptions& options = {});
